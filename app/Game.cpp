@@ -1,0 +1,74 @@
+#include "app/Game.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+
+#include "app/Options.h"
+#include "app/demo/DemoButton.h"
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Trace.h"
+#include "engine/math/Random.h"
+
+namespace cellblock {
+
+void InstallModules() {
+    engine::Engine::RegisterCoreTypes();
+    DemoButton::Register();
+}
+
+std::vector<std::string> SceneList() { return {"Demo"}; }
+
+namespace {
+
+engine::DateTime SystemLocalTime() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+}  // namespace
+
+int StartGame(const Options& o) {
+    std::error_code ec;
+    std::filesystem::path resources = o.resources.empty() ? CELLBLOCK_DEFAULT_RESOURCES : o.resources;
+    if (!std::filesystem::is_directory(resources, ec)) {
+        std::cerr << "cellblock: resource folder " << resources << " not found\n";
+        return 2;
+    }
+    std::filesystem::path data = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    std::filesystem::create_directories(data, ec);
+    if (!std::filesystem::is_directory(data, ec)) {
+        std::cerr << "cellblock: cannot make the data folder " << data << "\n";
+        return 2;
+    }
+    engine::Engine::Reset();
+    engine::Trace::SetEnabled(o.trace);
+    InstallModules();
+    engine::Resources::SetRoot(resources);
+    engine::Application::SetPersistentDataPath(data.string());
+    if (!engine::Prefs::Open(data / "prefs.json")) return 2;
+    engine::Random::InitState(o.seed ? *o.seed : static_cast<uint32_t>(engine::Random::kDefaultSeed));
+    engine::SystemInfo::SetDeviceClass(o.device);
+    engine::Application::SetPlatform(o.platform == "android" ? engine::RuntimePlatform::Android
+                                                             : engine::RuntimePlatform::LinuxPlayer);
+    engine::Application::SetInternetReachability(o.offline ? engine::NetworkReachability::NotReachable
+                                                           : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    if (!o.date.empty()) {
+        engine::LocalClock::Set(*engine::DateTime::Parse(o.date));
+    } else {
+        engine::LocalClock::Set(SystemLocalTime());
+    }
+    engine::SceneManager::SetBuildList(SceneList());
+    engine::SceneManager::LoadNow(SceneList().front());
+    return -1;
+}
+
+}  // namespace cellblock

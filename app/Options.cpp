@@ -1,0 +1,126 @@
+#include "app/Options.h"
+
+#include <cstdlib>
+
+#include "engine/core/DateTime.h"
+#include "engine/math/Mathf.h"
+
+namespace cellblock {
+
+const char* UsageText() {
+    return R"(usage: cellblock [options]
+
+  --headless            run on the fixed frame clock with no window
+  --script FILE         feed input and checks from FILE (implies --headless)
+  --trace               print scene loads, templates made, preference writes and log lines
+  --frame-time S        seconds a headless frame advances (default 0.016667)
+  --max-seconds S       stop after S seconds of game clock
+  --frames N            stop after N frames
+  --seed N              fix the random source
+  --resources DIR       resource root (default: the repository's resources/)
+  --data-dir DIR        where progress is saved (default: $XDG_DATA_HOME/cellblock)
+  --device normal|small act as a normal device or a small phone
+  --platform desktop|android
+                        act as this platform
+  --offline             report no network
+  --date YYYY-MM-DD[THH:MM:SS]
+                        set the device clock; time runs on from there
+  --fullscreen          open the window full screen (F11 toggles)
+  --screenshot FILE     write a PNG of the window at the end of the run
+  --help                show this text
+  --version             show the version
+)";
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/cellblock";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/cellblock";
+    return ".cellblock";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                *error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--trace") {
+            o.trace = true;
+        } else if (a == "--offline") {
+            o.offline = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+            o.headless = true;
+        } else if (a == "--resources") {
+            if (!value(o.resources)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--device") {
+            if (!value(o.device)) return std::nullopt;
+            if (o.device != "normal" && o.device != "small") {
+                *error = "--device takes normal or small";
+                return std::nullopt;
+            }
+        } else if (a == "--platform") {
+            if (!value(o.platform)) return std::nullopt;
+            if (o.platform != "desktop" && o.platform != "android") {
+                *error = "--platform takes desktop or android";
+                return std::nullopt;
+            }
+        } else if (a == "--date") {
+            if (!value(o.date)) return std::nullopt;
+            if (!engine::DateTime::Parse(o.date)) {
+                *error = "--date takes YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            int seed = 0;
+            if (!engine::Mathf::ParseInt(v, seed) || seed < 0) {
+                *error = "--seed takes a whole number";
+                return std::nullopt;
+            }
+            o.seed = static_cast<unsigned>(seed);
+        } else if (a == "--frame-time" || a == "--max-seconds") {
+            if (!value(v)) return std::nullopt;
+            float f = 0;
+            if (!engine::Mathf::ParseFloat(v, f) || f <= 0) {
+                *error = a + " takes a positive number of seconds";
+                return std::nullopt;
+            }
+            if (a == "--frame-time") o.frameTime = f;
+            else o.maxSeconds = f;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            int n = 0;
+            if (!engine::Mathf::ParseInt(v, n) || n <= 0) {
+                *error = "--frames takes a positive whole number";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else {
+            *error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace cellblock

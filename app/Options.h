@@ -1,0 +1,35 @@
+#pragma once
+// Command-line options of the cellblock executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cellblock {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    bool trace = false;
+    bool offline = false;
+    bool fullscreen = false;
+    std::string script;
+    std::string resources;
+    std::string dataDir;
+    std::string device = "normal";
+    std::string date;
+    std::string screenshot;
+    std::string platform = "desktop";
+    std::optional<unsigned> seed;
+    float frameTime = 1.0f / 60.0f;
+    double maxSeconds = 0;
+    long long frames = 0;
+};
+
+// Parses argv; on a bad argument returns none and sets *error.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error);
+const char* UsageText();
+// The data folder: --data-dir, else $XDG_DATA_HOME/cellblock, else ~/.local/share/cellblock.
+std::string DefaultDataDir();
+
+}  // namespace cellblock

@@ -1,0 +1,262 @@
+#include "app/ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Probes.h"
+#include "engine/core/Scene.h"
+#include "engine/core/ScriptHooks.h"
+#include "engine/math/Mathf.h"
+
+namespace cellblock {
+namespace {
+
+// Argument counts: min and max words after the command; -1 = the rest of the line is one word.
+struct Shape {
+    int min;
+    int max;
+    bool restIsText;
+};
+
+const std::map<std::string, Shape>& Shapes() {
+    static const std::map<std::string, Shape> shapes = {
+        {"wait", {1, 1, false}},   {"frames", {1, 1, false}}, {"tap", {1, 1, false}},
+        {"press", {1, 1, false}},  {"release", {0, 0, false}}, {"drag", {3, 3, false}},
+        {"key", {1, 2, false}},    {"stick", {3, 3, false}},   {"expect", {2, 3, true}},
+        {"quit", {0, 0, false}},
+    };
+    return shapes;
+}
+
+std::vector<std::string> Split(const std::string& line, size_t maxWords) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size()) break;
+        if (words.size() + 1 == maxWords) {
+            size_t end = line.find_last_not_of(" \t\r");
+            words.push_back(line.substr(i, end + 1 - i));
+            break;
+        }
+        size_t j = i;
+        while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j]))) ++j;
+        words.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return words;
+}
+
+bool Number(const std::string& s, float& out) { return engine::Mathf::ParseFloat(s, out); }
+
+}  // namespace
+
+bool ScriptRunner::Load(const std::string& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        *error = "cannot read script " + file;
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return LoadText(buffer.str(), file, error);
+}
+
+bool ScriptRunner::LoadText(const std::string& text, const std::string& name, std::string* error) {
+    name_ = name;
+    commands_.clear();
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string trimmed = line;
+        trimmed.erase(0, trimmed.find_first_not_of(" \t"));
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        auto first = Split(trimmed, 0);
+        auto shape = Shapes().find(first[0]);
+        auto bad = [&](const std::string& why) {
+            *error = name + ":" + std::to_string(number) + ": " + why + ": " + trimmed;
+            return false;
+        };
+        if (shape == Shapes().end()) return bad("unknown command");
+        ScriptCommand c{number, trimmed, {}};
+        if (first[0] == "expect") {
+            if (first.size() < 3) return bad("expect needs a kind and a value");
+            const std::string& kind = first[1];
+            // The last argument is the rest of the line, so texts may hold spaces.
+            size_t words = kind == "scene" || kind == "active" || kind == "inactive" || kind == "log" ? 3 : 4;
+            c.words = Split(trimmed, words);
+            if (kind != "scene" && kind != "active" && kind != "inactive" && kind != "text" && kind != "pref" &&
+                kind != "log" && kind != "probe")
+                return bad("unknown expect kind");
+            if (c.words.size() != words) return bad("wrong number of arguments");
+        } else {
+            c.words = first;
+            int args = static_cast<int>(c.words.size()) - 1;
+            if (args < shape->second.min || args > shape->second.max) return bad("wrong number of arguments");
+            float f = 0;
+            const std::string& cmd = c.words[0];
+            if ((cmd == "wait" || cmd == "frames") && (!Number(c.words[1], f) || f < 0)) return bad("bad number");
+            if (cmd == "drag" && (!Number(c.words[2], f) || !Number(c.words[3], f))) return bad("bad number");
+            if (cmd == "stick" && (!Number(c.words[1], f) || !Number(c.words[2], f) || !Number(c.words[3], f)))
+                return bad("bad number");
+            if (cmd == "key") {
+                if (engine::KeyCodeFromName(c.words[1]) == engine::KeyCode::None) return bad("unknown key");
+                if (args == 2 && c.words[2] != "down" && c.words[2] != "up" && c.words[2] != "tap")
+                    return bad("key takes down, up or tap");
+            }
+        }
+        commands_.push_back(std::move(c));
+    }
+    return true;
+}
+
+void ScriptRunner::Begin() {
+    logSubscription_ = engine::Log::Subscribe([this](engine::LogLevel, const std::string& text) { log_.push_back(text); });
+}
+
+ScriptRunner::~ScriptRunner() {
+    if (logSubscription_) engine::Log::Unsubscribe(logSubscription_);
+}
+
+bool ScriptRunner::Fail(const ScriptCommand& c, const std::string& expected, const std::string& found) {
+    failed_ = true;
+    failure_ = name_ + ":" + std::to_string(c.line) + ": " + c.text + "\n  expected: " + expected +
+               "\n  found: " + found;
+    return false;
+}
+
+bool ScriptRunner::BeforeFrame() {
+    for (int key : keysToRelease_) engine::Input::SetKey(static_cast<engine::KeyCode>(key), false);
+    keysToRelease_.clear();
+    if (stickFrames_ > 0) {
+        --stickFrames_;
+        if (stickFrames_ == 0) engine::Input::SetVirtualStick({});
+    }
+    if (failed_ || quit_) return false;
+    while (waitFrames_ == 0) {
+        if (next_ >= commands_.size()) return false;
+        const ScriptCommand& c = commands_[next_++];
+        if (!RunCommand(c)) return false;
+    }
+    --waitFrames_;
+    return true;
+}
+
+void ScriptRunner::AfterFrame() {}
+
+bool ScriptRunner::RunCommand(const ScriptCommand& c) {
+    const std::string& cmd = c.words[0];
+    auto frames = [&](float seconds) {
+        return static_cast<long long>(std::ceil(seconds / frameTime_ - 1e-4f));
+    };
+    if (cmd == "wait") {
+        float s = 0;
+        Number(c.words[1], s);
+        waitFrames_ = frames(s);
+        return true;
+    }
+    if (cmd == "frames") {
+        float n = 0;
+        Number(c.words[1], n);
+        waitFrames_ = static_cast<long long>(n);
+        return true;
+    }
+    if (cmd == "quit") {
+        quit_ = true;
+        return false;
+    }
+    if (cmd == "tap" || cmd == "press" || cmd == "drag") {
+        std::string why;
+        engine::GameObject* target = engine::ScriptHooks::FindByPath(c.words[1], &why);
+        if (!target) return Fail(c, "an object at " + c.words[1], why);
+        engine::Vector2 delta;
+        auto action = engine::PointerAction::Tap;
+        if (cmd == "press") {
+            action = engine::PointerAction::Press;
+            pressed_ = c.words[1];
+        } else if (cmd == "drag") {
+            action = engine::PointerAction::Drag;
+            Number(c.words[2], delta.x);
+            Number(c.words[3], delta.y);
+        }
+        if (!engine::ScriptHooks::Pointer(target, action, delta, &why)) return Fail(c, cmd + " to reach " + c.words[1], why);
+        waitFrames_ = 1;
+        return true;
+    }
+    if (cmd == "release") {
+        std::string why;
+        engine::GameObject* target = pressed_.empty() ? nullptr : engine::ScriptHooks::FindByPath(pressed_, &why);
+        if (!target) return Fail(c, "a pressed object", pressed_.empty() ? "nothing pressed" : why);
+        engine::ScriptHooks::Pointer(target, engine::PointerAction::Release, {}, &why);
+        pressed_.clear();
+        waitFrames_ = 1;
+        return true;
+    }
+    if (cmd == "key") {
+        engine::KeyCode key = engine::KeyCodeFromName(c.words[1]);
+        std::string mode = c.words.size() > 2 ? c.words[2] : "tap";
+        engine::Input::SetKey(key, mode != "up");
+        if (mode == "tap") keysToRelease_.push_back(static_cast<int>(key));
+        waitFrames_ = 1;
+        return true;
+    }
+    if (cmd == "stick") {
+        float x = 0, y = 0, s = 0;
+        Number(c.words[1], x);
+        Number(c.words[2], y);
+        Number(c.words[3], s);
+        engine::Input::SetVirtualStick({x, y});
+        stickFrames_ = std::max(1LL, frames(s));
+        waitFrames_ = stickFrames_;
+        return true;
+    }
+    // expect
+    const std::string& kind = c.words[1];
+    const std::string& arg = c.words[2];
+    if (kind == "scene") {
+        std::string found = engine::SceneManager::activeScene()->name();
+        return found == arg ? true : Fail(c, "scene " + arg, "scene " + found);
+    }
+    if (kind == "active" || kind == "inactive") {
+        std::string why;
+        engine::GameObject* target = engine::ScriptHooks::FindByPath(arg, &why);
+        if (!target) return kind == "inactive" ? true : Fail(c, arg + " active", why);
+        bool active = target->activeInHierarchy();
+        if (active == (kind == "active")) return true;
+        return Fail(c, arg + " " + kind, arg + (active ? " active" : " inactive"));
+    }
+    if (kind == "text") {
+        std::string why;
+        engine::GameObject* target = engine::ScriptHooks::FindByPath(arg, &why);
+        if (!target) return Fail(c, "text \"" + c.words[3] + "\"", why);
+        auto text = engine::ScriptHooks::ReadText(target);
+        if (!text) return Fail(c, "text \"" + c.words[3] + "\"", arg + " shows no text");
+        return *text == c.words[3] ? true : Fail(c, "text \"" + c.words[3] + "\"", "text \"" + *text + "\"");
+    }
+    if (kind == "pref") {
+        if (!engine::Prefs::HasKey(arg)) return Fail(c, arg + " = " + c.words[3], "no preference " + arg);
+        std::string found = engine::Prefs::Describe(arg);
+        return found == c.words[3] ? true : Fail(c, arg + " = " + c.words[3], arg + " = " + found);
+    }
+    if (kind == "log") {
+        for (auto& line : log_)
+            if (line.find(arg) != std::string::npos) return true;
+        return Fail(c, "a log line with \"" + arg + "\"", std::to_string(log_.size()) + " log lines without it");
+    }
+    // probe
+    auto value = engine::Probes::Read(arg);
+    if (!value) return Fail(c, "probe " + arg + " = " + c.words[3], "no probe " + arg);
+    return *value == c.words[3] ? true : Fail(c, "probe " + arg + " = " + c.words[3], "probe " + arg + " = " + *value);
+}
+
+}  // namespace cellblock

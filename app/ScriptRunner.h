@@ -1,0 +1,52 @@
+#pragma once
+// Feeds a script's input to the headless game and checks what it shows, one command a line.
+#include <string>
+#include <vector>
+
+#include "engine/app/FrameSource.h"
+
+namespace cellblock {
+
+struct ScriptCommand {
+    int line = 0;
+    std::string text;
+    std::vector<std::string> words;  // the command and its arguments; the last may hold spaces
+};
+
+class ScriptRunner : public engine::FrameSource {
+public:
+    // Reads and checks every line; false with the bad line in *error (exit code 2).
+    bool Load(const std::string& file, std::string* error);
+    bool LoadText(const std::string& text, const std::string& name, std::string* error);
+
+    void SetFrameTime(float frameTime) { frameTime_ = frameTime; }
+    bool BeforeFrame() override;
+    void AfterFrame() override;
+
+    bool failed() const { return failed_; }
+    bool finished() const { return next_ >= commands_.size() && waitFrames_ == 0; }
+    const std::string& failure() const { return failure_; }
+    // Start collecting log lines for `expect log`.
+    void Begin();
+    ~ScriptRunner() override;
+
+private:
+    bool RunCommand(const ScriptCommand& c);
+    bool Fail(const ScriptCommand& c, const std::string& expected, const std::string& found);
+
+    std::string name_;
+    std::vector<ScriptCommand> commands_;
+    size_t next_ = 0;
+    long long waitFrames_ = 0;
+    long long stickFrames_ = 0;
+    float frameTime_ = 1.0f / 60.0f;
+    std::vector<int> keysToRelease_;
+    std::vector<std::string> log_;
+    int logSubscription_ = 0;
+    bool failed_ = false;
+    bool quit_ = false;
+    std::string failure_;
+    std::string pressed_;
+};
+
+}  // namespace cellblock

@@ -1,0 +1,45 @@
+#pragma once
+// Calendar date and time (proleptic Gregorian), and the device's injectable local clock.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct DateTime {
+    int year = 1;
+    int month = 1;  // 1-12
+    int day = 1;    // 1-31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    // Whole seconds since 0001-01-01 00:00:00.
+    int64_t ToSeconds() const;
+    static DateTime FromSeconds(int64_t seconds);
+    // 0 = Sunday.
+    int DayOfWeek() const;
+    int DayOfYear() const;
+    static int DaysInMonth(int year, int month);
+    // "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS"; none when malformed or out of range.
+    static std::optional<DateTime> Parse(std::string_view text);
+    std::string ToString() const;
+    bool operator==(const DateTime&) const = default;
+};
+
+// The device's local clock: a starting date that runs on with real time since start-up.
+class LocalClock {
+public:
+    static DateTime Now();
+    static int64_t NowSeconds();
+    // Sets the clock to this date at the current moment; time runs on from there.
+    static void Set(const DateTime& now);
+
+private:
+    static inline int64_t baseSeconds_ = 0;
+    static inline double baseRealtime_ = 0;
+    static inline bool set_ = false;
+};
+
+}  // namespace engine

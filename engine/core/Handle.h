@@ -1,0 +1,107 @@
+#pragma once
+// Weak, generation-checked references to scene objects and components.
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Component;
+
+// One slot table per kind: a destroyed object's slot bumps its generation, so old handles read as none.
+class SlotTable {
+public:
+    struct Slot {
+        void* ptr = nullptr;
+        uint32_t generation = 1;
+    };
+
+    uint32_t Acquire(void* ptr);
+    void Release(uint32_t index);
+    void* Get(uint32_t index, uint32_t generation) const {
+        if (index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[index];
+        return s.generation == generation ? s.ptr : nullptr;
+    }
+    uint32_t Generation(uint32_t index) const { return slots_[index].generation; }
+    size_t Live() const { return slots_.size() - free_.size(); }
+
+    static SlotTable& Objects();
+    static SlotTable& Components();
+
+private:
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> free_;
+};
+
+// Identity of a live object or component: slot and generation.
+struct SlotId {
+    uint32_t index = 0;
+    uint32_t generation = 0;  // 0 never matches a live slot
+    bool operator==(const SlotId&) const = default;
+};
+
+template <typename T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* target) {
+        if (target) id_ = target->Slot();
+    }
+    template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
+    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+
+    T* Get() const {
+        void* p = Table().Get(id_.index, id_.generation);
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return static_cast<GameObject*>(p);
+        } else {
+            return static_cast<T*>(static_cast<Component*>(p));
+        }
+    }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool IsNone() const { return Get() == nullptr; }
+    void Reset() { id_ = {}; }
+    SlotId Id() const { return id_; }
+
+    bool operator==(const Handle& other) const { return Get() == other.Get(); }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    bool operator==(const T* other) const { return Get() == other; }
+
+private:
+    static SlotTable& Table() {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return SlotTable::Objects();
+        } else {
+            return SlotTable::Components();
+        }
+    }
+    SlotId id_;
+};
+
+using ObjectRef = Handle<GameObject>;
+
+// A type-erased owner: an object or a component. Used to bind timers, events and tweens.
+class OwnerRef {
+public:
+    OwnerRef() = default;
+    OwnerRef(const GameObject* object);
+    OwnerRef(const Component* component);
+    bool Alive() const {
+        if (!bound_) return true;  // unowned subscriptions live until removed
+        return (isObject_ ? SlotTable::Objects() : SlotTable::Components()).Get(id_.index, id_.generation);
+    }
+    bool Bound() const { return bound_; }
+
+private:
+    SlotId id_;
+    bool isObject_ = false;
+    bool bound_ = false;
+};
+
+}  // namespace engine

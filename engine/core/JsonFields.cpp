@@ -1,0 +1,74 @@
+#include "engine/core/JsonFields.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+
+namespace engine::detail {
+
+bool ReadFloats(const nlohmann::json& j, float* out, int count, std::string* error) {
+    if (!j.is_array() || static_cast<int>(j.size()) != count) {
+        *error = "expected a list of " + std::to_string(count) + " numbers";
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (!j[i].is_number()) {
+            *error = "expected a list of " + std::to_string(count) + " numbers";
+            return false;
+        }
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+bool ReadColor(const nlohmann::json& j, Color& out, std::string* error) {
+    if (j.is_string()) {
+        std::string text = j.get<std::string>();
+        if (!text.empty() && text[0] == '#') text.erase(0, 1);
+        bool ok = false;
+        Color c = Color::FromHex(text, &ok);
+        if (!ok) {
+            *error = "expected a colour as rrggbb or rrggbbaa";
+            return false;
+        }
+        out = c;
+        return true;
+    }
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float v[4] = {0, 0, 0, 1};
+        if (!ReadFloats(j, v, static_cast<int>(j.size()), error)) return false;
+        out = Color(v[0], v[1], v[2], v[3]);
+        return true;
+    }
+    *error = "expected a colour";
+    return false;
+}
+
+bool ReadQuaternion(const nlohmann::json& j, Quaternion& out, std::string* error) {
+    if (j.is_array() && j.size() == 3) {
+        float v[3];
+        if (!ReadFloats(j, v, 3, error)) return false;
+        out = Quaternion::Euler(v[0], v[1], v[2]);
+        return true;
+    }
+    if (j.is_array() && j.size() == 4) {
+        float v[4];
+        if (!ReadFloats(j, v, 4, error)) return false;
+        out = Quaternion{v[0], v[1], v[2], v[3]}.normalized();
+        return true;
+    }
+    *error = "expected Euler angles [x, y, z] in degrees";
+    return false;
+}
+
+std::shared_ptr<void> LoadResourceErased(std::type_index type, const std::string& path) {
+    return Resources::LoadErased(type, path);
+}
+
+bool FindComponentIn(GameObject* object, const std::function<bool(Component*)>& take) {
+    for (auto& c : object->components())
+        if (take(c.get())) return true;
+    return false;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,235 @@
+#include "engine/core/Prefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Trace.h"
+#include <charconv>
+
+namespace engine {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct PrefsState {
+    std::filesystem::path file;
+    std::map<std::string, Value, std::less<>> values;
+    bool dirty = false;
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
+}
+
+std::string ValueText(const Value& v) {
+    if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&v)) {
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, *f);
+        return std::string(buf, r.ptr);
+    }
+    return std::get<std::string>(v);
+}
+
+void Changed(std::string_view key, const Value& v) {
+    State().dirty = true;
+    if (Trace::Enabled()) Trace::Line("pref", std::string(key) + " = " + ValueText(v));
+}
+
+bool SyncPath(const std::filesystem::path& path, int flags) {
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+void SetAside(const std::filesystem::path& file, const std::string& why) {
+    std::filesystem::path aside = file;
+    aside += ".damaged";
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+        aside = file;
+        aside += ".damaged-" + std::to_string(n);
+    }
+    std::filesystem::rename(file, aside, ec);
+    Log::Error("preference file " + file.string() + " is damaged (" + why + "); kept as " + aside.string() +
+               ", starting empty");
+}
+
+}  // namespace
+
+bool Prefs::Open(const std::filesystem::path& file) {
+    PrefsState& s = State();
+    s.file = file;
+    s.values.clear();
+    s.dirty = false;
+    std::error_code ec;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), ec);
+        if (!std::filesystem::is_directory(file.parent_path())) {
+            Log::Error("cannot make the data folder " + file.parent_path().string());
+            return false;
+        }
+    }
+    if (!std::filesystem::exists(file, ec)) return true;
+    bool ok = false;
+    std::string bytes = ReadFileBytes(file, &ok);
+    if (!ok) {
+        Log::Error("cannot read preference file " + file.string());
+        return true;
+    }
+    auto doc = nlohmann::json::parse(bytes, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        SetAside(file, "not a JSON object");
+        return true;
+    }
+    for (auto& [key, entry] : doc.items()) {
+        // Each value is {"i": n}, {"f": x} or {"s": "text"}.
+        if (entry.is_object() && entry.size() == 1) {
+            auto it = entry.begin();
+            if (it.key() == "i" && it->is_number_integer()) {
+                s.values[key] = it->get<int>();
+                continue;
+            }
+            if (it.key() == "f" && it->is_number()) {
+                s.values[key] = it->get<float>();
+                continue;
+            }
+            if (it.key() == "s" && it->is_string()) {
+                s.values[key] = it->get<std::string>();
+                continue;
+            }
+        }
+        Log::Warning("preference " + key + " has a bad value; ignored");
+    }
+    return true;
+}
+
+const std::filesystem::path& Prefs::file() { return State().file; }
+
+void Prefs::Reset() {
+    State().values.clear();
+    State().dirty = false;
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    auto& v = State().values;
+    auto it = v.find(key);
+    if (it == v.end()) return defaultValue;
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    return defaultValue;
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    auto& v = State().values;
+    auto it = v.find(key);
+    if (it == v.end()) return defaultValue;
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    return defaultValue;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    auto& v = State().values;
+    auto it = v.find(key);
+    if (it == v.end()) return std::string(defaultValue);
+    if (auto* str = std::get_if<std::string>(&it->second)) return *str;
+    return std::string(defaultValue);
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    State().values.insert_or_assign(std::string(key), Value(value));
+    Changed(key, value);
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    State().values.insert_or_assign(std::string(key), Value(value));
+    Changed(key, value);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    State().values.insert_or_assign(std::string(key), Value(std::string(value)));
+    Changed(key, std::string(value));
+}
+
+bool Prefs::HasKey(std::string_view key) { return State().values.find(key) != State().values.end(); }
+
+void Prefs::DeleteKey(std::string_view key) {
+    auto& v = State().values;
+    auto it = v.find(key);
+    if (it == v.end()) return;
+    v.erase(it);
+    State().dirty = true;
+}
+
+void Prefs::DeleteAll() {
+    State().values.clear();
+    State().dirty = true;
+}
+
+bool Prefs::dirty() { return State().dirty; }
+int Prefs::keyCount() { return static_cast<int>(State().values.size()); }
+
+std::string Prefs::Describe(std::string_view key) {
+    auto& v = State().values;
+    auto it = v.find(key);
+    return it == v.end() ? std::string() : ValueText(it->second);
+}
+
+bool Prefs::Save() {
+    PrefsState& s = State();
+    if (!s.dirty) return true;
+    if (s.file.empty()) {
+        s.dirty = false;
+        return true;
+    }
+    nlohmann::json doc = nlohmann::json::object();
+    for (auto& [key, value] : s.values) {
+        if (auto* i = std::get_if<int>(&value)) doc[key] = {{"i", *i}};
+        else if (auto* f = std::get_if<float>(&value)) doc[key] = {{"f", *f}};
+        else doc[key] = {{"s", std::get<std::string>(value)}};
+    }
+    std::string text = doc.dump(1);
+    std::filesystem::path tmp = s.file;
+    tmp += ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        Log::Error("cannot write preference file " + tmp.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    size_t written = 0;
+    while (written < text.size()) {
+        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Log::Error("cannot write preference file " + tmp.string() + ": " + std::strerror(errno));
+            ::close(fd);
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced) {
+        Log::Error("cannot sync preference file " + tmp.string());
+        return false;
+    }
+    if (::rename(tmp.c_str(), s.file.c_str()) != 0) {
+        Log::Error("cannot replace preference file " + s.file.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    SyncPath(s.file.has_parent_path() ? s.file.parent_path() : std::filesystem::path("."), O_RDONLY | O_DIRECTORY);
+    s.dirty = false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// The preference store: ints, floats and strings by key, in memory until a flush, which
+// replaces the file atomically.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Prefs {
+public:
+    // Binds the store to a file and reads it. A damaged file is renamed aside (never deleted),
+    // logged, and the store starts empty. Returns false only when the folder cannot be made.
+    static bool Open(const std::filesystem::path& file);
+    static const std::filesystem::path& file();
+    // Forgets every value in memory without touching the file (tests).
+    static void Reset();
+
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes a temporary file, syncs it, renames it over the store and syncs the folder.
+    // No-op when nothing changed since the last flush. False (and a log line) on failure.
+    static bool Save();
+    static bool dirty();
+    static int keyCount();
+
+    // The value as text, for `expect pref` and tracing; empty when missing.
+    static std::string Describe(std::string_view key);
+};
+
+}  // namespace engine

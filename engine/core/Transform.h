@@ -1,0 +1,89 @@
+#pragma once
+// Position, rotation and scale of a scene object, and its place in the hierarchy.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    // Local pose, relative to the parent (metres, rotation, scale factors).
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    // Degrees, each in [0, 360).
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+
+    // World pose.
+    Vector3 position() const;
+    void SetPosition(const Vector3& p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    // Turns the object so its forward axis points along the direction.
+    void SetForward(const Vector3& direction);
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 TransformVector(const Vector3& v) const;
+
+    void Translate(const Vector3& delta, bool worldSpace = false);
+    // Degrees about the local axes (or world axes), applied Z, X, Y.
+    void Rotate(const Vector3& eulerDegrees, bool worldSpace = false);
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
+    void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up());
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // Keeps the world pose unless asked not to; a child keeps its place in creation order.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // A child by name, or by a path of names separated by '/'; null when missing.
+    Transform* Find(std::string_view path) const;
+    // Depth-first search of the whole subtree by name.
+    Transform* FindDeep(std::string_view name) const;
+    bool IsChildOf(const Transform* ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    void DetachChildren();
+    // The names from the root down to this object, separated by '/'.
+    std::string Path() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine
