@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+using engine::GameObject;
+using engine::Handle;
+
+namespace {
+
+class LifecycleTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        Recorder::Register();
+        Recorder::journal.clear();
+    }
+    static std::vector<std::string> Take() {
+        auto j = Recorder::journal;
+        Recorder::journal.clear();
+        return j;
+    }
+    using Calls = std::vector<std::string>;
+};
+
+// Adds a child component from inside Awake, to check that creation calls nest at once.
+class Spawner : public engine::Component {
+public:
+    void Awake() override {
+        Recorder::journal.push_back("spawner.Awake");
+        auto* r = gameObject()->AddComponent<Recorder>();
+        r->label = "late";  // set after its Awake ran: Awake already logged "r"
+        Recorder::journal.push_back("spawner.after-add");
+    }
+};
+
+TEST_F(LifecycleTest, CreationAndEnableRunBeforeTheCallerContinues) {
+    GameObject* go = GameObject::Create("A");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(Take(), (Calls{"r.Awake", "r.OnEnable"}));
+
+    go->AddComponent<Spawner>();
+    EXPECT_EQ(Take(), (Calls{"spawner.Awake", "r.Awake", "r.OnEnable", "spawner.after-add"}));
+}
+
+TEST_F(LifecycleTest, StartRunsOnceJustBeforeTheFirstUpdate) {
+    GameObject* go = GameObject::Create("A");
+    go->AddComponent<Recorder>();
+    Take();
+    Frames(2);
+    EXPECT_EQ(Take(), (Calls{"r.Start", "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+// A component made during another's Update starts on the next frame, never inside that call.
+class MakesOneInUpdate : public engine::Component {
+public:
+    bool made = false;
+    void Update() override {
+        if (made) return;
+        made = true;
+        GameObject::Create("B")->AddComponent<Recorder>()->label = "b";
+        Recorder::journal.push_back("maker.made");
+    }
+};
+
+TEST_F(LifecycleTest, ComponentMadeDuringUpdateStartsNextFrame) {
+    GameObject::Create("M")->AddComponent<MakesOneInUpdate>();
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"r.Awake", "r.OnEnable", "maker.made"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"b.Start", "b.Update", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ActivationRunsDisableAndEnableDownTheTreeOnlyOnChange) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(root->transform());
+    root->AddComponent<Recorder>()->label = "root";
+    child->AddComponent<Recorder>()->label = "child";
+    Take();
+
+    root->SetActive(true);  // already active: nothing fires again
+    EXPECT_TRUE(Take().empty());
+
+    root->SetActive(false);
+    EXPECT_EQ(Take(), (Calls{"root.OnDisable", "child.OnDisable"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+
+    child->SetActive(false);  // inactive under an inactive parent: no calls
+    root->SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"root.OnEnable"}));
+    child->SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"child.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilFirstActivation) {
+    GameObject* go = GameObject::Create("A");
+    go->SetActive(false);
+    go->AddComponent<Recorder>();
+    EXPECT_TRUE(Take().empty());
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Calls{"r.Awake", "r.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ComponentDisableStopsPerFrameCallsButNotStart) {
+    GameObject* go = GameObject::Create("A");
+    auto* r = go->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    Take();
+    Frames(1);
+    EXPECT_TRUE(Take().empty());
+    r->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameThenHandlesReadNone) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(root->transform());
+    auto* r = child->AddComponent<Recorder>();
+    Handle<GameObject> rootRef(root);
+    Handle<GameObject> childRef(child);
+    Handle<Recorder> recorderRef(r);
+    Frames(1);
+    Take();
+
+    engine::Destroy(root);
+    EXPECT_TRUE(rootRef) << "still there until the frame ends";
+    EXPECT_TRUE(Take().empty());
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_FALSE(rootRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(recorderRef);
+    EXPECT_EQ(recorderRef.Get(), nullptr);
+    EXPECT_EQ(GameObject::Find("Child"), nullptr);
+}
+
+TEST_F(LifecycleTest, HandleToARecycledSlotStaysNone) {
+    GameObject* a = GameObject::Create("A");
+    Handle<GameObject> old(a);
+    engine::Destroy(a);
+    Frames(1);
+    GameObject* b = GameObject::Create("B");  // likely reuses A's slot
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(Handle<GameObject>(b));
+}
+
+TEST_F(LifecycleTest, NeverActivatedObjectGetsNoDestroyCall) {
+    GameObject* go = GameObject::Create("A");
+    go->SetActive(false);
+    go->AddComponent<Recorder>();
+    engine::Destroy(go);
+    Frames(1);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, FindSkipsInactiveAndFindsByPath) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(root->transform());
+    EXPECT_EQ(GameObject::Find("Root/Child"), child);
+    EXPECT_EQ(root->transform()->Find("Child"), child->transform());
+    child->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Child"), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<engine::Transform>(false), root->transform());
+    EXPECT_EQ(root->GetComponentsInChildren<engine::Transform>(true).size(), 2u);
+    EXPECT_EQ(root->GetComponentsInChildren<engine::Transform>(false).size(), 1u);
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsWorldPoseUnlessAsked) {
+    GameObject* parent = GameObject::Create("P");
+    parent->transform()->SetPosition({10, 0, 0});
+    parent->transform()->SetLocalScale({2, 2, 2});
+    GameObject* child = GameObject::Create("C");
+    child->transform()->SetPosition({12, 0, 0});
+
+    child->transform()->SetParent(parent->transform(), true);
+    EXPECT_NEAR(child->transform()->position().x, 12, 1e-4);
+    EXPECT_NEAR(child->transform()->localPosition().x, 1, 1e-4);
+
+    child->transform()->SetParent(nullptr, true);
+    child->transform()->SetParent(parent->transform(), false);
+    EXPECT_NEAR(child->transform()->localPosition().x, 12, 1e-4);
+    EXPECT_NEAR(child->transform()->position().x, 34, 1e-4);
+}
+
+TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
+    GameObject* parent = GameObject::Create("P");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("C");
+    child->AddComponent<Recorder>();
+    Take();
+    child->transform()->SetParent(parent->transform());
+    EXPECT_EQ(Take(), (Calls{"r.OnDisable"}));
+    child->transform()->SetParent(nullptr);
+    EXPECT_EQ(Take(), (Calls{"r.OnEnable"}));
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "CoreFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+
+namespace fs = std::filesystem;
+using engine::Prefs;
+
+namespace {
+
+class PrefsTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        dir = fs::temp_directory_path() / ("cellblock-prefs-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        file = dir / "prefs.json";
+        ASSERT_TRUE(Prefs::Open(file));
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        CoreTest::TearDown();
+    }
+    fs::path dir;
+    fs::path file;
+};
+
+TEST_F(PrefsTest, ValuesByTypeWithDefaults) {
+    EXPECT_EQ(Prefs::GetInt("Gold", 7), 7);
+    Prefs::SetInt("Gold", 120);
+    Prefs::SetFloat("Music", 0.5f);
+    Prefs::SetString("Name", "Dorm");
+    EXPECT_EQ(Prefs::GetInt("Gold"), 120);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Music"), 0.5f);
+    EXPECT_EQ(Prefs::GetString("Name"), "Dorm");
+    EXPECT_EQ(Prefs::GetFloat("Gold", 3), 3) << "a value of another type reads as the default";
+    EXPECT_TRUE(Prefs::HasKey("Name"));
+    Prefs::DeleteKey("Name");
+    EXPECT_FALSE(Prefs::HasKey("Name"));
+    Prefs::DeleteAll();
+    EXPECT_EQ(Prefs::keyCount(), 0);
+}
+
+TEST_F(PrefsTest, RestartSeesFlushedValuesOnly) {
+    Prefs::SetInt("Saved", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetInt("Unsaved", 2);
+    ASSERT_TRUE(Prefs::Open(file));  // as a new process would
+    EXPECT_EQ(Prefs::GetInt("Saved"), 1);
+    EXPECT_FALSE(Prefs::HasKey("Unsaved"));
+}
+
+TEST_F(PrefsTest, FocusLossAndQuitFlush) {
+    Prefs::SetInt("A", 1);
+    engine::Engine::SetFocus(false);
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt("A"), 1);
+    Prefs::SetInt("B", 2);
+    engine::Engine::Shutdown();
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt("B"), 2);
+}
+
+TEST_F(PrefsTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
+    fs::create_directories(dir);
+    std::ofstream(file) << "{\"Gold\": {\"i\": 5}, trunc";
+    engine::LogCapture log;
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::keyCount(), 0);
+    EXPECT_TRUE(log.Contains("damaged"));
+    EXPECT_TRUE(fs::exists(dir / "prefs.json.damaged"));
+    EXPECT_FALSE(fs::exists(file));
+
+    // A second damaged file does not overwrite the first copy.
+    std::ofstream(file) << "garbage";
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_TRUE(fs::exists(dir / "prefs.json.damaged-1"));
+}
+
+TEST_F(PrefsTest, BadValuesAreSkippedNotFatal) {
+    fs::create_directories(dir);
+    std::ofstream(file) << R"({"Gold": {"i": 5}, "Odd": [1, 2], "Name": {"s": "x"}})";
+    engine::LogCapture log;
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt("Gold"), 5);
+    EXPECT_EQ(Prefs::GetString("Name"), "x");
+    EXPECT_FALSE(Prefs::HasKey("Odd"));
+    EXPECT_TRUE(log.Contains("Odd"));
+}
+
+TEST_F(PrefsTest, FolderThatCannotBeMadeIsAnError) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "plainfile") << "x";
+    engine::LogCapture log;
+    EXPECT_FALSE(Prefs::Open(dir / "plainfile" / "sub" / "prefs.json"));
+}
+
+// A process killed at any moment of a flush leaves the old or the new complete file.
+TEST_F(PrefsTest, KillDuringFlushLeavesACompleteFile) {
+    constexpr int kKeys = 3000;
+    for (int round = 0; round < 12; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Prefs::Open(file);
+            for (int generation = 1;; ++generation) {
+                for (int k = 0; k < kKeys; ++k) Prefs::SetInt("key" + std::to_string(k), generation);
+                Prefs::Save();
+            }
+        }
+        ::usleep(3000 + round * 2500);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+
+        if (!fs::exists(file)) continue;  // killed before the first rename
+        std::ifstream in(file);
+        auto doc = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << "round " << round << ": the file is torn";
+        ASSERT_EQ(doc.size(), static_cast<size_t>(kKeys));
+        int generation = doc["key0"]["i"].get<int>();
+        for (auto& [key, value] : doc.items()) ASSERT_EQ(value["i"].get<int>(), generation) << key;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace {
+
+using SmallPartsTest = CoreTest;
+
+TEST_F(SmallPartsTest, EventDropsSubscribersWhoseOwnerIsDestroyed) {
+    engine::Event<int> changed;
+    auto* screen = engine::GameObject::Create("Screen")->AddComponent<Recorder>();
+    int ownedCalls = 0, freeCalls = 0;
+    changed.Subscribe(engine::OwnerRef(screen), [&](int) { ++ownedCalls; });
+    int freeId = changed.Subscribe([&](int) { ++freeCalls; });
+    changed.Raise(1);
+    engine::Destroy(screen->gameObject());
+    Frames(1);
+    changed.Raise(2);
+    EXPECT_EQ(ownedCalls, 1);
+    EXPECT_EQ(freeCalls, 2);
+    EXPECT_EQ(changed.Count(), 1);
+    changed.Unsubscribe(freeId);
+    changed.Raise(3);
+    EXPECT_EQ(freeCalls, 2);
+}
+
+TEST_F(SmallPartsTest, DatesRoundTripAndTheClockRunsOnFromTheSetDate) {
+    struct Case {
+        engine::DateTime t;
+        int64_t seconds;
+    } cases[] = {
+        {{1, 1, 1, 0, 0, 0}, 0},
+        {{1, 1, 2, 0, 0, 1}, 86401},
+        {{2024, 2, 29, 23, 59, 59}, 63844847999},
+        {{2027, 1, 1, 0, 0, 0}, 63934358400},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(c.t.ToSeconds(), c.seconds) << c.t.ToString();
+        EXPECT_EQ(engine::DateTime::FromSeconds(c.seconds), c.t);
+    }
+    EXPECT_FALSE(engine::DateTime::Parse("2026-02-30"));
+    EXPECT_FALSE(engine::DateTime::Parse("2026-13-01"));
+    ASSERT_TRUE(engine::DateTime::Parse("2026-12-31T23:59:30"));
+
+    engine::LocalClock::Set(*engine::DateTime::Parse("2026-12-31T23:59:30"));
+    engine::Engine::StepSeconds(45);
+    EXPECT_EQ(engine::LocalClock::Now().ToString(), "2027-01-01T00:00:15");
+}
+
+TEST_F(SmallPartsTest, KeyEdgesLastOneFrame) {
+    engine::Input::BeginFrame();
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+    engine::Input::BeginFrame();
+    EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+    EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::Escape));
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    EXPECT_TRUE(engine::Input::GetKeyUp(engine::KeyCode::Escape));
+    EXPECT_EQ(engine::KeyCodeFromName("back"), engine::KeyCode::Escape);
+    EXPECT_EQ(engine::KeyCodeFromName("F11"), engine::KeyCode::F11);
+}
+
+TEST_F(SmallPartsTest, ClocksScaleAndRealTimeDoesNot) {
+    engine::Time::SetTimeScale(0.5f);
+    engine::Engine::StepFrames(60);
+    EXPECT_NEAR(engine::Time::time(), 0.5f, 1e-4);
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup(), 1.0f, 1e-4);
+    EXPECT_EQ(engine::Time::frameCount(), 60);
+}
+
+}  // namespace
