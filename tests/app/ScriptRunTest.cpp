@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int code = -1;
+    std::string output;  // stdout and stderr
+};
+
+class ScriptRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("cellblock-run-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    RunResult Run(const std::string& args) {
+        std::string cmd = std::string(CELLBLOCK_BIN) + " " + args + " 2>&1";
+        RunResult r;
+        FILE* pipe = ::popen(cmd.c_str(), "r");
+        std::array<char, 4096> buf;
+        size_t n;
+        while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.output.append(buf.data(), n);
+        int status = ::pclose(pipe);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+    RunResult RunScript(const std::string& text, const std::string& extra = "") {
+        std::ofstream(dir / "script.txt") << text;
+        return Run("--script " + (dir / "script.txt").string() + " --data-dir " + (dir / "data").string() + " " +
+                   extra);
+    }
+    fs::path dir;
+};
+
+TEST_F(ScriptRunTest, PassingScriptExitsZeroAndSavesTheStore) {
+    RunResult r = RunScript(
+        "# demo scene\n"
+        "expect scene Demo\n"
+        "tap UIRoot/DemoPanel/BtnStart\n"
+        "wait 0.2\n"
+        "expect text LblClicks Clicks: 1\n"
+        "expect log demo button clicked\n"
+        "expect probe demo_clicks 1\n");
+    EXPECT_EQ(r.code, 0) << r.output;
+    std::ifstream prefs(dir / "data" / "prefs.json");
+    std::string text((std::istreambuf_iterator<char>(prefs)), {});
+    EXPECT_NE(text.find("DemoClicks"), std::string::npos);
+
+    // A second run sees the saved value.
+    r = RunScript("expect pref DemoClicks 1\n");
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
+TEST_F(ScriptRunTest, FailedCheckPrintsTheLineAndExitsOne) {
+    RunResult r = RunScript("frames 2\nexpect scene Elsewhere\nexpect scene Demo\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.output.find("script.txt:2: expect scene Elsewhere"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("found: scene Demo"), std::string::npos) << r.output;
+}
+
+TEST_F(ScriptRunTest, BadLinesExitTwoBeforeRunning) {
+    for (const char* bad : {"jump 3\n", "wait soon\n", "expect colour red\n", "key nosuchkey\n", "drag A 1\n"}) {
+        RunResult r = RunScript(bad);
+        EXPECT_EQ(r.code, 2) << bad << r.output;
+    }
+}
+
+TEST_F(ScriptRunTest, StartUpErrorsExitTwo) {
+    EXPECT_EQ(Run("--headless --resources " + (dir / "none").string()).code, 2);
+    std::ofstream(dir / "file") << "x";
+    EXPECT_EQ(Run("--headless --max-seconds 0.1 --data-dir " + (dir / "file" / "sub").string()).code, 2);
+    EXPECT_EQ(Run("--frame-time -1").code, 2);
+    EXPECT_EQ(Run("--help").code, 0);
+}
+
+TEST_F(ScriptRunTest, TraceShowsSceneLoadsAndPreferenceWrites) {
+    RunResult r = RunScript("tap BtnStart\nquit\nexpect scene Never\n", "--trace");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("scene: Demo"), std::string::npos);
+    EXPECT_NE(r.output.find("pref: DemoClicks = 1"), std::string::npos);
+}
+
+}  // namespace
