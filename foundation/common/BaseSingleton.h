@@ -1,0 +1,34 @@
+#pragma once
+// Base of plain-object singletons made on first use. T may keep its constructor private and befriend
+// BaseSingleton<T>.
+#include <memory>
+
+#include "engine/core/Log.h"
+
+template <typename T>
+class BaseSingleton {
+  public:
+    // Makes T with its constructor without parameters on the first read; without such a constructor
+    // logs "get instance failed!" and gives null.
+    static T* GetInstance() {
+        if (!_instance) {
+            if constexpr (requires { new T(); }) {
+                owned_.reset(new T());
+                _instance = owned_.get();
+            } else {
+                engine::Log::Error("get instance failed!");
+            }
+        }
+        return _instance;
+    }
+    static void SetInstance(T* instance) { _instance = instance; }
+
+  protected:
+    BaseSingleton() = default;
+
+    static inline T* _instance = nullptr;
+
+  private:
+    // The object made here lives until the process ends, even after SetInstance replaces it.
+    static inline std::unique_ptr<T> owned_;
+};

@@ -1,0 +1,33 @@
+#include "foundation/tables/PlayerDataTable.h"
+
+#include "engine/core/Log.h"
+#include "foundation/tables/TextTable.h"
+
+using QDX_DATA_TABLE::TextTable;
+
+PlayerDataTable::PlayerDataTable() {
+    TextTable::Read(TABLE_NAME, [this](const TextTable::Row& row) {
+        LevelDataOfPlayerPerLevel r;
+        bool ok = row.Need(14) && row.Int(0, r.m_iLevelID) && row.Int(1, r.m_iExpToLevel) &&
+                  row.Int(2, r.m_iRewardSkillPoint) && row.Float(3, r.m_fExtraDamageOfGrenade) &&
+                  row.Float(4, r.m_fExtraDamgeOfMolotov) && row.Float(5, r.m_fExtraBuffOfHeal) &&
+                  row.Float(6, r.m_fHP) && row.Float(7, r.m_fDefend) && row.Int(8, r.m_iMeleeHitPercent) &&
+                  row.Int(9, r.m_iRangedHitPercent) && row.Int(10, r.m_iAvoidPercent) &&
+                  row.Int(11, r.m_iCriticalHitPercent) && row.Float(12, r.m_fCriticalDamage) &&
+                  row.Float(13, r.m_fSunder);
+        if (ok) m_listLevelData.push_back(r);
+        return ok;
+    });
+}
+
+const PlayerDataTable::LevelDataOfPlayerPerLevel* PlayerDataTable::FindDataByLevelID(int playerLevel) const {
+    for (const auto& row : m_listLevelData)
+        if (row.m_iLevelID == playerLevel) return &row;
+    engine::Log::Error("NOT FIND player id ");
+    return nullptr;
+}
+
+const PlayerDataTable::LevelDataOfPlayerPerLevel* PlayerDataTable::Item(int index) const {
+    if (index < 0 || index >= GetCount()) return nullptr;
+    return &m_listLevelData[index];
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Tables read from a scratch resource root holding only the texts a test writes; the shipped
+// resources come back afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+class TableTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = std::filesystem::temp_directory_path() /
+                ("cellblock_tables_" + std::string(info->test_suite_name()) + "_" + info->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "Data/QDX_TableData");
+        engine::Resources::SetRoot(root_);
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
+        std::filesystem::remove_all(root_);
+        engine::Log::SetEcho(true);
+    }
+    void WriteTable(std::string_view name, std::string_view text) {
+        std::ofstream out(root_ / "Data/QDX_TableData" / (std::string(name) + ".txt"), std::ios::binary);
+        out << text;
+    }
+
+    std::filesystem::path root_;
+};
