@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "app/Options.h"
+#include "app/ScriptRunner.h"
+#include "engine/app/WindowFrontEnd.h"
 #include "app/demo/DemoButton.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
@@ -69,6 +71,22 @@ int StartGame(const Options& o) {
     engine::SceneManager::SetBuildList(SceneList());
     engine::SceneManager::LoadNow(SceneList().front());
     return -1;
+}
+
+void InstallWindowDrawing() {}
+
+int FinishRun(const Options& options, const ScriptRunner& script, engine::StopReason reason) {
+    int code = 0;
+    if (script.failed()) {
+        std::cerr << script.failure() << "\n";
+        code = 1;
+    } else if (!options.script.empty() && reason != engine::StopReason::SourceDone &&
+               reason != engine::StopReason::Quit && !script.finished()) {
+        std::cerr << "cellblock: the script did not finish before the run stopped\n";
+        code = 1;
+    }
+    engine::Engine::Reset();
+    return code;
 }
 
 }  // namespace cellblock

@@ -11,7 +11,7 @@ const char* UsageText() {
     return R"(usage: cellblock [options]
 
   --headless            run on the fixed frame clock with no window
-  --script FILE         feed input and checks from FILE (implies --headless)
+  --script FILE         feed input and checks from FILE
   --trace               print scene loads, templates made, preference writes and log lines
   --frame-time S        seconds a headless frame advances (default 0.016667)
   --max-seconds S       stop after S seconds of game clock
@@ -65,7 +65,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.fullscreen = true;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
-            o.headless = true;
         } else if (a == "--resources") {
             if (!value(o.resources)) return std::nullopt;
         } else if (a == "--data-dir") {

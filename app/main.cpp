@@ -5,6 +5,8 @@
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
 #include "engine/app/HeadlessFrontEnd.h"
+#include "engine/app/WindowFrontEnd.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -30,32 +32,36 @@ int main(int argc, char** argv) {
         std::cerr << "cellblock: " << error << "\n";
         return 2;
     }
-    if (!options->headless) {
-        std::cerr << "cellblock: this build has no window front end; running headless\n";
-    }
     engine::HeadlessFrontEnd::InstallSignalHandlers();
     if (int code = cellblock::StartGame(*options); code >= 0) return code;
 
+    engine::FrameSource* source = options->script.empty() ? nullptr : &script;
+    script.SetFrameTime(options->frameTime);
+    script.Begin();
+    if (!options->headless) {
+        engine::WindowOptions window;
+        window.fullscreen = options->fullscreen;
+        window.screenshot = options->screenshot;
+        window.maxFrames = options->frames;
+        window.maxSeconds = options->maxSeconds;
+        // A script counts frames, so it keeps the fixed clock in the window too.
+        if (source) window.fixedFrameTime = options->frameTime;
+        window.keyMapFile = engine::Application::persistentDataPath() + "/keymap.json";
+        std::string why;
+        if (engine::WindowFrontEnd::Open(window, &why)) {
+            cellblock::InstallWindowDrawing();
+            engine::StopReason reason = engine::WindowFrontEnd::Run(window, source);
+            engine::Engine::Shutdown();
+            engine::WindowFrontEnd::Close();
+            return cellblock::FinishRun(*options, script, reason);
+        }
+        std::cerr << "cellblock: no window (" << why << "); running headless\n";
+    }
     engine::HeadlessOptions run;
     run.frameTime = options->frameTime;
     run.maxSeconds = options->maxSeconds;
     run.maxFrames = options->frames;
-    script.SetFrameTime(options->frameTime);
-    script.Begin();
-    engine::StopReason reason = engine::HeadlessFrontEnd::Run(run, options->script.empty() ? nullptr : &script);
+    engine::StopReason reason = engine::HeadlessFrontEnd::Run(run, source);
     engine::Engine::Shutdown();
-
-    if (script.failed()) {
-        std::cerr << script.failure() << "\n";
-        engine::Engine::Reset();
-        return 1;
-    }
-    int code = 0;
-    if (!options->script.empty() && reason != engine::StopReason::SourceDone && reason != engine::StopReason::Quit &&
-        !script.finished()) {
-        std::cerr << "cellblock: the script did not finish before the run stopped\n";
-        code = 1;
-    }
-    engine::Engine::Reset();
-    return code;
+    return cellblock::FinishRun(*options, script, reason);
 }

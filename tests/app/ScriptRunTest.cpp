@@ -41,7 +41,7 @@ protected:
     }
     RunResult RunScript(const std::string& text, const std::string& extra = "") {
         std::ofstream(dir / "script.txt") << text;
-        return Run("--script " + (dir / "script.txt").string() + " --data-dir " + (dir / "data").string() + " " +
+        return Run("--headless --script " + (dir / "script.txt").string() + " --data-dir " + (dir / "data").string() + " " +
                    extra);
     }
     fs::path dir;
