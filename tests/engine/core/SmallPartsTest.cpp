@@ -75,3 +75,18 @@ TEST_F(SmallPartsTest, ClocksScaleAndRealTimeDoesNot) {
 }
 
 }  // namespace
+
+#include "engine/core/FindObjects.h"
+
+namespace {
+
+TEST_F(SmallPartsTest, FindObjectOfTypeSkipsInactiveObjects) {
+    auto* first = engine::GameObject::Create("A")->AddComponent<Recorder>();
+    auto* second = engine::GameObject::Create("B")->AddComponent<Recorder>();
+    EXPECT_EQ(engine::FindObjectOfType<Recorder>(), first);
+    first->gameObject()->SetActive(false);
+    EXPECT_EQ(engine::FindObjectOfType<Recorder>(), second);
+    EXPECT_EQ(engine::FindObjectsOfType<Recorder>().size(), 1u);
+}
+
+}  // namespace
