@@ -14,6 +14,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    ++poseVersion_;
 }
 
 Quaternion Transform::rotation() const {
@@ -24,6 +25,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+    ++poseVersion_;
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -78,6 +80,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
         SetRotation(q * rotation());
     } else {
         localRotation_ = localRotation_ * q;
+        ++poseVersion_;
     }
 }
 
@@ -111,6 +114,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    ++poseVersion_;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);

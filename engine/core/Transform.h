@@ -14,14 +14,26 @@ class Transform : public Component {
 public:
     // Local pose, relative to the parent (metres, rotation, scale factors).
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        ++poseVersion_;
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        ++poseVersion_;
+    }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        ++poseVersion_;
+    }
     // Degrees, each in [0, 360).
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) {
+        localRotation_ = Quaternion::Euler(e);
+        ++poseVersion_;
+    }
 
     // World pose.
     Vector3 position() const;
@@ -54,6 +66,10 @@ public:
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
     void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up());
 
+    // Grows whenever any transform's local pose or parent changes, so caches of world poses
+    // (physics, navigation) can tell cheaply that nothing moved.
+    static unsigned long long poseVersion() { return poseVersion_; }
+
     // Hierarchy.
     Transform* parent() const { return parent_; }
     // Keeps the world pose unless asked not to; a child keeps its place in creation order.
@@ -84,6 +100,7 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    static inline unsigned long long poseVersion_ = 0;
 };
 
 }  // namespace engine
