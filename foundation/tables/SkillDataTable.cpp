@@ -29,7 +29,7 @@ int WholeNumber(const std::string& text) {
     return static_cast<int>(Number(text));
 }
 
-// b x (value + a) on every value a stat code names.
+// Calls apply with the stat code "1" to "9" as a number; any other text names no stat.
 template <typename Apply>
 void ByStatCode(const std::string& code, Apply apply) {
     if (code.size() != 1 || code[0] < '1' || code[0] > '9') return;
