@@ -22,6 +22,15 @@ struct EnumEntry {
         return entries;                                                             \
     }
 
+// The same for an enumeration declared inside a class (the name table is found through the class).
+#define CELLBLOCK_NESTED_ENUM(Type, LIST)                                           \
+    enum class Type : int { LIST(CELLBLOCK_ENUM_VALUE_) };                          \
+    friend std::span<const EnumEntry<Type>> EnumEntries(Type) {                     \
+        using EnumType_ = Type;                                                     \
+        static constexpr EnumEntry<Type> entries[] = {LIST(CELLBLOCK_ENUM_ENTRY_)}; \
+        return entries;                                                             \
+    }
+
 // The value's name, or null when the value has none.
 template <typename E>
 const char* EnumName(E value) {
