@@ -16,7 +16,7 @@ class BaseSingleton {
                 owned_.reset(new T());
                 _instance = owned_.get();
             } else {
-                engine::Log::Error("get instance failed!");
+                engine::Log::Info("get instance failed!");
             }
         }
         return _instance;
