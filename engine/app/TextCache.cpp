@@ -1,0 +1,89 @@
+#include "engine/app/TextCache.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <SDL2/SDL_ttf.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+TextCache::~TextCache() {
+    for (auto& [key, e] : entries_) glDeleteTextures(1, &e.tex.texture);
+    for (auto& [size, font] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(font));
+    if (ok_) TTF_Quit();
+}
+
+bool TextCache::Open(const std::string& fontFile) {
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("text drawing unavailable: ") + TTF_GetError());
+        return false;
+    }
+    fontFile_ = fontFile;
+    ok_ = true;
+    if (!FontFor(16)) {
+        Log::Error("cannot open font " + fontFile + "; labels are left out");
+        ok_ = false;
+        TTF_Quit();
+        return false;
+    }
+    return true;
+}
+
+void* TextCache::FontFor(int pixelSize) {
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+    fonts_[pixelSize] = font;
+    return font;
+}
+
+const TextTexture& TextCache::Get(const std::string& text, int pixelSize) {
+    if (!ok_ || text.empty()) return empty_;
+    if (pixelSize < 4) pixelSize = 4;
+    if (pixelSize > 200) pixelSize = 200;
+    auto key = std::make_pair(text, pixelSize);
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.tex;
+    }
+    auto* font = static_cast<TTF_Font*>(FontFor(pixelSize));
+    Entry e;
+    e.lastUsed = frame_;
+    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (surface) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(surface);
+        if (rgba) {
+            glGenTextures(1, &e.tex.texture);
+            glBindTexture(GL_TEXTURE_2D, e.tex.texture);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            e.tex.width = rgba->w;
+            e.tex.height = rgba->h;
+            SDL_FreeSurface(rgba);
+        }
+    }
+    return entries_.emplace(key, e).first->second.tex;
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    if (entries_.size() < 512) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.lastUsed < frame_ - 1) {
+            glDeleteTextures(1, &it->second.tex.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

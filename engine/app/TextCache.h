@@ -1,0 +1,40 @@
+#pragma once
+// Text drawn with SDL2_ttf into OpenGL textures, cached by text, size and colour.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace engine {
+
+struct TextTexture {
+    unsigned texture = 0;
+    int width = 0;   // pixels
+    int height = 0;
+};
+
+class TextCache {
+public:
+    ~TextCache();
+    // False (and a log line) when the font cannot be opened; text is then left out.
+    bool Open(const std::string& fontFile);
+    // White text (tinted when drawn); an empty text gives an empty texture.
+    const TextTexture& Get(const std::string& text, int pixelSize);
+    // Forgets textures not used since the last call (once a frame).
+    void EndFrame();
+
+private:
+    struct Entry {
+        TextTexture tex;
+        long long lastUsed = 0;
+    };
+    void* FontFor(int pixelSize);
+    std::string fontFile_;
+    std::map<int, void*> fonts_;
+    std::map<std::pair<std::string, int>, Entry> entries_;
+    long long frame_ = 0;
+    bool ok_ = false;
+    TextTexture empty_;
+};
+
+}  // namespace engine
