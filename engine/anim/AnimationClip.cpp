@@ -1,0 +1,260 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+namespace {
+
+// Index of the key at or before `time` (0 before the first key), and the blend towards the next.
+int KeyAt(const std::vector<float>& times, float time, float* blend) {
+    *blend = 0;
+    if (times.size() < 2 || time <= times.front()) return 0;
+    if (time >= times.back()) return static_cast<int>(times.size()) - 1;
+    auto it = std::upper_bound(times.begin(), times.end(), time);
+    int i = static_cast<int>(it - times.begin()) - 1;
+    float span = times[i + 1] - times[i];
+    *blend = span > 0 ? (time - times[i]) / span : 0;
+    return i;
+}
+
+template <typename V>
+V LerpKeys(const std::vector<float>& times, const std::vector<V>& values, float time) {
+    float t;
+    int i = KeyAt(times, time, &t);
+    if (t <= 0 || i + 1 >= static_cast<int>(values.size())) return values[i];
+    return Vector3::LerpUnclamped(values[i], values[i + 1], t);
+}
+
+bool ReadVectorList(const nlohmann::json& j, std::vector<Vector3>& out) {
+    if (!j.is_array()) return false;
+    out.clear();
+    for (auto& v : j) {
+        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+            return false;
+        out.push_back({v[0].get<float>(), v[1].get<float>(), v[2].get<float>()});
+    }
+    return true;
+}
+
+std::string LastPathPart(std::string_view path) {
+    size_t slash = path.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
+
+const char* WrapModeName(WrapMode mode) {
+    switch (mode) {
+        case WrapMode::Default:
+            return "default";
+        case WrapMode::Once:
+            return "once";
+        case WrapMode::Loop:
+            return "loop";
+        case WrapMode::PingPong:
+            return "pingpong";
+        case WrapMode::ClampForever:
+            return "clampforever";
+    }
+    return "default";
+}
+
+bool ParseWrapMode(const nlohmann::json& value, WrapMode* out) {
+    if (value.is_number_integer()) {
+        int v = value.get<int>();
+        if (v == 0 || v == 1 || v == 2 || v == 4 || v == 8) {
+            *out = static_cast<WrapMode>(v);
+            return true;
+        }
+        return false;
+    }
+    if (!value.is_string()) return false;
+    std::string name = value.get<std::string>();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    name.erase(
+        std::remove_if(name.begin(), name.end(), [](char c) { return c == '-' || c == '_' || c == ' '; }),
+        name.end());
+    for (WrapMode m :
+         {WrapMode::Default, WrapMode::Once, WrapMode::Loop, WrapMode::PingPong, WrapMode::ClampForever})
+        if (name == WrapModeName(m)) {
+            *out = m;
+            return true;
+        }
+    if (name == "clamp") {
+        *out = WrapMode::Once;
+        return true;
+    }
+    return false;
+}
+
+Vector3 BoneTrack::SamplePosition(float time) const {
+    return LerpKeys(times, positions, time);
+}
+
+Vector3 BoneTrack::SampleScale(float time) const {
+    return LerpKeys(times, scales, time);
+}
+
+Quaternion BoneTrack::SampleRotation(float time) const {
+    float t;
+    int i = KeyAt(times, time, &t);
+    if (t <= 0 || i + 1 >= static_cast<int>(rotations.size())) return rotations[i];
+    return Quaternion::LerpUnclamped(rotations[i], rotations[i + 1], t);
+}
+
+void AnimationClip::AddEvent(AnimationEvent event) {
+    auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
+                               [](float t, const AnimationEvent& e) { return t < e.time; });
+    events_.insert(at, std::move(event));
+}
+
+bool AnimationClip::AddTrack(BoneTrack track) {
+    size_t n = track.times.size();
+    if (n == 0) return false;
+    if (!std::is_sorted(track.times.begin(), track.times.end())) return false;
+    auto fits = [n](size_t size) { return size == 0 || size == n; };
+    if (!fits(track.positions.size()) || !fits(track.rotations.size()) || !fits(track.scales.size()))
+        return false;
+    tracks_.push_back(std::move(track));
+    return true;
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& node, const std::string& file) {
+    if (!node.is_object()) {
+        Log::Error(file + ": an animation clip must be an object");
+        return nullptr;
+    }
+    auto clip = std::make_shared<AnimationClip>();
+    clip->SetName(LastPathPart(file));
+    auto bad = [&](const std::string& key, const std::string& why) {
+        Log::Error(file + ": " + key + ": " + why);
+    };
+    bool lengthGiven = false;
+    for (auto& [key, value] : node.items()) {
+        if (key == "name") {
+            if (value.is_string())
+                clip->SetName(value.get<std::string>());
+            else
+                bad(key, "expected a string");
+        } else if (key == "length") {
+            if (value.is_number() && value.get<float>() >= 0) {
+                clip->SetLength(value.get<float>());
+                lengthGiven = true;
+            } else {
+                bad(key, "expected seconds >= 0");
+            }
+        } else if (key == "frameRate") {
+            if (value.is_number() && value.get<float>() > 0)
+                clip->SetFrameRate(value.get<float>());
+            else
+                bad(key, "expected frames per second > 0");
+        } else if (key == "wrapMode") {
+            WrapMode mode;
+            if (ParseWrapMode(value, &mode))
+                clip->SetWrapMode(mode);
+            else
+                bad(key, "unknown wrap mode " + value.dump());
+        } else if (key == "events") {
+            if (!value.is_array()) {
+                bad(key, "expected a list");
+                continue;
+            }
+            for (size_t i = 0; i < value.size(); ++i) {
+                const auto& e = value[i];
+                std::string where = "events[" + std::to_string(i) + "]";
+                if (!e.is_object() || !e.contains("time") || !e["time"].is_number() ||
+                    !e.contains("function") || !e["function"].is_string() ||
+                    e["function"].get<std::string>().empty()) {
+                    bad(where, "expected {\"time\": seconds, \"function\": name}");
+                    continue;
+                }
+                clip->AddEvent({e["time"].get<float>(), e["function"].get<std::string>()});
+            }
+        } else if (key == "bones") {
+            if (!value.is_array()) {
+                bad(key, "expected a list");
+                continue;
+            }
+            for (size_t i = 0; i < value.size(); ++i) {
+                const auto& b = value[i];
+                std::string where = "bones[" + std::to_string(i) + "]";
+                BoneTrack track;
+                if (!b.is_object() || !b.contains("path") || !b["path"].is_string() || !b.contains("times") ||
+                    !b["times"].is_array()) {
+                    bad(where, "expected {\"path\": name, \"times\": [...]}");
+                    continue;
+                }
+                track.path = b["path"].get<std::string>();
+                where += " (" + track.path + ")";
+                bool ok = true;
+                for (auto& t : b["times"]) {
+                    if (!t.is_number())
+                        ok = false;
+                    else
+                        track.times.push_back(t.get<float>());
+                }
+                if (b.contains("position") && !ReadVectorList(b["position"], track.positions)) ok = false;
+                if (b.contains("scale") && !ReadVectorList(b["scale"], track.scales)) ok = false;
+                if (b.contains("rotation")) {
+                    std::vector<Vector3> euler;
+                    if (!ReadVectorList(b["rotation"], euler)) ok = false;
+                    for (auto& e : euler) track.rotations.push_back(Quaternion::Euler(e));
+                }
+                if (!ok || !clip->AddTrack(std::move(track)))
+                    bad(where,
+                        "times must be ascending numbers and each channel a list of [x, y, z], one per time");
+            }
+        } else {
+            bad(key, "unknown key");
+        }
+    }
+    if (!lengthGiven) {
+        float last = 0;
+        for (auto& t : clip->tracks()) last = std::max(last, t.times.back());
+        clip->SetLength(last);
+    }
+    return clip;
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::LoadResource(std::string_view path) {
+    auto doc = Resources::LoadJson(path);  // logs a miss or a parse error with the path
+    if (!doc) return nullptr;
+    auto clip = FromJson(*doc, std::string(path));
+    if (clip && !doc->contains("name")) clip->SetName(LastPathPart(path));
+    return clip;
+}
+
+bool FieldReader<std::shared_ptr<AnimationClip>>::Read(const nlohmann::json& j,
+                                                       std::shared_ptr<AnimationClip>& out, FieldContext& ctx,
+                                                       std::string* error) {
+    if (j.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (j.is_string()) {
+        out = Resources::Load<AnimationClip>(j.get<std::string>());
+        if (!out) {
+            *error = "missing animation clip " + j.get<std::string>();
+            return false;
+        }
+        return true;
+    }
+    if (j.is_object()) {
+        out = AnimationClip::FromJson(j, ctx.file.empty() ? std::string("inline clip") : ctx.file);
+        if (out && !j.contains("name")) {
+            *error = "an inline clip needs a name";
+            out.reset();
+            return false;
+        }
+        return out != nullptr;
+    }
+    *error = "expected a clip path or a clip object";
+    return false;
+}
+
+}  // namespace engine
