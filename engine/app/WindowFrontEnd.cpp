@@ -10,6 +10,7 @@
 #include "engine/app/FrameSource.h"
 #include "engine/app/KeyMap.h"
 #include "engine/app/PngWriter.h"
+#include "engine/app/WindowAudio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -198,6 +199,7 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
         return false;
     }
     SDL_GL_SetSwapInterval(1);
+    WindowAudio::Open();
     s.font = o.fontFile;
     if (!o.keyMapFile.empty()) s.keys.LoadFile(o.keyMapFile);
     UpdateScreenSize();
@@ -208,6 +210,7 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
 void WindowFrontEnd::Close() {
     WindowState& s = S();
     s.drawers.clear();
+    WindowAudio::Close();
     if (s.gl) SDL_GL_DeleteContext(s.gl);
     if (s.window) SDL_DestroyWindow(s.window);
     s.gl = nullptr;
@@ -281,7 +284,9 @@ StopReason WindowFrontEnd::Run(const WindowOptions& o, FrameSource* source) {
         float dt = static_cast<float>((now - last) / freq);
         last = now;
         if (o.fixedFrameTime > 0) dt = o.fixedFrameTime;
-        Engine::Step(std::min(dt, 0.1f));
+        dt = std::min(dt, 0.1f);
+        Engine::Step(dt);
+        WindowAudio::Feed(dt);
         ++frames;
         if (source) source->AfterFrame();
         DrawFrame();
