@@ -1,0 +1,194 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/LiveList.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+namespace {
+
+LiveList<Camera>& Cameras() {
+    static LiveList<Camera> list;
+    return list;
+}
+
+}  // namespace
+
+bool CameraCull::Sees(const Bounds& b, int layer) const {
+    if (layer < 0 || layer >= 32 || !((mask >> layer) & 1u)) return false;
+    const float cull = cullDistances[layer];
+    if (cull > 0) {
+        float distance =
+            spherical ? Vector3::Distance(position, b.center) : Vector3::Dot(b.center - position, forward);
+        if (distance > cull) return false;
+    }
+    for (const Vector4& p : planes) {
+        const float reach =
+            std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
+        if (p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w + reach < 0) return false;
+    }
+    return true;
+}
+
+void Camera::SetFieldOfView(float degrees) {
+    fieldOfView_ = Mathf::Clamp(degrees, 1e-5f, 179.0f);
+}
+
+void Camera::SetLayerCullDistances(const std::vector<float>& distances) {
+    layerCullDistances_.fill(0);
+    for (size_t i = 0; i < distances.size() && i < layerCullDistances_.size(); ++i)
+        layerCullDistances_[i] = distances[i];
+}
+
+void Camera::SetTargetTextureName(const std::string& name) {
+    if (name.empty()) {
+        targetTexture_.reset();
+        return;
+    }
+    targetTexture_ = RenderTexture::Find(name);
+    if (!targetTexture_) targetTexture_ = RenderTexture::Create(name, 256, 256);
+}
+
+Rect Camera::pixelRect() const {
+    float w = static_cast<float>(targetTexture_ ? targetTexture_->width() : Screen::width());
+    float h = static_cast<float>(targetTexture_ ? targetTexture_->height() : Screen::height());
+    float x0 = Mathf::Clamp01(rect_.x), y0 = Mathf::Clamp01(rect_.y);
+    float x1 = Mathf::Clamp01(rect_.x + rect_.width), y1 = Mathf::Clamp01(rect_.y + rect_.height);
+    return {x0 * w, y0 * h, std::max(0.0f, x1 - x0) * w, std::max(0.0f, y1 - y0) * h};
+}
+
+float Camera::aspect() const {
+    if (aspect_ > 0) return aspect_;
+    Rect px = pixelRect();
+    return px.height > 0 ? px.width / px.height : 1.0f;
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    Transform* t = transform();
+    return Matrix4x4::Rotate(Quaternion::Inverse(t->rotation())) * Matrix4x4::Translate(-t->position());
+}
+
+Matrix4x4 Camera::cameraToWorldMatrix() const {
+    Transform* t = transform();
+    return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    const float a = aspect();
+    if (orthographic_)
+        return Matrix4x4::Ortho(-orthographicSize_ * a, orthographicSize_ * a, -orthographicSize_,
+                                orthographicSize_, near_, far_);
+    return Matrix4x4::Perspective(fieldOfView_, a, near_, far_);
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    Transform* t = transform();
+    const Vector3 v = Quaternion::Inverse(t->rotation()) * (world - t->position());
+    const float a = aspect();
+    float nx, ny;
+    if (orthographic_) {
+        nx = v.x / (orthographicSize_ * a);
+        ny = v.y / orthographicSize_;
+    } else {
+        const float tanHalf = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+        nx = v.x / (v.z * tanHalf * a);
+        ny = v.y / (v.z * tanHalf);
+    }
+    return {nx * 0.5f + 0.5f, ny * 0.5f + 0.5f, v.z};
+}
+
+Vector3 Camera::ViewToWorld(const Vector3& view) const {
+    Transform* t = transform();
+    return t->position() + t->rotation() * view;
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& vp) const {
+    const float nx = vp.x * 2 - 1, ny = vp.y * 2 - 1, a = aspect();
+    if (orthographic_) return ViewToWorld({nx * orthographicSize_ * a, ny * orthographicSize_, vp.z});
+    const float tanHalf = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    return ViewToWorld({nx * vp.z * tanHalf * a, ny * vp.z * tanHalf, vp.z});
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& s) const {
+    Rect px = pixelRect();
+    return {px.width > 0 ? (s.x - px.x) / px.width : 0, px.height > 0 ? (s.y - px.y) / px.height : 0, s.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& v) const {
+    Rect px = pixelRect();
+    return {px.x + v.x * px.width, px.y + v.y * px.height, v.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray Camera::ViewportPointToRay(const Vector3& vp) const {
+    Vector3 origin = ViewportToWorldPoint({vp.x, vp.y, near_});
+    if (orthographic_) return Ray(origin, transform()->forward());
+    return Ray(origin, ViewportToWorldPoint({vp.x, vp.y, 1}) - transform()->position());
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
+
+CameraCull Camera::Cull() const {
+    CameraCull c;
+    const Matrix4x4 m = projectionMatrix() * worldToCameraMatrix();
+    const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
+    c.planes[0] = r3 + r0;
+    c.planes[1] = r3 - r0;
+    c.planes[2] = r3 + r1;
+    c.planes[3] = r3 - r1;
+    c.planes[4] = r3 + r2;
+    c.planes[5] = r3 - r2;
+    c.mask = static_cast<unsigned int>(cullingMask_);
+    c.cullDistances = layerCullDistances_;
+    c.spherical = layerCullSpherical_;
+    c.position = transform()->position();
+    c.forward = transform()->forward();
+    return c;
+}
+
+Camera* Camera::main() {
+    for (Camera* c : Cameras().items())
+        if (c && c->isActiveAndEnabled() && c->gameObject()->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : Cameras().items())
+        if (c && c->isActiveAndEnabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
+    return out;
+}
+
+const std::vector<Camera*>& Camera::all() {
+    return Cameras().items();
+}
+
+void Camera::ClearRegistry() {
+    Cameras().Clear();
+}
+
+void Camera::Awake() {
+    Cameras().Add(this);
+}
+
+void Camera::OnDestroy() {
+    Cameras().Remove(this);
+}
+
+}  // namespace engine

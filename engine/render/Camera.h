@@ -1,0 +1,145 @@
+#pragma once
+// A camera: projection (perspective or orthographic), viewport, depth order, culling mask and
+// per-layer cull distances, conversions between world, viewport and screen, and the main camera.
+//
+// View space has x right, y up and z forward along the camera's transform; screen points are
+// pixels from the bottom left with z the distance in front of the camera, viewport points the
+// same in 0..1 of the camera's rect.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Ray.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+
+namespace engine {
+
+class RenderTexture;
+
+enum class CameraClearFlags : int { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+// A camera's view volume and culling rules, frozen for one visibility pass.
+struct CameraCull {
+    Vector4 planes[6];  // inside when Dot(plane.xyz, p) + plane.w >= 0
+    unsigned int mask = ~0u;
+    std::array<float, 32> cullDistances{};
+    bool spherical = false;
+    Vector3 position;
+    Vector3 forward;
+
+    bool Sees(const Bounds& worldBounds, int layer) const;
+};
+
+class Camera : public Component {
+  public:
+    static constexpr int kLayerCount = 32;
+
+    // Vertical field of view, degrees, 1e-5 to 179.
+    float fieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees);
+    // Metres in front of the camera; far > near > 0 for perspective (orthographic allows near <= 0).
+    float nearClipPlane() const { return near_; }
+    void SetNearClipPlane(float metres) { near_ = metres; }
+    float farClipPlane() const { return far_; }
+    void SetFarClipPlane(float metres) { far_ = metres; }
+    bool orthographic() const { return orthographic_; }
+    void SetOrthographic(bool ortho) { orthographic_ = ortho; }
+    // Half the view height in metres, orthographic only.
+    float orthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float metres) { orthographicSize_ = metres; }
+    // Cameras draw in increasing depth.
+    float depth() const { return depth_; }
+    void SetDepth(float depth) { depth_ = depth; }
+    // Viewport in 0..1 of the screen (or target), origin bottom left.
+    const Rect& rect() const { return rect_; }
+    void SetRect(const Rect& rect) { rect_ = rect; }
+    // One bit per layer (bit 0 = layer 0); -1 draws every layer.
+    int cullingMask() const { return cullingMask_; }
+    void SetCullingMask(int mask) { cullingMask_ = mask; }
+    // Metres per layer beyond which objects of that layer are not drawn; 0 = the far plane.
+    const std::array<float, kLayerCount>& layerCullDistances() const { return layerCullDistances_; }
+    void SetLayerCullDistances(const std::array<float, kLayerCount>& distances) {
+        layerCullDistances_ = distances;
+    }
+    void SetLayerCullDistances(const std::vector<float>& distances);
+    // Distances measured from the camera position (true) or along its forward axis (false).
+    bool layerCullSpherical() const { return layerCullSpherical_; }
+    void SetLayerCullSpherical(bool spherical) { layerCullSpherical_ = spherical; }
+    CameraClearFlags clearFlags() const { return clearFlags_; }
+    void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+    const Color& backgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
+    // Draws into a texture instead of the screen; null = the screen.
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }
+    // A kept render target by name, made 256 x 256 when there is none yet (templates).
+    void SetTargetTextureName(const std::string& name);
+
+    // Width / height; follows the pixel rect unless set.
+    float aspect() const;
+    void SetAspect(float aspect) { aspect_ = aspect; }
+    void ResetAspect() { aspect_ = 0; }
+    // The viewport in pixels of the screen or the target texture.
+    Rect pixelRect() const;
+    int pixelWidth() const { return static_cast<int>(pixelRect().width); }
+    int pixelHeight() const { return static_cast<int>(pixelRect().height); }
+
+    Matrix4x4 worldToCameraMatrix() const;
+    Matrix4x4 cameraToWorldMatrix() const;
+    // Clip convention of Matrix4x4::Perspective / Ortho.
+    Matrix4x4 projectionMatrix() const;
+
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
+    // From the near plane through the point; perspective rays spread from the camera position.
+    Ray ViewportPointToRay(const Vector3& viewport) const;
+    Ray ScreenPointToRay(const Vector3& screen) const;
+    Ray ScreenPointToRay(const Vector2& screen) const { return ScreenPointToRay(Vector3(screen, 0)); }
+
+    CameraCull Cull() const;
+    // Whether a world box on a layer passes the mask, the layer's cull distance and the frustum.
+    bool Sees(const Bounds& worldBounds, int layer) const { return Cull().Sees(worldBounds, layer); }
+
+    // The first enabled camera tagged "MainCamera" in creation order, or null.
+    static Camera* main();
+    // Enabled cameras by depth, equal depths in creation order.
+    static std::vector<Camera*> allCameras();
+    // Every camera with its creation calls run, enabled or not, in creation order.
+    static const std::vector<Camera*>& all();
+    static void ClearRegistry();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    Vector3 ViewToWorld(const Vector3& view) const;
+
+    float fieldOfView_ = 60;
+    float near_ = 0.3f;
+    float far_ = 1000;
+    bool orthographic_ = false;
+    float orthographicSize_ = 5;
+    float depth_ = 0;
+    Rect rect_{0, 0, 1, 1};
+    int cullingMask_ = -1;
+    std::array<float, kLayerCount> layerCullDistances_{};
+    bool layerCullSpherical_ = false;
+    CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+    Color backgroundColor_{0.19f, 0.3f, 0.47f, 0};
+    std::shared_ptr<RenderTexture> targetTexture_;
+    float aspect_ = 0;  // 0 = from the pixel rect
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/render/Renderer.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LiveList.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+namespace {
+
+LiveList<Renderer>& Renderers() {
+    static LiveList<Renderer> list;
+    return list;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> Renderer::sharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_[0];
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (materials_.empty()) {
+        materials_.push_back(nullptr);
+        owned_.push_back(false);
+    }
+    materials_[0] = std::move(material);
+    owned_[0] = false;
+}
+
+void Renderer::SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials) {
+    materials_ = materials;
+    owned_.assign(materials_.size(), false);
+}
+
+Material* Renderer::material() {
+    if (materials_.empty()) {
+        materials_.push_back(nullptr);
+        owned_.push_back(false);
+    }
+    if (!owned_[0] || !materials_[0]) {
+        materials_[0] =
+            materials_[0] ? std::make_shared<Material>(*materials_[0]) : std::make_shared<Material>();
+        owned_[0] = true;
+    }
+    return materials_[0].get();
+}
+
+std::vector<Material*> Renderer::materials() {
+    std::vector<Material*> out;
+    for (size_t i = 0; i < materials_.size(); ++i) {
+        if (!owned_[i] || !materials_[i]) {
+            materials_[i] =
+                materials_[i] ? std::make_shared<Material>(*materials_[i]) : std::make_shared<Material>();
+            owned_[i] = true;
+        }
+        out.push_back(materials_[i].get());
+    }
+    return out;
+}
+
+void Renderer::SetMaterial(std::shared_ptr<Material> material) {
+    SetSharedMaterial(std::move(material));
+    owned_[0] = materials_[0] != nullptr;
+}
+
+const Transform* Renderer::boundsTransform() const {
+    return transform();
+}
+
+Bounds Renderer::TransformBounds(const Bounds& local, const Transform* t) {
+    const Matrix4x4 m = t->localToWorldMatrix();
+    Bounds out;
+    out.center = m.MultiplyPoint3x4(local.center);
+    const Vector3& e = local.extents;
+    for (int r = 0; r < 3; ++r)
+        out.extents[r] = std::fabs(m(r, 0)) * e.x + std::fabs(m(r, 1)) * e.y + std::fabs(m(r, 2)) * e.z;
+    return out;
+}
+
+Bounds Renderer::bounds() const {
+    return TransformBounds(localBounds(), boundsTransform());
+}
+
+const std::vector<Renderer*>& Renderer::all() {
+    return Renderers().items();
+}
+
+void Renderer::UpdateVisibility() {
+    std::vector<CameraCull> cameras;
+    for (Camera* c : Camera::allCameras())
+        if (c->pixelRect().width > 0 && c->pixelRect().height > 0) cameras.push_back(c->Cull());
+    std::vector<Handle<Renderer>> changed;
+    Renderers().Walk([&](Renderer* r) {
+        bool visible = false;
+        if (r->isActiveAndEnabled() && !cameras.empty()) {
+            const Bounds b = r->bounds();
+            const int layer = r->gameObject()->layer();
+            for (const CameraCull& c : cameras)
+                if (c.Sees(b, layer)) {
+                    visible = true;
+                    break;
+                }
+        }
+        if (visible != r->visible_) {
+            r->visible_ = visible;
+            changed.emplace_back(r);
+        }
+    });
+    // Calls go out after the pass, so what they do cannot disturb it.
+    for (auto& handle : changed) {
+        Renderer* r = handle.Get();
+        if (!r) continue;
+        const bool visible = r->visible_;
+        std::vector<Handle<Component>> receivers;
+        for (auto& c : r->gameObject()->components()) receivers.emplace_back(c.get());
+        for (auto& h : receivers) {
+            Component* c = h.Get();
+            if (!c || !c->isActiveAndEnabled()) continue;
+            if (visible)
+                c->OnBecameVisible();
+            else
+                c->OnBecameInvisible();
+        }
+    }
+}
+
+void Renderer::ClearRegistry() {
+    Renderers().Clear();
+}
+
+void Renderer::Awake() {
+    Renderers().Add(this);
+}
+
+void Renderer::OnDestroy() {
+    Renderers().Remove(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Base of everything drawn: materials (shared, or the renderer's own copy), world bounds, and
+// whether some enabled camera sees it, with became-visible / became-invisible calls to the
+// object's components when that changes.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
+
+namespace engine {
+
+class Material;
+
+class Renderer : public Component {
+  public:
+    // The first material, shared with whoever else holds it; null when none is set.
+    std::shared_ptr<Material> sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    void SetSharedMaterials(const std::vector<std::shared_ptr<Material>>& materials);
+    // This renderer's own first material: a copy of the shared one (a plain "Diffuse" when there
+    // is none) made on first use, so changing it leaves other renderers alone.
+    Material* material();
+    // Every slot as the renderer's own copy.
+    std::vector<Material*> materials();
+    // Sets the first material as this renderer's own (no copy is made).
+    void SetMaterial(std::shared_ptr<Material> material);
+
+    // World-space box around what is drawn.
+    virtual Bounds bounds() const;
+    // Box in the object's own space (what bounds() transforms).
+    virtual Bounds localBounds() const = 0;
+
+    // Inside some enabled camera's view and culling mask at the last visibility pass (after the
+    // after-frame calls). A disabled or inactive renderer is not visible.
+    bool isVisible() const { return visible_; }
+
+    // Renderers with their creation calls run, in creation order.
+    static const std::vector<Renderer*>& all();
+    // The visibility pass: every renderer against every enabled camera, then the calls for
+    // what changed. The module runs it in the render phase.
+    static void UpdateVisibility();
+    static void ClearRegistry();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  protected:
+    // The transform the local bounds hang from (a skinned mesh's root bone).
+    virtual const Transform* boundsTransform() const;
+    static Bounds TransformBounds(const Bounds& local, const Transform* t);
+
+  private:
+    std::vector<std::shared_ptr<Material>> materials_;
+    std::vector<bool> owned_;  // slot holds this renderer's own copy
+    bool visible_ = false;
+};
+
+}  // namespace engine
