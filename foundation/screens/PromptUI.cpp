@@ -1,0 +1,84 @@
+#include "foundation/screens/PromptUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/UILabel.h"
+#include "foundation/screens/BaseButton.h"
+#include "foundation/screens/UIMgr.h"
+#include "foundation/screens/UISign.h"
+
+namespace {
+
+engine::GameObject* ChildObject(engine::Transform* parent, const char* name) {
+    engine::Transform* t = parent ? parent->Find(name) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void PromptUI::Awake() {
+    _instance = this;
+    m_euUIType = EuUIType::eu_prompt_ui;
+    if (engine::GameObject* go = ChildObject(transform(), "LabelContent"))
+        _labContent = go->GetComponent<engine::UILabel>();
+    if (engine::GameObject* go = ChildObject(transform(), "Label"))
+        _labTitle = go->GetComponent<engine::UILabel>();
+    if (engine::GameObject* go = ChildObject(transform(), "SpriteOK"))
+        InitBtnObject(go, UISign::PROMPT_UI_BTN_OK, true);
+    // The dimmed background beside the box.
+    if (engine::GameObject* go = ChildObject(transform()->parent(), "SpriteBG"))
+        InitBtnObject(go, UISign::PROMPT_UI_BTN_OK, false);
+    if (engine::GameObject* go = ChildObject(transform(), "SpriteClose"))
+        InitBtnObject(go, UISign::PROMPT_UI_BTN_CLOSE, false);
+    twnScale = GetComponent<engine::TweenScale>();
+}
+
+void PromptUI::OnEnable() {
+    UILogic::OnEnable();
+    if (engine::TweenScale* tween = twnScale.Get()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+
+void PromptUI::Update() {
+    if (InputAndroidEscape()) OnDealBack();
+}
+
+void PromptUI::OnDestroy() {
+    if (_instance.Get() == this) _instance.Reset();
+}
+
+void PromptUI::SetContent(EuUIType backUI, const std::string& content, ActionDelegate act,
+                          const std::string& title, int fontSize) {
+    m_euBackUI = backUI;
+    if (engine::UILabel* lab = _labContent.Get()) {
+        lab->SetText(content);
+        lab->SetFontSize(fontSize);
+    }
+    clickAct = std::move(act);
+    if (engine::UILabel* lab = _labTitle.Get()) lab->SetText(title);
+}
+
+void PromptUI::OnBtnClick(BaseButton* obj) {
+    if (obj->m_iSign == UISign::PROMPT_UI_BTN_OK) {
+        OnDealBack();
+        // Taken before the call: the action may open the box again with a new one.
+        ActionDelegate act = std::move(clickAct);
+        clickAct = nullptr;
+        if (act) act();
+    } else if (obj->m_iSign == UISign::PROMPT_UI_BTN_CLOSE) {
+        OnDealBack();
+    }
+}
+
+void PromptUI::OnDealBack() {
+    // AUDIO: PlayAudio(EuAudioType::eu_click_btn);
+    if (UIMgr* mgr = UIMgr::GetInstance()) mgr->InactivePromptUI();
+}
+
+void PromptUI::Register() {
+    engine::TypeBuilder<PromptUI>("PromptUI").Base<UILogic>();
+}

@@ -1,0 +1,432 @@
+#include "foundation/screens/UIMgr.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Probes.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/ui/UITools.h"
+#include "foundation/dialog/DialogUI.h"
+#include "foundation/screens/HintPanel.h"
+#include "foundation/screens/LoadingUI.h"
+#include "foundation/screens/PromptPropUI.h"
+#include "foundation/screens/PromptUI.h"
+#include "foundation/screens/TransitionUI.h"
+#include "hud/CharacterSessionUI.h"
+#include "levels/GameMgr.h"
+#include "menus/EquipUI.h"
+
+namespace {
+
+void PauseLevel() {
+    if (GameMgr* mgr = GameMgr::GetInstance()) mgr->SetPauseState();
+}
+
+void ResumeLevel() {
+    if (GameMgr* mgr = GameMgr::GetInstance()) mgr->SetRunResume();
+}
+
+}  // namespace
+
+const char* UIMgr::GetUIPath(EuUIType uiType) {
+    switch (uiType) {
+        case EuUIType::eu_control_ui:
+            return "UI/ControlUI";
+        case EuUIType::eu_first_ui:
+            return "UI/FirstUIPanel";
+        case EuUIType::eu_exit_ui:
+            return "UI/ExitUIPanel";
+        case EuUIType::eu_equip_ui:
+            return "UI/EquipUIPanel";
+        case EuUIType::eu_buyupgrade_ui:
+            return "UI/BuyEquipUIPanel";
+        case EuUIType::eu_select_level_ui:
+            return "UI/SelectLevelUIPanel";
+        case EuUIType::eu_pause_ui:
+            return "UI/PausePanel";
+        case EuUIType::eu_success_ui:
+            return "UI/SuccessPanel";
+        case EuUIType::eu_failed_ui:
+            return "UI/FailedPanel2";
+        case EuUIType::eu_level_info_ui:
+            return "UI/LevelInfoPanel";
+        case EuUIType::eu_skill_ui:
+            return "UI/SkillPanel";
+        case EuUIType::eu_reward_ui:
+            return "UI/RewardPanel";
+        case EuUIType::eu_puzzle_game_ui:
+            return "UI/SmallGame/PuzzleGame";
+        case EuUIType::eu_guessdata_game_ui:
+            return "UI/SmallGame/GuessDataGame";
+        case EuUIType::eu_passwordlock_game_ui:
+            return "UI/SmallGame/ElectricalPanel";
+        case EuUIType::eu_rotatedata_game_ui:
+            return "UI/SmallGame/RotateDataGame";
+        case EuUIType::eu_trimthread_game_ui:
+            return "UI/SmallGame/TrimThread";
+        case EuUIType::eu_needleunlock_game_ui:
+            return "UI/SmallGame/UnlockWithNeedle";
+        case EuUIType::eu_loading_ui:
+            return "UI/LoadingPanel";
+        case EuUIType::eu_character_session_ui:
+            return "UI/CharacterSessionUI";
+        case EuUIType::eu_shop_ui:
+            return "UI/ShopPanel";
+        case EuUIType::eu_prompt_ui:
+            return "UI/PromptPanel";
+        case EuUIType::eu_prompt_prop_ui:
+            return "UI/PromptPropPanel";
+        case EuUIType::eu_tutorial_ui:
+            return "UI/TutorialPanel";
+        case EuUIType::eu_rate_ui:
+            return "UI/RatePanel";
+        case EuUIType::eu_setting_ui:
+            return "UI/SettingPanel";
+        case EuUIType::eu_credits_ui:
+            return "UI/CreditsPanel";
+        case EuUIType::eu_hint_ui:
+            return "UI/HINTPanel";
+        case EuUIType::eu_video_ad_ui:
+            return "UI/VideoAdRewardPanel";
+        case EuUIType::eu_revive_ui:
+            return "UI/RevivePanel";
+        default:
+            return nullptr;
+    }
+}
+
+std::shared_ptr<engine::Prefab> UIMgr::LoadUIPrefab(const std::string& path) {
+    return engine::Prefab::Load(path);
+}
+
+std::shared_ptr<engine::Prefab> UIMgr::GetUIPrefab(EuUIType uiType) {
+    const char* path = GetUIPath(uiType);
+    if (!path) return nullptr;
+    if (uiType == EuUIType::eu_rate_ui) return LoadUIPrefab(path);
+    std::shared_ptr<engine::Prefab>& slot = m_dictUIPrefab[uiType];
+    if (!slot) slot = LoadUIPrefab(path);
+    return slot;
+}
+
+engine::GameObject* UIMgr::CloneUI(const std::shared_ptr<engine::Prefab>& prefab) {
+    engine::GameObject* root = g_objUIRoot.Get();
+    if (!root || root->destroyed()) {
+        root = engine::GameObject::Find("UIRoot");
+        g_objUIRoot = root;
+    }
+    if (!prefab) {
+        engine::Log::Error("no template to copy under UIRoot");
+        return nullptr;
+    }
+    return engine::UITools::AddChild(root, *prefab);
+}
+
+engine::GameObject* UIMgr::GetUIInstance(EuUIType uiType) const {
+    auto it = m_dictUIInstance.find(uiType);
+    if (it == m_dictUIInstance.end()) return nullptr;
+    engine::GameObject* go = it->second.Get();
+    return go && !go->destroyed() ? go : nullptr;
+}
+
+engine::GameObject* UIMgr::OpenUI(engine::Handle<engine::GameObject>& slot,
+                                  const std::shared_ptr<engine::Prefab>& prefab) {
+    if (engine::GameObject* go = slot.Get(); go && !go->destroyed()) {
+        engine::UITools::SetActiveRecursively(go, true);
+        return go;
+    }
+    engine::GameObject* go = CloneUI(prefab);
+    slot = go;
+    return go;
+}
+
+engine::GameObject* UIMgr::OpenUI(EuUIType uiType) {
+    engine::Handle<engine::GameObject>& slot = m_dictUIInstance[uiType];
+    if (engine::GameObject* go = slot.Get(); go && !go->destroyed()) {
+        engine::UITools::SetActiveRecursively(go, true);
+        return go;
+    }
+    std::shared_ptr<engine::Prefab> prefab;
+    switch (uiType) {
+        case EuUIType::eu_systemsession_ui:
+            prefab = m_prefabDialogUI;
+            break;
+        case EuUIType::eu_minimap_ui:
+            prefab = m_prefabMiniMapUI;
+            break;
+        default:
+            prefab = GetUIPrefab(uiType);
+            break;
+    }
+    return OpenUI(slot, prefab);
+}
+
+void UIMgr::CloseUI(engine::Handle<engine::GameObject>& slot) {
+    if (engine::GameObject* go = slot.Get(); go && !go->destroyed())
+        engine::UITools::SetActiveRecursively(go, false);
+}
+
+void UIMgr::CloseUI(EuUIType uiType) {
+    auto it = m_dictUIInstance.find(uiType);
+    if (it != m_dictUIInstance.end()) CloseUI(it->second);
+}
+
+void UIMgr::DestroyUI(EuUIType uiType) {
+    auto it = m_dictUIInstance.find(uiType);
+    if (it == m_dictUIInstance.end()) return;
+    if (engine::GameObject* go = it->second.Get(); go && !go->destroyed()) {
+        engine::UITools::SetActiveRecursively(go, false);
+        engine::Destroy(go);
+    }
+    m_dictUIInstance.erase(it);
+}
+
+void UIMgr::ActiveControlUI() {
+    OpenUI(EuUIType::eu_control_ui);
+}
+void UIMgr::InactiveControlUI() {
+    CloseUI(EuUIType::eu_control_ui);
+}
+
+void UIMgr::ActiveDialogUI(int messageId, ActionDelegate act) {
+    engine::GameObject* go = OpenUI(EuUIType::eu_systemsession_ui);
+    PauseLevel();
+    if (DialogUI* dialog = go ? go->GetComponent<DialogUI>() : nullptr)
+        dialog->SetTask(messageId, std::move(act));
+}
+void UIMgr::InactiveDialogUI() {
+    CloseUI(EuUIType::eu_systemsession_ui);
+}
+
+void UIMgr::ActiveMiniMapUI() {
+    OpenUI(EuUIType::eu_minimap_ui);
+}
+void UIMgr::InactiveMiniMapUI() {
+    CloseUI(EuUIType::eu_minimap_ui);
+}
+
+void UIMgr::ActiveFirstUI() {
+    OpenUI(EuUIType::eu_first_ui);
+}
+void UIMgr::InactiveFirstUI() {
+    CloseUI(EuUIType::eu_first_ui);
+}
+
+void UIMgr::ActiveExitUI() {
+    OpenUI(EuUIType::eu_exit_ui);
+}
+void UIMgr::InactiveExitUI() {
+    CloseUI(EuUIType::eu_exit_ui);
+}
+
+void UIMgr::ActiveEquipUI() {
+    engine::GameObject* go = GetUIInstance(EuUIType::eu_equip_ui);
+    if (!go) {
+        OpenUI(EuUIType::eu_equip_ui);
+        return;
+    }
+    go->transform()->SetLocalPosition({0, 0, 0});
+    if (EquipUI* equip = go->GetComponent<EquipUI>()) equip->OnEnable();
+}
+
+void UIMgr::InactiveEquipUI() {
+    if (engine::GameObject* go = GetUIInstance(EuUIType::eu_equip_ui))
+        go->transform()->SetLocalPosition({2000, 0, 0});
+}
+
+void UIMgr::ActiveBuyUpgradeUI() {
+    OpenUI(EuUIType::eu_buyupgrade_ui);
+}
+void UIMgr::InactiveBuyUpgradeUI() {
+    CloseUI(EuUIType::eu_buyupgrade_ui);
+}
+
+void UIMgr::ActiveSelectLevelUI() {
+    OpenUI(EuUIType::eu_select_level_ui);
+}
+void UIMgr::InactiveSelectLevelUI() {
+    CloseUI(EuUIType::eu_select_level_ui);
+}
+
+void UIMgr::ActivePauseUI() {
+    OpenUI(EuUIType::eu_pause_ui);
+    PauseLevel();
+}
+
+void UIMgr::InactivePauseUI() {
+    CloseUI(EuUIType::eu_pause_ui);
+    ResumeLevel();
+}
+
+void UIMgr::ActiveLevelInfoUI() {
+    OpenUI(EuUIType::eu_level_info_ui);
+}
+void UIMgr::InactiveLevelInfoUI() {
+    DestroyUI(EuUIType::eu_level_info_ui);
+}
+
+void UIMgr::ActiveSkillUI() {
+    OpenUI(EuUIType::eu_skill_ui);
+}
+void UIMgr::InactiveSkillUI() {
+    CloseUI(EuUIType::eu_skill_ui);
+}
+
+void UIMgr::ActiveRewardUI() {
+    OpenUI(EuUIType::eu_reward_ui);
+}
+void UIMgr::InactiveRewardUI() {
+    CloseUI(EuUIType::eu_reward_ui);
+}
+
+LoadingUI* UIMgr::ActiveLoadingUI() {
+    engine::GameObject* go = OpenUI(EuUIType::eu_loading_ui);
+    return go ? go->GetComponent<LoadingUI>() : nullptr;
+}
+void UIMgr::InactiveLoadingUI() {
+    DestroyUI(EuUIType::eu_loading_ui);
+}
+
+void UIMgr::ActiveCharacterSessionUI(int npcGroupId, int messageId, ActionDelegate act) {
+    engine::GameObject* go = OpenUI(EuUIType::eu_character_session_ui);
+    if (auto* session = go ? go->GetComponent<CharacterSessionUI>() : nullptr)
+        session->SetTask(npcGroupId, messageId, std::move(act));
+}
+void UIMgr::InactiveCharacterSessionUI() {
+    CloseUI(EuUIType::eu_character_session_ui);
+}
+
+void UIMgr::ActiveShopUI() {
+    OpenUI(EuUIType::eu_shop_ui);
+}
+void UIMgr::InactiveShopUI() {
+    CloseUI(EuUIType::eu_shop_ui);
+}
+
+void UIMgr::ActivePromptUI(EuUIType backType, const std::string& strContent, ActionDelegate act,
+                           const std::string& title, int fontSize) {
+    engine::GameObject* go = OpenUI(EuUIType::eu_prompt_ui);
+    if (PromptUI* prompt = go ? go->GetComponent<PromptUI>() : nullptr)
+        prompt->SetContent(backType, strContent, std::move(act), title, fontSize);
+}
+void UIMgr::InactivePromptUI() {
+    CloseUI(EuUIType::eu_prompt_ui);
+}
+
+void UIMgr::ActivePromptPropUI(EuUIType backUI, int rewardType, engine::UISprite* spriteIcon) {
+    engine::GameObject* go = OpenUI(EuUIType::eu_prompt_prop_ui);
+    if (PromptPropUI* prompt = go ? go->GetComponent<PromptPropUI>() : nullptr)
+        prompt->SetContent(backUI, rewardType, spriteIcon);
+}
+void UIMgr::InactivePromptPropUI() {
+    CloseUI(EuUIType::eu_prompt_prop_ui);
+}
+
+void UIMgr::ActiveTutorialUI() {
+    OpenUI(EuUIType::eu_tutorial_ui);
+}
+void UIMgr::InactiveTutorialUI() {
+    CloseUI(EuUIType::eu_tutorial_ui);
+}
+
+void UIMgr::ActiveRateUI(ActionDelegate inactiveEvent) {
+    CloseRateActEvent = std::move(inactiveEvent);
+    // The template is loaded again on every request; the live copy is still reused.
+    engine::Handle<engine::GameObject>& slot = m_dictUIInstance[EuUIType::eu_rate_ui];
+    OpenUI(slot, GetUIPrefab(EuUIType::eu_rate_ui));
+}
+
+void UIMgr::InactiveRateUI() {
+    CloseUI(EuUIType::eu_rate_ui);
+    if (CloseRateActEvent) {
+        ActionDelegate act = CloseRateActEvent;
+        act();
+    }
+}
+
+void UIMgr::ActiveSettingUI() {
+    OpenUI(EuUIType::eu_setting_ui);
+}
+void UIMgr::InactiveSettingUI() {
+    CloseUI(EuUIType::eu_setting_ui);
+}
+
+void UIMgr::ActiveCreditsUI() {
+    OpenUI(EuUIType::eu_credits_ui);
+}
+void UIMgr::InactiveCreditsUI() {
+    CloseUI(EuUIType::eu_credits_ui);
+}
+
+void UIMgr::ActiveHintUI(EuUIType backUI, bool isShowDollarWidget, ActionDelegate act) {
+    engine::GameObject* go = OpenUI(EuUIType::eu_hint_ui);
+    if (HintPanel* hint = go ? go->GetComponent<HintPanel>() : nullptr)
+        hint->SetContent(backUI, isShowDollarWidget, std::move(act));
+}
+void UIMgr::InactiveHintUI() {
+    CloseUI(EuUIType::eu_hint_ui);
+}
+
+void UIMgr::ActiveVideoAdUI() {
+    OpenUI(EuUIType::eu_video_ad_ui);
+}
+void UIMgr::InactiveVideoAdUI() {
+    CloseUI(EuUIType::eu_video_ad_ui);
+}
+
+void UIMgr::ActiveReviveUI() {
+    OpenUI(EuUIType::eu_revive_ui);
+}
+void UIMgr::InactiveReviveUI() {
+    CloseUI(EuUIType::eu_revive_ui);
+}
+
+void UIMgr::ActiveDisplayRolerPanel() {
+    if (!m_prefabDisplayRolerPanel) m_prefabDisplayRolerPanel = LoadUIPrefab("UI/DisplayRolerPanel");
+    OpenUI(m_objDisplayRolerPanel, m_prefabDisplayRolerPanel);
+}
+void UIMgr::InactiveDisplayRolerPanel() {
+    CloseUI(m_objDisplayRolerPanel);
+}
+
+void UIMgr::ActiveHPPanel() {
+    engine::GameObject* live = m_objHPPanel.Get();
+    OpenUI(m_objHPPanel, live && !live->destroyed() ? nullptr : LoadUIPrefab("UI/PanelHP"));
+}
+
+engine::GameObject* UIMgr::GetShowAttackEffectPanel() {
+    if (engine::GameObject* go = m_objAttackEffectPanel.Get(); go && !go->destroyed()) return go;
+    engine::GameObject* go = CloneUI(m_prefabAttackEffectPanel);
+    m_objAttackEffectPanel = go;
+    return go;
+}
+
+void UIMgr::ActiveTransitionUI(ActionDelegate act) {
+    engine::GameObject* go = OpenUI(m_objTransitionUI, m_prefabTransitionUI);
+    if (TransitionUI* transition = go ? go->GetComponent<TransitionUI>() : nullptr)
+        transition->BeginPlayAnim(std::move(act));
+}
+void UIMgr::InactiveTransitionUI() {
+    CloseUI(m_objTransitionUI);
+}
+
+void UIMgr::Awake() {
+    _instance = this;
+    engine::Probes::Set("top_screen", [] {
+        UIMgr* mgr = UIMgr::GetInstance();
+        return mgr ? EnumToString(mgr->m_euTopUI) : std::string("none");
+    });
+}
+
+void UIMgr::OnDestroy() {
+    MonoBaseSingleton<UIMgr>::OnDestroy();
+}
+
+void UIMgr::Register() {
+    engine::TypeBuilder<UIMgr>("UIMgr")
+        .Attr("m_prefabDialogUI", &UIMgr::m_prefabDialogUI)
+        .Attr("m_prefabMiniMapUI", &UIMgr::m_prefabMiniMapUI)
+        .Attr("m_prefabAttackEffectPanel", &UIMgr::m_prefabAttackEffectPanel)
+        .Attr("m_prefabTransitionUI", &UIMgr::m_prefabTransitionUI);
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The screen manager of a scene: the template of every screen, at most one live copy of each under
+// the scene's "UIRoot", one pair of open and close operations per screen, and the top screen.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "foundation/common/Delegates.h"
+#include "foundation/common/MonoBaseSingleton.h"
+#include "foundation/screens/EuUIType.h"
+
+namespace engine {
+class GameObject;
+class Prefab;
+class UISprite;
+}  // namespace engine
+
+class LoadingUI;
+
+class UIMgr : public MonoBaseSingleton<UIMgr> {
+  public:
+    // The screen whose buttons react and that handles the back key.
+    EuUIType m_euTopUI = EuUIType::eu_default;
+    // The scene object named "UIRoot", found again whenever it is gone.
+    static inline engine::Handle<engine::GameObject> g_objUIRoot;
+
+    // Templates set in the scene.
+    std::shared_ptr<engine::Prefab> m_prefabDialogUI;
+    std::shared_ptr<engine::Prefab> m_prefabMiniMapUI;
+    std::shared_ptr<engine::Prefab> m_prefabAttackEffectPanel;
+    std::shared_ptr<engine::Prefab> m_prefabTransitionUI;
+
+    ActionDelegate CloseRateActEvent;
+
+    // The template path of a screen, or null for an identifier without one.
+    static const char* GetUIPath(EuUIType uiType);
+    // The screen's template: kept after its first load (the rate screen's is loaded every time).
+    std::shared_ptr<engine::Prefab> GetUIPrefab(EuUIType uiType);
+    // A template by path; null when missing.
+    static std::shared_ptr<engine::Prefab> LoadUIPrefab(const std::string& path);
+    // A copy of a template under the UI root; null (logged) for a null template.
+    engine::GameObject* CloneUI(const std::shared_ptr<engine::Prefab>& prefab);
+    // The live copy of a screen, or null.
+    engine::GameObject* GetUIInstance(EuUIType uiType) const;
+
+    void ActiveControlUI();
+    void InactiveControlUI();
+    void ActiveDialogUI(int messageId, ActionDelegate act);
+    void InactiveDialogUI();
+    void ActiveMiniMapUI();
+    void InactiveMiniMapUI();
+    void ActiveFirstUI();
+    void InactiveFirstUI();
+    void ActiveExitUI();
+    void InactiveExitUI();
+    void ActiveEquipUI();
+    void InactiveEquipUI();
+    void ActiveBuyUpgradeUI();
+    void InactiveBuyUpgradeUI();
+    void ActiveSelectLevelUI();
+    void InactiveSelectLevelUI();
+    void ActivePauseUI();
+    void InactivePauseUI();
+    void ActiveLevelInfoUI();
+    void InactiveLevelInfoUI();
+    void ActiveSkillUI();
+    void InactiveSkillUI();
+    void ActiveRewardUI();
+    void InactiveRewardUI();
+    LoadingUI* ActiveLoadingUI();
+    void InactiveLoadingUI();
+    void ActiveCharacterSessionUI(int npcGroupId, int messageId, ActionDelegate act);
+    void InactiveCharacterSessionUI();
+    void ActiveShopUI();
+    void InactiveShopUI();
+    void ActivePromptUI(EuUIType backType, const std::string& strContent, ActionDelegate act,
+                        const std::string& title, int fontSize);
+    void InactivePromptUI();
+    void ActivePromptPropUI(EuUIType backUI, int rewardType, engine::UISprite* spriteIcon);
+    void InactivePromptPropUI();
+    void ActiveTutorialUI();
+    void InactiveTutorialUI();
+    void ActiveRateUI(ActionDelegate inactiveEvent);
+    void InactiveRateUI();
+    void ActiveSettingUI();
+    void InactiveSettingUI();
+    void ActiveCreditsUI();
+    void InactiveCreditsUI();
+    void ActiveHintUI(EuUIType backUI, bool isShowDollarWidget, ActionDelegate act);
+    void InactiveHintUI();
+    void ActiveVideoAdUI();
+    void InactiveVideoAdUI();
+    void ActiveReviveUI();
+    void InactiveReviveUI();
+
+    void ActiveDisplayRolerPanel();
+    void InactiveDisplayRolerPanel();
+    void ActiveHPPanel();
+    engine::GameObject* GetShowAttackEffectPanel();
+    void ActiveTransitionUI(ActionDelegate act);
+    void InactiveTransitionUI();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    static void Register();
+
+  private:
+    // Reactivates the live copy with its descendants, or makes one from the template.
+    engine::GameObject* OpenUI(EuUIType uiType);
+    engine::GameObject* OpenUI(engine::Handle<engine::GameObject>& slot,
+                               const std::shared_ptr<engine::Prefab>& prefab);
+    // Deactivates the live copy with its descendants; the copy stays for the next opening.
+    void CloseUI(EuUIType uiType);
+    static void CloseUI(engine::Handle<engine::GameObject>& slot);
+    // Deactivates and destroys the live copy and empties the slot.
+    void DestroyUI(EuUIType uiType);
+
+    std::map<EuUIType, std::shared_ptr<engine::Prefab>> m_dictUIPrefab;
+    std::map<EuUIType, engine::Handle<engine::GameObject>> m_dictUIInstance;
+    std::shared_ptr<engine::Prefab> m_prefabDisplayRolerPanel;
+    engine::Handle<engine::GameObject> m_objDisplayRolerPanel;
+    engine::Handle<engine::GameObject> m_objHPPanel;
+    engine::Handle<engine::GameObject> m_objAttackEffectPanel;
+    engine::Handle<engine::GameObject> m_objTransitionUI;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Stands in for the failed screen until its own issue builds it: a screen of its type that the manager can
+// open and close, and nothing more.
+#include "engine/core/TypeRegistry.h"
+#include "foundation/screens/UILogic.h"
+
+class FailedUI : public UILogic {
+  public:
+    void Awake() override { m_euUIType = EuUIType::eu_failed_ui; }
+    static void Register() { engine::TypeBuilder<FailedUI>("FailedUI").Base<UILogic>(); }
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Stands in for the in-level manager until the levels issue builds it: the current-scene static the
+// scene flow writes, and a game state that the pause and resume calls switch.
+#include "engine/core/TypeRegistry.h"
+#include "foundation/common/MonoBaseSingleton.h"
+#include "foundation/flow/EuScene.h"
+#include "levels/EuGameState.h"
+
+class GameMgr : public MonoBaseSingleton<GameMgr> {
+  public:
+    // The scene that is loaded or being loaded.
+    static inline EuScene g_euCurScene = EuScene::eu_default;
+
+    EuGameState m_euGameState = EuGameState::eu_default;
+
+    void SetPauseState() {
+        if (m_euGameState != EuGameState::eu_pause) m_euGameState = EuGameState::eu_pause;
+    }
+    void SetRunResume() {
+        if (m_euGameState != EuGameState::eu_running) m_euGameState = EuGameState::eu_running;
+    }
+    static void Register() { engine::TypeBuilder<GameMgr>("GameMgr"); }
+};

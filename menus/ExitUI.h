@@ -1,0 +1,11 @@
+#pragma once
+// Stands in for the quit dialog until its own issue builds it: a screen of its type that the manager can
+// open and close, and nothing more.
+#include "engine/core/TypeRegistry.h"
+#include "foundation/screens/UILogic.h"
+
+class ExitUI : public UILogic {
+  public:
+    void Awake() override { m_euUIType = EuUIType::eu_exit_ui; }
+    static void Register() { engine::TypeBuilder<ExitUI>("ExitUI").Base<UILogic>(); }
+};
