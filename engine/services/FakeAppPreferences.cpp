@@ -1,0 +1,175 @@
+#include "engine/services/FakeAppPreferences.h"
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/JavaRuntime.h"
+#include "engine/services/ServiceLog.h"
+
+namespace engine {
+namespace {
+
+struct StoreState {
+    std::filesystem::path file;
+    std::map<std::string, JavaValue> values;  // int, float or string
+    JavaObject instance;
+};
+
+void SetAside(const std::filesystem::path& file, const std::string& why) {
+    std::filesystem::path aside = file;
+    aside += ".damaged";
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+        aside = file;
+        aside += ".damaged-" + std::to_string(n);
+    }
+    std::filesystem::rename(file, aside, ec);
+    ServiceLog::Error("app preference file " + file.string() + " is damaged (" + why + "); kept as " +
+                      aside.string() + ", starting empty");
+}
+
+void Load(StoreState& s) {
+    s.values.clear();
+    std::error_code ec;
+    if (s.file.empty() || !std::filesystem::exists(s.file, ec)) return;
+    bool ok = false;
+    std::string bytes = ReadFileBytes(s.file, &ok);
+    if (!ok) {
+        ServiceLog::Error("cannot read app preference file " + s.file.string());
+        return;
+    }
+    auto doc = nlohmann::json::parse(bytes, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        SetAside(s.file, "not a JSON object");
+        return;
+    }
+    for (auto& [key, entry] : doc.items()) {
+        // {"i": n}, {"f": x} or {"s": "text"}, as in the game's own store.
+        if (entry.is_object() && entry.size() == 1) {
+            auto it = entry.begin();
+            if (it.key() == "i" && it->is_number_integer()) {
+                s.values[key] = it->get<int>();
+                continue;
+            }
+            if (it.key() == "f" && it->is_number()) {
+                s.values[key] = it->get<float>();
+                continue;
+            }
+            if (it.key() == "s" && it->is_string()) {
+                s.values[key] = it->get<std::string>();
+                continue;
+            }
+        }
+        ServiceLog::Warning("app preference " + key + " has a bad value; ignored");
+    }
+}
+
+void Apply(const StoreState& s) {
+    if (s.file.empty()) return;
+    nlohmann::json doc = nlohmann::json::object();
+    for (auto& [key, value] : s.values) {
+        if (auto* i = std::get_if<int>(&value))
+            doc[key] = {{"i", *i}};
+        else if (auto* f = std::get_if<float>(&value))
+            doc[key] = {{"f", *f}};
+        else if (auto* t = std::get_if<std::string>(&value))
+            doc[key] = {{"s", *t}};
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(s.file.parent_path(), ec);
+    std::string why;
+    if (!AtomicFile::Write(s.file, doc.dump(1), &why))
+        ServiceLog::Error("cannot save app preferences: " + why);
+}
+
+std::shared_ptr<StoreState>& Current() {
+    static std::shared_ptr<StoreState> state;
+    return state;
+}
+
+// A null key reads as the empty key, where Android would throw.
+std::string Key(const std::vector<JavaValue>& args) {
+    const std::string* key = std::get_if<std::string>(&args[0]);
+    return key ? *key : std::string();
+}
+
+template <typename V>
+JavaValue Get(const StoreState& s, const std::vector<JavaValue>& args) {
+    auto it = s.values.find(Key(args));
+    // A value of another kind answers with the default, where Android would throw.
+    if (it != s.values.end())
+        if (auto* v = std::get_if<V>(&it->second)) return JavaValue(*v);
+    return args[1];
+}
+
+JavaValue Put(StoreState& s, const std::vector<JavaValue>& args) {
+    s.values[Key(args)] = args[1];
+    return {};
+}
+
+}  // namespace
+
+std::filesystem::path FakeAppPreferences::File() {
+    const std::string& folder = Application::persistentDataPath();
+    if (folder.empty()) return {};
+    return std::filesystem::path(folder) / kFileName;
+}
+
+void FakeAppPreferences::Define() {
+    auto state = std::make_shared<StoreState>();
+    Current() = state;
+    std::weak_ptr<StoreState> weak = state;
+    using T = JavaType;
+    using Args = std::vector<JavaValue>;
+    // The store's methods run on the main thread only; each holds the state weakly, so a reset frees it.
+    auto with = [weak](auto body) {
+        return [weak, body](const JavaObject&, const Args& args) -> JavaValue {
+            auto s = weak.lock();
+            return s ? body(*s, args) : JavaValue();
+        };
+    };
+
+    JavaRuntime::Define(kClassName)
+        .Static("getInstance", {{T::Object}, T::Object, with([](StoreState& s, const Args&) {
+                                    if (s.instance.IsNull()) {
+                                        s.file = File();
+                                        Load(s);
+                                        s.instance = JavaRuntime::New(kClassName);
+                                    }
+                                    return JavaValue(s.instance);
+                                })})
+        .Method("getString", {{T::String, T::String}, T::String, with([](StoreState& s, const Args& a) {
+                                  return Get<std::string>(s, a);
+                              })})
+        .Method(
+            "getInt",
+            {{T::String, T::Int}, T::Int, with([](StoreState& s, const Args& a) { return Get<int>(s, a); })})
+        .Method("getFloat", {{T::String, T::Float}, T::Float, with([](StoreState& s, const Args& a) {
+                                 return Get<float>(s, a);
+                             })})
+        .Method("putString", {{T::String, T::String}, T::Void, with(Put)})
+        .Method("putInt", {{T::String, T::Int}, T::Void, with(Put)})
+        .Method("putFloat", {{T::String, T::Float}, T::Void, with(Put)})
+        .Method("contains", {{T::String}, T::Bool, with([](StoreState& s, const Args& a) {
+                                 return JavaValue(s.values.count(Key(a)) > 0);
+                             })})
+        .Method("remove", {{T::String}, T::Void, with([](StoreState& s, const Args& a) {
+                               s.values.erase(Key(a));
+                               return JavaValue();
+                           })})
+        .Method("clear", {{}, T::Void, with([](StoreState& s, const Args&) {
+                              s.values.clear();
+                              return JavaValue();
+                          })})
+        .Method("apply", {{}, T::Void, with([](StoreState& s, const Args&) {
+                              Apply(s);
+                              return JavaValue();
+                          })});
+}
+
+}  // namespace engine

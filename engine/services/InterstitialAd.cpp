@@ -1,0 +1,105 @@
+#include "engine/services/InterstitialAd.h"
+
+#include <atomic>
+
+#include "engine/services/AdsSimulation.h"
+#include "engine/services/ServiceLog.h"
+
+namespace engine {
+
+struct InterstitialAd::State {
+    std::string adUnitId;
+    std::atomic<bool> loaded{false};
+    std::atomic<bool> destroyed{false};
+    std::atomic<int> shown{0};
+    SdkEvent<> onLoaded;
+    SdkEvent<std::string> onFailed;
+    SdkEvent<> onOpening;
+    SdkEvent<> onClosed;
+};
+
+InterstitialAd::InterstitialAd(std::string adUnitId) : state_(std::make_shared<State>()) {
+    state_->adUnitId = std::move(adUnitId);
+    ServiceLog::Record("ads", "interstitial made");
+}
+
+InterstitialAd::~InterstitialAd() {
+    state_->destroyed = true;
+}
+
+void InterstitialAd::LoadAd(const AdRequest& /*request*/) {
+    if (state_->destroyed) return;
+    ServiceLog::Record("ads", "interstitial load");
+    std::weak_ptr<State> weak = state_;
+    bool fill = AdsSimulation::mode() != AdsMode::NoFill && !state_->adUnitId.empty();
+    std::string reason = state_->adUnitId.empty() ? "Invalid ad unit id" : "No fill";
+    AdsSimulation::Deliver([weak, fill, reason] {
+        auto s = weak.lock();
+        if (!s || s->destroyed) return;
+        if (fill) {
+            s->loaded = true;
+            ServiceLog::Record("ads", "interstitial loaded");
+            s->onLoaded.Raise();
+        } else {
+            ServiceLog::Record("ads", "interstitial failed to load: " + reason);
+            s->onFailed.Raise(reason);
+        }
+    });
+}
+
+bool InterstitialAd::IsLoaded() const {
+    return state_->loaded && !state_->destroyed;
+}
+
+void InterstitialAd::Show() {
+    if (state_->destroyed) return;
+    if (!state_->loaded) {
+        ServiceLog::Record("ads", "interstitial show ignored: not loaded");
+        return;
+    }
+    if (!AdsSimulation::BeginFullScreen()) {
+        ServiceLog::Record("ads", "interstitial show ignored: another ad is showing");
+        return;
+    }
+    state_->loaded = false;
+    ++state_->shown;
+    ServiceLog::Record("ads", "interstitial show");
+    std::weak_ptr<State> weak = state_;
+    AdsSimulation::Deliver([weak] {
+        if (auto s = weak.lock(); s && !s->destroyed) s->onOpening.Raise();
+    });
+    // The ad stays on the screen even when the game drops its object meanwhile.
+    AdsSimulation::Deliver(
+        [weak] {
+            AdsSimulation::EndFullScreen();
+            ServiceLog::Record("ads", "interstitial closed");
+            if (auto s = weak.lock(); s && !s->destroyed) s->onClosed.Raise();
+        },
+        2);
+}
+
+void InterstitialAd::Destroy() {
+    if (state_->destroyed.exchange(true)) return;
+    ServiceLog::Record("ads", "interstitial destroy");
+}
+
+bool InterstitialAd::isDestroyed() const {
+    return state_->destroyed;
+}
+int InterstitialAd::shownCount() const {
+    return state_->shown;
+}
+SdkEvent<>& InterstitialAd::OnAdLoaded() {
+    return state_->onLoaded;
+}
+SdkEvent<std::string>& InterstitialAd::OnAdFailedToLoad() {
+    return state_->onFailed;
+}
+SdkEvent<>& InterstitialAd::OnAdOpening() {
+    return state_->onOpening;
+}
+SdkEvent<>& InterstitialAd::OnAdClosed() {
+    return state_->onClosed;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// A fresh headless engine with the services module, a short ad delay and a private data folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/services/AdsSimulation.h"
+#include "engine/services/ServicesModule.h"
+
+class ServicesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Engine::Reset();
+        engine::ServicesModule::Install();
+        engine::AdsSimulation::SetDelay(std::chrono::milliseconds(1));
+        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("cellblock_services_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        engine::Application::SetPersistentDataPath(dataDir.string());
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        std::filesystem::remove_all(dataDir);
+        engine::Log::SetEcho(true);
+    }
+    // A reset as at a new process start, keeping the data folder.
+    void Restart() {
+        engine::Engine::Reset();
+        engine::ServicesModule::Install();
+        engine::AdsSimulation::SetDelay(std::chrono::milliseconds(1));
+        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        engine::Application::SetPersistentDataPath(dataDir.string());
+    }
+    static void Frames(int n = 1) { engine::Engine::StepFrames(n, 1.0f / 60.0f); }
+
+    std::filesystem::path dataDir;
+};
