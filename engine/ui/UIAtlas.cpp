@@ -1,0 +1,88 @@
+#include "engine/ui/UIAtlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+
+const UISpriteData* UIAtlas::GetSprite(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : &sprites_[it->second];
+}
+
+void UIAtlas::AddSprite(UISpriteData sprite) {
+    auto it = byName_.find(sprite.name);
+    if (it != byName_.end()) {
+        sprites_[it->second] = std::move(sprite);
+        return;
+    }
+    byName_[sprite.name] = sprites_.size();
+    sprites_.push_back(std::move(sprite));
+}
+
+std::shared_ptr<UIAtlas> UIAtlas::Parse(const std::string& path, const std::string& text) {
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Error(path + ": atlas is not a JSON object");
+        return nullptr;
+    }
+    auto atlas = std::make_shared<UIAtlas>();
+    atlas->path_ = path;
+    if (doc.contains("image") && doc["image"].is_string()) atlas->image_ = doc["image"].get<std::string>();
+    if (doc.contains("width") && doc["width"].is_number_integer())
+        atlas->imageWidth_ = doc["width"].get<int>();
+    if (doc.contains("height") && doc["height"].is_number_integer())
+        atlas->imageHeight_ = doc["height"].get<int>();
+    if (!doc.contains("sprites") || !doc["sprites"].is_array()) {
+        Log::Error(path + ": atlas has no \"sprites\" list");
+        return atlas;
+    }
+    int index = 0;
+    for (auto& s : doc["sprites"]) {
+        std::string where = path + ": sprites[" + std::to_string(index++) + "]";
+        if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
+            Log::Error(where + " has no name");
+            continue;
+        }
+        UISpriteData data;
+        data.name = s["name"].get<std::string>();
+        auto readInt = [&](const char* key, int& out) {
+            if (!s.contains(key)) return;
+            if (s[key].is_number()) {
+                out = s[key].get<int>();
+            } else {
+                Log::Error(where + " (" + data.name + ")." + key + " is not a number");
+            }
+        };
+        readInt("x", data.x);
+        readInt("y", data.y);
+        readInt("width", data.width);
+        readInt("height", data.height);
+        if (data.width < 0 || data.height < 0) {
+            Log::Error(where + " (" + data.name + ") has a negative size");
+            data.width = data.width < 0 ? 0 : data.width;
+            data.height = data.height < 0 ? 0 : data.height;
+        }
+        if (s.contains("border")) {
+            auto& b = s["border"];
+            if (b.is_array() && b.size() == 4 && b[0].is_number() && b[1].is_number() && b[2].is_number() &&
+                b[3].is_number()) {
+                data.border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+            } else {
+                Log::Error(where + " (" + data.name + ").border is not [left, bottom, right, top]");
+            }
+        }
+        atlas->AddSprite(std::move(data));
+    }
+    return atlas;
+}
+
+std::shared_ptr<UIAtlas> UIAtlas::FromFile(std::string_view path) {
+    auto text = Resources::LoadText(path);
+    if (!text) return nullptr;
+    return Parse(std::string(path), text->text);
+}
+
+}  // namespace engine
