@@ -137,7 +137,7 @@ void UIScrollView::ResetPosition() {
     momentum_ = Vector3::zero();
     springing_ = false;
     SetDragAmount(0, 0, false);
-    SetDragAmount(0, 0, true);
+    UpdateScrollbars();
 }
 
 void UIScrollView::UpdateScrollbars() {
