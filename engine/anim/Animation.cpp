@@ -1,6 +1,7 @@
 #include "engine/anim/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -298,29 +299,26 @@ void Animation::SampleInternal() {
                 if (b < 0) continue;
                 Accum& a = accum_[b];
                 const BoneTrack& track = tracks[k];
-                if (track.hasPosition()) {
-                    float w = s.weight_ * a.layerFactor[0];
-                    if (w > 0) {
-                        a.position += track.SamplePosition(t) * w;
-                        a.weight[0] += w;
-                    }
+                const float wp = track.hasPosition() ? s.weight_ * a.layerFactor[0] : 0;
+                const float wr = track.hasRotation() ? s.weight_ * a.layerFactor[1] : 0;
+                const float ws = track.hasScale() ? s.weight_ * a.layerFactor[2] : 0;
+                if (wp <= 0 && wr <= 0 && ws <= 0) continue;
+                Vector3 p, sc;
+                Quaternion q;
+                track.Sample(t, wp > 0 ? &p : nullptr, wr > 0 ? &q : nullptr, ws > 0 ? &sc : nullptr);
+                if (wp > 0) {
+                    a.position += p * wp;
+                    a.weight[0] += wp;
                 }
-                if (track.hasRotation()) {
-                    float w = s.weight_ * a.layerFactor[1];
-                    if (w > 0) {
-                        Quaternion q = track.SampleRotation(t);
-                        if (Quaternion::Dot(a.rotation, q) < 0) w = -w;
-                        a.rotation = {a.rotation.x + q.x * w, a.rotation.y + q.y * w, a.rotation.z + q.z * w,
-                                      a.rotation.w + q.w * w};
-                        a.weight[1] += w < 0 ? -w : w;
-                    }
+                if (wr > 0) {
+                    const float w = Quaternion::Dot(a.rotation, q) < 0 ? -wr : wr;
+                    a.rotation = {a.rotation.x + q.x * w, a.rotation.y + q.y * w, a.rotation.z + q.z * w,
+                                  a.rotation.w + q.w * w};
+                    a.weight[1] += wr;
                 }
-                if (track.hasScale()) {
-                    float w = s.weight_ * a.layerFactor[2];
-                    if (w > 0) {
-                        a.scale += track.SampleScale(t) * w;
-                        a.weight[2] += w;
-                    }
+                if (ws > 0) {
+                    a.scale += sc * ws;
+                    a.weight[2] += ws;
                 }
             }
         }
@@ -334,7 +332,12 @@ void Animation::SampleInternal() {
         Transform* tr = bones_[b].transform.Get();
         if (!tr) continue;
         if (a.weight[0] > 0) tr->SetLocalPosition(a.position / a.weight[0]);
-        if (a.weight[1] > 0) tr->SetLocalRotation(a.rotation.normalized());
+        if (a.weight[1] > 0) {
+            const Quaternion& q = a.rotation;
+            const float length = std::sqrt(Quaternion::Dot(q, q));
+            if (length > 1e-6f)
+                tr->SetLocalRotation({q.x / length, q.y / length, q.z / length, q.w / length});
+        }
         if (a.weight[2] > 0) tr->SetLocalScale(a.scale / a.weight[2]);
     }
 

@@ -100,6 +100,27 @@ Vector3 BoneTrack::SampleScale(float time) const {
     return LerpKeys(times, scales, time);
 }
 
+void BoneTrack::Sample(float time, Vector3* position, Quaternion* rotation, Vector3* scale) const {
+    float t;
+    const int i = KeyAt(times, time, &t);
+    const bool between = t > 0 && i + 1 < static_cast<int>(times.size());
+    if (position && !positions.empty())
+        *position = between ? Vector3::LerpUnclamped(positions[i], positions[i + 1], t) : positions[i];
+    if (scale && !scales.empty())
+        *scale = between ? Vector3::LerpUnclamped(scales[i], scales[i + 1], t) : scales[i];
+    if (rotation && !rotations.empty()) {
+        const Quaternion& a = rotations[i];
+        if (!between) {
+            *rotation = a;
+        } else {
+            const Quaternion& b = rotations[i + 1];
+            const float wa = 1 - t;
+            const float wb = Quaternion::Dot(a, b) < 0 ? -t : t;
+            *rotation = {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+        }
+    }
+}
+
 Quaternion BoneTrack::SampleRotation(float time) const {
     float t;
     int i = KeyAt(times, time, &t);

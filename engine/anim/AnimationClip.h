@@ -53,6 +53,9 @@ struct BoneTrack {
     bool hasScale() const { return !scales.empty(); }
     // Linear between keys (rotations normalized-linear), held before the first and after the last.
     Vector3 SamplePosition(float time) const;
+    // All channels with one key search; channels that are not animated, or whose out pointer is
+    // null, are left alone. The rotation is the plain blend of the two keys, not yet unit length.
+    void Sample(float time, Vector3* position, Quaternion* rotation, Vector3* scale) const;
     Quaternion SampleRotation(float time) const;
     Vector3 SampleScale(float time) const;
 };

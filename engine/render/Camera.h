@@ -23,6 +23,7 @@
 namespace engine {
 
 class RenderTexture;
+class Shader;
 
 enum class CameraClearFlags : int { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
@@ -83,6 +84,16 @@ class Camera : public Component {
     // A kept render target by name, made 256 x 256 when there is none yet (templates).
     void SetTargetTextureName(const std::string& name);
 
+    // Draws every object with this shader instead of its own (a silhouette pass); `tag` limits
+    // it to shaders carrying that tag, "" = all. Null = each material's own shader.
+    const Shader* replacementShader() const { return replacementShader_; }
+    const std::string& replacementTag() const { return replacementTag_; }
+    void SetReplacementShader(const Shader* shader, const std::string& tag = {}) {
+        replacementShader_ = shader;
+        replacementTag_ = tag;
+    }
+    void ResetReplacementShader() { SetReplacementShader(nullptr); }
+
     // Width / height; follows the pixel rect unless set.
     float aspect() const;
     void SetAspect(float aspect) { aspect_ = aspect; }
@@ -140,6 +151,8 @@ class Camera : public Component {
     Color backgroundColor_{0.19f, 0.3f, 0.47f, 0};
     std::shared_ptr<RenderTexture> targetTexture_;
     float aspect_ = 0;  // 0 = from the pixel rect
+    const Shader* replacementShader_ = nullptr;
+    std::string replacementTag_;
 };
 
 }  // namespace engine

@@ -39,6 +39,7 @@ void MeshFilter::SetShape(const std::string& shape) {
         return;
     }
     shape_ = shape;
+    shapeBounds_ = ShapeBounds(shape);
 }
 
 Bounds MeshFilter::ShapeBounds(const std::string& shape) {
@@ -50,7 +51,7 @@ Bounds MeshFilter::ShapeBounds(const std::string& shape) {
 
 Bounds MeshFilter::localBounds() const {
     if (mesh_) return mesh_->bounds();
-    return ShapeBounds(shape_);
+    return shapeBounds_;
 }
 
 }  // namespace engine

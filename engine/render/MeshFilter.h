@@ -38,6 +38,7 @@ class MeshFilter : public Component {
     std::shared_ptr<Mesh> mesh_;
     bool owned_ = false;
     std::string shape_;
+    Bounds shapeBounds_;
 };
 
 }  // namespace engine

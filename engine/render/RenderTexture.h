@@ -18,6 +18,8 @@ class RenderTexture : public Texture {
     // Pixel format name, e.g. "ARGB32", "ARGB1555".
     const std::string& format() const { return format_; }
 
+    // Headless every format is available; the window front end draws all of them as RGBA.
+    static bool SupportsFormat(const std::string&) { return true; }
     // Makes a target and keeps it under its name (replacing an older one of that name).
     static std::shared_ptr<RenderTexture> Create(const std::string& name, int width, int height,
                                                  int depthBits = 16, const std::string& format = "ARGB32");

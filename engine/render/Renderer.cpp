@@ -71,13 +71,48 @@ const Transform* Renderer::boundsTransform() const {
     return transform();
 }
 
+namespace {
+
+// Rows of a 3 x 4 affine transform; cheaper than the general matrix for the bounds of every
+// renderer every frame (local rotations are unit length already).
+struct Affine {
+    float m[3][4];
+};
+
+Affine LocalAffine(const Transform* t) {
+    const Quaternion& q = t->localRotation();
+    const Vector3& s = t->localScale();
+    const Vector3& p = t->localPosition();
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    return {{{(1 - 2 * (yy + zz)) * s.x, 2 * (xy - wz) * s.y, 2 * (xz + wy) * s.z, p.x},
+             {2 * (xy + wz) * s.x, (1 - 2 * (xx + zz)) * s.y, 2 * (yz - wx) * s.z, p.y},
+             {2 * (xz - wy) * s.x, 2 * (yz + wx) * s.y, (1 - 2 * (xx + yy)) * s.z, p.z}}};
+}
+
+Affine Multiply(const Affine& a, const Affine& b) {
+    Affine r;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 4; ++j)
+            r.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j];
+        r.m[i][3] += a.m[i][3];
+    }
+    return r;
+}
+
+}  // namespace
+
 Bounds Renderer::TransformBounds(const Bounds& local, const Transform* t) {
-    const Matrix4x4 m = t->localToWorldMatrix();
+    Affine m = LocalAffine(t);
+    for (const Transform* p = t->parent(); p; p = p->parent()) m = Multiply(LocalAffine(p), m);
     Bounds out;
-    out.center = m.MultiplyPoint3x4(local.center);
+    const Vector3& c = local.center;
     const Vector3& e = local.extents;
-    for (int r = 0; r < 3; ++r)
-        out.extents[r] = std::fabs(m(r, 0)) * e.x + std::fabs(m(r, 1)) * e.y + std::fabs(m(r, 2)) * e.z;
+    for (int r = 0; r < 3; ++r) {
+        out.center[r] = m.m[r][0] * c.x + m.m[r][1] * c.y + m.m[r][2] * c.z + m.m[r][3];
+        out.extents[r] = std::fabs(m.m[r][0]) * e.x + std::fabs(m.m[r][1]) * e.y + std::fabs(m.m[r][2]) * e.z;
+    }
     return out;
 }
 
