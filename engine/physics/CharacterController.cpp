@@ -21,21 +21,26 @@ struct MoveRun {
     const CharacterController* cc;
     float skin;
     float cosSlope;
+    float stepOffset;
+    float bottom;  // lowest point of the capsule where the move started, world y
+    bool wasGrounded;
     int flags = CollisionFlags::None;
     std::vector<ControllerColliderHit> hits;
 };
 
-// Sweeps `delta` from `pos` and stops `skin` short of the first surface; surfaces within the skin
-// of the end count as touched. True when something was touched.
-bool Pass(MoveRun& run, Vector3& pos, const Vector3& delta, PhysicsWorld::SweepHit& hit, bool report) {
-    float length = delta.magnitude();
-    if (length < 1e-6f) return false;
-    Vector3 dir = delta / length;
-    if (!run.world.SweepController(run.cc, pos, dir * (length + run.skin), hit)) {
-        pos += delta;
+// Sweeps `delta` from `pos` and stops with `skin` left along the surface normal; surfaces about a
+// skin beyond the end count as touched. A zero delta along `dir` only probes. True when touched.
+bool Pass(MoveRun& run, Vector3& pos, const Vector3& dir, float length, PhysicsWorld::SweepHit& hit,
+          bool report) {
+    // The probe reaches a little past the skin so a surface kept at the skin distance stays touched.
+    float probe = run.skin * 1.25f + 0.001f;
+    if (!run.world.SweepController(run.cc, pos, dir * (length + probe), hit)) {
+        pos += dir * length;
         return false;
     }
-    float travel = std::clamp(hit.distance - run.skin, 0.0f, length);
+    // Slanted hits back off further, so the gap is kept along the normal.
+    float facing = std::max(-Vector3::Dot(dir, hit.normal), 0.05f);
+    float travel = std::clamp(hit.distance - run.skin / facing, 0.0f, length);
     pos += dir * travel;
     if (report) {
         ControllerColliderHit h;
@@ -49,8 +54,15 @@ bool Pass(MoveRun& run, Vector3& pos, const Vector3& delta, PhysicsWorld::SweepH
     return true;
 }
 
-// One attempt of a move: up (step and upward motion), sideways with sliding, then down.
-// `steepLanding` tells that the step put the capsule onto a surface too steep to stand on.
+bool Pass(MoveRun& run, Vector3& pos, const Vector3& delta, PhysicsWorld::SweepHit& hit, bool report) {
+    float length = delta.magnitude();
+    if (length < 1e-6f) return false;
+    return Pass(run, pos, delta / length, length, hit, report);
+}
+
+// One attempt of a move: up (step and upward motion), sideways with sliding, then down with
+// sliding off steep ground. `steepLanding` tells that the step put the capsule onto a surface too
+// steep to stand on.
 Vector3 Run(MoveRun& run, Vector3 pos, const Vector3& motion, float stepUp, bool& steepLanding) {
     const Vector3 start = pos;
     float up = std::max(motion.y, 0.0f);
@@ -72,8 +84,10 @@ Vector3 Run(MoveRun& run, Vector3 pos, const Vector3& motion, float stepUp, bool
         Vector3 before = pos;
         if (!Pass(run, pos, remaining, hit, true)) break;
         Vector3 n = hit.normal;
-        if (n.y < run.cosSlope) {
-            // Too steep to walk: a wall (or a ceiling edge); slide along its horizontal part only.
+        // Walkable: gentle enough, and no higher above the feet than a step.
+        bool walkable = n.y >= run.cosSlope && hit.point.y - run.bottom <= run.stepOffset + 1e-3f;
+        if (!walkable) {
+            // A wall (or a ceiling edge): slide along its horizontal part only.
             run.flags |= n.y < -0.5f ? CollisionFlags::Above : CollisionFlags::Sides;
             Vector3 flat{n.x, 0, n.z};
             if (flat.sqrMagnitude() > 1e-8f) n = flat.normalized();
@@ -84,9 +98,27 @@ Vector3 Run(MoveRun& run, Vector3 pos, const Vector3& motion, float stepUp, bool
     }
 
     float drop = stepRaise + down;
-    if (drop > 0 && Pass(run, pos, {0, -drop, 0}, hit, true)) {
-        if (hit.normal.y > 1e-3f) run.flags |= CollisionFlags::Below;
-        if (stepRaise > 0 && hit.normal.y < run.cosSlope && pos.y > start.y + 1e-3f) steepLanding = true;
+    if (drop > 0 || run.wasGrounded) {
+        // Without a drop this only probes for the ground under a grounded controller.
+        Vector3 remainingDown{0, -drop, 0};
+        float support = -1;
+        for (int i = 0; i < 3; ++i) {
+            Vector3 before = pos;
+            float length = remainingDown.magnitude();
+            Vector3 dir = length > 1e-6f ? remainingDown / length : Vector3::down();
+            if (!Pass(run, pos, dir, length > 1e-6f ? length : 0.0f, hit, true)) break;
+            if (hit.normal.y > 1e-3f) {
+                run.flags |= CollisionFlags::Below;
+                support = hit.normal.y;
+            }
+            if (hit.normal.y >= run.cosSlope || length <= 1e-6f) break;
+            // Steep ground or an edge beside the capsule: slide off it and keep going down.
+            remainingDown -= pos - before;
+            remainingDown -= hit.normal * Vector3::Dot(remainingDown, hit.normal);
+            if (remainingDown.y > -1e-5f) break;
+        }
+        if (stepRaise > 0 && support >= 0 && support < run.cosSlope && pos.y > start.y + 1e-3f)
+            steepLanding = true;
     }
     return pos;
 }
@@ -145,7 +177,16 @@ int CharacterController::Move(const Vector3& motion) {
         return collisionFlags_;
     }
 
-    MoveRun run{world, this, skinWidth_, std::cos(slopeLimit_ * Mathf::Deg2Rad), CollisionFlags::None, {}};
+    float halfHeight = Shape().height * 0.5f;
+    MoveRun run{world,
+                this,
+                skinWidth_,
+                std::cos(slopeLimit_ * Mathf::Deg2Rad),
+                stepOffset_,
+                start.y - halfHeight,
+                isGrounded(),
+                CollisionFlags::None,
+                {}};
     bool horizontal = motion.x * motion.x + motion.z * motion.z > 1e-12f;
     float stepUp = (isGrounded() && horizontal) ? stepOffset_ : 0.0f;
     bool steep = false;
@@ -157,10 +198,11 @@ int CharacterController::Move(const Vector3& motion) {
         steep = false;
         end = Run(run, start, motion, 0.0f, steep);
     }
-    // Something moved into the capsule (or it started inside): push it out.
+    // Something moved into the capsule, or a surface came within the skin beside a sweep: push
+    // the capsule back out to the skin.
     for (int i = 0; i < 3; ++i) {
         Vector3 push;
-        if (!world.ControllerPenetration(this, end, push)) break;
+        if (!world.ControllerPenetration(this, end, skinWidth_, push)) break;
         end += push;
         if (push.y > 0 && push.y > 0.5f * push.magnitude()) run.flags |= CollisionFlags::Below;
     }

@@ -44,8 +44,10 @@ btTransform Pose(const Vector3& p, const Quaternion& q) {
     return btTransform(Bt(q), Bt(p));
 }
 
-// Closer than this (metres) counts as touching for contact and trigger calls.
-constexpr float kContactDistance = 0.005f;
+// Closer than this (metres) counts as touching for collision calls: the library's contact breaking
+// distance, so a contact is reported in the step that resolves the impact. Triggers need overlap.
+constexpr float kContactDistance = 0.02f;
+constexpr float kTriggerDistance = 0.0f;
 // Friction of every surface; the library multiplies the two sides, so this gives 0.6 per pair.
 constexpr float kFriction = 0.7746f;
 constexpr float kMinExtent = 0.0005f;
@@ -486,7 +488,17 @@ void PhysicsWorld::Impl::BuildBody(BodyProxy& b) {
             compound->calculateLocalInertia(mass, inertia);
         }
     }
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, compound.get(), inertia);
+    // A lone child at the centre of mass is used as it is: the library sweeps only plain shapes
+    // for continuous detection.
+    btCollisionShape* shape = compound.get();
+    if (b.children.size() == 1) {
+        const btTransform& only = compound->getChildTransform(0);
+        if (only.getOrigin().length2() < 1e-12f &&
+            only.getRotation().angleShortestPath(btQuaternion::getIdentity()) < 1e-5f)
+            shape = b.children[0]->shape.get();
+    }
+    if (!kinematic && shape != compound.get()) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_startWorldTransform = Pose(op, orot) * btTransform(btQuaternion::getIdentity(), com);
     info.m_friction = kFriction;
     info.m_restitution = 0;
@@ -507,8 +519,8 @@ void PhysicsWorld::Impl::BuildBody(BodyProxy& b) {
     world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     if (!rb->useGravity() || kinematic) b.body->setGravity(btVector3(0, 0, 0));
     if (!kinematic) {
-        b.body->setLinearVelocity(linear);
-        b.body->setAngularVelocity(angular);
+        b.body->setLinearVelocity(linear * b.body->getLinearFactor());
+        b.body->setAngularVelocity(angular * b.body->getAngularFactor());
     }
 }
 
@@ -521,6 +533,8 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyProxy& b) {
                                     (c & FreezePositionZ) ? 0.f : 1.f));
     body->setAngularFactor(btVector3((c & FreezeRotationX) ? 0.f : 1.f, (c & FreezeRotationY) ? 0.f : 1.f,
                                      (c & FreezeRotationZ) ? 0.f : 1.f));
+    body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor());
+    body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());
     // Damping per second: the library scales velocity by (1 - d) each second.
     body->setDamping(1.0f - std::exp(-std::max(rb->drag(), 0.0f)),
                      1.0f - std::exp(-std::max(rb->angularDrag(), 0.0f)));
@@ -583,6 +597,7 @@ void PhysicsWorld::Impl::GatherContacts(std::map<uint64_t, ContactRecord>& now) 
             ColliderProxy* c0 = Resolve(o0, pt.m_index0);
             ColliderProxy* c1 = Resolve(o1, pt.m_index1);
             if (!c0 || !c1 || !PairAllowed(c0, c1)) continue;
+            if ((c0->trigger || c1->trigger) && pt.getDistance() > kTriggerDistance) continue;
             uint64_t key = PairKey(c0->collider->serial(), c1->collider->serial());
             auto [it, fresh] = now.try_emplace(key);
             ContactRecord& rec = it->second;
@@ -874,7 +889,9 @@ Vector3 PhysicsWorld::BodyVelocity(const Rigidbody* rb) const {
 }
 
 void PhysicsWorld::SetBodyVelocity(Rigidbody* rb, const Vector3& v) {
-    if (rb->proxy_ && !rb->isKinematic()) rb->proxy_->body->setLinearVelocity(Bt(v));
+    // Frozen axes stay frozen whatever is set.
+    if (rb->proxy_ && !rb->isKinematic())
+        rb->proxy_->body->setLinearVelocity(Bt(v) * rb->proxy_->body->getLinearFactor());
 }
 
 Vector3 PhysicsWorld::BodyAngularVelocity(const Rigidbody* rb) const {
@@ -882,7 +899,8 @@ Vector3 PhysicsWorld::BodyAngularVelocity(const Rigidbody* rb) const {
 }
 
 void PhysicsWorld::SetBodyAngularVelocity(Rigidbody* rb, const Vector3& v) {
-    if (rb->proxy_ && !rb->isKinematic()) rb->proxy_->body->setAngularVelocity(Bt(v));
+    if (rb->proxy_ && !rb->isKinematic())
+        rb->proxy_->body->setAngularVelocity(Bt(v) * rb->proxy_->body->getAngularFactor());
 }
 
 bool PhysicsWorld::BodyPose(const Rigidbody* rb, Vector3& position, Quaternion& rotation) const {
@@ -1086,11 +1104,14 @@ bool PhysicsWorld::SweepController(const CharacterController* cc, const Vector3&
     return true;
 }
 
-bool PhysicsWorld::ControllerPenetration(const CharacterController* cc, const Vector3& centre,
+bool PhysicsWorld::ControllerPenetration(const CharacterController* cc, const Vector3& centre, float skin,
                                          Vector3& push) {
     push = Vector3::zero();
     if (!cc->proxy_ || !impl_) return false;
-    btCapsuleShape capsule = ControllerCapsule(cc->Shape());
+    ColliderShape grown = cc->Shape();
+    grown.radius += skin;
+    grown.height += 2 * skin;
+    btCapsuleShape capsule = ControllerCapsule(grown);
     btCollisionObject probe;
     probe.setCollisionShape(&capsule);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(centre)));
@@ -1102,7 +1123,7 @@ bool PhysicsWorld::ControllerPenetration(const CharacterController* cc, const Ve
     impl_->world.contactTest(&probe, cb);
     bool any = false;
     for (auto& found : cb.found) {
-        if (found.distance > -1e-4f) continue;
+        if (found.distance > -0.002f) continue;
         push += Ours(found.push * -found.distance);
         any = true;
     }

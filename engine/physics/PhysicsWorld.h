@@ -67,8 +67,10 @@ class PhysicsWorld {
     // Character controllers: the capsule's centre in the world, a sweep of it and overlap recovery.
     bool SweepController(const CharacterController* controller, const Vector3& centre, const Vector3& motion,
                          SweepHit& hit);
-    // Sum of the pushes that take the capsule at `centre` out of what it overlaps; false when free.
-    bool ControllerPenetration(const CharacterController* controller, const Vector3& centre, Vector3& push);
+    // Sum of the pushes that take the capsule at `centre`, grown by `skin` metres, out of what it
+    // overlaps by more than 2 mm; false when free.
+    bool ControllerPenetration(const CharacterController* controller, const Vector3& centre, float skin,
+                               Vector3& push);
     void PlaceController(CharacterController* controller, const Vector3& centre);
 
     // Queries.

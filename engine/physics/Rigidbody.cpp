@@ -76,6 +76,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& v) {
 }
 
 Vector3 Rigidbody::position() const {
+    PhysicsWorld::Get().SyncTransforms();
     Vector3 p;
     Quaternion q;
     if (PhysicsWorld::Get().BodyPose(this, p, q)) return p;
@@ -83,6 +84,7 @@ Vector3 Rigidbody::position() const {
 }
 
 Quaternion Rigidbody::rotation() const {
+    PhysicsWorld::Get().SyncTransforms();
     Vector3 p;
     Quaternion q;
     if (PhysicsWorld::Get().BodyPose(this, p, q)) return q;
