@@ -20,8 +20,16 @@ const UIDrawList& UIDrawList::Build() {
     list.clips_.clear();
     UIHierarchy& h = UIHierarchy::Get();
     h.Begin();
+    // One mapping from world to screen pixels for the whole list.
+    UICamera* camera = UICamera::current();
+    float unitsPerPixel = UICamera::UnitsPerPixel();
+    Matrix4x4 toCamera = camera ? camera->transform()->worldToLocalMatrix() : Matrix4x4::identity();
+    Vector2 half = UICamera::ScreenSize() * 0.5f;
+    auto toScreen = [&](const Vector3& world) {
+        Vector3 local = toCamera.MultiplyPoint3x4(world);
+        return Vector2(local.x / unitsPerPixel + half.x, local.y / unitsPerPixel + half.y);
+    };
     std::vector<std::pair<int, int>> clipOfNode;  // hierarchy node -> clip index
-    // Declared before use for the recursion into parent clips.
     auto clipIndex = [&](auto&& self, int node) -> int {
         if (node < 0) return -1;
         for (auto& [n, i] : clipOfNode)
@@ -31,9 +39,9 @@ const UIDrawList& UIDrawList::Build() {
         UIDrawClip c;
         Vector3 corners[4];
         h.ClipWorldCorners(node, corners);
-        for (int k = 0; k < 4; ++k) {
-            c.worldCorners[k] = corners[k];
-            c.screenCorners[k] = UICamera::WorldToScreen(corners[k]);
+        for (int i = 0; i < 4; ++i) {
+            c.worldCorners[i] = corners[i];
+            c.screenCorners[i] = toScreen(corners[i]);
         }
         c.softness = h.node(node).panel->clipSoftness();
         c.parent = parent;
@@ -68,7 +76,7 @@ const UIDrawList& UIDrawList::Build() {
         auto corners = w->localCorners();
         for (int k = 0; k < 4; ++k) {
             item.worldCorners[k] = node.world.MultiplyPoint3x4(corners[k]);
-            item.screenCorners[k] = UICamera::WorldToScreen(item.worldCorners[k]);
+            item.screenCorners[k] = toScreen(item.worldCorners[k]);
         }
         item.color = w->color();
         item.color.a = node.alpha;

@@ -201,6 +201,11 @@ void UIEventSystem::Released(int fingerId, bool canceled) {
 void UIEventSystem::UpdateHover() {
     if (!touches_.empty()) return;
     Vector2 mouse = Input::mousePosition();
+    // No hover until the mouse has moved: a front end without a mouse leaves it at the corner.
+    if (lastMouse_.x == -1e9f) {
+        lastMouse_ = mouse;
+        return;
+    }
     GameObject* old = hovered_.Get();
     bool stale = hadHover_ && (!old || !old->activeInHierarchy());
     if (mouse == lastMouse_ && !stale) return;

@@ -102,3 +102,22 @@ TEST_F(UITest, ListenerHandlersAreReplacedAndTheCurrentTouchIsSetDuringDispatch)
     EXPECT_NEAR(seenAt.y, -10, 1e-3f);
     EXPECT_EQ(UICamera::currentTouch(), nullptr);
 }
+
+TEST_F(UITest, TheMouseHoversWidgetsOnceItMoves) {
+    auto* button = Sprite(root, "Button", 0, 0, 100, 100, 1);
+    std::vector<bool> hovers;
+    UIEventListener::Get(button->gameObject())->onHover = [&](GameObject*, bool over) {
+        hovers.push_back(over);
+    };
+    Input::SetMousePosition(Screen({0, 0}));
+    Frame();  // where the mouse starts counts as no move
+    EXPECT_TRUE(hovers.empty());
+    Input::SetMousePosition(Screen({10, 0}));
+    Frame();
+    Input::SetMousePosition(Screen({20, 0}));
+    Frame();
+    Input::SetMousePosition(Screen({300, 0}));
+    Frame();
+    EXPECT_EQ(hovers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(UICamera::hoveredObject(), nullptr);
+}
