@@ -7,7 +7,16 @@
 
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "engine/anim/AnimModule.h"
+#include "engine/app/SceneDrawer.h"
+#include "engine/app/TextCache.h"
+#include "engine/app/WidgetDrawer.h"
 #include "engine/app/WindowFrontEnd.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/services/ServicesModule.h"
+#include "engine/ui/UIModule.h"
 #include "app/demo/DemoButton.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
@@ -22,6 +31,12 @@ namespace cellblock {
 
 void InstallModules() {
     engine::Engine::RegisterCoreTypes();
+    engine::PhysicsModule::Install();
+    engine::AnimModule::Install();
+    engine::AudioModule::Install();
+    engine::RenderModule::Install();
+    engine::UIModule::Install();
+    engine::ServicesModule::Install();
     DemoButton::Register();
 }
 
@@ -73,7 +88,21 @@ int StartGame(const Options& o) {
     return -1;
 }
 
-void InstallWindowDrawing() {}
+void InstallWindowDrawing() {
+    // Kept for the process: the window draws until it closes.
+    static engine::TextCache text;
+    static engine::SceneDrawer scene;
+    static engine::WidgetDrawer widgets;
+    static bool ready = false;
+    if (!ready) {
+        text.Open(engine::WindowFrontEnd::fontFile());
+        scene.Init();
+        widgets.Init(&text);
+        ready = true;
+    }
+    engine::WindowFrontEnd::AddDrawer([](int w, int h) { scene.Draw(w, h); }, 0);
+    engine::WindowFrontEnd::AddDrawer([](int w, int h) { widgets.Draw(w, h); }, 1);
+}
 
 int FinishRun(const Options& options, const ScriptRunner& script, engine::StopReason reason) {
     int code = 0;

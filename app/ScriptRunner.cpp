@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptHooks.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/UIScriptDriver.h"
 
 namespace cellblock {
 namespace {
@@ -189,8 +191,10 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c) {
             Number(c.words[2], delta.x);
             Number(c.words[3], delta.y);
         }
+        bool wasPressed = !pressed_.empty() && cmd == "drag" && pressed_ == c.words[1];
         if (!engine::ScriptHooks::Pointer(target, action, delta, &why)) return Fail(c, cmd + " to reach " + c.words[1], why);
-        waitFrames_ = 1;
+        // Wait until the action's last touch has been dispatched.
+        waitFrames_ = std::max(1, engine::UIScriptDriver::FramesFor(action, wasPressed));
         return true;
     }
     if (cmd == "release") {

@@ -11,16 +11,11 @@
 namespace cellblock {
 
 void DemoButton::Register() {
-    engine::TypeBuilder<DemoLabel>("DemoLabel").Attr("text", &DemoLabel::text);
     engine::TypeBuilder<DemoButton>("DemoButton")
         .Attr("label", &DemoButton::label)
         .Attr("prefKey", &DemoButton::prefKey)
         .Method("OnClick", &DemoButton::OnClick);
     engine::TypeBuilder<DemoSpinner>("DemoSpinner").Attr("degreesPerSecond", &DemoSpinner::degreesPerSecond);
-    engine::ScriptHooks::AddTextReader([](engine::GameObject* go) -> std::optional<std::string> {
-        if (auto* label = go->GetComponent<DemoLabel>()) return label->text;
-        return std::nullopt;
-    });
 }
 
 void DemoButton::Start() {
@@ -31,7 +26,7 @@ void DemoButton::OnClick() {
     int clicks = engine::Prefs::GetInt(prefKey) + 1;
     engine::Prefs::SetInt(prefKey, clicks);
     engine::Log::Info("demo button clicked " + std::to_string(clicks));
-    if (DemoLabel* l = label.Get()) l->text = "Clicks: " + std::to_string(clicks);
+    if (engine::UILabel* l = label.Get()) l->SetText("Clicks: " + std::to_string(clicks));
 }
 
 void DemoSpinner::Update() {

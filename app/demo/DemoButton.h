@@ -2,22 +2,20 @@
 // The demo scene's button: counts clicks in the preference store and shows them on its label.
 #include <string>
 
+#include "engine/ui/UILabel.h"
+
 #include "engine/core/Component.h"
+#include "engine/ui/UITouchReceiver.h"
 
 namespace cellblock {
 
-class DemoLabel : public engine::Component {
-public:
-    std::string text;
-};
-
-class DemoButton : public engine::Component {
+class DemoButton : public engine::Component, public engine::UITouchReceiver {
 public:
     static void Register();
-    void OnClick();
+    void OnClick() override;
     void Start() override;
 
-    engine::Handle<DemoLabel> label;
+    engine::Handle<engine::UILabel> label;
     std::string prefKey = "DemoClicks";
 };
 

@@ -1,0 +1,274 @@
+#include "engine/app/SceneDrawer.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/app/GlProgram.h"
+#include "engine/app/PrimitiveMesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform float uPointSize;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+    vNormal = mat3(uModel) * aNormal;
+    vColor = aColor;
+    gl_PointSize = uPointSize;
+    gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform float uLit;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    // Two-sided, so meshes of either winding read the same.
+    float light = 0.35 + 0.65 * abs(dot(n, normalize(vec3(0.4, 0.8, -0.45))));
+    vec4 c = uColor * vColor;
+    fragColor = vec4(c.rgb * mix(1.0, light, uLit), c.a);
+}
+)";
+
+struct GpuMesh {
+    unsigned vao = 0, vbo = 0;
+    int count = 0;
+    unsigned long long version = 0;
+    long long lastUsed = 0;
+};
+
+// Interleaved position, normal, colour.
+struct Vertex {
+    float p[3];
+    float n[3];
+    float c[4];
+};
+
+void Upload(GpuMesh& g, const std::vector<Vertex>& verts) {
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(),
+                 GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(24));
+    g.count = static_cast<int>(verts.size());
+}
+
+void Free(GpuMesh& g) {
+    if (g.vao) glDeleteVertexArrays(1, &g.vao);
+    if (g.vbo) glDeleteBuffers(1, &g.vbo);
+    g = {};
+}
+
+}  // namespace
+
+struct SceneDrawer::Impl {
+    GlProgram program;
+    std::map<std::string, GpuMesh> shapes;
+    std::map<const Mesh*, GpuMesh> meshes;
+    GpuMesh scratch;  // particles, lines, grid
+    long long frame = 0;
+    bool ok = false;
+
+    GpuMesh* Shape(const std::string& name) {
+        auto it = shapes.find(name);
+        if (it != shapes.end()) return &it->second;
+        std::vector<Vertex> verts;
+        for (auto& v : PrimitiveTriangles(name))
+            verts.push_back({{v.position.x, v.position.y, v.position.z}, {v.normal.x, v.normal.y, v.normal.z}, {1, 1, 1, 1}});
+        GpuMesh& g = shapes[name];
+        Upload(g, verts);
+        return &g;
+    }
+
+    GpuMesh* ForMesh(const Mesh* mesh) {
+        GpuMesh& g = meshes[mesh];
+        g.lastUsed = frame;
+        if (g.vao && g.version == mesh->version()) return &g;
+        std::vector<Vertex> verts;
+        const auto& pos = mesh->vertices();
+        const auto& nor = mesh->normals();
+        const auto& col = mesh->colors();
+        for (int index : mesh->triangles()) {
+            if (index < 0 || index >= static_cast<int>(pos.size())) continue;
+            Vector3 p = pos[index];
+            Vector3 n = index < static_cast<int>(nor.size()) ? nor[index] : Vector3::up();
+            Color c = index < static_cast<int>(col.size()) ? col[index] : Color::white();
+            verts.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}});
+        }
+        Upload(g, verts);
+        g.version = mesh->version();
+        return &g;
+    }
+
+    void SetModel(const Matrix4x4& m) { glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, m.data()); }
+    void SetColor(const Color& c) { glUniform4f(program.Uniform("uColor"), c.r, c.g, c.b, c.a); }
+
+    void DrawGrid() {
+        std::vector<Vertex> verts;
+        for (int i = -20; i <= 20; ++i) {
+            float f = static_cast<float>(i);
+            float shade = i == 0 ? 0.55f : 0.3f;
+            Vertex a{{f, 0, -20}, {0, 1, 0}, {shade, shade, shade, 1}}, b{{f, 0, 20}, {0, 1, 0}, {shade, shade, shade, 1}};
+            Vertex c{{-20, 0, f}, {0, 1, 0}, {shade, shade, shade, 1}}, d{{20, 0, f}, {0, 1, 0}, {shade, shade, shade, 1}};
+            verts.insert(verts.end(), {a, b, c, d});
+        }
+        Upload(scratch, verts);
+        SetModel(Matrix4x4::identity());
+        SetColor(Color::white());
+        glUniform1f(program.Uniform("uLit"), 0);
+        glDrawArrays(GL_LINES, 0, scratch.count);
+    }
+
+    void DrawCamera(const Camera* cam, int width, int height) {
+        Rect r = cam->pixelRect();
+        glViewport(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));
+        if (cam->clearFlags() == CameraClearFlags::SolidColor || cam->clearFlags() == CameraClearFlags::Skybox) {
+            Color bg = cam->clearFlags() == CameraClearFlags::Skybox ? Color(0.32f, 0.42f, 0.55f) : cam->backgroundColor();
+            glClearColor(bg.r, bg.g, bg.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (cam->clearFlags() == CameraClearFlags::Depth) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        (void)width;
+        (void)height;
+        Matrix4x4 viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
+        glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, viewProj.data());
+        CameraCull cull = cam->Cull();
+        bool floor = false;
+        for (Renderer* renderer : Renderer::all()) {
+            if (!renderer->isActiveAndEnabled()) continue;
+            GameObject* go = renderer->gameObject();
+            if (!cull.Sees(renderer->bounds(), go->layer())) continue;
+            Color color = Color(0.7f, 0.7f, 0.72f);
+            if (auto m = renderer->sharedMaterial()) color = m->color();
+            if (auto* mr = dynamic_cast<MeshRenderer*>(renderer)) {
+                MeshFilter* filter = mr->meshFilter();
+                if (!filter) continue;
+                GpuMesh* g = nullptr;
+                if (filter->sharedMesh()) {
+                    g = ForMesh(filter->sharedMesh().get());
+                } else if (!filter->shape().empty()) {
+                    g = Shape(filter->shape());
+                    if (filter->shape() == "plane") floor = true;
+                }
+                if (!g || g->count == 0) continue;
+                if (go->name().find("Floor") != std::string::npos) floor = true;
+                SetModel(go->transform()->localToWorldMatrix());
+                SetColor(color);
+                glUniform1f(program.Uniform("uLit"), 1);
+                glBindVertexArray(g->vao);
+                glDrawArrays(GL_TRIANGLES, 0, g->count);
+            } else if (auto* ps = dynamic_cast<ParticleSystem*>(renderer)) {
+                std::vector<Vertex> verts;
+                for (auto& p : ps->particles())
+                    verts.push_back({{p.position.x, p.position.y, p.position.z}, {0, 1, 0},
+                                     {p.color.r, p.color.g, p.color.b, p.color.a}});
+                if (verts.empty()) continue;
+                Upload(scratch, verts);
+                SetModel(Matrix4x4::identity());
+                SetColor(Color::white());
+                glUniform1f(program.Uniform("uLit"), 0);
+                glUniform1f(program.Uniform("uPointSize"), 4);
+                glDrawArrays(GL_POINTS, 0, scratch.count);
+            } else if (auto* line = dynamic_cast<LineRenderer*>(renderer)) {
+                std::vector<Vertex> verts;
+                int n = line->positionCount();
+                for (int i = 0; i < n; ++i) {
+                    Vector3 p = line->positions[i];
+                    if (!line->useWorldSpace) p = go->transform()->TransformPoint(p);
+                    Color c = Color::Lerp(line->startColor, line->endColor, n > 1 ? float(i) / (n - 1) : 0);
+                    verts.push_back({{p.x, p.y, p.z}, {0, 1, 0}, {c.r, c.g, c.b, c.a}});
+                }
+                if (verts.size() < 2) continue;
+                Upload(scratch, verts);
+                SetModel(Matrix4x4::identity());
+                SetColor(color);
+                glUniform1f(program.Uniform("uLit"), 0);
+                glDrawArrays(GL_LINE_STRIP, 0, scratch.count);
+            }
+        }
+        if (!floor) DrawGrid();
+    }
+};
+
+SceneDrawer::SceneDrawer() : impl_(std::make_unique<Impl>()) {}
+
+SceneDrawer::~SceneDrawer() {
+    for (auto& [k, g] : impl_->shapes) Free(g);
+    for (auto& [k, g] : impl_->meshes) Free(g);
+    Free(impl_->scratch);
+}
+
+bool SceneDrawer::Init() {
+    impl_->ok = impl_->program.Build(kVertex, kFragment, "scene");
+    return impl_->ok;
+}
+
+void SceneDrawer::Draw(int width, int height) {
+    Impl& s = *impl_;
+    if (!s.ok) return;
+    ++s.frame;
+    std::vector<Camera*> cams;
+    for (Camera* c : Camera::all())
+        if (c->isActiveAndEnabled() && !c->targetTexture()) cams.push_back(c);
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    s.program.Use();
+    glUniform1f(s.program.Uniform("uPointSize"), 1);
+    for (Camera* cam : cams) s.DrawCamera(cam, width, height);
+    glBindVertexArray(0);
+    glDisable(GL_DEPTH_TEST);
+    glViewport(0, 0, width, height);
+    // Forget meshes not drawn for a while (their owners may be gone).
+    for (auto it = s.meshes.begin(); it != s.meshes.end();) {
+        if (it->second.lastUsed < s.frame - 120) {
+            Free(it->second);
+            it = s.meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine
