@@ -139,6 +139,15 @@ struct PhysicsWorld::Impl {
     std::map<uint64_t, ContactRecord> contacts;
     unsigned long long syncedVersion = ~0ull;
     bool refreshAllPairs = false;
+    int treeChanges = 0;  // objects added since the broadphase trees were last rebalanced
+
+    // Objects added one by one leave the query trees unbalanced; rebalance after many additions.
+    void OptimizeTree() {
+        if (treeChanges > 32 && treeChanges * 8 > world.getNumCollisionObjects()) {
+            broadphase.optimize();
+            treeChanges = 0;
+        }
+    }
 
     static Impl* active;
 
@@ -426,6 +435,7 @@ void PhysicsWorld::Impl::Attach(ColliderProxy& p, bool buildBody) {
     }
     o->setCollisionFlags(flags);
     world.addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    ++treeChanges;
 }
 
 void PhysicsWorld::Impl::Detach(ColliderProxy& p, bool buildBody) {
@@ -999,6 +1009,145 @@ Vector3 PhysicsWorld::BodyCenterOfMass(const Rigidbody* rb) const {
 
 namespace {
 
+// Exact ray and sphere tests for the plain shapes: far cheaper than the library's general casts.
+enum class Plain { None, Sphere, Box, Capsule };
+
+Plain PlainKind(const btCollisionShape* s) {
+    switch (s->getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            return Plain::Sphere;
+        case BOX_SHAPE_PROXYTYPE:
+            return Plain::Box;
+        case CAPSULE_SHAPE_PROXYTYPE:
+            return Plain::Capsule;
+        default:
+            return Plain::None;
+    }
+}
+
+// Entry of a ray (unit direction) into a sphere; origins inside miss.
+bool RaySphere(const btVector3& o, const btVector3& d, const btVector3& c, float r, float& t) {
+    btVector3 oc = o - c;
+    float cc = oc.dot(oc) - r * r;
+    if (cc <= 0) return false;
+    float b = oc.dot(d);
+    float h = b * b - cc;
+    if (h < 0) return false;
+    t = -b - std::sqrt(h);
+    return t >= 0;
+}
+
+// Ray from `from` along unit `dir` up to `length`: the first entry into the shape, with its normal.
+bool RayPlain(Plain kind, const btCollisionShape* s, const btTransform& t, const btVector3& from,
+              const btVector3& dir, float length, float& dist, btVector3& normal) {
+    btTransform inv = t.inverse();
+    btVector3 o = inv * from;
+    btVector3 d = inv.getBasis() * dir;
+    btVector3 n(0, 0, 0);
+    float hit = 0;
+    switch (kind) {
+        case Plain::Sphere: {
+            float r = static_cast<const btSphereShape*>(s)->getRadius();
+            if (!RaySphere(o, d, btVector3(0, 0, 0), r, hit)) return false;
+            n = (o + d * hit) / r;
+            break;
+        }
+        case Plain::Box: {
+            btVector3 h = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
+            if (std::abs(o.x()) < h.x() && std::abs(o.y()) < h.y() && std::abs(o.z()) < h.z()) return false;
+            float enter = -1e30f, exit = 1e30f;
+            int axis = -1;
+            for (int i = 0; i < 3; ++i) {
+                if (std::abs(d[i]) < 1e-12f) {
+                    if (std::abs(o[i]) > h[i]) return false;
+                    continue;
+                }
+                float t1 = (-h[i] - o[i]) / d[i], t2 = (h[i] - o[i]) / d[i];
+                if (t1 > t2) std::swap(t1, t2);
+                if (t1 > enter) {
+                    enter = t1;
+                    axis = i;
+                }
+                exit = std::min(exit, t2);
+            }
+            if (axis < 0 || enter > exit || enter < 0) return false;
+            hit = enter;
+            n[axis] = d[axis] > 0 ? -1.f : 1.f;
+            break;
+        }
+        case Plain::Capsule: {
+            auto* cap = static_cast<const btCapsuleShape*>(s);
+            float r = cap->getRadius();
+            btVector3 a(0, 0, 0);
+            a[cap->getUpAxis()] = cap->getHalfHeight();
+            btVector3 ba = a * 2, pa = -a;  // segment from -a to +a
+            btVector3 oa = o - pa;
+            float baba = ba.dot(ba);
+            float along = baba > 0 ? btClamped(oa.dot(ba) / baba, 0.f, 1.f) : 0.f;
+            if ((oa - ba * along).length2() <= r * r) return false;  // inside
+            float best = 1e30f;
+            btVector3 bestN(0, 0, 0);
+            float bard = ba.dot(d), baoa = ba.dot(oa);
+            float qa = baba - bard * bard;
+            if (qa > 1e-12f) {
+                float qb = baba * oa.dot(d) - baoa * bard;
+                float qc = baba * oa.dot(oa) - baoa * baoa - r * r * baba;
+                float disc = qb * qb - qa * qc;
+                if (disc >= 0) {
+                    float tc = (-qb - std::sqrt(disc)) / qa;
+                    float y = baoa + tc * bard;
+                    if (tc >= 0 && y > 0 && y < baba) {
+                        best = tc;
+                        bestN = (oa + d * tc - ba * (y / baba)) / r;
+                    }
+                }
+            }
+            for (const btVector3& c : {pa, a}) {
+                float ts;
+                if (RaySphere(o, d, c, r, ts) && ts < best) {
+                    best = ts;
+                    bestN = (o + d * ts - c) / r;
+                }
+            }
+            if (best > 1e29f) return false;
+            hit = best;
+            n = bestN;
+            break;
+        }
+        case Plain::None:
+            return false;
+    }
+    if (hit > length) return false;
+    dist = hit;
+    normal = (t.getBasis() * n).normalized();
+    return true;
+}
+
+// Signed distance from a point to a plain shape's surface (negative inside).
+float DistancePlain(Plain kind, const btCollisionShape* s, const btTransform& t, const btVector3& point) {
+    btVector3 q = t.inverse() * point;
+    switch (kind) {
+        case Plain::Sphere:
+            return q.length() - static_cast<const btSphereShape*>(s)->getRadius();
+        case Plain::Box: {
+            btVector3 h = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
+            btVector3 e(std::abs(q.x()) - h.x(), std::abs(q.y()) - h.y(), std::abs(q.z()) - h.z());
+            btVector3 outside(std::max(e.x(), 0.f), std::max(e.y(), 0.f), std::max(e.z(), 0.f));
+            return outside.length() + std::min(std::max(e.x(), std::max(e.y(), e.z())), 0.f);
+        }
+        case Plain::Capsule: {
+            auto* cap = static_cast<const btCapsuleShape*>(s);
+            int axis = cap->getUpAxis();
+            btVector3 c(0, 0, 0);
+            c[axis] = btClamped(q[axis], -cap->getHalfHeight(), cap->getHalfHeight());
+            return (q - c).length() - cap->getRadius();
+        }
+        case Plain::None:
+            break;
+    }
+    return 0;
+}
+
 struct ConvexCallback : btCollisionWorld::ConvexResultCallback {
     ConvexCallback(const PhysicsWorld::Impl& w, const PhysicsWorld::QueryFilter& f, const btVector3& dir)
         : impl(w), filter(f), direction(dir) {}
@@ -1046,10 +1195,22 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         float distance;  // deepest point, metres (negative inside)
         btVector3 push;  // deepest point's normal towards the query shape
     };
-    std::vector<Found> found;
+    mutable std::vector<Found> found;
+    // A sphere probe tests plain shapes itself.
+    bool sphere = false;
+    btVector3 centre{0, 0, 0};
+    float radius = 0;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return impl.ObjectMayPass(static_cast<btCollisionObject*>(proxy->m_clientObject), filter);
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!impl.ObjectMayPass(o, filter)) return false;
+        Plain kind = sphere ? PlainKind(o->getCollisionShape()) : Plain::None;
+        if (kind == Plain::None) return true;
+        ColliderProxy* p = impl.Resolve(o, -1);
+        if (!impl.Accepts(p, filter)) return false;
+        float d = DistancePlain(kind, o->getCollisionShape(), o->getWorldTransform(), centre) - radius;
+        if (d <= 0) found.push_back({p, d, btVector3(0, 0, 0)});
+        return false;
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -1155,10 +1316,23 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         btVector3 normal;
         int triangle;
     };
-    std::vector<Hit> hits;
+    mutable std::vector<Hit> hits;
+    btVector3 from{0, 0, 0}, dir{0, 0, 1};
+    float length = 0;
 
+    // Plain shapes are tested here and never reach the library's narrow phase.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return impl.ObjectMayPass(static_cast<btCollisionObject*>(proxy->m_clientObject), filter);
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!impl.ObjectMayPass(o, filter)) return false;
+        Plain kind = PlainKind(o->getCollisionShape());
+        if (kind == Plain::None) return true;
+        ColliderProxy* p = impl.Resolve(o, -1);
+        if (!impl.Accepts(p, filter)) return false;
+        float d;
+        btVector3 n;
+        if (RayPlain(kind, o->getCollisionShape(), o->getWorldTransform(), from, dir, length, d, n))
+            const_cast<RayCallback*>(this)->Record(o, p, d / length, n, -1);
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const btCollisionObject* o = r.m_collisionObject;
@@ -1169,22 +1343,25 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         btVector3 n =
             normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.length2() > 0) n.normalize();
-        int triangle = (!body && p->mesh) ? index : -1;
+        return Record(o, p, r.m_hitFraction, n, (!body && p->mesh) ? index : -1);
+    }
+    btScalar Record(const btCollisionObject* o, ColliderProxy* p, float fraction, const btVector3& n,
+                    int triangle) {
         if (all) {
             for (Hit& h : hits) {
                 if (h.proxy != p) continue;
-                if (r.m_hitFraction < h.fraction) h = {p, r.m_hitFraction, n, triangle};
+                if (fraction < h.fraction) h = {p, fraction, n, triangle};
                 return m_closestHitFraction;
             }
-            hits.push_back({p, r.m_hitFraction, n, triangle});
+            hits.push_back({p, fraction, n, triangle});
             m_collisionObject = o;
             return m_closestHitFraction;
         }
-        if (!hits.empty() && r.m_hitFraction >= hits[0].fraction) return m_closestHitFraction;
-        hits.assign(1, {p, r.m_hitFraction, n, triangle});
-        m_closestHitFraction = r.m_hitFraction;
+        if (!hits.empty() && fraction >= hits[0].fraction) return m_closestHitFraction;
+        hits.assign(1, {p, fraction, n, triangle});
+        m_closestHitFraction = fraction;
         m_collisionObject = o;
-        return r.m_hitFraction;
+        return fraction;
     }
 };
 
@@ -1200,6 +1377,10 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     Vector3 dir = direction / dl;
     RayCallback cb(*impl_, f, false);
     cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    cb.from = Bt(origin);
+    cb.dir = Bt(dir);
+    cb.length = dist;
+    impl_->OptimizeTree();
     impl_->world.rayTest(Bt(origin), Bt(origin + dir * dist), cb);
     if (cb.hits.empty()) return false;
     if (hit) {
@@ -1224,6 +1405,10 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     Vector3 dir = direction / dl;
     RayCallback cb(*impl_, f, true);
     cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    cb.from = Bt(origin);
+    cb.dir = Bt(dir);
+    cb.length = dist;
+    impl_->OptimizeTree();
     impl_->world.rayTest(Bt(origin), Bt(origin + dir * dist), cb);
     for (auto& h : cb.hits) {
         RaycastHit r;
@@ -1279,6 +1464,10 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(centre)));
     OverlapCallback cb(*impl_, f, &probe);
+    cb.sphere = true;
+    cb.centre = Bt(centre);
+    cb.radius = std::max(radius, kMinExtent);
+    impl_->OptimizeTree();
     impl_->world.contactTest(&probe, cb);
     std::sort(cb.found.begin(), cb.found.end(), [](const auto& a, const auto& b) {
         if (a.distance != b.distance) return a.distance < b.distance;

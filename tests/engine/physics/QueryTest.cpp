@@ -30,6 +30,54 @@ TEST_F(QueryTest, RaycastReportsNearestHitWithPointNormalAndDistance) {
     EXPECT_EQ(hit.triangleIndex, -1);
 }
 
+TEST_F(QueryTest, RaysMeetSpheresCapsulesAndTurnedBoxesExactly) {
+    GameObject* capsule = GameObject::Create("Capsule");
+    auto* c = capsule->AddComponent<CapsuleCollider>();
+    c->SetRadius(0.5f);
+    c->SetHeight(3);  // caps' centres at y = -1 and 1
+    GameObject* lying = GameObject::Create("Lying");
+    lying->transform()->SetPosition({0, 0, 20});
+    auto* l = lying->AddComponent<CapsuleCollider>();
+    l->SetDirection(0);
+    l->SetHeight(3);
+    GameObject* ball = Ball("Ball", {0, 0, 40}, 1);
+    ball->transform()->SetLocalScale({2, 1, 1});  // the largest axis scales the radius
+    GameObject* turned = Box("Turned", {0, 0, 60}, {2, 2, 2});
+    turned->transform()->SetRotation(Quaternion::Euler(0, 45, 0));
+    struct Case {
+        Vector3 origin, direction;
+        const char* name;
+        float distance;
+        Vector3 normal;
+    };
+    const Case cases[] = {
+        {{-5, 0.7f, 0}, {1, 0, 0}, "Capsule", 4.5f, {-1, 0, 0}},       // side
+        {{0, 5, 0}, {0, -1, 0}, "Capsule", 3.5f, {0, 1, 0}},           // top cap
+        {{0.3f, 5, 0}, {0, -1, 0}, "Capsule", 3.6f, {0.6f, 0.8f, 0}},  // off-centre on the cap
+        {{5, 0, 20}, {-1, 0, 0}, "Lying", 3.5f, {1, 0, 0}},            // along its axis
+        {{0, 5, 20}, {0, -1, 0}, "Lying", 4.5f, {0, 1, 0}},
+        {{-5, 0, 40}, {1, 0, 0}, "Ball", 3.0f, {-1, 0, 0}},
+        {{-5, 0.3f, 60}, {1, 0, 0}, "Turned", 5 - std::sqrt(2.0f), {0, 0, 0}},
+        {{0, 5, 60}, {0, -1, 0}, "Turned", 4.0f, {0, 1, 0}},
+    };
+    for (const Case& k : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(k.origin, k.direction, hit, 10)) << k.name;
+        EXPECT_EQ(hit.gameObject()->name(), k.name);
+        EXPECT_NEAR(hit.distance, k.distance, 1e-4f) << k.name;
+        if (k.normal != Vector3::zero()) EXPECT_TRUE(Approximately(hit.normal, k.normal, 1e-4f)) << k.name;
+    }
+    // Grazing past, and starting inside, miss.
+    EXPECT_FALSE(Physics::Raycast({-5, 0, 0.51f}, {1, 0, 0}, 10));
+    EXPECT_FALSE(Physics::Raycast({0, 1.2f, 0}, {1, 0, 0}, 10));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 40.5f}, {0, 1, 0}, 10));
+    // Overlaps use the same exact shapes.
+    EXPECT_TRUE(Physics::CheckSphere({0, 2.49f, 0}, 1));
+    EXPECT_FALSE(Physics::CheckSphere({0, 2.51f, 0}, 1));
+    EXPECT_TRUE(Physics::CheckSphere({1.41f, 0, 60}, 0.01f));  // inside the turned box's corner
+    EXPECT_FALSE(Physics::CheckSphere({1.1f, 0, 61.1f}, 0.1f));
+}
+
 TEST_F(QueryTest, LayerMasksSelectWhatARayHits) {
     struct Case {
         int mask;
