@@ -96,30 +96,38 @@ void Free(GpuMesh& g) {
 
 }  // namespace
 
+struct CpuMesh {
+    std::vector<Vertex> verts;
+    unsigned long long version = 0;
+    long long lastUsed = 0;
+    bool built = false;
+};
+
 struct SceneDrawer::Impl {
     GlProgram program;
-    std::map<std::string, GpuMesh> shapes;
-    std::map<const Mesh*, GpuMesh> meshes;
+    std::map<std::string, std::vector<Vertex>> shapes;
+    std::map<const Mesh*, CpuMesh> meshes;
     GpuMesh scratch;  // particles, lines, grid
+    GpuMesh solid;    // every mesh of a camera, in world space: one draw call
+    std::vector<Vertex> batch;
     long long frame = 0;
     bool ok = false;
 
-    GpuMesh* Shape(const std::string& name) {
+    const std::vector<Vertex>& Shape(const std::string& name) {
         auto it = shapes.find(name);
-        if (it != shapes.end()) return &it->second;
+        if (it != shapes.end()) return it->second;
         std::vector<Vertex> verts;
         for (auto& v : PrimitiveTriangles(name))
             verts.push_back({{v.position.x, v.position.y, v.position.z}, {v.normal.x, v.normal.y, v.normal.z}, {1, 1, 1, 1}});
-        GpuMesh& g = shapes[name];
-        Upload(g, verts);
-        return &g;
+        return shapes[name] = std::move(verts);
     }
 
-    GpuMesh* ForMesh(const Mesh* mesh) {
-        GpuMesh& g = meshes[mesh];
+    const std::vector<Vertex>& ForMesh(const Mesh* mesh) {
+        CpuMesh& g = meshes[mesh];
         g.lastUsed = frame;
-        if (g.vao && g.version == mesh->version()) return &g;
-        std::vector<Vertex> verts;
+        if (g.built && g.version == mesh->version()) return g.verts;
+        std::vector<Vertex>& verts = g.verts;
+        verts.clear();
         const auto& pos = mesh->vertices();
         const auto& nor = mesh->normals();
         const auto& col = mesh->colors();
@@ -130,9 +138,19 @@ struct SceneDrawer::Impl {
             Color c = index < static_cast<int>(col.size()) ? col[index] : Color::white();
             verts.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}});
         }
-        Upload(g, verts);
         g.version = mesh->version();
-        return &g;
+        g.built = true;
+        return verts;
+    }
+
+    // Appends a mesh in world space: software GL pays per draw call, so meshes share one.
+    void Append(const std::vector<Vertex>& verts, const Matrix4x4& m, const Color& color) {
+        for (const Vertex& v : verts) {
+            Vector3 p = m.MultiplyPoint3x4({v.p[0], v.p[1], v.p[2]});
+            Vector3 n = m.MultiplyVector({v.n[0], v.n[1], v.n[2]});
+            batch.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z},
+                             {v.c[0] * color.r, v.c[1] * color.g, v.c[2] * color.b, v.c[3] * color.a}});
+        }
     }
 
     void SetModel(const Matrix4x4& m) { glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, m.data()); }
@@ -173,6 +191,7 @@ struct SceneDrawer::Impl {
         glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, viewProj.data());
         CameraCull cull = cam->Cull();
         bool floor = false;
+        batch.clear();
         for (Renderer* renderer : Renderer::all()) {
             if (!renderer->isActiveAndEnabled()) continue;
             GameObject* go = renderer->gameObject();
@@ -182,20 +201,16 @@ struct SceneDrawer::Impl {
             if (auto* mr = dynamic_cast<MeshRenderer*>(renderer)) {
                 MeshFilter* filter = mr->meshFilter();
                 if (!filter) continue;
-                GpuMesh* g = nullptr;
+                const std::vector<Vertex>* verts = nullptr;
                 if (filter->sharedMesh()) {
-                    g = ForMesh(filter->sharedMesh().get());
+                    verts = &ForMesh(filter->sharedMesh().get());
                 } else if (!filter->shape().empty()) {
-                    g = Shape(filter->shape());
+                    verts = &Shape(filter->shape());
                     if (filter->shape() == "plane") floor = true;
                 }
-                if (!g || g->count == 0) continue;
+                if (!verts || verts->empty()) continue;
                 if (go->name().find("Floor") != std::string::npos) floor = true;
-                SetModel(go->transform()->localToWorldMatrix());
-                SetColor(color);
-                glUniform1f(program.Uniform("uLit"), 1);
-                glBindVertexArray(g->vao);
-                glDrawArrays(GL_TRIANGLES, 0, g->count);
+                Append(*verts, go->transform()->localToWorldMatrix(), color);
             } else if (auto* ps = dynamic_cast<ParticleSystem*>(renderer)) {
                 std::vector<Vertex> verts;
                 for (auto& p : ps->particles())
@@ -225,6 +240,13 @@ struct SceneDrawer::Impl {
                 glDrawArrays(GL_LINE_STRIP, 0, scratch.count);
             }
         }
+        if (!batch.empty()) {
+            Upload(solid, batch);
+            SetModel(Matrix4x4::identity());
+            SetColor(Color::white());
+            glUniform1f(program.Uniform("uLit"), 1);
+            glDrawArrays(GL_TRIANGLES, 0, solid.count);
+        }
         if (!floor) DrawGrid();
     }
 };
@@ -232,9 +254,8 @@ struct SceneDrawer::Impl {
 SceneDrawer::SceneDrawer() : impl_(std::make_unique<Impl>()) {}
 
 SceneDrawer::~SceneDrawer() {
-    for (auto& [k, g] : impl_->shapes) Free(g);
-    for (auto& [k, g] : impl_->meshes) Free(g);
     Free(impl_->scratch);
+    Free(impl_->solid);
 }
 
 bool SceneDrawer::Init() {
@@ -263,7 +284,6 @@ void SceneDrawer::Draw(int width, int height) {
     // Forget meshes not drawn for a while (their owners may be gone).
     for (auto it = s.meshes.begin(); it != s.meshes.end();) {
         if (it->second.lastUsed < s.frame - 120) {
-            Free(it->second);
             it = s.meshes.erase(it);
         } else {
             ++it;

@@ -203,7 +203,8 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
     s.font = o.fontFile;
     if (!o.keyMapFile.empty()) s.keys.LoadFile(o.keyMapFile);
     UpdateScreenSize();
-    Log::Info(std::string("window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+    Log::Info(std::string("window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
 }
 
