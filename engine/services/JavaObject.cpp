@@ -26,10 +26,7 @@ std::string JavaObject::Describe() const {
 }
 
 JavaValue JavaObject::CallWith(const std::string& method, std::vector<JavaValue> args) const {
-    if (!instance_ || !instance_->type) {
-        JavaRuntime::RecordCall("null", method, args, nullptr, {});
-        return {};
-    }
+    if (!instance_ || !instance_->type) return {};
     const JavaMethod* m = JavaRuntime::Resolve(instance_->type->methods, method, args);
     JavaValue result;
     if (m && m->body) result = m->body(*this, args);

@@ -28,7 +28,7 @@ class JavaObject {
     bool operator==(const JavaObject& other) const { return instance_ == other.instance_; }
 
     // A call by name; the fake picks the method whose signature fits the arguments. No such method:
-    // recorded, and the result is empty.
+    // recorded, and the result is empty. On a null object nothing happens.
     JavaValue CallWith(const std::string& method, std::vector<JavaValue> args) const;
     template <typename R = void, typename... Args>
     R Call(const std::string& method, Args&&... args) const;
