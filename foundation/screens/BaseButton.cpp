@@ -5,6 +5,7 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIEventListener.h"
 #include "foundation/screens/UISign.h"
+#include "foundation/services/AdsManager.h"
 
 namespace {
 
@@ -82,6 +83,13 @@ void BaseButton::Update() {
             engine::TweenScale::Begin(go, m_fBtnDurationTime, m_vtBtnDownScale);
         m_bForwardPlaying = true;
     }
+}
+
+void BaseButton::ShowLevelItemAds() {
+    AdsManager* ads = AdsManager::GetInstance();
+    ads->ShowInterstitial();
+    ads->ShowBannerBottomLeft();
+    ads->ShowBannerBottomRight();
 }
 
 void BaseButton::Register() {

@@ -192,7 +192,7 @@ void UIMgr::InactiveControlUI() {
 void UIMgr::ActiveDialogUI(int messageId, ActionDelegate act) {
     engine::GameObject* go = OpenUI(EuUIType::eu_systemsession_ui);
     PauseLevel();
-    if (DialogUI* dialog = go ? go->GetComponent<DialogUI>() : nullptr)
+    if (DialogUI* dialog = go ? go->GetComponentInChildren<DialogUI>(true) : nullptr)
         dialog->SetTask(messageId, std::move(act));
 }
 void UIMgr::InactiveDialogUI() {
@@ -282,7 +282,7 @@ void UIMgr::InactiveRewardUI() {
 
 LoadingUI* UIMgr::ActiveLoadingUI() {
     engine::GameObject* go = OpenUI(EuUIType::eu_loading_ui);
-    return go ? go->GetComponent<LoadingUI>() : nullptr;
+    return go ? go->GetComponentInChildren<LoadingUI>(true) : nullptr;
 }
 void UIMgr::InactiveLoadingUI() {
     DestroyUI(EuUIType::eu_loading_ui);
@@ -290,7 +290,7 @@ void UIMgr::InactiveLoadingUI() {
 
 void UIMgr::ActiveCharacterSessionUI(int npcGroupId, int messageId, ActionDelegate act) {
     engine::GameObject* go = OpenUI(EuUIType::eu_character_session_ui);
-    if (auto* session = go ? go->GetComponent<CharacterSessionUI>() : nullptr)
+    if (auto* session = go ? go->GetComponentInChildren<CharacterSessionUI>(true) : nullptr)
         session->SetTask(npcGroupId, messageId, std::move(act));
 }
 void UIMgr::InactiveCharacterSessionUI() {
@@ -307,7 +307,7 @@ void UIMgr::InactiveShopUI() {
 void UIMgr::ActivePromptUI(EuUIType backType, const std::string& strContent, ActionDelegate act,
                            const std::string& title, int fontSize) {
     engine::GameObject* go = OpenUI(EuUIType::eu_prompt_ui);
-    if (PromptUI* prompt = go ? go->GetComponent<PromptUI>() : nullptr)
+    if (PromptUI* prompt = go ? go->GetComponentInChildren<PromptUI>(true) : nullptr)
         prompt->SetContent(backType, strContent, std::move(act), title, fontSize);
 }
 void UIMgr::InactivePromptUI() {
@@ -316,7 +316,7 @@ void UIMgr::InactivePromptUI() {
 
 void UIMgr::ActivePromptPropUI(EuUIType backUI, int rewardType, engine::UISprite* spriteIcon) {
     engine::GameObject* go = OpenUI(EuUIType::eu_prompt_prop_ui);
-    if (PromptPropUI* prompt = go ? go->GetComponent<PromptPropUI>() : nullptr)
+    if (PromptPropUI* prompt = go ? go->GetComponentInChildren<PromptPropUI>(true) : nullptr)
         prompt->SetContent(backUI, rewardType, spriteIcon);
 }
 void UIMgr::InactivePromptPropUI() {
@@ -361,7 +361,7 @@ void UIMgr::InactiveCreditsUI() {
 
 void UIMgr::ActiveHintUI(EuUIType backUI, bool isShowDollarWidget, ActionDelegate act) {
     engine::GameObject* go = OpenUI(EuUIType::eu_hint_ui);
-    if (HintPanel* hint = go ? go->GetComponent<HintPanel>() : nullptr)
+    if (HintPanel* hint = go ? go->GetComponentInChildren<HintPanel>(true) : nullptr)
         hint->SetContent(backUI, isShowDollarWidget, std::move(act));
 }
 void UIMgr::InactiveHintUI() {
@@ -404,7 +404,7 @@ engine::GameObject* UIMgr::GetShowAttackEffectPanel() {
 
 void UIMgr::ActiveTransitionUI(ActionDelegate act) {
     engine::GameObject* go = OpenUI(m_objTransitionUI, m_prefabTransitionUI);
-    if (TransitionUI* transition = go ? go->GetComponent<TransitionUI>() : nullptr)
+    if (TransitionUI* transition = go ? go->GetComponentInChildren<TransitionUI>(true) : nullptr)
         transition->BeginPlayAnim(std::move(act));
 }
 void UIMgr::InactiveTransitionUI() {
@@ -413,10 +413,6 @@ void UIMgr::InactiveTransitionUI() {
 
 void UIMgr::Awake() {
     _instance = this;
-    engine::Probes::Set("top_screen", [] {
-        UIMgr* mgr = UIMgr::GetInstance();
-        return mgr ? EnumToString(mgr->m_euTopUI) : std::string("none");
-    });
 }
 
 void UIMgr::OnDestroy() {
@@ -429,4 +425,9 @@ void UIMgr::Register() {
         .Attr("m_prefabMiniMapUI", &UIMgr::m_prefabMiniMapUI)
         .Attr("m_prefabAttackEffectPanel", &UIMgr::m_prefabAttackEffectPanel)
         .Attr("m_prefabTransitionUI", &UIMgr::m_prefabTransitionUI);
+    // For the script runner: the top screen by name ("none" outside scenes with a manager).
+    engine::Probes::Set("top_screen", [] {
+        UIMgr* mgr = UIMgr::GetInstance();
+        return mgr ? EnumToString(mgr->m_euTopUI) : std::string("none");
+    });
 }

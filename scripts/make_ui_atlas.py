@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Writes the game's sprite atlas: resources/UI/Atlas/GameAtlas.json (names, places, sizes) and
+GameAtlas.png (flat placeholder art the window front end can draw). Standard library only.
+
+Run from anywhere: python3 scripts/make_ui_atlas.py
+"""
+import hashlib
+import json
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+OUT = "UI/Atlas/GameAtlas"
+WIDTH = 1024
+
+# name: (width, height, border) -- border > 0 marks a sliced sprite.
+SPRITES = {}
+
+
+def add(names, w=64, h=64, border=0):
+    for n in names:
+        SPRITES[n] = (w, h, border)
+
+
+# Plain shapes for backgrounds, frames, bars and buttons.
+add(["white"], 16, 16, 4)
+add(["panel_bg", "frame_bg", "button_bg", "button_bg_blue", "button_bg_red", "tab_bg"], 48, 48, 12)
+add(["dim_bg"], 16, 16, 4)
+add(["bar_bg", "bar_fill", "loading_bar_bg", "loading_bar_fill"], 32, 24, 8)
+add(["icon_close", "icon_back", "icon_arrow_left", "icon_arrow_right", "icon_lock", "icon_star"], 48, 48)
+# Currencies and rewards.
+add(["ZhuJieMian_MeiYuan", "ZhuJieMian_ZuanShi", "dollar", "diamonds2", "duiHuanQuan",
+     "huoBi_meiYuan", "huoBi_zuanShi", "huoBi_EXP", "huoBi_rongYu"], 48, 48)
+add(["dollar2"], 130, 78)
+add(["diamonds4"], 156, 68)
+# Heads-up display.
+add(["Game_ZiDan", "Game_QuanTou", "Game_CiSha", "Game_DuiHua", "Game_KaiMen", "Game_xiaoYouXi",
+     "Game_xiaoYouXi2", "Game_xiaoYouXi3", "Game_xiaoYouXi4", "AnJian01", "AnNiuA", "AnNiuB", "AnNiuC",
+     "benPaoJianCD", "tiShiDian", "tiShiDianQuan", "jingJieDian", "jingJieDianQuan", "duiHua"], 64, 64)
+add(["Game_XingZou"], 22, 58)
+add(["Game_QianXing"], 50, 50)
+add(["joystick_bg"], 128, 128)
+add(["joystick_thumb"], 56, 56)
+# Minimap.
+add(["zhongLi_NPC", "diRen_NPC", "youFang_NPC", "FocusInminimap", "FocusTopInminimap", "routeArrowInminimap"],
+    16, 16)
+add(["SuShe_DiTu", "SuShe_DiTu_2", "ShiWai_DiTu", "cangKu_DiTu", "JieDaiShi_DiTu", "BanGongLou_DiTu",
+     "BanGongLou_DiTu_2", "DangAnShi_DiTu", "DangAnShi_DiTu_2"], 128, 128)
+# Pick-up notices.
+add(["DropProps_menJinKa", "DropProps_menYuan", "DropProps_rongYu", "DropProps_tuZhi", "DropProps_yaoShi",
+     "DropProps_yiLiaoXiang", "DropProps_ziDan", "DropProps_zuanShi"], 48, 48)
+# Equipment, loadout slots and gifts.
+add(["zhuangBeiXingXing", "zhuangBeiXingXingDi"], 24, 24)
+add(["beiBao_di", "beiBao_shang", "daoJuPinZhi_baiSe", "daoJuPinZhi_lvSe", "daoJuPinZhi_chengSe",
+     "daoJuPinZhi_ziSe", "equipped", "SuoXin", "SuoXin_Di", "Gifts_s_01", "Gifts_s_02", "Gifts_s_03"], 80, 80)
+add(["daoJuAoCao_biShou", "daoJuAoCao_qiangXie", "daoJuAoCao_shouLei", "daoJuAoCao_touKui", "daoJuAoCao_xieZii",
+     "daoJuAoCao_yiFu", "daoJuAoCao_yiLiaoBao", "daoJuAoCao_ziDan"], 64, 64)
+# Reward centre, level selection, skills, video bonuses.
+add(["chouJiang_meiYuanTiSheng", "chouJiang_zuanShiTiSheng", "yeQianA", "yeQianB",
+     "guanKaLieBiao_fanYe_XuanZhong", "guanKaLieBiao_fanYe_weiXuanZhong", "jiNengBeiJing",
+     "jiNengBeiJing_GaoLiang", "jiNengDianA", "jiNengDianB", "ShiPinGuangGao_MeiJin", "ShiPinGuangGao_MeiJinB",
+     "ShiPinGuangGao_Skip", "ShiPinGuangGao_SkipB", "ShiPinGuangGao_ZuanShi", "ShiPinGuangGao_ZuanShiB"], 64, 64)
+# Wire cutting.
+add(["hongXian_duan", "huangXian_duan", "lanXian_duan", "lvXian_duan", "chengXian_duan"], 96, 16)
+# Playing cards: suit + rank, and the back.
+for suit in ["fangpian", "heitao", "heihua", "hongtao"]:
+    add([suit + r for r in ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]], 56, 76)
+add(["beimian"], 56, 76)
+
+
+def table_column(table, column):
+    path = os.path.join(ROOT, "Data", "QDX_TableData", table + ".txt")
+    names = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            cells = line.rstrip("\r\n").split(">")
+            if len(cells) > column and cells[column] and cells[column] not in names:
+                names.append(cells[column])
+    return names
+
+
+# Item icons by the catalogue's icon column, skill icons by the skill catalogue's.
+add(table_column("EquipInfoTable", 1), 64, 64)
+add(table_column("SkillInfoTable", 2), 64, 64)
+
+
+def colour(name):
+    d = hashlib.md5(name.encode("utf-8")).digest()
+    return 60 + d[0] % 160, 60 + d[1] % 160, 60 + d[2] % 160
+
+
+def layout():
+    x = y = row = 0
+    placed = []
+    for name, (w, h, border) in SPRITES.items():
+        if x + w > WIDTH:
+            x, y, row = 0, y + row + 2, 0
+        placed.append((name, x, y, w, h, border))
+        x += w + 2
+        row = max(row, h)
+    height = y + row
+    return placed, height
+
+
+def png(width, height, pixels):
+    raw = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    placed, height = layout()
+    pixels = bytearray(WIDTH * height * 4)
+    for name, x0, y0, w, h, border in placed:
+        if name in ("white", "dim_bg"):
+            fill = (255, 255, 255) if name == "white" else (0, 0, 0)
+            edge = fill
+        else:
+            fill = colour(name)
+            edge = tuple(c // 2 for c in fill)
+        line = max(1, min(w, h) // 16) if border == 0 else max(2, border // 3)
+        for y in range(h):
+            for x in range(w):
+                on_edge = x < line or y < line or x >= w - line or y >= h - line
+                r, g, b = edge if on_edge else fill
+                i = ((y0 + y) * WIDTH + x0 + x) * 4
+                pixels[i:i + 4] = bytes((r, g, b, 255 if name != "dim_bg" else 160))
+    sprites = [{"name": n, "x": x, "y": y, "width": w, "height": h} | ({"border": [b, b, b, b]} if b else {})
+               for n, x, y, w, h, b in placed]
+    atlas = {"image": OUT, "width": WIDTH, "height": height, "sprites": sprites}
+    os.makedirs(os.path.join(ROOT, os.path.dirname(OUT)), exist_ok=True)
+    with open(os.path.join(ROOT, OUT + ".json"), "w", encoding="utf-8") as f:
+        json.dump(atlas, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+    with open(os.path.join(ROOT, OUT + ".png"), "wb") as f:
+        f.write(png(WIDTH, height, pixels))
+    print(f"{len(sprites)} sprites, {WIDTH}x{height}")
+
+
+if __name__ == "__main__":
+    main()
