@@ -21,7 +21,8 @@ class CharacterSessionUI : public UILogic {
 
     int m_iTaskId = 0;
 
+    static void Register() { engine::TypeBuilder<CharacterSessionUI>("CharacterSessionUI").Base<UILogic>(); }
+
   private:
     static inline engine::Handle<CharacterSessionUI> _instance;
-    static void Register() { engine::TypeBuilder<CharacterSessionUI>("CharacterSessionUI").Base<UILogic>(); }
 };

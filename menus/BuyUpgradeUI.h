@@ -21,7 +21,8 @@ class BuyUpgradeUI : public UILogic {
 
     int m_iShowIndex = -1;  // the equipment-information row shown
 
+    static void Register() { engine::TypeBuilder<BuyUpgradeUI>("BuyUpgradeUI").Base<UILogic>(); }
+
   private:
     static inline engine::Handle<BuyUpgradeUI> _instance;
-    static void Register() { engine::TypeBuilder<BuyUpgradeUI>("BuyUpgradeUI").Base<UILogic>(); }
 };

@@ -13,7 +13,8 @@ class DisplayRolerUI : public engine::Component {
         if (_instance.Get() == this) _instance.Reset();
     }
 
+    static void Register() { engine::TypeBuilder<DisplayRolerUI>("DisplayRolerUI"); }
+
   private:
     static inline engine::Handle<DisplayRolerUI> _instance;
-    static void Register() { engine::TypeBuilder<DisplayRolerUI>("DisplayRolerUI"); }
 };

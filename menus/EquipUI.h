@@ -29,7 +29,8 @@ class EquipUI : public UILogic {
     // Sizes an item icon by its sprite name; the size table comes with the screen.
     static void SetSpriteDimensions(engine::UISprite* /*sprite*/, EuUIType /*uiType*/) {}
 
+    static void Register() { engine::TypeBuilder<EquipUI>("EquipUI").Base<UILogic>(); }
+
   private:
     static inline engine::Handle<EquipUI> _instance;
-    static void Register() { engine::TypeBuilder<EquipUI>("EquipUI").Base<UILogic>(); }
 };

@@ -30,9 +30,10 @@ class RewardUI : public UILogic {
 
     EuTabType m_euCurTab = EuTabType::eu_null;
 
-  private:
-    static inline engine::Handle<RewardUI> _instance;
     static void Register() {
         engine::TypeBuilder<RewardUI>("RewardUI").Base<UILogic>();
     }
+
+  private:
+    static inline engine::Handle<RewardUI> _instance;
 };
