@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/GlProgram.h"
+#include "engine/app/GlTextures.h"
 #include "engine/app/PrimitiveMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,6 +20,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -269,7 +271,7 @@ void SceneDrawer::Draw(int width, int height) {
     ++s.frame;
     std::vector<Camera*> cams;
     for (Camera* c : Camera::all())
-        if (c->isActiveAndEnabled() && !c->targetTexture()) cams.push_back(c);
+        if (c->isActiveAndEnabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -277,7 +279,16 @@ void SceneDrawer::Draw(int width, int height) {
     glEnable(GL_PROGRAM_POINT_SIZE);
     s.program.Use();
     glUniform1f(s.program.Uniform("uPointSize"), 1);
-    for (Camera* cam : cams) s.DrawCamera(cam, width, height);
+    // Cameras that draw into textures go first, so the screen's cameras and widgets can show them.
+    for (Camera* cam : cams) {
+        const auto& target = cam->targetTexture();
+        if (!target) continue;
+        if (!GlTextures::Target(target->name(), target->width(), target->height(), true)) continue;
+        s.DrawCamera(cam, target->width(), target->height());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    for (Camera* cam : cams)
+        if (!cam->targetTexture()) s.DrawCamera(cam, width, height);
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
     glViewport(0, 0, width, height);

@@ -3,7 +3,6 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +12,7 @@
 #include <sstream>
 
 #include "engine/app/GlProgram.h"
+#include "engine/app/GlTextures.h"
 #include "engine/app/TextCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,6 +22,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/UITexture.h"
 
 namespace engine {
 namespace {
@@ -56,27 +57,6 @@ struct V2 {
     float x, y, u, v, r, g, b, a;
 };
 
-// Decodes a PNG to RGBA; 0 when it cannot be read.
-unsigned LoadPngTexture(const std::string& file, int* w, int* h) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return 0;
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return 0;
-    unsigned tex = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    *w = static_cast<int>(image.width);
-    *h = static_cast<int>(image.height);
-    return tex;
-}
-
 std::string Initials(const std::string& name) {
     std::string out;
     for (size_t i = 0; i < name.size() && out.size() < 2; ++i) {
@@ -109,11 +89,7 @@ struct WidgetDrawer::Impl {
         Image& img = images[atlas->path()];
         if (!img.tried) {
             img.tried = true;
-            if (!atlas->image().empty()) {
-                std::filesystem::path file = Resources::Find(atlas->image(), {".png"});
-                if (!file.empty()) img.tex = LoadPngTexture(file.string(), &img.w, &img.h);
-                if (!img.tex) Log::Warning("atlas image " + atlas->image() + " not drawn; sprites show as colour");
-            }
+            if (!atlas->image().empty()) img.tex = GlTextures::Image(atlas->image(), &img.w, &img.h);
         }
         return img;
     }
@@ -346,8 +322,17 @@ void WidgetDrawer::Draw(int width, int height) {
         switch (item.kind) {
             case UIDrawItem::Kind::Sprite: s.Sprite(item); break;
             case UIDrawItem::Kind::Texture: {
+                // A render target by name (drawn upside up: GL keeps rows bottom first), else an image.
                 const auto& c = item.screenCorners;
-                s.SubQuad(c, 0, 0, 1, 1, {0, 0}, {1, 1}, item.color, 0);
+                const std::string& path = item.texture ? item.texture->texturePath() : std::string();
+                std::string targetName = path.rfind("RenderTexture/", 0) == 0 ? path.substr(14) : path;
+                if (unsigned target = GlTextures::FindTarget(targetName)) {
+                    s.SubQuad(c, 0, 0, 1, 1, {0, 0}, {1, 1}, item.color, target);
+                } else if (unsigned image = path.empty() ? 0 : GlTextures::Image(path)) {
+                    s.SubQuad(c, 0, 0, 1, 1, {0, 1}, {1, 0}, item.color, image);
+                } else {
+                    s.SubQuad(c, 0, 0, 1, 1, {0, 0}, {1, 1}, item.color, 0);
+                }
                 break;
             }
             case UIDrawItem::Kind::Label: s.Label(item); break;

@@ -1,0 +1,124 @@
+#include "engine/app/GlTextures.h"
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <png.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace engine {
+namespace {
+
+struct Target {
+    unsigned fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+};
+
+struct ImageEntry {
+    unsigned tex = 0;
+    int width = 0, height = 0;
+};
+
+std::map<std::string, Target>& Targets() {
+    static std::map<std::string, Target> t;
+    return t;
+}
+
+std::map<std::string, ImageEntry>& Images() {
+    static std::map<std::string, ImageEntry> i;
+    return i;
+}
+
+void Params() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+unsigned GlTextures::Target(const std::string& name, int width, int height, bool bind) {
+    auto& t = Targets()[name];
+    if (width < 1) width = 1;
+    if (height < 1) height = 1;
+    if (!t.fbo || t.width != width || t.height != height) {
+        if (t.fbo) {
+            glDeleteFramebuffers(1, &t.fbo);
+            glDeleteTextures(1, &t.color);
+            glDeleteRenderbuffers(1, &t.depth);
+        }
+        glGenTextures(1, &t.color);
+        glBindTexture(GL_TEXTURE_2D, t.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        Params();
+        glGenRenderbuffers(1, &t.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &t.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Error("render target " + name + " cannot be drawn into");
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return 0;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        t.width = width;
+        t.height = height;
+    }
+    if (bind) glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    return t.color;
+}
+
+unsigned GlTextures::FindTarget(const std::string& name) {
+    auto it = Targets().find(name);
+    return it == Targets().end() ? 0 : it->second.color;
+}
+
+unsigned GlTextures::Image(const std::string& path, int* width, int* height) {
+    auto [it, fresh] = Images().try_emplace(path);
+    ImageEntry& e = it->second;
+    if (fresh) {
+        std::filesystem::path file = Resources::Find(path, {".png"});
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!file.empty() && png_image_begin_read_from_file(&image, file.c_str())) {
+            image.format = PNG_FORMAT_RGBA;
+            std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+            if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+                glGenTextures(1, &e.tex);
+                glBindTexture(GL_TEXTURE_2D, e.tex);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             pixels.data());
+                Params();
+                e.width = static_cast<int>(image.width);
+                e.height = static_cast<int>(image.height);
+            }
+        }
+        if (!e.tex) Log::Warning("image " + path + " not drawn; it shows as colour");
+    }
+    if (width) *width = e.width;
+    if (height) *height = e.height;
+    return e.tex;
+}
+
+void GlTextures::Clear() {
+    for (auto& [n, t] : Targets()) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+    Targets().clear();
+    for (auto& [p, e] : Images())
+        if (e.tex) glDeleteTextures(1, &e.tex);
+    Images().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// OpenGL textures shared by the scene and widget drawers: render targets by name and PNG images by path.
+#include <string>
+
+namespace engine {
+
+class GlTextures {
+public:
+    // The colour texture of the render target of that name, made (or remade at a new size) on demand,
+    // and bound as the draw framebuffer when `bind` is true. 0 when framebuffers are unavailable.
+    static unsigned Target(const std::string& name, int width, int height, bool bind);
+    // A render target's texture if one has been drawn, else 0.
+    static unsigned FindTarget(const std::string& name);
+    // A PNG under the resource root (extension optional), cached; 0 when missing or unreadable.
+    static unsigned Image(const std::string& path, int* width = nullptr, int* height = nullptr);
+    static void Clear();
+};
+
+}  // namespace engine
