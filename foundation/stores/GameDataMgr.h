@@ -429,9 +429,6 @@ class GameDataMgr {
     // Owned level or count of a table id, or null for an id without a catalogue row.
     int* FindEquipItemValue(int tableId);
     const int* FindEquipItemValue(int tableId) const;
-    // Seconds and online state of the device, as the platform reports them.
-    static int64_t GetServerTime();
-    static bool IsNetworkAccess();
     // A stored decimal time; a value that does not parse is logged and read as 0.
     static int64_t ParseStoredTime(std::string_view key, const std::string& text);
 

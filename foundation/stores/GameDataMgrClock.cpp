@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/TextTable.h"
 
@@ -17,15 +18,12 @@ namespace {
 constexpr int64_t SECONDS_PER_DAY = 86400;
 constexpr int64_t TICKS_PER_DAY = 864000000000;
 
+// Local device time in whole seconds; there is no server.
+int64_t GetServerTime() {
+    return Platform::GetServerTime(false);
+}
+
 }  // namespace
-
-int64_t GameDataMgr::GetServerTime() {
-    return engine::LocalClock::NowSeconds();
-}
-
-bool GameDataMgr::IsNetworkAccess() {
-    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
 
 int64_t GameDataMgr::ParseStoredTime(std::string_view key, const std::string& text) {
     int64_t value = 0;
@@ -56,7 +54,7 @@ void GameDataMgr::InitDailyBonus() {
     m_lLastSignTime = ParseStoredTime(LAST_SIGN_TIME, m_strLastSignTime);
     const int64_t now = GetServerTime();
     // No signing offline.
-    if (!IsNetworkAccess() || now == 0 || now == -1) {
+    if (!Platform::IsNetworkAccess() || now == 0 || now == -1) {
         m_iTodaySignFlag = 1;
         return;
     }
@@ -122,7 +120,7 @@ int64_t GameDataMgr::GetSurviveModeUseTime() const {
 
 int64_t GameDataMgr::GetNowTicks() {
     if (engine::Application::platform() == engine::RuntimePlatform::Android)
-        return IsNetworkAccess() ? GetServerTime() * TICKS_PER_SECOND : 0;
+        return Platform::IsNetworkAccess() ? GetServerTime() * TICKS_PER_SECOND : 0;
     return GetServerTime() * TICKS_PER_SECOND;
 }
 

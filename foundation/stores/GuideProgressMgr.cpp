@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Prefs.h"
+#include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
 
 using engine::Prefs;
@@ -151,6 +152,6 @@ void GuideProgressMgr::SaveFlurryData(EuSuccessGuide curGuide) {
     }
 }
 
-void GuideProgressMgr::ReportStep(std::string_view /*stepName*/) {
-    // The analytics hook (the platform facade's guide report) does nothing in this game.
+void GuideProgressMgr::ReportStep(std::string_view stepName) {
+    Platform::FlurryGuide(std::string(stepName));
 }
