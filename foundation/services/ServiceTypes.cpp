@@ -1,5 +1,8 @@
 #include "foundation/services/ServiceTypes.h"
 
+#include "foundation/audio/BaseAudio.h"
+#include "foundation/audio/TaskSceneAudio.h"
+#include "foundation/audio/UIAudio.h"
 #include "foundation/events/EventMgr.h"
 #include "foundation/events/ResMgr.h"
 #include "foundation/events/ResourcesManager.h"
@@ -13,6 +16,9 @@ void ServiceTypes::Register() {
     AdsManager::Register();
     InitializeAdsManager::Register();
     UseOfCrashListner::Register();
+    BaseAudio::Register();
+    UIAudio::Register();
+    TaskSceneAudio::Register();
     EventMgr::Register();
     ResMgr::Register();
     ResourcesManager::Register();

@@ -1,7 +1,7 @@
 #pragma once
-// Registers the component types of the platform services and the event bus, so scene data can make them and
-// timed calls find their methods. Run after every engine reset, after the engine's audio and services
-// modules.
+// Registers the component types of the platform services, audio and the event bus, so scene data can make
+// them and timed calls find their methods. Run after every engine reset, after the engine's audio and
+// services modules.
 class ServiceTypes {
   public:
     static void Register();
