@@ -755,8 +755,9 @@ PhysicsWorld& PhysicsWorld::Get() {
 PhysicsWorld::PhysicsWorld() {
     ResetSettings();
 }
+// At exit the colliders may be gone already: only the library objects are released.
 PhysicsWorld::~PhysicsWorld() {
-    Clear();
+    impl_.reset();
 }
 
 PhysicsWorld::Impl& PhysicsWorld::World() {

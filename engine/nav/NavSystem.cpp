@@ -1,0 +1,634 @@
+#include "engine/nav/NavSystem.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshModifier.h"
+#include "engine/nav/NavMeshSettings.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+namespace {
+
+Vector3 Ours(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+
+constexpr unsigned short kWalkFlag = 1;  // polygon flag of area 0
+constexpr int kMaxPathPolys = 512;
+constexpr int kMaxCorners = 64;
+
+// Recast's messages go to the engine log.
+class BuildContext : public rcContext {
+  public:
+    BuildContext() : rcContext(false) {}
+
+  protected:
+    void doLog(const rcLogCategory category, const char* msg, const int len) override {
+        std::string text = "navigation mesh build: " + std::string(msg, len);
+        if (category == RC_LOG_ERROR) {
+            Log::Error(text);
+        } else if (category == RC_LOG_WARNING) {
+            Log::Warning(text);
+        }
+    }
+};
+
+bool LeftOut(const Collider* c, int includeLayers) {
+    if (!c->isActiveAndEnabled() || c->isTrigger()) return true;
+    if (dynamic_cast<const CharacterController*>(c)) return true;
+    if (c->attachedRigidbody()) return true;  // bodies move: not part of the static mesh
+    if (!Physics::MaskContains(includeLayers, c->gameObject()->layer())) return true;
+    for (GameObject* go = c->gameObject(); go; go = go->ParentObject())
+        if (auto* m = go->GetComponent<NavMeshModifier>(); m && m->isActiveAndEnabled() && m->ignoreFromBuild)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// The built mesh and everything that reads it.
+struct NavSystem::Mesh {
+    dtNavMesh* nav = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    dtCrowd* crowd = nullptr;
+    dtQueryFilter filter;
+    float extents[3] = {2, 2, 2};  // search box for ends of paths, metres (half sizes)
+    int polygons = 0;
+
+    ~Mesh() {
+        dtFreeCrowd(crowd);
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(nav);
+    }
+    // The polygon nearest a point: a small search box first, the full one when that finds nothing.
+    dtPolyRef Nearest(const Vector3& p, const dtQueryFilter& f, float* nearest) const {
+        dtPolyRef ref = 0;
+        const float near[3] = {0.5f, std::min(1.0f, extents[1]), 0.5f};
+        query->findNearestPoly(&p.x, near, &f, &ref, nearest);
+        if (!ref) query->findNearestPoly(&p.x, extents, &f, &ref, nearest);
+        return ref;
+    }
+    dtQueryFilter Filter(int areaMask) const {
+        dtQueryFilter f;
+        f.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+        f.setExcludeFlags(0);
+        return f;
+    }
+};
+
+NavSystem& NavSystem::Get() {
+    static NavSystem instance;
+    return instance;
+}
+
+NavSystem::NavSystem() = default;
+NavSystem::~NavSystem() = default;
+
+// --- building ------------------------------------------------------------------------------------
+
+bool NavSystem::Build(const NavMeshBuildSettings& s) {
+    buildWhenNeeded_ = false;
+    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+    mesh_.reset();
+    settings_ = s;
+
+    std::vector<Vector3> verts;
+    std::vector<int> tris;
+    for (Component* comp : World::Get().components()) {
+        auto* c = dynamic_cast<Collider*>(comp);
+        if (!c || LeftOut(c, s.includeLayers)) continue;
+        c->AppendTriangles(verts, tris);
+    }
+    if (tris.empty()) {
+        Log::Warning("navigation mesh build: no static colliders to build from");
+        return false;
+    }
+
+    BuildContext ctx;
+    rcConfig cfg{};
+    cfg.cs = std::max(s.cellSize, 0.01f);
+    cfg.ch = std::max(s.cellHeight, 0.01f);
+    cfg.walkableSlopeAngle = s.agentSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(s.edgeMaxLength / cfg.cs);
+    cfg.maxSimplificationError = s.edgeMaxError;
+    cfg.minRegionArea = static_cast<int>(s.minRegionArea / (cfg.cs * cfg.cs));
+    cfg.mergeRegionArea = static_cast<int>(s.mergeRegionArea / (cfg.cs * cfg.cs));
+    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+    cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0 : cfg.cs * s.detailSampleDistance;
+    cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
+    const float* vp = &verts[0].x;
+    int nv = static_cast<int>(verts.size());
+    int nt = static_cast<int>(tris.size() / 3);
+    rcCalcBounds(vp, nv, cfg.bmin, cfg.bmax);
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    if (static_cast<long long>(cfg.width) * cfg.height > 40000000LL) {
+        Log::Error("navigation mesh build: the scene is too large for cell size " + std::to_string(cfg.cs));
+        return false;
+    }
+
+    struct Parts {
+        rcHeightfield* solid = rcAllocHeightfield();
+        rcCompactHeightfield* chf = rcAllocCompactHeightfield();
+        rcContourSet* cset = rcAllocContourSet();
+        rcPolyMesh* pmesh = rcAllocPolyMesh();
+        rcPolyMeshDetail* dmesh = rcAllocPolyMeshDetail();
+        ~Parts() {
+            rcFreeHeightField(solid);
+            rcFreeCompactHeightfield(chf);
+            rcFreeContourSet(cset);
+            rcFreePolyMesh(pmesh);
+            rcFreePolyMeshDetail(dmesh);
+        }
+    } parts;
+
+    if (!rcCreateHeightfield(&ctx, *parts.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return false;
+    std::vector<unsigned char> areas(nt, 0);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, vp, nv, tris.data(), nt, areas.data());
+    if (!rcRasterizeTriangles(&ctx, vp, nv, tris.data(), areas.data(), nt, *parts.solid, cfg.walkableClimb))
+        return false;
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *parts.solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *parts.solid);
+    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.solid, *parts.chf))
+        return false;
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *parts.chf)) return false;
+    if (!rcBuildDistanceField(&ctx, *parts.chf)) return false;
+    if (!rcBuildRegions(&ctx, *parts.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+    if (!rcBuildContours(&ctx, *parts.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *parts.cset))
+        return false;
+    if (!rcBuildPolyMesh(&ctx, *parts.cset, cfg.maxVertsPerPoly, *parts.pmesh)) return false;
+    if (!rcBuildPolyMeshDetail(&ctx, *parts.pmesh, *parts.chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               *parts.dmesh))
+        return false;
+    rcPolyMesh& pm = *parts.pmesh;
+    if (pm.npolys == 0) {
+        Log::Warning("navigation mesh build: nothing is walkable");
+        return false;
+    }
+    if (pm.nverts >= 0xffff) {
+        Log::Error("navigation mesh build: too many vertices; use a larger cell size");
+        return false;
+    }
+    for (int i = 0; i < pm.npolys; ++i) {
+        pm.areas[i] = 0;
+        pm.flags[i] = kWalkFlag;
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = pm.verts;
+    params.vertCount = pm.nverts;
+    params.polys = pm.polys;
+    params.polyAreas = pm.areas;
+    params.polyFlags = pm.flags;
+    params.polyCount = pm.npolys;
+    params.nvp = pm.nvp;
+    params.detailMeshes = parts.dmesh->meshes;
+    params.detailVerts = parts.dmesh->verts;
+    params.detailVertsCount = parts.dmesh->nverts;
+    params.detailTris = parts.dmesh->tris;
+    params.detailTriCount = parts.dmesh->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentClimb;
+    rcVcopy(params.bmin, pm.bmin);
+    rcVcopy(params.bmax, pm.bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) {
+        Log::Error("navigation mesh build: could not create the mesh data");
+        return false;
+    }
+    auto mesh = std::make_unique<Mesh>();
+    mesh->nav = dtAllocNavMesh();
+    if (dtStatusFailed(mesh->nav->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        Log::Error("navigation mesh build: could not initialise the mesh");
+        return false;
+    }
+    mesh->query = dtAllocNavMeshQuery();
+    mesh->query->init(mesh->nav, 4096);
+    mesh->crowd = dtAllocCrowd();
+    mesh->crowd->init(std::max(s.maxAgents, 1), std::max(1.0f, s.agentRadius * 2), mesh->nav);
+    // Avoidance sampling of medium quality: (5 directions x 2 rings + 1) x 2 refinements.
+    dtObstacleAvoidanceParams avoid = *mesh->crowd->getObstacleAvoidanceParams(0);
+    avoid.adaptiveDivs = 5;
+    avoid.adaptiveRings = 2;
+    avoid.adaptiveDepth = 2;
+    mesh->crowd->setObstacleAvoidanceParams(0, &avoid);
+    mesh->filter.setIncludeFlags(0xffff);
+    mesh->extents[0] = mesh->extents[2] = std::max(2.0f, s.agentRadius * 4);
+    mesh->extents[1] = std::max(2.0f, s.agentHeight);
+    mesh->polygons = pm.npolys;
+    mesh_ = std::move(mesh);
+    for (NavMeshAgent* a : agents_) {
+        a->warnedOffMesh_ = false;
+        Place(a);
+    }
+    return true;
+}
+
+void NavSystem::Clear() {
+    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+    mesh_.reset();
+}
+
+int NavSystem::polygonCount() const {
+    return mesh_ ? mesh_->polygons : 0;
+}
+
+void NavSystem::EnsureBuilt() {
+    if (!mesh_ && buildWhenNeeded_) Build(settings_);
+}
+
+// --- queries -------------------------------------------------------------------------------------
+
+bool NavSystem::SamplePosition(const Vector3& source, float maxDistance, int areaMask, NavMeshHit& hit) {
+    hit = {};
+    EnsureBuilt();
+    if (!mesh_ || !(maxDistance >= 0)) return false;
+    dtQueryFilter f = mesh_->Filter(areaMask);
+    float ext[3] = {maxDistance, maxDistance, maxDistance};
+    dtPolyRef ref = 0;
+    float nearest[3];
+    mesh_->query->findNearestPoly(&source.x, ext, &f, &ref, nearest);
+    if (!ref) return false;
+    Vector3 p = Ours(nearest);
+    float d = Vector3::Distance(p, source);
+    if (d > maxDistance) return false;
+    hit.position = p;
+    hit.normal = Vector3::up();
+    hit.distance = d;
+    hit.mask = 1;
+    hit.hit = true;
+    return true;
+}
+
+bool NavSystem::CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) {
+    path.Clear();
+    EnsureBuilt();
+    if (!mesh_) return false;
+    dtQueryFilter f = mesh_->Filter(areaMask);
+    dtNavMeshQuery* q = mesh_->query;
+    float start[3], end[3];
+    dtPolyRef startRef = mesh_->Nearest(source, f, start);
+    dtPolyRef endRef = startRef ? mesh_->Nearest(target, f, end) : 0;
+    if (!startRef || !endRef) return false;
+    dtPolyRef polys[kMaxPathPolys];
+    int n = 0;
+    q->findPath(startRef, endRef, start, end, &f, polys, &n, kMaxPathPolys);
+    if (n == 0) return false;
+    bool partial = polys[n - 1] != endRef;
+    if (partial) q->closestPointOnPoly(polys[n - 1], end, end, nullptr);
+    float corners[kMaxPathPolys * 3];
+    int count = 0;
+    q->findStraightPath(start, end, polys, n, corners, nullptr, nullptr, &count, kMaxPathPolys);
+    for (int i = 0; i < count; ++i) path.corners.push_back(Ours(corners + 3 * i));
+    path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    return count > 0;
+}
+
+bool NavSystem::Raycast(const Vector3& source, const Vector3& target, int areaMask, NavMeshHit& hit) {
+    hit = {};
+    EnsureBuilt();
+    if (!mesh_) return false;
+    dtQueryFilter f = mesh_->Filter(areaMask);
+    dtNavMeshQuery* q = mesh_->query;
+    dtPolyRef startRef = 0;
+    float start[3];
+    q->findNearestPoly(&source.x, mesh_->extents, &f, &startRef, start);
+    if (!startRef) {
+        // Off the mesh: stopped where it stands.
+        hit.position = source;
+        hit.hit = true;
+        return true;
+    }
+    float t = 0, normal[3] = {0, 0, 0};
+    dtPolyRef polys[kMaxPathPolys];
+    int n = 0;
+    q->raycast(startRef, start, &target.x, &f, &t, normal, polys, &n, kMaxPathPolys);
+    Vector3 from = Ours(start);
+    if (t > 1) {
+        hit.position = target;
+        hit.distance = Vector3::Distance(from, target);
+        hit.mask = 1;
+        return false;
+    }
+    hit.position = Vector3::LerpUnclamped(from, target, t);
+    if (n > 0) {
+        float h = 0;
+        if (dtStatusSucceed(q->getPolyHeight(polys[n - 1], &hit.position.x, &h))) hit.position.y = h;
+    }
+    hit.normal = Ours(normal);
+    hit.distance = Vector3::Distance(from, hit.position);
+    hit.mask = 1;
+    hit.hit = true;
+    return true;
+}
+
+// --- agents --------------------------------------------------------------------------------------
+
+void NavSystem::AddAgent(NavMeshAgent* agent) {
+    if (std::find(agents_.begin(), agents_.end(), agent) != agents_.end()) return;
+    agents_.push_back(agent);
+    agent->warnedOffMesh_ = false;
+    if (mesh_) Place(agent);
+}
+
+void NavSystem::RemoveAgent(NavMeshAgent* agent) {
+    Unplace(agent);
+    agent->hasDestination_ = false;
+    agents_.erase(std::remove(agents_.begin(), agents_.end(), agent), agents_.end());
+}
+
+void NavSystem::ApplyParameters(NavMeshAgent* a) {
+    dtCrowdAgentParams p{};
+    p.radius = a->radius_;
+    p.height = a->height_;
+    p.maxAcceleration = a->acceleration_;
+    float top = a->speed_;
+    if (a->isStopped_) {
+        top = 0;
+    } else if (a->hasDestination_ && !PathPending(a)) {
+        // Braking: the speed from which the acceleration stops the agent at the stopping distance.
+        // The crowd's next corners bound the distance from below; the whole path is walked only
+        // when the agent may be within braking range.
+        float brakeRange = a->speed_ * a->speed_ / (2 * std::max(a->acceleration_, 0.01f)) + 0.1f;
+        const dtCrowdAgent* ag = mesh_->crowd->getAgent(a->crowdIndex_);
+        float bound = 0;
+        Vector3 prev = Ours(ag->npos);
+        for (int i = 0; i < ag->ncorners; ++i) {
+            Vector3 c = Ours(ag->cornerVerts + 3 * i);
+            bound += Vector3::Distance(prev, c);
+            prev = c;
+        }
+        bool endInSight = ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END);
+        float remaining = endInSight ? bound
+                          : (ag->ncorners == 0 || bound - a->stoppingDistance_ <= brakeRange)
+                              ? RemainingDistance(a)
+                              : bound;
+        float left = remaining - a->stoppingDistance_;
+        if (left <= 1e-3f) {
+            top = 0;
+        } else if (a->autoBraking_ && left < brakeRange) {
+            top = std::min(top, std::sqrt(2 * std::max(a->acceleration_, 0.01f) * left));
+        }
+    }
+    p.maxSpeed = top;
+    p.collisionQueryRange = a->radius_ * 12;
+    p.pathOptimizationRange = a->radius_ * 30;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    p.obstacleAvoidanceType = 0;
+    p.separationWeight = 2;
+    mesh_->crowd->updateAgentParameters(a->crowdIndex_, &p);
+}
+
+bool NavSystem::Place(NavMeshAgent* a) {
+    if (!mesh_) return false;
+    Unplace(a);
+    Vector3 at = a->transform()->position() - Vector3{0, a->baseOffset_, 0};
+    dtCrowdAgentParams p{};
+    p.radius = a->radius_;
+    p.height = a->height_;
+    p.maxAcceleration = a->acceleration_;
+    p.maxSpeed = a->speed_;
+    int idx = mesh_->crowd->addAgent(&at.x, &p);
+    if (idx < 0) {
+        Log::Error("navigation crowd is full (" + std::to_string(settings_.maxAgents) + " agents); " +
+                   a->gameObject()->name() + " stays off the mesh");
+        return false;
+    }
+    if (mesh_->crowd->getAgent(idx)->state == DT_CROWDAGENT_STATE_INVALID) {
+        mesh_->crowd->removeAgent(idx);
+        if (!a->warnedOffMesh_)
+            Log::Warning("NavMeshAgent on " + a->gameObject()->name() +
+                         " is not close enough to the navigation mesh");
+        a->warnedOffMesh_ = true;
+        return false;
+    }
+    a->crowdIndex_ = idx;
+    a->lastTransformPosition_ = a->transform()->position();
+    ApplyParameters(a);
+    if (a->hasDestination_) RequestTarget(a);
+    return true;
+}
+
+void NavSystem::Unplace(NavMeshAgent* a) {
+    if (a->crowdIndex_ >= 0 && mesh_) mesh_->crowd->removeAgent(a->crowdIndex_);
+    a->crowdIndex_ = -1;
+}
+
+void NavSystem::RequestTarget(NavMeshAgent* a) {
+    mesh_->crowd->requestMoveTarget(a->crowdIndex_, a->targetPolygon_, &a->destination_.x);
+}
+
+bool NavSystem::SetDestination(NavMeshAgent* a, const Vector3& target) {
+    EnsureBuilt();
+    if (a->crowdIndex_ < 0 && !Place(a)) {
+        Log::Error("SetDestination needs an active agent placed on the navigation mesh: " +
+                   a->gameObject()->name());
+        return false;
+    }
+    dtPolyRef ref = 0;
+    float nearest[3];
+    mesh_->query->findNearestPoly(&target.x, mesh_->extents, &mesh_->filter, &ref, nearest);
+    if (!ref) return false;
+    a->destination_ = Ours(nearest);
+    a->targetPolygon_ = ref;
+    a->hasDestination_ = true;
+    RequestTarget(a);
+    return true;
+}
+
+void NavSystem::ResetPath(NavMeshAgent* a) {
+    a->hasDestination_ = false;
+    if (a->crowdIndex_ >= 0 && mesh_) mesh_->crowd->resetMoveTarget(a->crowdIndex_);
+}
+
+bool NavSystem::Warp(NavMeshAgent* a, const Vector3& position) {
+    EnsureBuilt();
+    if (!mesh_) return false;
+    dtPolyRef ref = 0;
+    float nearest[3];
+    mesh_->query->findNearestPoly(&position.x, mesh_->extents, &mesh_->filter, &ref, nearest);
+    if (!ref) return false;
+    a->hasDestination_ = false;
+    a->transform()->SetPosition(Ours(nearest) + Vector3{0, a->baseOffset_, 0});
+    return Place(a);
+}
+
+bool NavSystem::PathPending(const NavMeshAgent* a) const {
+    if (!mesh_ || a->crowdIndex_ < 0 || !a->hasDestination_) return false;
+    unsigned char s = mesh_->crowd->getAgent(a->crowdIndex_)->targetState;
+    return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+bool NavSystem::HasPath(const NavMeshAgent* a) const {
+    if (!mesh_ || a->crowdIndex_ < 0 || !a->hasDestination_) return false;
+    const dtCrowdAgent* ag = mesh_->crowd->getAgent(a->crowdIndex_);
+    return ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getPathCount() > 0;
+}
+
+NavMeshPathStatus NavSystem::PathStatus(const NavMeshAgent* a) const {
+    if (!HasPath(a)) return NavMeshPathStatus::PathInvalid;
+    const dtCrowdAgent* ag = mesh_->crowd->getAgent(a->crowdIndex_);
+    return ag->corridor.getLastPoly() == a->targetPolygon_ && !ag->partial ? NavMeshPathStatus::PathComplete
+                                                                           : NavMeshPathStatus::PathPartial;
+}
+
+float NavSystem::RemainingDistance(const NavMeshAgent* a) const {
+    if (!mesh_ || a->crowdIndex_ < 0 || !a->hasDestination_) return 0;
+    if (PathPending(a)) return std::numeric_limits<float>::infinity();
+    dtCrowdAgent* ag = mesh_->crowd->getEditableAgent(a->crowdIndex_);
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return 0;
+    float corners[kMaxCorners * 3];
+    unsigned char flags[kMaxCorners];
+    dtPolyRef polys[kMaxCorners];
+    int n = ag->corridor.findCorners(corners, flags, polys, kMaxCorners, mesh_->query, &mesh_->filter);
+    Vector3 prev = Ours(ag->npos);
+    float total = 0;
+    for (int i = 0; i < n; ++i) {
+        Vector3 c = Ours(corners + 3 * i);
+        total += Vector3::Distance(prev, c);
+        prev = c;
+    }
+    if (n == 0 || !(flags[n - 1] & DT_STRAIGHTPATH_END))
+        total += Vector3::Distance(prev, Ours(ag->corridor.getTarget()));
+    return total;
+}
+
+Vector3 NavSystem::Velocity(const NavMeshAgent* a) const {
+    if (!mesh_ || a->crowdIndex_ < 0) return Vector3::zero();
+    return Ours(mesh_->crowd->getAgent(a->crowdIndex_)->vel);
+}
+
+void NavSystem::SetVelocity(NavMeshAgent* a, const Vector3& v) {
+    if (!mesh_ || a->crowdIndex_ < 0) return;
+    dtCrowdAgent* ag = mesh_->crowd->getEditableAgent(a->crowdIndex_);
+    dtVcopy(ag->vel, &v.x);
+    dtVcopy(ag->nvel, &v.x);
+}
+
+Vector3 NavSystem::DesiredVelocity(const NavMeshAgent* a) const {
+    if (!mesh_ || a->crowdIndex_ < 0) return Vector3::zero();
+    return Ours(mesh_->crowd->getAgent(a->crowdIndex_)->dvel);
+}
+
+Vector3 NavSystem::SimulatedPosition(const NavMeshAgent* a) const {
+    if (!mesh_ || a->crowdIndex_ < 0) return a->transform()->position();
+    return Ours(mesh_->crowd->getAgent(a->crowdIndex_)->npos) + Vector3{0, a->baseOffset_, 0};
+}
+
+Vector3 NavSystem::SteeringTarget(const NavMeshAgent* a) const {
+    if (!HasPath(a)) return SimulatedPosition(a) - Vector3{0, a->baseOffset_, 0};
+    const dtCrowdAgent* ag = mesh_->crowd->getAgent(a->crowdIndex_);
+    return ag->ncorners > 0 ? Ours(ag->cornerVerts) : Ours(ag->corridor.getTarget());
+}
+
+NavMeshPath NavSystem::AgentPath(const NavMeshAgent* a) const {
+    NavMeshPath path;
+    if (!HasPath(a)) return path;
+    dtCrowdAgent* ag = mesh_->crowd->getEditableAgent(a->crowdIndex_);
+    float corners[kMaxCorners * 3];
+    unsigned char flags[kMaxCorners];
+    dtPolyRef polys[kMaxCorners];
+    int n = ag->corridor.findCorners(corners, flags, polys, kMaxCorners, mesh_->query, &mesh_->filter);
+    path.corners.push_back(Ours(ag->npos));
+    for (int i = 0; i < n; ++i) path.corners.push_back(Ours(corners + 3 * i));
+    path.status = PathStatus(a);
+    return path;
+}
+
+// --- frames --------------------------------------------------------------------------------------
+
+void NavSystem::Update(float dt) {
+    if (!mesh_ && buildWhenNeeded_ && !agents_.empty()) EnsureBuilt();
+    if (!mesh_) return;
+    std::vector<NavMeshAgent*> agents = agents_;
+    for (NavMeshAgent* a : agents) {
+        if (a->crowdIndex_ < 0) {
+            Place(a);
+            continue;
+        }
+        // Moved by other code since the last frame: carry on from there. A short move slides the
+        // agent over the surface keeping its path and speed; a jump places it afresh.
+        Vector3 now = a->transform()->position();
+        float moved = Vector3::Distance(now, a->lastTransformPosition_);
+        if (moved > 1.0f) {
+            Place(a);
+            continue;
+        }
+        if (moved > 1e-4f) {
+            dtCrowdAgent* ag = mesh_->crowd->getEditableAgent(a->crowdIndex_);
+            Vector3 target = now - Vector3{0, a->baseOffset_, 0};
+            ag->corridor.movePosition(&target.x, mesh_->query, &mesh_->filter);
+            dtVcopy(ag->npos, ag->corridor.getPos());
+            a->lastTransformPosition_ = now;
+        }
+        ApplyParameters(a);
+    }
+    if (dt <= 0) return;
+    mesh_->crowd->update(dt, nullptr);
+    for (NavMeshAgent* a : agents) {
+        if (a->crowdIndex_ < 0) continue;
+        const dtCrowdAgent* ag = mesh_->crowd->getAgent(a->crowdIndex_);
+        Transform* t = a->transform();
+        if (a->updatePosition_) t->SetPosition(Ours(ag->npos) + Vector3{0, a->baseOffset_, 0});
+        a->lastTransformPosition_ = t->position();
+        Vector3 v = Ours(ag->vel);
+        v.y = 0;
+        if (a->updateRotation_ && v.sqrMagnitude() > 1e-4f) {
+            Quaternion goal = Quaternion::LookRotation(v);
+            t->SetRotation(Quaternion::RotateTowards(t->rotation(), goal, a->angularSpeed_ * dt));
+        }
+    }
+}
+
+void NavSystem::OnSceneLoaded() {
+    Clear();
+    for (Component* comp : World::Get().components()) {
+        auto* s = dynamic_cast<NavMeshSettings*>(comp);
+        if (!s || !s->isActiveAndEnabled()) continue;
+        settings_ = s->settings;
+        buildWhenNeeded_ = true;
+        if (s->buildOnLoad) Build(s->settings);
+        return;
+    }
+    settings_ = NavMeshBuildSettings{};
+    buildWhenNeeded_ = true;
+}
+
+void NavSystem::Reset() {
+    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+    agents_.clear();
+    mesh_.reset();
+    settings_ = NavMeshBuildSettings{};
+    buildWhenNeeded_ = false;
+}
+
+}  // namespace engine
