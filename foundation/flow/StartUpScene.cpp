@@ -11,6 +11,7 @@
 
 void StartUpScene::Awake() {
     const std::string& sceneName = engine::SceneManager::activeScene()->name();
+    GameDataMgr::GetInstance();  // the store classifies the device when it is made
     bool smallPhone = GameDataMgr::g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone;
     for (const SceneInfo::SceneModel& model : SceneInfo::GetSceneModels(sceneName)) {
         if (model.bNotOnSmallPhone && smallPhone) continue;
