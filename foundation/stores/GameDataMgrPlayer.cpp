@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "foundation/audio/BaseAudio.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EnemyDataTable.h"
 #include "foundation/tables/EquipInfoTable.h"
@@ -73,6 +74,7 @@ void GameDataMgr::SetPlayerExp(int value) {
             Prefs::SetInt(PLAYER_LEVEL, m_iPlayerLevel);
             SetPlayerHonor(m_iPlayerHonor + reward);
             RaiseCurrencyEvent(3);
+            if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Play(EuAudioType::eu_level_up);
         }
     }
     Prefs::SetInt(PLAYER_EXP, m_iPlayerExp);

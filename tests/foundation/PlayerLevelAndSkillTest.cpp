@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "StoreFixture.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/GameObject.h"
+#include "foundation/audio/UIAudio.h"
 #include "foundation/tables/SkillInfoTable.h"
 
 using engine::Prefs;
@@ -46,6 +50,17 @@ TEST_F(PlayerLevelAndSkillTest, ExperienceRaisesOneLevelAtATimeAndPaysHonor) {
     EXPECT_EQ(store->GetPlayerLevel(), 50);
     EXPECT_EQ(store->GetPlayerExp(), 10);
     EXPECT_EQ(store->GetPlayerHonor(), honor + store->UpRewardSkillPoint());
+}
+
+TEST_F(PlayerLevelAndSkillTest, ALevelUpPlaysItsSoundWhenTheSceneHasAnAudioRegistry) {
+    GameDataMgr* store = Store();
+    store->SetPlayerExp(store->GetUpExp() + 1);  // no registry: nothing to play, nothing fails
+    engine::AudioModule::Install();
+    engine::GameObject::Create("Audio")->AddComponent<UIAudio>();
+    store->SetPlayerExp(store->GetUpExp());
+    EXPECT_EQ(engine::AudioMixer::Describe(), "");
+    store->SetPlayerExp(store->GetUpExp() + 1);
+    EXPECT_EQ(engine::AudioMixer::Describe(), "level_up@1.00");
 }
 
 TEST_F(PlayerLevelAndSkillTest, UpdateSkillPaysAndWritesOnlyOnSuccess) {
