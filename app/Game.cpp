@@ -13,6 +13,7 @@
 #include "engine/app/WidgetDrawer.h"
 #include "engine/app/WindowFrontEnd.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/services/ServicesModule.h"
@@ -32,6 +33,7 @@ namespace cellblock {
 void InstallModules() {
     engine::Engine::RegisterCoreTypes();
     engine::PhysicsModule::Install();
+    engine::NavModule::Install();
     engine::AnimModule::Install();
     engine::AudioModule::Install();
     engine::RenderModule::Install();
