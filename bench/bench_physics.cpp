@@ -81,6 +81,24 @@ void BM_1000RaycastsUpTo30m(benchmark::State& state) {
 }
 BENCHMARK(BM_1000RaycastsUpTo30m)->Unit(benchmark::kMillisecond);
 
+// A projectile's pattern: something moves, then a ray is cast, a hundred times a frame.
+void BM_100MoveThenRaycast(benchmark::State& state) {
+    BuildScene();
+    engine::GameObject* bullet = engine::GameObject::Create("Bullet");
+    engine::RaycastHit hit;
+    float z = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            z += 0.01f;
+            bullet->transform()->SetPosition({0, 1, z});
+            benchmark::DoNotOptimize(engine::Physics::Raycast({0, 1, z}, {0, 0, 1}, hit, 2));
+        }
+    }
+    state.SetLabel("transform changes force a world sync before each ray");
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_100MoveThenRaycast)->Unit(benchmark::kMicrosecond);
+
 void BM_100OverlapSpheres(benchmark::State& state) {
     BuildScene();
     Lcg rng;

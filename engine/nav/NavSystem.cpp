@@ -453,10 +453,22 @@ bool NavSystem::SetDestination(NavMeshAgent* a, const Vector3& target) {
                    a->gameObject()->name());
         return false;
     }
-    dtPolyRef ref = 0;
     float nearest[3];
-    mesh_->query->findNearestPoly(&target.x, mesh_->extents, &mesh_->filter, &ref, nearest);
+    dtPolyRef ref = mesh_->Nearest(target, mesh_->filter, nearest);
     if (!ref) return false;
+    // A destination that only shifted a little (a chased target) slides the path's end along the
+    // surface instead of searching again, so the path never goes pending.
+    if (HasPath(a) && Vector3::Distance(Ours(nearest), a->destination_) < 1.0f) {
+        dtCrowdAgent* ag = mesh_->crowd->getEditableAgent(a->crowdIndex_);
+        if (ag->corridor.moveTargetPosition(nearest, mesh_->query, &mesh_->filter) &&
+            Vector3::Distance(Ours(ag->corridor.getTarget()), Ours(nearest)) < 0.01f) {
+            dtVcopy(ag->targetPos, ag->corridor.getTarget());
+            ag->targetRef = ag->corridor.getLastPoly();
+            a->destination_ = Ours(nearest);
+            a->targetPolygon_ = ref;
+            return true;
+        }
+    }
     a->destination_ = Ours(nearest);
     a->targetPolygon_ = ref;
     a->hasDestination_ = true;

@@ -63,6 +63,36 @@ bool SamePose(const Vector3& p, const Quaternion& q, const Vector3& p2, const Qu
     return p == p2 && q.x == q2.x && q.y == q2.y && q.z == q2.z && q.w == q2.w;
 }
 
+// The local poses of a transform and its ancestors as last synced: comparing them is far cheaper
+// than working out world poses.
+struct PoseStamp {
+    struct Link {
+        const Transform* transform;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    std::vector<Link> links;
+
+    bool Same(const Transform* t) const {
+        size_t i = 0;
+        for (; t; t = t->parent(), ++i) {
+            if (i >= links.size()) return false;
+            const Link& l = links[i];
+            const Quaternion& q = t->localRotation();
+            if (l.transform != t || l.position != t->localPosition() || l.scale != t->localScale() ||
+                l.rotation.x != q.x || l.rotation.y != q.y || l.rotation.z != q.z || l.rotation.w != q.w)
+                return false;
+        }
+        return i == links.size();
+    }
+    void Take(const Transform* t) {
+        links.clear();
+        for (; t; t = t->parent())
+            links.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
+    }
+};
+
 }  // namespace
 
 struct BodyProxy;
@@ -82,6 +112,7 @@ struct ColliderProxy {
     Vector3 scale;                              // lossy scale the shape was built with
     Vector3 position;                           // last synced world pose of the shape
     Quaternion rotation;
+    PoseStamp stamp;
     int layer = 0;
     bool trigger = false;
     bool moving = false;   // on a body or a controller
@@ -98,6 +129,7 @@ struct BodyProxy {
     btVector3 com{0, 0, 0};                // centre of mass in the object's frame, metres
     Vector3 objectPosition;                // object pose last written or seen
     Quaternion objectRotation;
+    PoseStamp stamp;
     bool builtKinematic = false;
     float builtMass = 0;
     CollisionDetectionMode builtMode = CollisionDetectionMode::Discrete;
@@ -402,6 +434,7 @@ void PhysicsWorld::Impl::Attach(ColliderProxy& p, bool buildBody) {
     p.moving = p.controller != nullptr;
     BuildShape(p);
     ShapePose(c, p.position, p.rotation);
+    p.stamp.Take(c->transform());
     Rigidbody* rb = FindBody(c);
     bool meshShape = p.mesh != nullptr || dynamic_cast<btEmptyShape*>(p.shape.get()) != nullptr;
     if (rb && !p.trigger && !(meshShape && !rb->isKinematic())) {
@@ -525,6 +558,8 @@ void PhysicsWorld::Impl::BuildBody(BodyProxy& b) {
     b.builtMode = rb->collisionDetectionMode();
     b.objectPosition = op;
     b.objectRotation = orot;
+    b.stamp.Take(t);
+    for (ColliderProxy* c : b.children) c->stamp.Take(c->collider->transform());
     ApplyBodySettings(b);
     world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     if (!rb->useGravity() || kinematic) b.body->setGravity(btVector3(0, 0, 0));
@@ -582,6 +617,8 @@ void PhysicsWorld::Impl::WriteBack(BodyProxy& b) {
     t->SetPositionAndRotation(pos, rot);
     b.objectPosition = t->position();
     b.objectRotation = t->rotation();
+    b.stamp.Take(t);
+    for (ColliderProxy* c : b.children) c->stamp.Take(c->collider->transform());
 }
 
 // --- contacts ------------------------------------------------------------------------------------
@@ -1297,6 +1334,7 @@ void PhysicsWorld::PlaceController(CharacterController* cc, const Vector3& centr
     if (!p || !p->object || !impl_) return;
     p->position = centre;
     p->rotation = cc->transform()->rotation();
+    p->stamp.Take(cc->transform());
     p->object->setWorldTransform(Pose(p->position, p->rotation));
     impl_->world.updateSingleAabb(p->object.get());
 }
@@ -1556,6 +1594,11 @@ void PhysicsWorld::SyncTransforms(bool force) {
     for (auto& up : w.bodies) {
         BodyProxy& b = *up;
         Transform* t = b.rb->transform();
+        bool unchanged = b.stamp.Same(t);
+        for (ColliderProxy* c : b.children) unchanged = unchanged && c->stamp.Same(c->collider->transform());
+        if (unchanged) continue;
+        b.stamp.Take(t);
+        for (ColliderProxy* c : b.children) c->stamp.Take(c->collider->transform());
         Vector3 pos = t->position();
         Quaternion rot = t->rotation();
         // A scaled or re-posed child inside the body needs the compound rebuilt.
@@ -1600,6 +1643,8 @@ void PhysicsWorld::SyncTransforms(bool force) {
         ColliderProxy& p = *up;
         if (!p.object) continue;
         Collider* c = p.collider;
+        if (p.stamp.Same(c->transform())) continue;
+        p.stamp.Take(c->transform());
         if (c->transform()->lossyScale() != p.scale) {
             w.Detach(p);
             w.Attach(p);

@@ -68,6 +68,25 @@ TEST_F(NavMeshAgentTest, ReachesTheDestinationThroughTheGap) {
     EXPECT_GT(Vector3::Dot(heading, Vector3{5, 0, -5}.normalized()), 0.8f);
 }
 
+TEST_F(NavMeshAgentTest, ChasingAMovingTargetKeepsThePathReady) {
+    NavMeshAgent* agent = Agent("Dog", {-8, 0, -8});
+    agent->SetStoppingDistance(1);
+    Vector3 prey{-9, 0, 8};
+    agent->SetDestination(prey);
+    Frames(5);
+    ASSERT_FALSE(agent->pathPending());
+    int pendingFrames = 0;
+    for (int f = 0; f < 400; ++f) {
+        prey.x += 0.01f;  // the prey walks east along the north wall
+        if (!agent->pathPending()) agent->SetDestination(prey);
+        pendingFrames += agent->pathPending();
+        Frames(1);
+    }
+    EXPECT_EQ(pendingFrames, 0);
+    EXPECT_TRUE(Approximately(agent->destination(), prey, 0.2f));
+    EXPECT_LT(Vector3::Distance(agent->transform()->position(), prey), 1.2f);
+}
+
 TEST_F(NavMeshAgentTest, StopsAndResumesKeepingItsPath) {
     NavMeshAgent* agent = Agent("Guard", {-5, 0, -5});
     agent->SetDestination({-5, 0, 7});
