@@ -24,9 +24,9 @@ def add(names, w=64, h=64, border=0):
 
 
 # Plain shapes for backgrounds, frames, bars and buttons.
-add(["white"], 16, 16, 4)
+add(["white"], 64, 64, 8)
 add(["panel_bg", "frame_bg", "button_bg", "button_bg_blue", "button_bg_red", "tab_bg"], 48, 48, 12)
-add(["dim_bg"], 16, 16, 4)
+add(["dim_bg"], 64, 64, 8)
 add(["bar_bg", "bar_fill", "loading_bar_bg", "loading_bar_fill"], 32, 24, 8)
 add(["icon_close", "icon_back", "icon_arrow_left", "icon_arrow_right", "icon_lock", "icon_star"], 48, 48)
 # Currencies and rewards.

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
+#include "foundation/audio/BaseAudio.h"
 #include "foundation/screens/LoadingUI.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/AdsManager.h"
@@ -122,7 +123,7 @@ engine::Routine StartGame::ActiveUpgradeUI() {
 }
 
 void StartGame::PlayMenuMusic() {
-    // SERVICES: BaseAudio.Play(eu_ui_background).
+    if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Play(EuAudioType::eu_ui_background);
 }
 
 void StartGame::Register() {

@@ -49,7 +49,7 @@ void HintPanel::SetContent(EuUIType backType, bool isShowDollarWidget, ActionDel
             icon->SetDimensions(156, 68);
         }
     }
-    // AUDIO: PlayAudio(EuAudioType::eu_buy_wrong);
+    PlayAudio(EuAudioType::eu_buy_wrong);
 }
 
 void HintPanel::OnBtnClick(BaseButton* obj) {
@@ -65,7 +65,7 @@ void HintPanel::OnBtnClick(BaseButton* obj) {
 }
 
 void HintPanel::OnDealBack() {
-    // AUDIO: PlayAudio(EuAudioType::eu_click_btn);
+    PlayAudio(EuAudioType::eu_click_btn);
     if (UIMgr* mgr = UIMgr::GetInstance()) mgr->InactiveHintUI();
 }
 

@@ -102,7 +102,7 @@ void PromptPropUI::OnBtnClick(BaseButton* obj) {
 }
 
 void PromptPropUI::OnDealBack() {
-    // AUDIO: PlayAudio(EuAudioType::eu_click_btn);
+    PlayAudio(EuAudioType::eu_click_btn);
     if (UIMgr* mgr = UIMgr::GetInstance()) mgr->InactivePromptPropUI();
 }
 

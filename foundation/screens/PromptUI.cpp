@@ -75,7 +75,7 @@ void PromptUI::OnBtnClick(BaseButton* obj) {
 }
 
 void PromptUI::OnDealBack() {
-    // AUDIO: PlayAudio(EuAudioType::eu_click_btn);
+    PlayAudio(EuAudioType::eu_click_btn);
     if (UIMgr* mgr = UIMgr::GetInstance()) mgr->InactivePromptUI();
 }
 

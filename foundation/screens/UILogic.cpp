@@ -8,9 +8,12 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
+#include "foundation/audio/BaseAudio.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
+#include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "menus/VideoAdRewardMgr.h"
 
 BaseButton* UILogic::InitBtnObject(engine::GameObject* button, int sign, bool bPlayTweenScale) {
     if (!button) return nullptr;
@@ -121,12 +124,26 @@ engine::Routine UILogic::EndUIWithScaleRoutine(engine::Handle<engine::TweenScale
     if (act) act();
 }
 
+void UILogic::PlayAudio(EuAudioType audioType) {
+    if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Play(audioType);
+}
+
+void UILogic::StopAudio(EuAudioType audioType) {
+    if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Stop(audioType);
+}
+
 void UILogic::ActiveUI(engine::GameObject* obj, bool bActive) {
     engine::UITools::SetWidgetsEnabled(obj, bActive);
 }
 
 void UILogic::InactiveUI(engine::GameObject* obj) {
     ActiveUI(obj, false);
+}
+
+void UILogic::PlayVideoAd(EuUIOfVideoAd vidioAdUI) {
+    if (!Platform::g_bAdIsReady) return;
+    VideoAdRewardMgr::m_euCurClickVideoAdBtnUI = vidioAdUI;
+    Platform::PlayAd();
 }
 
 void UILogic::Register() {

@@ -6,7 +6,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "foundation/common/Delegates.h"
+#include "foundation/common/EuAudioType.h"
 #include "foundation/screens/EuUIType.h"
+#include "menus/EuUIOfVideoAd.h"
 
 namespace engine {
 class GameObject;
@@ -51,11 +53,17 @@ class UILogic : public engine::Component {
     // A short pop of a label while the screen is shown.
     void LabValueChangeAnim(engine::UILabel* lab, engine::Vector3 initScale);
     void EndUIWithScaleAnim(engine::TweenScale* scale, ActionDelegate act);
+    // Through the scene's audio registry; nothing in a scene without one.
+    void PlayAudio(EuAudioType audioType);
+    // Stops every playing sound of the type.
+    void StopAudio(EuAudioType audioType);
 
     // Every widget under the object, its own included, drawn and touchable or not; the objects stay
     // active. A null object is ignored.
     static void ActiveUI(engine::GameObject* obj, bool bActive);
     static void InactiveUI(engine::GameObject* obj);
+    // Asks for a rewarded video on behalf of a screen when one is ready; nothing otherwise.
+    static void PlayVideoAd(EuUIOfVideoAd vidioAdUI);
 
     EuUIType GetUIType() const { return m_euUIType; }
     EuUIType GetBackUI() const { return m_euBackUI; }
