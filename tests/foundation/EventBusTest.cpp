@@ -86,7 +86,9 @@ class ResourcePathTest : public SceneTest {
   protected:
     void SetUp() override {
         SceneTest::SetUp();
-        root_ = std::filesystem::temp_directory_path() / "cellblock_res_paths";
+        root_ = std::filesystem::temp_directory_path() /
+                ("cellblock_res_paths_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "Prefabs");
         std::ofstream(root_ / "Prefabs" / "Crate.json") << R"({"name": "Crate"})";
