@@ -48,7 +48,15 @@ struct ModeCase {
     bool engineReady;
 };
 
-class AdsModeTest : public ServicesTest, public ::testing::WithParamInterface<ModeCase> {};
+// The second show comes while the first plays: a delay long enough that no scheduling hiccup between
+// two statements outlasts a whole video.
+class AdsModeTest : public ServicesTest, public ::testing::WithParamInterface<ModeCase> {
+  protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        AdsSimulation::SetDelay(std::chrono::milliseconds(20));
+    }
+};
 
 }  // namespace
 
