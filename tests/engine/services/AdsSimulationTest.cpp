@@ -176,6 +176,8 @@ TEST_F(ServicesTest, NothingLoadsWithoutFillOrUnitId) {
 }
 
 TEST_F(ServicesTest, OneFullScreenAdAtATime) {
+    AdsSimulation::SetDelay(
+        std::chrono::milliseconds(20));  // the video's show lands while the interstitial plays
     engine::InterstitialAd interstitial("unit");
     auto& video = engine::RewardBasedVideoAd::Instance();
     std::atomic<int> closed{0};
