@@ -448,7 +448,7 @@ void NavSystem::RequestTarget(NavMeshAgent* a) {
 
 bool NavSystem::SetDestination(NavMeshAgent* a, const Vector3& target) {
     EnsureBuilt();
-    if (a->crowdIndex_ < 0 && !Place(a)) {
+    if (!a->isActiveAndEnabled() || (a->crowdIndex_ < 0 && !Place(a))) {
         Log::Error("SetDestination needs an active agent placed on the navigation mesh: " +
                    a->gameObject()->name());
         return false;
@@ -484,6 +484,10 @@ void NavSystem::ResetPath(NavMeshAgent* a) {
 bool NavSystem::Warp(NavMeshAgent* a, const Vector3& position) {
     EnsureBuilt();
     if (!mesh_) return false;
+    if (!a->isActiveAndEnabled()) {
+        Log::Error("Warp needs an active agent: " + a->gameObject()->name());
+        return false;
+    }
     dtPolyRef ref = 0;
     float nearest[3];
     mesh_->query->findNearestPoly(&position.x, mesh_->extents, &mesh_->filter, &ref, nearest);

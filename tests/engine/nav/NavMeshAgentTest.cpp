@@ -169,6 +169,8 @@ TEST_F(NavMeshAgentTest, AgentsOffTheMeshAreReported) {
     agent->SetEnabled(false);
     EXPECT_FALSE(agent->isOnNavMesh());
     EXPECT_FALSE(agent->hasPath());
+    EXPECT_FALSE(agent->SetDestination({-5, 0, 5}));
+    EXPECT_FALSE(agent->isOnNavMesh());
 }
 
 TEST_F(NavMeshAgentTest, TwoRunsOfACrowdGiveTheSamePositions) {
