@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Probes.h"
 #include "engine/core/Template.h"
+#include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -19,6 +20,12 @@
 #include "menus/EquipUI.h"
 
 namespace {
+
+// For --trace: screens opened and closed by their identifier.
+void TraceScreen(const char* what, EuUIType uiType) {
+    if (engine::Trace::Enabled())
+        engine::Trace::Line("screen", std::string(what) + " " + EnumToString(uiType));
+}
 
 void PauseLevel() {
     if (GameMgr* mgr = GameMgr::GetInstance()) mgr->SetPauseState();
@@ -142,6 +149,7 @@ engine::GameObject* UIMgr::OpenUI(engine::Handle<engine::GameObject>& slot,
 }
 
 engine::GameObject* UIMgr::OpenUI(EuUIType uiType) {
+    TraceScreen("open", uiType);
     engine::Handle<engine::GameObject>& slot = m_dictUIInstance[uiType];
     if (engine::GameObject* go = slot.Get(); go && !go->destroyed()) {
         engine::UITools::SetActiveRecursively(go, true);
@@ -168,11 +176,13 @@ void UIMgr::CloseUI(engine::Handle<engine::GameObject>& slot) {
 }
 
 void UIMgr::CloseUI(EuUIType uiType) {
+    TraceScreen("close", uiType);
     auto it = m_dictUIInstance.find(uiType);
     if (it != m_dictUIInstance.end()) CloseUI(it->second);
 }
 
 void UIMgr::DestroyUI(EuUIType uiType) {
+    TraceScreen("close", uiType);
     auto it = m_dictUIInstance.find(uiType);
     if (it == m_dictUIInstance.end()) return;
     if (engine::GameObject* go = it->second.Get(); go && !go->destroyed()) {
@@ -226,11 +236,13 @@ void UIMgr::ActiveEquipUI() {
         OpenUI(EuUIType::eu_equip_ui);
         return;
     }
+    TraceScreen("open", EuUIType::eu_equip_ui);
     go->transform()->SetLocalPosition({0, 0, 0});
-    if (EquipUI* equip = go->GetComponent<EquipUI>()) equip->OnEnable();
+    if (EquipUI* equip = go->GetComponentInChildren<EquipUI>(true)) equip->OnEnable();
 }
 
 void UIMgr::InactiveEquipUI() {
+    TraceScreen("close", EuUIType::eu_equip_ui);
     if (engine::GameObject* go = GetUIInstance(EuUIType::eu_equip_ui))
         go->transform()->SetLocalPosition({2000, 0, 0});
 }
@@ -333,6 +345,7 @@ void UIMgr::InactiveTutorialUI() {
 void UIMgr::ActiveRateUI(ActionDelegate inactiveEvent) {
     CloseRateActEvent = std::move(inactiveEvent);
     // The template is loaded again on every request; the live copy is still reused.
+    TraceScreen("open", EuUIType::eu_rate_ui);
     engine::Handle<engine::GameObject>& slot = m_dictUIInstance[EuUIType::eu_rate_ui];
     OpenUI(slot, GetUIPrefab(EuUIType::eu_rate_ui));
 }
