@@ -81,6 +81,7 @@ void Input::Reset() {
     std::memset(previousMouse_, 0, sizeof previousMouse_);
     scroll_ = 0;
     stick_ = {};
+    mousePosition_ = {};
 }
 
 }  // namespace engine

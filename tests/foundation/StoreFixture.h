@@ -23,6 +23,7 @@ class StoreTest : public ::testing::Test {
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Engine::Reset();
+        engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
         engine::SystemInfo::SetDeviceClass("normal");
         SetClock("2026-03-10T12:00:00");
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
