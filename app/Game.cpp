@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -16,7 +17,9 @@
 #include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
+#include "engine/services/AdsSimulation.h"
 #include "engine/services/ServicesModule.h"
+#include "foundation/FoundationTypes.h"
 #include "engine/ui/UIModule.h"
 #include "app/demo/DemoButton.h"
 #include "engine/core/Application.h"
@@ -39,10 +42,16 @@ void InstallModules() {
     engine::RenderModule::Install();
     engine::UIModule::Install();
     engine::ServicesModule::Install();
+    RegisterFoundationTypes();
     DemoButton::Register();
 }
 
-std::vector<std::string> SceneList() { return {"Demo"}; }
+// The game's scenes by build index, and the engine's demo scene after them (`--scene Demo`).
+std::vector<std::string> SceneList() {
+    std::vector<std::string> scenes = GameSceneList();
+    scenes.push_back("Demo");
+    return scenes;
+}
 
 namespace {
 
@@ -85,8 +94,14 @@ int StartGame(const Options& o) {
     } else {
         engine::LocalClock::Set(SystemLocalTime());
     }
+    if (auto mode = engine::AdsSimulation::ParseMode(o.ads)) engine::AdsSimulation::SetMode(*mode);
     engine::SceneManager::SetBuildList(SceneList());
-    engine::SceneManager::LoadNow(SceneList().front());
+    const std::string first = o.scene.empty() ? SceneList().front() : o.scene;
+    if (std::find(SceneList().begin(), SceneList().end(), first) == SceneList().end()) {
+        std::cerr << "cellblock: no scene " << first << " in the scene list\n";
+        return 2;
+    }
+    engine::SceneManager::LoadNow(first);
     return -1;
 }
 

@@ -23,6 +23,9 @@ const char* UsageText() {
   --platform desktop|android
                         act as this platform
   --offline             report no network
+  --ads fill|nofill|skip|fail
+                        how the simulated ad networks behave (default fill: videos are watched)
+  --scene NAME          start in this scene instead of the first (e.g. Demo)
   --date YYYY-MM-DD[THH:MM:SS]
                         set the device clock; time runs on from there
   --fullscreen          open the window full screen (F11 toggles)
@@ -83,6 +86,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 *error = "--platform takes desktop or android";
                 return std::nullopt;
             }
+        } else if (a == "--ads") {
+            if (!value(o.ads)) return std::nullopt;
+            if (o.ads != "fill" && o.ads != "nofill" && o.ads != "skip" && o.ads != "fail") {
+                *error = "--ads takes fill, nofill, skip or fail";
+                return std::nullopt;
+            }
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
         } else if (a == "--date") {
             if (!value(o.date)) return std::nullopt;
             if (!engine::DateTime::Parse(o.date)) {

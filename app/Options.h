@@ -20,6 +20,8 @@ struct Options {
     std::string date;
     std::string screenshot;
     std::string platform = "desktop";
+    std::string ads = "fill";
+    std::string scene;
     std::optional<unsigned> seed;
     float frameTime = 1.0f / 60.0f;
     double maxSeconds = 0;

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -41,7 +43,7 @@ protected:
     }
     RunResult RunScript(const std::string& text, const std::string& extra = "") {
         std::ofstream(dir / "script.txt") << text;
-        return Run("--headless --script " + (dir / "script.txt").string() + " --data-dir " + (dir / "data").string() + " " +
+        return Run("--headless --scene Demo --script " + (dir / "script.txt").string() + " --data-dir " + (dir / "data").string() + " " +
                    extra);
     }
     fs::path dir;
@@ -93,6 +95,26 @@ TEST_F(ScriptRunTest, TraceShowsSceneLoadsAndPreferenceWrites) {
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("scene: Demo"), std::string::npos);
     EXPECT_NE(r.output.find("pref: DemoClicks = 1"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The game as a player first meets it: consent, accept, the menu scene and its first screen.
+TEST_F(ScriptRunTest, FirstLaunchAcceptsConsentAndReachesTheMainMenu) {
+    std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/first_launch.txt";
+    RunResult r = Run("--headless --script " + script + " --data-dir " + (dir / "data").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    std::ifstream prefs(dir / "data" / "prefs.json");
+    auto doc = nlohmann::json::parse(prefs, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded());
+    EXPECT_EQ(doc["Privacy"]["i"], 1) << "the consent is saved at exit";
+
+    // The second launch skips the panel.
+    std::ofstream(dir / "again.txt") << "frames 1\nexpect inactive UIRoot/PrivacyPanel\nwait 3.2\nexpect scene UIScene\n";
+    r = Run("--headless --script " + (dir / "again.txt").string() + " --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.code, 0) << r.output;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(WindowTest, DemoSceneDrawsAndTakesATapUnderXvfb) {
                                           "frames 3\n"
                                           "expect text LblClicks Clicks: 1\n";
     std::string cmd = "SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 1280x800x24' " +
-                      std::string(CELLBLOCK_BIN) + " --script " + (dir / "script.txt").string() + " --screenshot " +
+                      std::string(CELLBLOCK_BIN) + " --scene Demo --script " + (dir / "script.txt").string() + " --screenshot " +
                       (dir / "shot.png").string() + " --data-dir " + (dir / "data").string() + " 2>&1";
     std::string output;
     FILE* pipe = ::popen(cmd.c_str(), "r");
