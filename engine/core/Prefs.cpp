@@ -1,14 +1,12 @@
 #include "engine/core/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <variant>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Trace.h"
@@ -17,7 +15,7 @@
 namespace engine {
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using Value = TypedValue;
 
 struct PrefsState {
     std::filesystem::path file;
@@ -45,23 +43,8 @@ void Changed(std::string_view key, const Value& v) {
     if (Trace::Enabled()) Trace::Line("pref", std::string(key) + " = " + ValueText(v));
 }
 
-bool SyncPath(const std::filesystem::path& path, int flags) {
-    int fd = ::open(path.c_str(), flags);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 void SetAside(const std::filesystem::path& file, const std::string& why) {
-    std::filesystem::path aside = file;
-    aside += ".damaged";
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
-        aside = file;
-        aside += ".damaged-" + std::to_string(n);
-    }
-    std::filesystem::rename(file, aside, ec);
+    std::filesystem::path aside = AtomicFile::SetAside(file);
     Log::Error("preference file " + file.string() + " is damaged (" + why + "); kept as " + aside.string() +
                ", starting empty");
 }
@@ -94,21 +77,9 @@ bool Prefs::Open(const std::filesystem::path& file) {
         return true;
     }
     for (auto& [key, entry] : doc.items()) {
-        // Each value is {"i": n}, {"f": x} or {"s": "text"}.
-        if (entry.is_object() && entry.size() == 1) {
-            auto it = entry.begin();
-            if (it.key() == "i" && it->is_number_integer()) {
-                s.values[key] = it->get<int>();
-                continue;
-            }
-            if (it.key() == "f" && it->is_number()) {
-                s.values[key] = it->get<float>();
-                continue;
-            }
-            if (it.key() == "s" && it->is_string()) {
-                s.values[key] = it->get<std::string>();
-                continue;
-            }
+        if (auto value = DecodeTypedValue(entry)) {
+            s.values[key] = *value;
+            continue;
         }
         Log::Warning("preference " + key + " has a bad value; ignored");
     }
@@ -193,41 +164,12 @@ bool Prefs::Save() {
         return true;
     }
     nlohmann::json doc = nlohmann::json::object();
-    for (auto& [key, value] : s.values) {
-        if (auto* i = std::get_if<int>(&value)) doc[key] = {{"i", *i}};
-        else if (auto* f = std::get_if<float>(&value)) doc[key] = {{"f", *f}};
-        else doc[key] = {{"s", std::get<std::string>(value)}};
-    }
-    std::string text = doc.dump(1);
-    std::filesystem::path tmp = s.file;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        Log::Error("cannot write preference file " + tmp.string() + ": " + std::strerror(errno));
+    for (auto& [key, value] : s.values) doc[key] = EncodeTypedValue(value);
+    std::string why;
+    if (!AtomicFile::Write(s.file, doc.dump(1), &why)) {
+        Log::Error("cannot save preferences: " + why);
         return false;
     }
-    size_t written = 0;
-    while (written < text.size()) {
-        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Log::Error("cannot write preference file " + tmp.string() + ": " + std::strerror(errno));
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!synced) {
-        Log::Error("cannot sync preference file " + tmp.string());
-        return false;
-    }
-    if (::rename(tmp.c_str(), s.file.c_str()) != 0) {
-        Log::Error("cannot replace preference file " + s.file.string() + ": " + std::strerror(errno));
-        return false;
-    }
-    SyncPath(s.file.has_parent_path() ? s.file.parent_path() : std::filesystem::path("."), O_RDONLY | O_DIRECTORY);
     s.dirty = false;
     return true;
 }

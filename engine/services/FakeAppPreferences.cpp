@@ -7,7 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
-#include "engine/services/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/services/JavaRuntime.h"
 #include "engine/services/ServiceLog.h"
 
@@ -21,14 +21,7 @@ struct StoreState {
 };
 
 void SetAside(const std::filesystem::path& file, const std::string& why) {
-    std::filesystem::path aside = file;
-    aside += ".damaged";
-    std::error_code ec;
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
-        aside = file;
-        aside += ".damaged-" + std::to_string(n);
-    }
-    std::filesystem::rename(file, aside, ec);
+    std::filesystem::path aside = AtomicFile::SetAside(file);
     ServiceLog::Error("app preference file " + file.string() + " is damaged (" + why + "); kept as " +
                       aside.string() + ", starting empty");
 }
@@ -49,21 +42,10 @@ void Load(StoreState& s) {
         return;
     }
     for (auto& [key, entry] : doc.items()) {
-        // {"i": n}, {"f": x} or {"s": "text"}, as in the game's own store.
-        if (entry.is_object() && entry.size() == 1) {
-            auto it = entry.begin();
-            if (it.key() == "i" && it->is_number_integer()) {
-                s.values[key] = it->get<int>();
-                continue;
-            }
-            if (it.key() == "f" && it->is_number()) {
-                s.values[key] = it->get<float>();
-                continue;
-            }
-            if (it.key() == "s" && it->is_string()) {
-                s.values[key] = it->get<std::string>();
-                continue;
-            }
+        // The same typed values as the game's own store.
+        if (auto value = DecodeTypedValue(entry)) {
+            std::visit([&](const auto& v) { s.values[key] = v; }, *value);
+            continue;
         }
         ServiceLog::Warning("app preference " + key + " has a bad value; ignored");
     }
@@ -74,11 +56,11 @@ void Apply(const StoreState& s) {
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : s.values) {
         if (auto* i = std::get_if<int>(&value))
-            doc[key] = {{"i", *i}};
+            doc[key] = EncodeTypedValue(*i);
         else if (auto* f = std::get_if<float>(&value))
-            doc[key] = {{"f", *f}};
+            doc[key] = EncodeTypedValue(*f);
         else if (auto* t = std::get_if<std::string>(&value))
-            doc[key] = {{"s", *t}};
+            doc[key] = EncodeTypedValue(*t);
     }
     std::error_code ec;
     std::filesystem::create_directories(s.file.parent_path(), ec);

@@ -1,10 +1,11 @@
-#include "engine/services/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -40,6 +41,33 @@ bool AtomicFile::Write(const std::filesystem::path& file, const std::string& tex
         ::close(dir);
     }
     return true;
+}
+
+std::filesystem::path AtomicFile::SetAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".damaged";
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+        aside = file;
+        aside += ".damaged-" + std::to_string(n);
+    }
+    std::filesystem::rename(file, aside, ec);
+    return aside;
+}
+
+nlohmann::json EncodeTypedValue(const TypedValue& value) {
+    if (auto* i = std::get_if<int>(&value)) return {{"i", *i}};
+    if (auto* f = std::get_if<float>(&value)) return {{"f", *f}};
+    return {{"s", std::get<std::string>(value)}};
+}
+
+std::optional<TypedValue> DecodeTypedValue(const nlohmann::json& entry) {
+    if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+    auto it = entry.begin();
+    if (it.key() == "i" && it->is_number_integer()) return TypedValue(it->get<int>());
+    if (it.key() == "f" && it->is_number()) return TypedValue(it->get<float>());
+    if (it.key() == "s" && it->is_string()) return TypedValue(it->get<std::string>());
+    return std::nullopt;
 }
 
 }  // namespace engine
