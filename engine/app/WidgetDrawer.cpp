@@ -173,6 +173,11 @@ struct WidgetDrawer::Impl {
             // Rows were uploaded top down, so v grows downwards in the image.
             Vector2 uv0{static_cast<float>(d.x) / img->w, static_cast<float>(d.y + d.height) / img->h};
             Vector2 uv1{static_cast<float>(d.x + d.width) / img->w, static_cast<float>(d.y) / img->h};
+            if (sprite && sprite->type() == UISprite::Type::Sliced && d.width > 0 && d.height > 0 &&
+                (d.border.x > 0 || d.border.y > 0 || d.border.z > 0 || d.border.w > 0)) {
+                Sliced(s, d, uv0, uv1, item.color, img->tex);
+                return;
+            }
             Vector2 a{uv0.x + (uv1.x - uv0.x) * fx0, uv0.y + (uv1.y - uv0.y) * fy0};
             Vector2 b{uv0.x + (uv1.x - uv0.x) * fx1, uv0.y + (uv1.y - uv0.y) * fy1};
             SubQuad(s, fx0, fy0, fx1, fy1, a, b, item.color, img->tex);
@@ -192,6 +197,24 @@ struct WidgetDrawer::Impl {
                 Text(letters, px, centre, 0, ink);
             }
         }
+    }
+
+    // Nine parts: the corners keep their size, the edges and middle stretch.
+    void Sliced(const std::array<Vector2, 4>& s, const UISpriteData& d, Vector2 uv0, Vector2 uv1, const Color& color,
+                unsigned tex) {
+        float w = std::max((s[3] - s[0]).magnitude(), 1.0f);
+        float h = std::max((s[1] - s[0]).magnitude(), 1.0f);
+        // Border fractions of the widget (screen) and of the sprite (image), left/bottom/right/top.
+        float qx[4] = {0, std::min(d.border.x * uiScale / w, 0.5f), 1 - std::min(d.border.z * uiScale / w, 0.5f), 1};
+        float qy[4] = {0, std::min(d.border.y * uiScale / h, 0.5f), 1 - std::min(d.border.w * uiScale / h, 0.5f), 1};
+        float ux[4] = {0, d.border.x / d.width, 1 - d.border.z / d.width, 1};
+        float uy[4] = {0, d.border.y / d.height, 1 - d.border.w / d.height, 1};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                Vector2 a{uv0.x + (uv1.x - uv0.x) * ux[i], uv0.y + (uv1.y - uv0.y) * uy[j]};
+                Vector2 b{uv0.x + (uv1.x - uv0.x) * ux[i + 1], uv0.y + (uv1.y - uv0.y) * uy[j + 1]};
+                SubQuad(s, qx[i], qy[j], qx[i + 1], qy[j + 1], a, b, color, tex);
+            }
     }
 
     void RadialFill(const UIDrawItem& item, float f) {
