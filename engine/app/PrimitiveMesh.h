@@ -10,6 +10,7 @@ namespace engine {
 struct MeshVertex {
     Vector3 position;
     Vector3 normal;
+    float u = 0, v = 0;  // texture coordinates, 0 to 1 across each face or around the shape
 };
 
 // Unit-sized shapes centred on the origin (box 1×1×1, sphere diameter 1, capsule 1×2×1,

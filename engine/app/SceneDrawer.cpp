@@ -30,14 +30,17 @@ const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform float uPointSize;
 out vec3 vNormal;
 out vec4 vColor;
+out vec2 vUv;
 void main() {
     vNormal = mat3(uModel) * aNormal;
     vColor = aColor;
+    vUv = aUv;
     gl_PointSize = uPointSize;
     gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
 }
@@ -46,14 +49,17 @@ void main() {
 const char* kFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
+in vec2 vUv;
 uniform vec4 uColor;
 uniform float uLit;
+uniform sampler2D uTex;
+uniform float uTextured;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     // Two-sided, so meshes of either winding read the same.
     float light = 0.35 + 0.65 * abs(dot(n, normalize(vec3(0.4, 0.8, -0.45))));
-    vec4 c = uColor * vColor;
+    vec4 c = uColor * vColor * (uTextured > 0.5 ? texture(uTex, vUv) : vec4(1.0));
     fragColor = vec4(c.rgb * mix(1.0, light, uLit), c.a);
 }
 )";
@@ -65,11 +71,12 @@ struct GpuMesh {
     long long lastUsed = 0;
 };
 
-// Interleaved position, normal, colour.
+// Interleaved position, normal, colour, texture coordinates.
 struct Vertex {
     float p[3];
     float n[3];
     float c[4];
+    float uv[2] = {0, 0};
 };
 
 void Upload(GpuMesh& g, const std::vector<Vertex>& verts) {
@@ -87,6 +94,8 @@ void Upload(GpuMesh& g, const std::vector<Vertex>& verts) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(12));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(24));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(40));
     g.count = static_cast<int>(verts.size());
 }
 
@@ -110,8 +119,8 @@ struct SceneDrawer::Impl {
     std::map<std::string, std::vector<Vertex>> shapes;
     std::map<const Mesh*, CpuMesh> meshes;
     GpuMesh scratch;  // particles, lines, grid
-    GpuMesh solid;    // every mesh of a camera, in world space: one draw call
-    std::vector<Vertex> batch;
+    GpuMesh solid;    // the meshes of a camera in world space: one draw call a texture
+    std::map<unsigned, std::vector<Vertex>> batches;  // by GL texture, 0 = untextured
     long long frame = 0;
     bool ok = false;
 
@@ -120,7 +129,10 @@ struct SceneDrawer::Impl {
         if (it != shapes.end()) return it->second;
         std::vector<Vertex> verts;
         for (auto& v : PrimitiveTriangles(name))
-            verts.push_back({{v.position.x, v.position.y, v.position.z}, {v.normal.x, v.normal.y, v.normal.z}, {1, 1, 1, 1}});
+            verts.push_back({{v.position.x, v.position.y, v.position.z},
+                             {v.normal.x, v.normal.y, v.normal.z},
+                             {1, 1, 1, 1},
+                             {v.u, v.v}});
         return shapes[name] = std::move(verts);
     }
 
@@ -133,12 +145,14 @@ struct SceneDrawer::Impl {
         const auto& pos = mesh->vertices();
         const auto& nor = mesh->normals();
         const auto& col = mesh->colors();
+        const auto& uv = mesh->uv();
         for (int index : mesh->triangles()) {
             if (index < 0 || index >= static_cast<int>(pos.size())) continue;
             Vector3 p = pos[index];
             Vector3 n = index < static_cast<int>(nor.size()) ? nor[index] : Vector3::up();
             Color c = index < static_cast<int>(col.size()) ? col[index] : Color::white();
-            verts.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}});
+            Vector2 t = index < static_cast<int>(uv.size()) ? uv[index] : Vector2{};
+            verts.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}, {t.x, t.y}});
         }
         g.version = mesh->version();
         g.built = true;
@@ -146,12 +160,15 @@ struct SceneDrawer::Impl {
     }
 
     // Appends a mesh in world space: software GL pays per draw call, so meshes share one.
-    void Append(const std::vector<Vertex>& verts, const Matrix4x4& m, const Color& color) {
+    void Append(const std::vector<Vertex>& verts, const Matrix4x4& m, const Color& color, unsigned texture) {
+        std::vector<Vertex>& batch = batches[texture];
         for (const Vertex& v : verts) {
             Vector3 p = m.MultiplyPoint3x4({v.p[0], v.p[1], v.p[2]});
             Vector3 n = m.MultiplyVector({v.n[0], v.n[1], v.n[2]});
-            batch.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z},
-                             {v.c[0] * color.r, v.c[1] * color.g, v.c[2] * color.b, v.c[3] * color.a}});
+            batch.push_back({{p.x, p.y, p.z},
+                             {n.x, n.y, n.z},
+                             {v.c[0] * color.r, v.c[1] * color.g, v.c[2] * color.b, v.c[3] * color.a},
+                             {v.uv[0], v.uv[1]}});
         }
     }
 
@@ -193,13 +210,17 @@ struct SceneDrawer::Impl {
         glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, viewProj.data());
         CameraCull cull = cam->Cull();
         bool floor = false;
-        batch.clear();
+        for (auto& [tex, batch] : batches) batch.clear();
         for (Renderer* renderer : Renderer::all()) {
             if (!renderer->isActiveAndEnabled()) continue;
             GameObject* go = renderer->gameObject();
             if (!cull.Sees(renderer->bounds(), go->layer())) continue;
             Color color = Color(0.7f, 0.7f, 0.72f);
-            if (auto m = renderer->sharedMaterial()) color = m->color();
+            unsigned texture = 0;
+            if (auto m = renderer->sharedMaterial()) {
+                color = m->color();
+                if (auto t = m->mainTexture(); t && !t->file().empty()) texture = GlTextures::Image(t->file().string());
+            }
             if (auto* mr = dynamic_cast<MeshRenderer*>(renderer)) {
                 MeshFilter* filter = mr->meshFilter();
                 if (!filter) continue;
@@ -212,7 +233,7 @@ struct SceneDrawer::Impl {
                 }
                 if (!verts || verts->empty()) continue;
                 if (go->name().find("Floor") != std::string::npos) floor = true;
-                Append(*verts, go->transform()->localToWorldMatrix(), color);
+                Append(*verts, go->transform()->localToWorldMatrix(), color, texture);
             } else if (auto* ps = dynamic_cast<ParticleSystem*>(renderer)) {
                 std::vector<Vertex> verts;
                 for (auto& p : ps->particles())
@@ -242,13 +263,17 @@ struct SceneDrawer::Impl {
                 glDrawArrays(GL_LINE_STRIP, 0, scratch.count);
             }
         }
-        if (!batch.empty()) {
+        for (auto& [tex, batch] : batches) {
+            if (batch.empty()) continue;
             Upload(solid, batch);
             SetModel(Matrix4x4::identity());
             SetColor(Color::white());
             glUniform1f(program.Uniform("uLit"), 1);
+            glUniform1f(program.Uniform("uTextured"), tex ? 1.0f : 0.0f);
+            if (tex) glBindTexture(GL_TEXTURE_2D, tex);
             glDrawArrays(GL_TRIANGLES, 0, solid.count);
         }
+        glUniform1f(program.Uniform("uTextured"), 0);
         if (!floor) DrawGrid();
     }
 };
