@@ -1,5 +1,5 @@
 #pragma once
-// Draws the 3D scene of every enabled camera (by depth) with flat colours and one directional light.
+// Draws the 3D scene of every enabled camera (by depth) with material colours and textures and one directional light.
 #include <memory>
 
 namespace engine {
