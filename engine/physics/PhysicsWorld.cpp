@@ -1404,6 +1404,26 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     }
 };
 
+// One ray test along a unit direction, shared by the nearest-hit and every-hit queries.
+void RunRay(PhysicsWorld::Impl& impl, RayCallback& cb, const Vector3& origin, const Vector3& dir, float dist) {
+    cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    cb.from = Bt(origin);
+    cb.dir = Bt(dir);
+    cb.length = dist;
+    impl.OptimizeTree();
+    impl.world.rayTest(Bt(origin), Bt(origin + dir * dist), cb);
+}
+
+RaycastHit ToHit(const RayCallback::Hit& h, const Vector3& origin, const Vector3& dir, float dist) {
+    RaycastHit r;
+    r.distance = h.fraction * dist;
+    r.point = origin + dir * r.distance;
+    r.normal = Ours(h.normal);
+    r.collider = h.proxy->collider;
+    r.triangleIndex = h.triangle;
+    return r;
+}
+
 }  // namespace
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
@@ -1415,21 +1435,9 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     float dist = std::min(maxDistance, Physics::kMaxCastDistance);
     Vector3 dir = direction / dl;
     RayCallback cb(*impl_, f, false);
-    cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    cb.from = Bt(origin);
-    cb.dir = Bt(dir);
-    cb.length = dist;
-    impl_->OptimizeTree();
-    impl_->world.rayTest(Bt(origin), Bt(origin + dir * dist), cb);
+    RunRay(*impl_, cb, origin, dir, dist);
     if (cb.hits.empty()) return false;
-    if (hit) {
-        const auto& h = cb.hits[0];
-        hit->distance = h.fraction * dist;
-        hit->point = origin + dir * hit->distance;
-        hit->normal = Ours(h.normal);
-        hit->collider = h.proxy->collider;
-        hit->triangleIndex = h.triangle;
-    }
+    if (hit) *hit = ToHit(cb.hits[0], origin, dir, dist);
     return true;
 }
 
@@ -1443,21 +1451,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     float dist = std::min(maxDistance, Physics::kMaxCastDistance);
     Vector3 dir = direction / dl;
     RayCallback cb(*impl_, f, true);
-    cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    cb.from = Bt(origin);
-    cb.dir = Bt(dir);
-    cb.length = dist;
-    impl_->OptimizeTree();
-    impl_->world.rayTest(Bt(origin), Bt(origin + dir * dist), cb);
-    for (auto& h : cb.hits) {
-        RaycastHit r;
-        r.distance = h.fraction * dist;
-        r.point = origin + dir * r.distance;
-        r.normal = Ours(h.normal);
-        r.collider = h.proxy->collider;
-        r.triangleIndex = h.triangle;
-        out.push_back(r);
-    }
+    RunRay(*impl_, cb, origin, dir, dist);
+    for (auto& h : cb.hits) out.push_back(ToHit(h, origin, dir, dist));
     std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.collider->serial() < b.collider->serial();
