@@ -96,8 +96,9 @@ int StartGame(const Options& o) {
     }
     if (auto mode = engine::AdsSimulation::ParseMode(o.ads)) engine::AdsSimulation::SetMode(*mode);
     engine::SceneManager::SetBuildList(SceneList());
-    const std::string first = o.scene.empty() ? SceneList().front() : o.scene;
-    if (std::find(SceneList().begin(), SceneList().end(), first) == SceneList().end()) {
+    const auto& scenes = engine::SceneManager::buildList();
+    const std::string first = o.scene.empty() ? scenes.front() : o.scene;
+    if (std::find(scenes.begin(), scenes.end(), first) == scenes.end()) {
         std::cerr << "cellblock: no scene " << first << " in the scene list\n";
         return 2;
     }
