@@ -8,20 +8,13 @@
 
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "app/demo/DemoButton.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/app/SceneDrawer.h"
 #include "engine/app/TextCache.h"
 #include "engine/app/WidgetDrawer.h"
 #include "engine/app/WindowFrontEnd.h"
 #include "engine/audio/AudioModule.h"
-#include "engine/nav/NavModule.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/render/RenderModule.h"
-#include "engine/services/AdsSimulation.h"
-#include "engine/services/ServicesModule.h"
-#include "foundation/FoundationTypes.h"
-#include "engine/ui/UIModule.h"
-#include "app/demo/DemoButton.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
@@ -30,19 +23,20 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
 #include "engine/math/Random.h"
+#include "engine/nav/NavModule.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/services/AdsSimulation.h"
+#include "engine/services/ServicesModule.h"
+#include "engine/ui/UIModule.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/GameTypes.h"
 
 namespace cellblock {
 
 void InstallModules() {
-    engine::Engine::RegisterCoreTypes();
-    engine::PhysicsModule::Install();
-    engine::NavModule::Install();
-    engine::AnimModule::Install();
-    engine::AudioModule::Install();
-    engine::RenderModule::Install();
-    engine::UIModule::Install();
-    engine::ServicesModule::Install();
-    RegisterFoundationTypes();
+    InstallEngineModules();
+    RegisterGameTypes();
     DemoButton::Register();
 }
 
@@ -87,8 +81,9 @@ int StartGame(const Options& o) {
     engine::SystemInfo::SetDeviceClass(o.device);
     engine::Application::SetPlatform(o.platform == "android" ? engine::RuntimePlatform::Android
                                                              : engine::RuntimePlatform::LinuxPlayer);
-    engine::Application::SetInternetReachability(o.offline ? engine::NetworkReachability::NotReachable
-                                                           : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::Application::SetInternetReachability(
+        o.offline ? engine::NetworkReachability::NotReachable
+                  : engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     if (!o.date.empty()) {
         engine::LocalClock::Set(*engine::DateTime::Parse(o.date));
     } else {

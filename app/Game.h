@@ -1,9 +1,9 @@
 #pragma once
 // Setting up the game: engine modules, component types, the scene list and the first scene.
 #include <string>
+#include <vector>
 
 #include "engine/app/HeadlessFrontEnd.h"
-#include <vector>
 
 namespace cellblock {
 

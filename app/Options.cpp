@@ -37,7 +37,8 @@ const char* UsageText() {
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/cellblock";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/cellblock";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/cellblock";
     return ".cellblock";
 }
 
@@ -115,8 +116,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 *error = a + " takes a positive number of seconds";
                 return std::nullopt;
             }
-            if (a == "--frame-time") o.frameTime = f;
-            else o.maxSeconds = f;
+            if (a == "--frame-time")
+                o.frameTime = f;
+            else
+                o.maxSeconds = f;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             int n = 0;

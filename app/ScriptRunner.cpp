@@ -29,9 +29,9 @@ struct Shape {
 
 const std::map<std::string, Shape>& Shapes() {
     static const std::map<std::string, Shape> shapes = {
-        {"wait", {1, 1, false}},   {"frames", {1, 1, false}}, {"tap", {1, 1, false}},
-        {"press", {1, 1, false}},  {"release", {0, 0, false}}, {"drag", {3, 3, false}},
-        {"key", {1, 2, false}},    {"stick", {3, 3, false}},   {"expect", {2, 3, true}},
+        {"wait", {1, 1, false}},  {"frames", {1, 1, false}},  {"tap", {1, 1, false}},
+        {"press", {1, 1, false}}, {"release", {0, 0, false}}, {"drag", {3, 3, false}},
+        {"key", {1, 2, false}},   {"stick", {3, 3, false}},   {"expect", {2, 3, true}},
         {"quit", {0, 0, false}},
     };
     return shapes;
@@ -56,7 +56,9 @@ std::vector<std::string> Split(const std::string& line, size_t maxWords) {
     return words;
 }
 
-bool Number(const std::string& s, float& out) { return engine::Mathf::ParseFloat(s, out); }
+bool Number(const std::string& s, float& out) {
+    return engine::Mathf::ParseFloat(s, out);
+}
 
 }  // namespace
 
@@ -97,8 +99,8 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name, st
             // The last argument is the rest of the line, so texts may hold spaces.
             size_t words = kind == "scene" || kind == "active" || kind == "inactive" || kind == "log" ? 3 : 4;
             c.words = Split(trimmed, words);
-            if (kind != "scene" && kind != "active" && kind != "inactive" && kind != "text" && kind != "pref" &&
-                kind != "log" && kind != "probe")
+            if (kind != "scene" && kind != "active" && kind != "inactive" && kind != "text" &&
+                kind != "pref" && kind != "log" && kind != "probe")
                 return bad("unknown expect kind");
             if (c.words.size() != words) return bad("wrong number of arguments");
         } else {
@@ -107,9 +109,11 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name, st
             if (args < shape->second.min || args > shape->second.max) return bad("wrong number of arguments");
             float f = 0;
             const std::string& cmd = c.words[0];
-            if ((cmd == "wait" || cmd == "frames") && (!Number(c.words[1], f) || f < 0)) return bad("bad number");
+            if ((cmd == "wait" || cmd == "frames") && (!Number(c.words[1], f) || f < 0))
+                return bad("bad number");
             if (cmd == "drag" && (!Number(c.words[2], f) || !Number(c.words[3], f))) return bad("bad number");
-            if (cmd == "stick" && (!Number(c.words[1], f) || !Number(c.words[2], f) || !Number(c.words[3], f)))
+            if (cmd == "stick" &&
+                (!Number(c.words[1], f) || !Number(c.words[2], f) || !Number(c.words[3], f)))
                 return bad("bad number");
             if (cmd == "key") {
                 if (engine::KeyCodeFromName(c.words[1]) == engine::KeyCode::None) return bad("unknown key");
@@ -123,7 +127,8 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name, st
 }
 
 void ScriptRunner::Begin() {
-    logSubscription_ = engine::Log::Subscribe([this](engine::LogLevel, const std::string& text) { log_.push_back(text); });
+    logSubscription_ =
+        engine::Log::Subscribe([this](engine::LogLevel, const std::string& text) { log_.push_back(text); });
 }
 
 ScriptRunner::~ScriptRunner() {
@@ -192,14 +197,16 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c) {
             Number(c.words[3], delta.y);
         }
         bool wasPressed = !pressed_.empty() && cmd == "drag" && pressed_ == c.words[1];
-        if (!engine::ScriptHooks::Pointer(target, action, delta, &why)) return Fail(c, cmd + " to reach " + c.words[1], why);
+        if (!engine::ScriptHooks::Pointer(target, action, delta, &why))
+            return Fail(c, cmd + " to reach " + c.words[1], why);
         // Wait until the action's last touch has been dispatched.
         waitFrames_ = std::max(1, engine::UIScriptDriver::FramesFor(action, wasPressed));
         return true;
     }
     if (cmd == "release") {
         std::string why;
-        engine::GameObject* target = pressed_.empty() ? nullptr : engine::ScriptHooks::FindByPath(pressed_, &why);
+        engine::GameObject* target =
+            pressed_.empty() ? nullptr : engine::ScriptHooks::FindByPath(pressed_, &why);
         if (!target) return Fail(c, "a pressed object", pressed_.empty() ? "nothing pressed" : why);
         engine::ScriptHooks::Pointer(target, engine::PointerAction::Release, {}, &why);
         pressed_.clear();
@@ -255,12 +262,15 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c) {
     if (kind == "log") {
         for (auto& line : log_)
             if (line.find(arg) != std::string::npos) return true;
-        return Fail(c, "a log line with \"" + arg + "\"", std::to_string(log_.size()) + " log lines without it");
+        return Fail(c, "a log line with \"" + arg + "\"",
+                    std::to_string(log_.size()) + " log lines without it");
     }
     // probe
     auto value = engine::Probes::Read(arg);
     if (!value) return Fail(c, "probe " + arg + " = " + c.words[3], "no probe " + arg);
-    return *value == c.words[3] ? true : Fail(c, "probe " + arg + " = " + c.words[3], "probe " + arg + " = " + *value);
+    return *value == c.words[3]
+               ? true
+               : Fail(c, "probe " + arg + " = " + c.words[3], "probe " + arg + " = " + *value);
 }
 
 }  // namespace cellblock

@@ -14,7 +14,7 @@ struct ScriptCommand {
 };
 
 class ScriptRunner : public engine::FrameSource {
-public:
+  public:
     // Reads and checks every line; false with the bad line in *error (exit code 2).
     bool Load(const std::string& file, std::string* error);
     bool LoadText(const std::string& text, const std::string& name, std::string* error);
@@ -30,7 +30,7 @@ public:
     void Begin();
     ~ScriptRunner() override;
 
-private:
+  private:
     bool RunCommand(const ScriptCommand& c);
     bool Fail(const ScriptCommand& c, const std::string& expected, const std::string& found);
 

@@ -13,7 +13,7 @@
 namespace {
 
 class Spin : public engine::Component {
-public:
+  public:
     float angle = 0;
     void Update() override { angle += 1.0f; }
     void Nop() {}

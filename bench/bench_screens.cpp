@@ -19,6 +19,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/GameTypes.h"
 #include "foundation/pools/CachePool.h"
 #include "foundation/pools/HPWidget.h"
 #include "foundation/pools/ShowDamageValue.h"
@@ -35,7 +36,7 @@ void StartEngine() {
     engine::RenderModule::Install();
     engine::UIModule::Install();
     engine::ServicesModule::Install();
-    RegisterFoundationTypes();
+    RegisterGameTypes();
     engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
     engine::SceneManager::SetBuildList(GameSceneList());
     GameDataMgr::ResetInstance();

@@ -20,13 +20,15 @@ int main() {
         pid_t pid = fork();
         if (pid == 0) {
             freopen("/dev/null", "w", stderr);
-            execl(game.c_str(), game.c_str(), "--headless", "--frames", "1", "--data-dir", data.c_str(), nullptr);
+            execl(game.c_str(), game.c_str(), "--headless", "--frames", "1", "--data-dir", data.c_str(),
+                  nullptr);
             _exit(127);
         }
         int status = 0;
         rusage usage{};
         wait4(pid, &status, 0, &usage);
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             std::printf("the game failed to run: %s\n", game.c_str());
             return 1;
@@ -35,7 +37,8 @@ int main() {
         peakKb = usage.ru_maxrss > peakKb ? usage.ru_maxrss : peakKb;
     }
     std::filesystem::remove_all(data);
-    std::printf("start-up to first frame (process start to exit after one frame): %.1f ms (goal < 100 ms)\n", best);
+    std::printf("start-up to first frame (process start to exit after one frame): %.1f ms (goal < 100 ms)\n",
+                best);
     std::printf("peak memory of the headless demo: %.1f MB (goal < 64 MB)\n", peakKb / 1024.0);
     return 0;
 }

@@ -46,7 +46,8 @@ int main() {
     int widgets = std::getenv("BENCH_WIDGETS") ? std::atoi(std::getenv("BENCH_WIDGETS")) : 300;
     for (int i = 0; i < primitives; ++i) {
         engine::GameObject* go = engine::GameObject::Create("P" + std::to_string(i));
-        go->transform()->SetPosition({static_cast<float>(i % 20 - 10) * 2, 0.5f, static_cast<float>(i / 20) * 2});
+        go->transform()->SetPosition(
+            {static_cast<float>(i % 20 - 10) * 2, 0.5f, static_cast<float>(i / 20) * 2});
         go->AddComponent<engine::MeshFilter>()->SetShape(shapes[i % 4]);
         auto* r = go->AddComponent<engine::MeshRenderer>();
         auto m = std::make_shared<engine::Material>();
@@ -60,7 +61,8 @@ int main() {
     for (int i = 0; i < widgets; ++i) {
         engine::GameObject* w = engine::GameObject::Create("W" + std::to_string(i));
         w->transform()->SetParent(root->transform(), false);
-        w->transform()->SetLocalPosition({static_cast<float>(i % 20) * 38 - 380, static_cast<float>(i / 20) * 30 - 220, 0});
+        w->transform()->SetLocalPosition(
+            {static_cast<float>(i % 20) * 38 - 380, static_cast<float>(i / 20) * 30 - 220, 0});
         if (i % 2 == 0) {
             auto* s = w->AddComponent<engine::UISprite>();
             s->SetDimensions(34, 24);
@@ -75,8 +77,9 @@ int main() {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("window, 200 primitives under 300 widgets: %.1f frames a second (goal 60; vsync may cap it)\n",
-                300 / seconds);
+    std::printf(
+        "window, 200 primitives under 300 widgets: %.1f frames a second (goal 60; vsync may cap it)\n",
+        300 / seconds);
     std::printf("peak memory: %.1f MB (goal < 150 MB)\n", usage.ru_maxrss / 1024.0);
     engine::WindowFrontEnd::Close();
     engine::Engine::Reset();

@@ -21,37 +21,6 @@
 #include "foundation/screens/UILogic.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/ServiceTypes.h"
-#include "hud/CharacterSessionUI.h"
-#include "hud/ControlUI.h"
-#include "hud/FailedUI.h"
-#include "hud/LevelInfoUI.h"
-#include "hud/MiniMapUI.h"
-#include "hud/PauseUI.h"
-#include "hud/ReviveUI.h"
-#include "hud/SuccessUI.h"
-#include "hud/TutorialUI.h"
-#include "levels/BaseSmallGame.h"
-#include "levels/ElectricalPasswordLock.h"
-#include "levels/GameMgr.h"
-#include "levels/GuessDataGame.h"
-#include "levels/PuzzleGame.h"
-#include "levels/RotateDataGame.h"
-#include "levels/TrimThreadGame.h"
-#include "levels/UnLockUI.h"
-#include "menus/BuyUpgradeUI.h"
-#include "menus/CreditsUI.h"
-#include "menus/DisplayRolerUI.h"
-#include "menus/EquipItemInfo.h"
-#include "menus/EquipUI.h"
-#include "menus/ExitUI.h"
-#include "menus/FirstUI.h"
-#include "menus/RateUI.h"
-#include "menus/RewardUI.h"
-#include "menus/SelectLevelUI.h"
-#include "menus/SettingUI.h"
-#include "menus/ShopUI.h"
-#include "menus/SkillUI.h"
-#include "menus/VideoAdRewardUI.h"
 
 void RegisterFoundationTypes() {
     ServiceTypes::Register();
@@ -74,39 +43,6 @@ void RegisterFoundationTypes() {
     ClickCall::Register();
     HPWidget::Register();
     ShowDamageValue::Register();
-
-    // Stand-ins until their own issues build them.
-    GameMgr::Register();
-    BaseSmallGame::Register();
-    PuzzleGame::Register();
-    GuessDataGame::Register();
-    ElectricalPasswordLock::Register();
-    RotateDataGame::Register();
-    TrimThreadGame::Register();
-    UnLockUI::Register();
-    ControlUI::Register();
-    MiniMapUI::Register();
-    PauseUI::Register();
-    SuccessUI::Register();
-    FailedUI::Register();
-    LevelInfoUI::Register();
-    ReviveUI::Register();
-    TutorialUI::Register();
-    CharacterSessionUI::Register();
-    FirstUI::Register();
-    ExitUI::Register();
-    EquipUI::Register();
-    EquipItemInfo::Register();
-    BuyUpgradeUI::Register();
-    SelectLevelUI::Register();
-    SkillUI::Register();
-    RewardUI::Register();
-    ShopUI::Register();
-    RateUI::Register();
-    SettingUI::Register();
-    CreditsUI::Register();
-    VideoAdRewardUI::Register();
-    DisplayRolerUI::Register();
 }
 
 std::vector<std::string> GameSceneList() {

@@ -1,6 +1,5 @@
 #pragma once
-// Setting up the game foundation: its component types (and the stand-ins for the screens and the
-// in-level manager that later issues build) and the scene build list.
+// Setting up the game foundation: its component types and the scene build list.
 #include <string>
 #include <vector>
 

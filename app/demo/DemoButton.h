@@ -2,15 +2,14 @@
 // The demo scene's button: counts clicks in the preference store and shows them on its label.
 #include <string>
 
-#include "engine/ui/UILabel.h"
-
 #include "engine/core/Component.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UITouchReceiver.h"
 
 namespace cellblock {
 
 class DemoButton : public engine::Component, public engine::UITouchReceiver {
-public:
+  public:
     static void Register();
     void OnClick() override;
     void Start() override;
@@ -21,7 +20,7 @@ public:
 
 // Turns its object about the y axis: something moving to look at.
 class DemoSpinner : public engine::Component {
-public:
+  public:
     void Update() override;
     float degreesPerSecond = 45;
 };

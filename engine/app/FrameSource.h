@@ -3,7 +3,7 @@
 namespace engine {
 
 class FrameSource {
-public:
+  public:
     virtual ~FrameSource() = default;
     // Called before each frame is stepped; feed input here. Return false to stop.
     virtual bool BeforeFrame() = 0;

@@ -54,7 +54,11 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, cons
     return true;
 }
 
-void GlProgram::Use() const { glUseProgram(id_); }
-int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+void GlProgram::Use() const {
+    glUseProgram(id_);
+}
+int GlProgram::Uniform(const char* name) const {
+    return glGetUniformLocation(id_, name);
+}
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -17,7 +17,7 @@ public:
     int Uniform(const char* name) const;
     unsigned id() const { return id_; }
 
-private:
+  private:
     unsigned id_ = 0;
 };
 

@@ -95,8 +95,8 @@ unsigned GlTextures::Image(const std::string& path, int* width, int* height) {
             if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
                 glGenTextures(1, &e.tex);
                 glBindTexture(GL_TEXTURE_2D, e.tex);
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                             pixels.data());
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, pixels.data());
                 Params();
                 e.width = static_cast<int>(image.width);
                 e.height = static_cast<int>(image.height);

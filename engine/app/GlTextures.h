@@ -5,7 +5,7 @@
 namespace engine {
 
 class GlTextures {
-public:
+  public:
     // The colour texture of the render target of that name, made (or remade at a new size) on demand,
     // and bound as the draw framebuffer when `bind` is true. 0 when framebuffers are unavailable.
     static unsigned Target(const std::string& name, int width, int height, bool bind);

@@ -11,7 +11,9 @@
 namespace engine {
 namespace {
 volatile std::sig_atomic_t g_signalled = 0;
-void OnSignal(int) { g_signalled = 1; }
+void OnSignal(int) {
+    g_signalled = 1;
+}
 }  // namespace
 
 void HeadlessFrontEnd::InstallSignalHandlers() {
@@ -19,14 +21,17 @@ void HeadlessFrontEnd::InstallSignalHandlers() {
     std::signal(SIGTERM, OnSignal);
 }
 
-bool HeadlessFrontEnd::signalled() { return g_signalled != 0; }
+bool HeadlessFrontEnd::signalled() {
+    return g_signalled != 0;
+}
 
 StopReason HeadlessFrontEnd::Run(const HeadlessOptions& options, FrameSource* source) {
     long long frames = 0;
     while (true) {
         if (g_signalled) return StopReason::Signal;
         if (Application::quitRequested()) return StopReason::Quit;
-        if (options.maxSeconds > 0 && Time::realtimeAsDouble() >= options.maxSeconds - 1e-9) return StopReason::TimeLimit;
+        if (options.maxSeconds > 0 && Time::realtimeAsDouble() >= options.maxSeconds - 1e-9)
+            return StopReason::TimeLimit;
         if (options.maxFrames > 0 && frames >= options.maxFrames) return StopReason::FrameLimit;
         Input::BeginFrame();
         if (source && !source->BeforeFrame()) return StopReason::SourceDone;

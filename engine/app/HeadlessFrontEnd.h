@@ -14,7 +14,7 @@ struct HeadlessOptions {
 enum class StopReason { SourceDone, Quit, Signal, TimeLimit, FrameLimit };
 
 class HeadlessFrontEnd {
-public:
+  public:
     // Steps frames; the quit calls and the store flush are left to the caller.
     static StopReason Run(const HeadlessOptions& options, FrameSource* source);
     // Ctrl+C and SIGTERM end the loop cleanly.

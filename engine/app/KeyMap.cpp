@@ -9,7 +9,7 @@
 namespace engine {
 
 KeyMap::KeyMap() {
-    map_ = {{"W", "stick-up"},    {"S", "stick-down"},   {"A", "stick-left"},    {"D", "stick-right"},
+    map_ = {{"W", "stick-up"},    {"S", "stick-down"},    {"A", "stick-left"},    {"D", "stick-right"},
             {"Up", "stick-up"},   {"Down", "stick-down"}, {"Left", "stick-left"}, {"Right", "stick-right"},
             {"Escape", "escape"}, {"Return", "return"},   {"Space", "space"},     {"F11", "f11"}};
 }

@@ -8,7 +8,7 @@
 namespace engine {
 
 class KeyMap {
-public:
+  public:
     // The default map: W/A/S/D and arrows drive the stick, Escape is back, F11 full screen.
     KeyMap();
     // Keys are SDL key names ("W", "Up", "Escape"); values are game key names ("w", "escape",
@@ -18,7 +18,7 @@ public:
     KeyCode Lookup(const std::string& sdlName) const;
     bool StickDirection(const std::string& sdlName, int& dx, int& dy) const;
 
-private:
+  private:
     std::map<std::string, std::string> map_;
 };
 

@@ -30,7 +30,8 @@ bool WritePng(const std::string& file, int width, int height, const std::vector<
     raw.reserve(static_cast<size_t>(height) * (width * 4 + 1));
     for (int y = 0; y < height; ++y) {
         raw += '\0';  // no filter
-        raw.append(reinterpret_cast<const char*>(rgba.data()) + static_cast<size_t>(y) * width * 4, width * 4);
+        raw.append(reinterpret_cast<const char*>(rgba.data()) + static_cast<size_t>(y) * width * 4,
+                   width * 4);
     }
     uLongf size = compressBound(raw.size());
     std::string packed(size, '\0');

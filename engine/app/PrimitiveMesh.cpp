@@ -8,7 +8,8 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 
 void Quad(std::vector<MeshVertex>& out, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 n) {
-    out.insert(out.end(), {{a, n, 0, 0}, {b, n, 1, 0}, {c, n, 1, 1}, {a, n, 0, 0}, {c, n, 1, 1}, {d, n, 0, 1}});
+    out.insert(out.end(),
+               {{a, n, 0, 0}, {b, n, 1, 0}, {c, n, 1, 1}, {a, n, 0, 0}, {c, n, 1, 1}, {d, n, 0, 1}});
 }
 
 void Box(std::vector<MeshVertex>& out) {
@@ -27,15 +28,21 @@ void Lathe(std::vector<MeshVertex>& out, const std::vector<std::pair<float, floa
         for (int s = 0; s < segments; ++s) {
             float a0 = 2 * kPi * s / segments, a1 = 2 * kPi * (s + 1) / segments;
             auto p = [&](size_t ring, float a) {
-                return Vector3{rings[ring].first * std::cos(a), rings[ring].second, rings[ring].first * std::sin(a)};
+                return Vector3{rings[ring].first * std::cos(a), rings[ring].second,
+                               rings[ring].first * std::sin(a)};
             };
             Vector3 v00 = p(r, a0), v01 = p(r, a1), v10 = p(r + 1, a0), v11 = p(r + 1, a1);
             Vector3 n = Vector3::Cross(v01 - v00, v10 - v00).normalized();
             if (n.sqrMagnitude() < 0.5f) n = Vector3::Cross(v11 - v10, v00 - v10).normalized();
             float u0 = static_cast<float>(s) / segments, u1 = static_cast<float>(s + 1) / segments;
-            float t0 = static_cast<float>(r) / (rings.size() - 1), t1 = static_cast<float>(r + 1) / (rings.size() - 1);
-            out.insert(out.end(), {{v00, n, u0, t0}, {v10, n, u0, t1}, {v11, n, u1, t1}, {v00, n, u0, t0},
-                                   {v11, n, u1, t1}, {v01, n, u1, t0}});
+            float t0 = static_cast<float>(r) / (rings.size() - 1),
+                  t1 = static_cast<float>(r + 1) / (rings.size() - 1);
+            out.insert(out.end(), {{v00, n, u0, t0},
+                                   {v10, n, u0, t1},
+                                   {v11, n, u1, t1},
+                                   {v00, n, u0, t0},
+                                   {v11, n, u1, t1},
+                                   {v01, n, u1, t0}});
         }
     }
 }

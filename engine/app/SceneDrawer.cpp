@@ -172,7 +172,9 @@ struct SceneDrawer::Impl {
         }
     }
 
-    void SetModel(const Matrix4x4& m) { glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, m.data()); }
+    void SetModel(const Matrix4x4& m) {
+        glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, m.data());
+    }
     void SetColor(const Color& c) { glUniform4f(program.Uniform("uColor"), c.r, c.g, c.b, c.a); }
 
     void DrawGrid() {
@@ -180,8 +182,10 @@ struct SceneDrawer::Impl {
         for (int i = -20; i <= 20; ++i) {
             float f = static_cast<float>(i);
             float shade = i == 0 ? 0.55f : 0.3f;
-            Vertex a{{f, 0, -20}, {0, 1, 0}, {shade, shade, shade, 1}}, b{{f, 0, 20}, {0, 1, 0}, {shade, shade, shade, 1}};
-            Vertex c{{-20, 0, f}, {0, 1, 0}, {shade, shade, shade, 1}}, d{{20, 0, f}, {0, 1, 0}, {shade, shade, shade, 1}};
+            Vertex a{{f, 0, -20}, {0, 1, 0}, {shade, shade, shade, 1}},
+                b{{f, 0, 20}, {0, 1, 0}, {shade, shade, shade, 1}};
+            Vertex c{{-20, 0, f}, {0, 1, 0}, {shade, shade, shade, 1}},
+                d{{20, 0, f}, {0, 1, 0}, {shade, shade, shade, 1}};
             verts.insert(verts.end(), {a, b, c, d});
         }
         Upload(scratch, verts);
@@ -193,11 +197,15 @@ struct SceneDrawer::Impl {
 
     void DrawCamera(const Camera* cam, int width, int height) {
         Rect r = cam->pixelRect();
-        glViewport(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));
+        glViewport(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                   static_cast<int>(r.height));
         glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));
-        if (cam->clearFlags() == CameraClearFlags::SolidColor || cam->clearFlags() == CameraClearFlags::Skybox) {
-            Color bg = cam->clearFlags() == CameraClearFlags::Skybox ? Color(0.32f, 0.42f, 0.55f) : cam->backgroundColor();
+        glScissor(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                  static_cast<int>(r.height));
+        if (cam->clearFlags() == CameraClearFlags::SolidColor ||
+            cam->clearFlags() == CameraClearFlags::Skybox) {
+            Color bg = cam->clearFlags() == CameraClearFlags::Skybox ? Color(0.32f, 0.42f, 0.55f)
+                                                                     : cam->backgroundColor();
             glClearColor(bg.r, bg.g, bg.b, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else if (cam->clearFlags() == CameraClearFlags::Depth) {
@@ -219,7 +227,8 @@ struct SceneDrawer::Impl {
             unsigned texture = 0;
             if (auto m = renderer->sharedMaterial()) {
                 color = m->color();
-                if (auto t = m->mainTexture(); t && !t->file().empty()) texture = GlTextures::Image(t->file().string());
+                if (auto t = m->mainTexture(); t && !t->file().empty())
+                    texture = GlTextures::Image(t->file().string());
             }
             if (auto* mr = dynamic_cast<MeshRenderer*>(renderer)) {
                 MeshFilter* filter = mr->meshFilter();
@@ -237,7 +246,8 @@ struct SceneDrawer::Impl {
             } else if (auto* ps = dynamic_cast<ParticleSystem*>(renderer)) {
                 std::vector<Vertex> verts;
                 for (auto& p : ps->particles())
-                    verts.push_back({{p.position.x, p.position.y, p.position.z}, {0, 1, 0},
+                    verts.push_back({{p.position.x, p.position.y, p.position.z},
+                                     {0, 1, 0},
                                      {p.color.r, p.color.g, p.color.b, p.color.a}});
                 if (verts.empty()) continue;
                 Upload(scratch, verts);

@@ -51,7 +51,8 @@ const TextTexture& TextCache::Get(const std::string& text, int pixelSize) {
     auto* font = static_cast<TTF_Font*>(FontFor(pixelSize));
     Entry e;
     e.lastUsed = frame_;
-    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+    SDL_Surface* surface =
+        font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
     if (surface) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(surface);
@@ -59,7 +60,8 @@ const TextTexture& TextCache::Get(const std::string& text, int pixelSize) {
             glGenTextures(1, &e.tex.texture);
             glBindTexture(GL_TEXTURE_2D, e.tex.texture);
             glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         rgba->pixels);
             glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -9,12 +9,12 @@ namespace engine {
 
 struct TextTexture {
     unsigned texture = 0;
-    int width = 0;   // pixels
+    int width = 0;  // pixels
     int height = 0;
 };
 
 class TextCache {
-public:
+  public:
     ~TextCache();
     // False (and a log line) when the font cannot be opened; text is then left out.
     bool Open(const std::string& fontFile);
@@ -23,7 +23,7 @@ public:
     // Forgets textures not used since the last call (once a frame).
     void EndFrame();
 
-private:
+  private:
     struct Entry {
         TextTexture tex;
         long long lastUsed = 0;

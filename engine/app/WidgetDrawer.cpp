@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -61,8 +61,9 @@ std::string Initials(const std::string& name) {
     std::string out;
     for (size_t i = 0; i < name.size() && out.size() < 2; ++i) {
         char c = name[i];
-        bool start = i == 0 || name[i - 1] == '_' || (std::isupper(static_cast<unsigned char>(c)) &&
-                                                      !std::isupper(static_cast<unsigned char>(name[i - 1])));
+        bool start = i == 0 || name[i - 1] == '_' ||
+                     (std::isupper(static_cast<unsigned char>(c)) &&
+                      !std::isupper(static_cast<unsigned char>(name[i - 1])));
         if (start && std::isalnum(static_cast<unsigned char>(c))) out += static_cast<char>(std::toupper(c));
     }
     return out;
@@ -97,7 +98,8 @@ struct WidgetDrawer::Impl {
     void Flush() {
         if (batch.empty()) return;
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(V2)), batch.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(V2)), batch.data(),
+                     GL_STREAM_DRAW);
         glUniform1f(program.Uniform("uTextured"), batchTex ? 1.0f : 0.0f);
         if (batchTex) glBindTexture(GL_TEXTURE_2D, batchTex);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(batch.size()));
@@ -144,7 +146,8 @@ struct WidgetDrawer::Impl {
             if (c == clip) {
                 x0 = cx0, y0 = cy0, x1 = cx1, y1 = cy1;
             } else {
-                x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
+                x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1),
+                y1 = std::min(y1, cy1);
             }
         }
         glEnable(GL_SCISSOR_TEST);
@@ -185,28 +188,32 @@ struct WidgetDrawer::Impl {
         }
         SubQuad(s, fx0, fy0, fx1, fy1, {0, 0}, {1, 1}, item.color, 0);
         // Initials stand in for the missing picture, unless the sprite carries its own label.
-        if (sprite && text && item.color.a > 0.05f && !sprite->gameObject()->GetComponentInChildren<UILabel>()) {
+        if (sprite && text && item.color.a > 0.05f &&
+            !sprite->gameObject()->GetComponentInChildren<UILabel>()) {
             std::string letters = Initials(sprite->spriteName());
             float h = (s[1] - s[0]).magnitude();
             float w = (s[3] - s[0]).magnitude();
             int px = static_cast<int>(std::min(h * 0.5f, w * 0.4f));
             if (!letters.empty() && px >= 8) {
                 Vector2 centre = (s[0] + s[2]) * 0.5f;
-                Color ink = item.color.r + item.color.g + item.color.b > 1.5f ? Color(0, 0, 0, 0.6f * item.color.a)
-                                                                               : Color(1, 1, 1, 0.6f * item.color.a);
+                Color ink = item.color.r + item.color.g + item.color.b > 1.5f
+                                ? Color(0, 0, 0, 0.6f * item.color.a)
+                                : Color(1, 1, 1, 0.6f * item.color.a);
                 Text(letters, px, centre, 0, ink);
             }
         }
     }
 
     // Nine parts: the corners keep their size, the edges and middle stretch.
-    void Sliced(const std::array<Vector2, 4>& s, const UISpriteData& d, Vector2 uv0, Vector2 uv1, const Color& color,
-                unsigned tex) {
+    void Sliced(const std::array<Vector2, 4>& s, const UISpriteData& d, Vector2 uv0, Vector2 uv1,
+                const Color& color, unsigned tex) {
         float w = std::max((s[3] - s[0]).magnitude(), 1.0f);
         float h = std::max((s[1] - s[0]).magnitude(), 1.0f);
         // Border fractions of the widget (screen) and of the sprite (image), left/bottom/right/top.
-        float qx[4] = {0, std::min(d.border.x * uiScale / w, 0.5f), 1 - std::min(d.border.z * uiScale / w, 0.5f), 1};
-        float qy[4] = {0, std::min(d.border.y * uiScale / h, 0.5f), 1 - std::min(d.border.w * uiScale / h, 0.5f), 1};
+        float qx[4] = {0, std::min(d.border.x * uiScale / w, 0.5f),
+                       1 - std::min(d.border.z * uiScale / w, 0.5f), 1};
+        float qy[4] = {0, std::min(d.border.y * uiScale / h, 0.5f),
+                       1 - std::min(d.border.w * uiScale / h, 0.5f), 1};
         float ux[4] = {0, d.border.x / d.width, 1 - d.border.z / d.width, 1};
         float uy[4] = {0, d.border.y / d.height, 1 - d.border.w / d.height, 1};
         for (int i = 0; i < 3; ++i)
@@ -343,7 +350,9 @@ void WidgetDrawer::Draw(int width, int height) {
         }
         if (item.color.a <= 0.001f) continue;
         switch (item.kind) {
-            case UIDrawItem::Kind::Sprite: s.Sprite(item); break;
+            case UIDrawItem::Kind::Sprite:
+                s.Sprite(item);
+                break;
             case UIDrawItem::Kind::Texture: {
                 // A render target by name (drawn upside up: GL keeps rows bottom first), else an image.
                 const auto& c = item.screenCorners;
@@ -358,7 +367,9 @@ void WidgetDrawer::Draw(int width, int height) {
                 }
                 break;
             }
-            case UIDrawItem::Kind::Label: s.Label(item); break;
+            case UIDrawItem::Kind::Label:
+                s.Label(item);
+                break;
         }
     }
     s.Flush();

@@ -8,13 +8,13 @@ namespace engine {
 class TextCache;
 
 class WidgetDrawer {
-public:
+  public:
     WidgetDrawer();
     ~WidgetDrawer();
     bool Init(TextCache* text);
     void Draw(int width, int height);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -3,7 +3,7 @@
 namespace engine {
 
 class WindowAudio {
-public:
+  public:
     // False (and a log line) when no audio device opens; the game then runs silent.
     static bool Open();
     // Queues `seconds` of the current mix; called once a frame after the step.

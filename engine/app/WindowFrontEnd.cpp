@@ -45,7 +45,8 @@ Vector2 ToScreen(int x, int y) {
 
 void SetTouch(int finger, TouchPhase phase, Vector2 pos) {
     std::vector<Touch> touches = Input::touches();
-    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == finger; });
+    auto it =
+        std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == finger; });
     if (it == touches.end()) {
         if (phase != TouchPhase::Began) return;
         touches.push_back({finger, TouchPhase::Began, pos, {}});
@@ -81,7 +82,8 @@ void Pinch(float spread, TouchPhase phase) {
 bool HandleEvent(const SDL_Event& e) {
     WindowState& s = S();
     switch (e.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+            return false;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Engine::SetFocus(true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Engine::SetFocus(false);
@@ -141,15 +143,18 @@ bool HandleEvent(const SDL_Event& e) {
             }
             int dx = 0, dy = 0;
             if (s.keys.StickDirection(name, dx, dy)) {
-                if (down) s.stickKeys[e.key.keysym.scancode] = (dx + 1) + 3 * (dy + 1);
-                else s.stickKeys.erase(e.key.keysym.scancode);
+                if (down)
+                    s.stickKeys[e.key.keysym.scancode] = (dx + 1) + 3 * (dy + 1);
+                else
+                    s.stickKeys.erase(e.key.keysym.scancode);
                 UpdateStick();
             }
             KeyCode key = s.keys.Lookup(name);
             if (key != KeyCode::None) Input::SetKey(key, down);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return true;
 }
@@ -168,7 +173,9 @@ void WindowFrontEnd::AddDrawer(Drawer drawer, int order) {
     std::stable_sort(d.begin(), d.end(), [](auto& a, auto& b) { return a.first < b.first; });
 }
 
-const std::string& WindowFrontEnd::fontFile() { return S().font; }
+const std::string& WindowFrontEnd::fontFile() {
+    return S().font;
+}
 
 bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
     WindowState& s = S();
@@ -184,7 +191,8 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     s.fullscreen = o.fullscreen;
-    s.window = SDL_CreateWindow("Cellblock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    s.window = SDL_CreateWindow("Cellblock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                o.height, flags);
     if (!s.window) {
         *why = SDL_GetError();
         SDL_Quit();
@@ -203,8 +211,8 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
     s.font = o.fontFile;
     if (!o.keyMapFile.empty()) s.keys.LoadFile(o.keyMapFile);
     UpdateScreenSize();
-    Log::Info(std::string("window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    Log::Info(std::string("window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
 }
 

@@ -11,19 +11,19 @@ namespace engine {
 class FrameSource;
 
 struct WindowOptions {
-    int width = 1280;   // pixels
+    int width = 1280;  // pixels
     int height = 768;
     bool fullscreen = false;
-    std::string screenshot;      // PNG written when the run ends; empty = none
-    long long maxFrames = 0;     // 0 = no limit
-    double maxSeconds = 0;       // 0 = no limit
-    float fixedFrameTime = 0;    // seconds a frame; 0 = the real clock
-    std::string keyMapFile;      // optional
+    std::string screenshot;    // PNG written when the run ends; empty = none
+    long long maxFrames = 0;   // 0 = no limit
+    double maxSeconds = 0;     // 0 = no limit
+    float fixedFrameTime = 0;  // seconds a frame; 0 = the real clock
+    std::string keyMapFile;    // optional
     std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };
 
 class WindowFrontEnd {
-public:
+  public:
     // Draws one frame into the current GL context: (drawable width, height in pixels).
     using Drawer = std::function<void(int width, int height)>;
     static void AddDrawer(Drawer drawer, int order = 0);

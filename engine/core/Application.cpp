@@ -10,7 +10,9 @@ std::function<void(const std::string&)>& UrlHandler() {
 }
 }  // namespace
 
-void Application::Quit() { quitRequested_ = true; }
+void Application::Quit() {
+    quitRequested_ = true;
+}
 
 void Application::OpenURL(const std::string& url) {
     Log::Info("open url " + url);

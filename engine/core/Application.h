@@ -9,7 +9,7 @@ enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsEditor }
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class Application {
-public:
+  public:
     static RuntimePlatform platform() { return platform_; }
     static void SetPlatform(RuntimePlatform p) { platform_ = p; }
     static bool isMobilePlatform() {
@@ -33,7 +33,7 @@ public:
 
     static void Reset();
 
-private:
+  private:
     friend class Engine;
     static inline RuntimePlatform platform_ = RuntimePlatform::LinuxPlayer;
     static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -43,7 +43,7 @@ private:
 };
 
 class Screen {
-public:
+  public:
     // Pixels.
     static int width() { return width_; }
     static int height() { return height_; }
@@ -54,14 +54,14 @@ public:
     }
     static void SetDpi(float dpi) { dpi_ = dpi; }
 
-private:
+  private:
     static inline int width_ = 1280;
     static inline int height_ = 768;
     static inline float dpi_ = 160;
 };
 
 class SystemInfo {
-public:
+  public:
     // Megabytes.
     static int graphicsMemorySize() { return graphicsMemory_; }
     static int systemMemorySize() { return systemMemory_; }
@@ -75,7 +75,7 @@ public:
     static void SetDeviceUniqueIdentifier(std::string id) { deviceId_ = std::move(id); }
     static const std::string& deviceModel() { return deviceModel_; }
 
-private:
+  private:
     static inline int graphicsMemory_ = 2048;
     static inline int systemMemory_ = 4096;
     static inline std::string deviceId_ = "cellblock-headless-0001";

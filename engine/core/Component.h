@@ -17,7 +17,7 @@ struct Collision;
 struct ControllerColliderHit;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -84,7 +84,7 @@ public:
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
 
-private:
+  private:
     friend class World;
     friend class GameObject;
 
@@ -92,7 +92,7 @@ private:
     const TypeInfo* type_ = nullptr;
     SlotId slot_;
     bool enabled_ = true;
-    bool live_ = false;     // OnEnable ran and OnDisable has not
+    bool live_ = false;  // OnEnable ran and OnDisable has not
     bool awoken_ = false;
     bool started_ = false;
     bool destroying_ = false;

@@ -101,7 +101,9 @@ std::string DateTime::ToString() const {
     return buf;
 }
 
-DateTime LocalClock::Now() { return DateTime::FromSeconds(NowSeconds()); }
+DateTime LocalClock::Now() {
+    return DateTime::FromSeconds(NowSeconds());
+}
 
 int64_t LocalClock::NowSeconds() {
     if (!set_) Set(DateTime{2026, 1, 1, 12, 0, 0});

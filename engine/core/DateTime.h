@@ -30,13 +30,13 @@ struct DateTime {
 
 // The device's local clock: a starting date that runs on with real time since start-up.
 class LocalClock {
-public:
+  public:
     static DateTime Now();
     static int64_t NowSeconds();
     // Sets the clock to this date at the current moment; time runs on from there.
     static void Set(const DateTime& now);
 
-private:
+  private:
     static inline int64_t baseSeconds_ = 0;
     static inline double baseRealtime_ = 0;
     static inline bool set_ = false;

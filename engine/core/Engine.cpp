@@ -9,9 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Probes.h"
-#include "engine/core/ScriptHooks.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScriptHooks.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -105,7 +105,8 @@ void Engine::Step(float unscaledDeltaTime) {
         Time::fixedTime_ += Time::fixedDeltaTime_;
         Time::inFixedStep_ = false;
     }
-    if (steps == kMaxFixedStepsPerFrame) s.fixedAccumulator = std::fmod(s.fixedAccumulator, Time::fixedDeltaTime_);
+    if (steps == kMaxFixedStepsPerFrame)
+        s.fixedAccumulator = std::fmod(s.fixedAccumulator, Time::fixedDeltaTime_);
 
     world.RunStarts();
     world.RunUpdates();
@@ -133,13 +134,15 @@ int Engine::AddHook(FramePhase phase, std::function<void()> hook, int order) {
     EngineState& s = State();
     int id = s.nextId++;
     s.hooks.push_back({id, phase, order, std::move(hook)});
-    std::stable_sort(s.hooks.begin(), s.hooks.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
+    std::stable_sort(s.hooks.begin(), s.hooks.end(),
+                     [](const Hook& a, const Hook& b) { return a.order < b.order; });
     return id;
 }
 
 void Engine::RemoveHook(int id) {
     auto& hooks = State().hooks;
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }),
+                hooks.end());
 }
 
 void Engine::SetFocus(bool focused) {

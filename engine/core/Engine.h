@@ -10,7 +10,7 @@ namespace engine {
 enum class FramePhase { Input, FixedStep, AfterUpdate, Render, EndFrame, SceneLoaded, Reset };
 
 class Engine {
-public:
+  public:
     // Registers the core component types and loaders; safe to call again.
     static void RegisterCoreTypes();
     // Destroys every object and forgets scenes, hooks, input, probes and clocks (tests, shutdown).

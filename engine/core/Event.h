@@ -10,7 +10,7 @@ namespace engine {
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     int Subscribe(Listener listener) { return Subscribe(OwnerRef(), std::move(listener)); }
@@ -39,8 +39,9 @@ public:
             copy(args...);
         }
         if (--raising_ == 0)
-            entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e.removed; }),
-                           entries_.end());
+            entries_.erase(
+                std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e.removed; }),
+                entries_.end());
     }
 
     // Live subscribers (dead owners are not counted).
@@ -51,7 +52,7 @@ public:
         return n;
     }
 
-private:
+  private:
     struct Entry {
         int id;
         OwnerRef owner;

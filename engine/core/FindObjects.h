@@ -12,7 +12,8 @@ namespace engine {
 template <typename T>
 T* FindObjectOfType() {
     for (Component* c : World::Get().components())
-        if (auto* t = dynamic_cast<T*>(c); t && c->gameObject()->activeInHierarchy() && !c->gameObject()->destroyed())
+        if (auto* t = dynamic_cast<T*>(c);
+            t && c->gameObject()->activeInHierarchy() && !c->gameObject()->destroyed())
             return t;
     return nullptr;
 }
@@ -22,7 +23,8 @@ template <typename T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
     for (Component* c : World::Get().components())
-        if (auto* t = dynamic_cast<T*>(c); t && c->gameObject()->activeInHierarchy() && !c->gameObject()->destroyed())
+        if (auto* t = dynamic_cast<T*>(c);
+            t && c->gameObject()->activeInHierarchy() && !c->gameObject()->destroyed())
             out.push_back(t);
     return out;
 }

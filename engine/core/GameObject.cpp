@@ -11,7 +11,9 @@ namespace engine {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
-GameObject* GameObject::Create(const std::string& name) { return World::Get().CreateObject(name, nullptr); }
+GameObject* GameObject::Create(const std::string& name) {
+    return World::Get().CreateObject(name, nullptr);
+}
 
 GameObject* GameObject::Find(std::string_view name) {
     // A path ("A/B/C") names a root and its descendants, as object paths do.
@@ -59,7 +61,9 @@ GameObject* GameObject::ParentObject() const {
     return parent ? parent->gameObject() : nullptr;
 }
 
-void GameObject::SetActive(bool active) { World::Get().SetObjectActive(this, active); }
+void GameObject::SetActive(bool active) {
+    World::Get().SetObjectActive(this, active);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component, std::type_index type) {
     Component* raw = component.get();
@@ -80,7 +84,9 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     return raw;
 }
 
-bool GameObject::IsBeingRemoved(const Component* c) const { return c->destroying_; }
+bool GameObject::IsBeingRemoved(const Component* c) const {
+    return c->destroying_;
+}
 
 void GameObject::CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const {
     if (!includeInactive && !activeInHierarchy_) return;
@@ -88,7 +94,8 @@ void GameObject::CollectInChildren(bool includeInactive, const std::function<boo
         if (!c->destroying_ && !visit(c.get())) return;
     // Depth first; stop as soon as the visitor says so.
     std::vector<const Transform*> stack;
-    for (auto it = transform_->children().rbegin(); it != transform_->children().rend(); ++it) stack.push_back(*it);
+    for (auto it = transform_->children().rbegin(); it != transform_->children().rend(); ++it)
+        stack.push_back(*it);
     while (!stack.empty()) {
         const Transform* t = stack.back();
         stack.pop_back();

@@ -17,7 +17,7 @@ class Scene;
 struct TypeInfo;
 
 class GameObject {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -99,7 +99,7 @@ public:
     void SetSource(Source source) { source_ = std::move(source); }
     GameObject* ParentObject() const;
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Component;

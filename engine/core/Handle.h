@@ -12,7 +12,7 @@ class Component;
 
 // One slot table per kind: a destroyed object's slot bumps its generation, so old handles read as none.
 class SlotTable {
-public:
+  public:
     struct Slot {
         void* ptr = nullptr;
         uint32_t generation = 1;
@@ -31,7 +31,7 @@ public:
     static SlotTable& Objects();
     static SlotTable& Components();
 
-private:
+  private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
 };
@@ -45,7 +45,7 @@ struct SlotId {
 
 template <typename T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) {
@@ -73,7 +73,7 @@ public:
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* other) const { return Get() == other; }
 
-private:
+  private:
     static SlotTable& Table() {
         if constexpr (std::is_same_v<T, GameObject>) {
             return SlotTable::Objects();
@@ -88,7 +88,7 @@ using ObjectRef = Handle<GameObject>;
 
 // A type-erased owner: an object or a component. Used to bind timers, events and tweens.
 class OwnerRef {
-public:
+  public:
     OwnerRef() = default;
     OwnerRef(const GameObject* object);
     OwnerRef(const Component* component);
@@ -98,7 +98,7 @@ public:
     }
     bool Bound() const { return bound_; }
 
-private:
+  private:
     SlotId id_;
     bool isObject_ = false;
     bool bound_ = false;

@@ -8,17 +8,19 @@ namespace engine {
 namespace {
 
 const char* const kNames[] = {
-    "none", "escape", "return", "space", "tab", "backspace", "up", "down", "left", "right",
-    "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t",
-    "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "shift", "ctrl",
-    "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12"};
+    "none", "escape", "return", "space", "tab", "backspace", "up", "down", "left", "right", "a",     "b",
+    "c",    "d",      "e",      "f",     "g",   "h",         "i",  "j",    "k",    "l",     "m",     "n",
+    "o",    "p",      "q",      "r",     "s",   "t",         "u",  "v",    "w",    "x",     "y",     "z",
+    "0",    "1",      "2",      "3",     "4",   "5",         "6",  "7",    "8",    "9",     "shift", "ctrl",
+    "f1",   "f2",     "f3",     "f4",    "f5",  "f6",        "f7", "f8",   "f9",   "f10",   "f11",   "f12"};
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(KeyCode::Count));
 
 }  // namespace
 
 KeyCode KeyCodeFromName(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower == "back" || lower == "esc") return KeyCode::Escape;
     if (lower == "enter") return KeyCode::Return;
     for (int i = 1; i < static_cast<int>(KeyCode::Count); ++i)
@@ -36,9 +38,15 @@ Touch Input::GetTouch(int index) {
     return touches_[index];
 }
 
-bool Input::GetKey(KeyCode key) { return keys_[static_cast<int>(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return keys_[static_cast<int>(key)] && !previousKeys_[static_cast<int>(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return !keys_[static_cast<int>(key)] && previousKeys_[static_cast<int>(key)]; }
+bool Input::GetKey(KeyCode key) {
+    return keys_[static_cast<int>(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return keys_[static_cast<int>(key)] && !previousKeys_[static_cast<int>(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return !keys_[static_cast<int>(key)] && previousKeys_[static_cast<int>(key)];
+}
 
 bool Input::anyKeyDown() {
     for (int i = 1; i < static_cast<int>(KeyCode::Count); ++i)
@@ -46,9 +54,15 @@ bool Input::anyKeyDown() {
     return false;
 }
 
-bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && mouse_[b]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && mouse_[b] && !previousMouse_[b]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && !mouse_[b] && previousMouse_[b]; }
+bool Input::GetMouseButton(int b) {
+    return b >= 0 && b < 3 && mouse_[b];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return b >= 0 && b < 3 && mouse_[b] && !previousMouse_[b];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return b >= 0 && b < 3 && !mouse_[b] && previousMouse_[b];
+}
 
 void Input::BeginFrame() {
     std::memcpy(previousKeys_, keys_, sizeof keys_);
@@ -66,7 +80,9 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::SetKey(KeyCode key, bool down) { keys_[static_cast<int>(key)] = down; }
+void Input::SetKey(KeyCode key, bool down) {
+    keys_[static_cast<int>(key)] = down;
+}
 
 void Input::SetMouse(Vector2 position, int button, bool down) {
     mousePosition_ = position;

@@ -28,11 +28,56 @@ enum class KeyCode {
     Down,
     Left,
     Right,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
     LeftShift,
     LeftControl,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
     Count
 };
 
@@ -41,7 +86,7 @@ KeyCode KeyCodeFromName(std::string_view name);
 const char* KeyCodeName(KeyCode key);
 
 class Input {
-public:
+  public:
     static int touchCount() { return static_cast<int>(touches_.size()); }
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches() { return touches_; }
@@ -69,7 +114,7 @@ public:
     static void AddScroll(float delta) { scroll_ += delta; }
     static void Reset();
 
-private:
+  private:
     static inline std::vector<Touch> touches_;
     static inline bool keys_[static_cast<int>(KeyCode::Count)] = {};
     static inline bool previousKeys_[static_cast<int>(KeyCode::Count)] = {};

@@ -3,12 +3,11 @@
 // references to other objects by child path (resolved once the whole tree exists).
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
@@ -179,7 +178,9 @@ struct FieldReader<Handle<T>> {
             return false;
         }
         Handle<T>* field = &out;
-        ctx.fixups.push_back({j.get<std::string>(), {}, [field](GameObject* target) {
+        ctx.fixups.push_back({j.get<std::string>(),
+                              {},
+                              [field](GameObject* target) {
                                   if constexpr (std::is_same_v<T, GameObject>) {
                                       *field = Handle<GameObject>(target);
                                       return true;
@@ -210,8 +211,8 @@ struct FieldReader<std::shared_ptr<T>> {
             *error = "expected a resource path";
             return false;
         }
-        out = std::static_pointer_cast<T>(
-            detail::LoadResourceErased(std::type_index(typeid(std::remove_const_t<T>)), j.get<std::string>()));
+        out = std::static_pointer_cast<T>(detail::LoadResourceErased(
+            std::type_index(typeid(std::remove_const_t<T>)), j.get<std::string>()));
         if (!out) {
             *error = "missing resource " + j.get<std::string>();
             return false;

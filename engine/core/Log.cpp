@@ -22,16 +22,25 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
@@ -54,15 +63,24 @@ int Log::Subscribe(Listener listener) {
     return id;
 }
 
-void Log::Unsubscribe(int id) { State().listeners.erase(id); }
-void Log::SetEcho(bool echo) { State().echo = echo; }
-bool Log::Echo() { return State().echo; }
-
-LogCapture::LogCapture() {
-    id_ = Log::Subscribe([this](LogLevel level, const std::string& text) { lines_.emplace_back(level, text); });
+void Log::Unsubscribe(int id) {
+    State().listeners.erase(id);
+}
+void Log::SetEcho(bool echo) {
+    State().echo = echo;
+}
+bool Log::Echo() {
+    return State().echo;
 }
 
-LogCapture::~LogCapture() { Log::Unsubscribe(id_); }
+LogCapture::LogCapture() {
+    id_ =
+        Log::Subscribe([this](LogLevel level, const std::string& text) { lines_.emplace_back(level, text); });
+}
+
+LogCapture::~LogCapture() {
+    Log::Unsubscribe(id_);
+}
 
 int LogCapture::Count(std::string_view text) const {
     int n = 0;

@@ -13,7 +13,7 @@ enum class LogLevel { Info, Warning, Error };
 const char* LogLevelName(LogLevel level);
 
 class Log {
-public:
+  public:
     using Listener = std::function<void(LogLevel, const std::string&)>;
 
     static void Info(std::string_view message);
@@ -32,7 +32,7 @@ public:
 
 // Collects every log line while it lives; for tests.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -45,7 +45,7 @@ public:
     int CountLevel(LogLevel level) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     int id_ = 0;
     std::vector<std::pair<LogLevel, std::string>> lines_;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Prefs.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -10,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Trace.h"
-#include <charconv>
 
 namespace engine {
 namespace {
@@ -86,7 +86,9 @@ bool Prefs::Open(const std::filesystem::path& file) {
     return true;
 }
 
-const std::filesystem::path& Prefs::file() { return State().file; }
+const std::filesystem::path& Prefs::file() {
+    return State().file;
+}
 
 void Prefs::Reset() {
     State().values.clear();
@@ -132,7 +134,9 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     Changed(key, std::string(value));
 }
 
-bool Prefs::HasKey(std::string_view key) { return State().values.find(key) != State().values.end(); }
+bool Prefs::HasKey(std::string_view key) {
+    return State().values.find(key) != State().values.end();
+}
 
 void Prefs::DeleteKey(std::string_view key) {
     auto& v = State().values;
@@ -147,8 +151,12 @@ void Prefs::DeleteAll() {
     State().dirty = true;
 }
 
-bool Prefs::dirty() { return State().dirty; }
-int Prefs::keyCount() { return static_cast<int>(State().values.size()); }
+bool Prefs::dirty() {
+    return State().dirty;
+}
+int Prefs::keyCount() {
+    return static_cast<int>(State().values.size());
+}
 
 std::string Prefs::Describe(std::string_view key) {
     auto& v = State().values;

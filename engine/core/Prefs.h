@@ -8,7 +8,7 @@
 namespace engine {
 
 class Prefs {
-public:
+  public:
     // Binds the store to a file and reads it. A damaged file is renamed aside (never deleted),
     // logged, and the store starts empty. Returns false only when the folder cannot be made.
     static bool Open(const std::filesystem::path& file);

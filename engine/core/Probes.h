@@ -8,8 +8,10 @@
 namespace engine {
 
 class Probes {
-public:
-    static void Set(const std::string& name, std::function<std::string()> read) { Map()[name] = std::move(read); }
+  public:
+    static void Set(const std::string& name, std::function<std::string()> read) {
+        Map()[name] = std::move(read);
+    }
     static void Remove(const std::string& name) { Map().erase(name); }
     static std::optional<std::string> Read(const std::string& name) {
         auto it = Map().find(name);
@@ -18,7 +20,7 @@ public:
     }
     static void Clear() { Map().clear(); }
 
-private:
+  private:
     static std::map<std::string, std::function<std::string()>>& Map() {
         static std::map<std::string, std::function<std::string()>> map;
         return map;

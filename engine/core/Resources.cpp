@@ -82,7 +82,9 @@ void Resources::SetRoot(const std::filesystem::path& root) {
     ClearCache();
 }
 
-const std::filesystem::path& Resources::Root() { return State().root; }
+const std::filesystem::path& Resources::Root() {
+    return State().root;
+}
 
 std::filesystem::path Resources::Find(std::string_view path, std::initializer_list<const char*> extensions) {
     std::filesystem::path base = State().root / std::filesystem::path(std::string(path));
@@ -96,7 +98,9 @@ std::filesystem::path Resources::Find(std::string_view path, std::initializer_li
     return {};
 }
 
-bool Resources::Exists(std::string_view path) { return !Find(path, {".txt", ".json", ".bytes"}).empty(); }
+bool Resources::Exists(std::string_view path) {
+    return !Find(path, {".txt", ".json", ".bytes"}).empty();
+}
 
 std::string Resources::DecodeText(const std::string& bytes) {
     if (bytes.size() >= 2) {

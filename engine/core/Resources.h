@@ -3,12 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -19,7 +18,7 @@ struct TextAsset {
 };
 
 class Resources {
-public:
+  public:
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
 
@@ -59,7 +58,7 @@ public:
     // Decodes UTF-16 (LE or BE, with a byte-order mark) or UTF-8 (BOM stripped) to UTF-8.
     static std::string DecodeText(const std::string& bytes);
 
-private:
+  private:
     using ErasedLoader = std::function<std::shared_ptr<void>(std::string_view)>;
     static std::unordered_map<std::type_index, ErasedLoader>& Loaders();
     static std::shared_ptr<void> LoadTyped(std::type_index type, std::string_view path);

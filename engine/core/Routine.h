@@ -14,7 +14,7 @@ struct AsyncOperation;
 struct RoutineWait {
     enum class Kind { None, NextFrame, EndOfFrame, GameSeconds, RealSeconds, Until, Done };
     Kind kind = Kind::None;
-    double until = 0;          // clock value for the seconds waits
+    double until = 0;  // clock value for the seconds waits
     long long suspendFrame = 0;
     std::function<bool()> condition;
 };
@@ -28,19 +28,19 @@ struct RoutineState {
 
 // A handle to a started routine, for stopping it or waiting for it.
 class RoutineRef {
-public:
+  public:
     RoutineRef() = default;
     explicit RoutineRef(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
     bool done() const { return !state_ || state_->done; }
     bool valid() const { return state_ != nullptr; }
     const std::shared_ptr<RoutineState>& state() const { return state_; }
 
-private:
+  private:
     std::shared_ptr<RoutineState> state_;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         Component* owner = nullptr;
@@ -78,7 +78,7 @@ public:
     }
     bool valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -98,11 +98,17 @@ struct WaitAwaiter {
 };
 
 // Resumes on the next frame (after the per-frame calls).
-inline WaitAwaiter<RoutineWait::Kind::NextFrame> NextFrame() { return {}; }
+inline WaitAwaiter<RoutineWait::Kind::NextFrame> NextFrame() {
+    return {};
+}
 // Resumes after this frame's drawing.
-inline WaitAwaiter<RoutineWait::Kind::EndOfFrame> WaitForEndOfFrame() { return {}; }
+inline WaitAwaiter<RoutineWait::Kind::EndOfFrame> WaitForEndOfFrame() {
+    return {};
+}
 // Game seconds (scaled); a wait of 0 resumes on a later frame.
-inline WaitAwaiter<RoutineWait::Kind::GameSeconds> WaitForSeconds(float seconds) { return {seconds, {}}; }
+inline WaitAwaiter<RoutineWait::Kind::GameSeconds> WaitForSeconds(float seconds) {
+    return {seconds, {}};
+}
 // Real seconds since start-up, unaffected by the time scale.
 inline WaitAwaiter<RoutineWait::Kind::RealSeconds> WaitForSecondsRealtime(float seconds) {
     return {seconds, {}};

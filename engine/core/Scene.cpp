@@ -40,9 +40,15 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return roots;
 }
 
-void SceneManager::SetBuildList(std::vector<std::string> names) { State().buildList = std::move(names); }
-const std::vector<std::string>& SceneManager::buildList() { return State().buildList; }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(State().buildList.size()); }
+void SceneManager::SetBuildList(std::vector<std::string> names) {
+    State().buildList = std::move(names);
+}
+const std::vector<std::string>& SceneManager::buildList() {
+    return State().buildList;
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(State().buildList.size());
+}
 
 Scene* SceneManager::activeScene() {
     SceneState& s = State();
@@ -104,7 +110,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-Event<Scene*>& SceneManager::sceneLoaded() { return State().loaded; }
+Event<Scene*>& SceneManager::sceneLoaded() {
+    return State().loaded;
+}
 
 bool SceneManager::ProcessPending() {
     SceneState& s = State();

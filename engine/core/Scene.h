@@ -12,14 +12,14 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     bool isLoaded() const { return loaded_; }
     // Root objects of this scene in creation order.
     std::vector<GameObject*> GetRootGameObjects() const;
 
-private:
+  private:
     friend class SceneManager;
     std::string name_;
     int buildIndex_ = -1;
@@ -35,7 +35,7 @@ struct AsyncOperation {
 };
 
 class SceneManager {
-public:
+  public:
     // The build list: scene names, each read from "Scenes/<name>.json".
     static void SetBuildList(std::vector<std::string> names);
     static const std::vector<std::string>& buildList();
@@ -62,7 +62,7 @@ public:
     // Frames an asynchronous load takes before activation.
     static constexpr int kAsyncFrames = 4;
 
-private:
+  private:
     static int IndexOf(const std::string& name);
 };
 

@@ -50,7 +50,8 @@ GameObject* ScriptHooks::FindByPath(const std::string& path, std::string* why) {
         if (slash == std::string::npos) {
             if (go->name() == path) found = go;
         } else if (!go->transform()->parent() && go->name() == path.substr(0, slash)) {
-            if (Transform* t = go->transform()->Find(std::string_view(path).substr(slash + 1))) found = t->gameObject();
+            if (Transform* t = go->transform()->Find(std::string_view(path).substr(slash + 1)))
+                found = t->gameObject();
         }
         if (!found) continue;
         matches.push_back(found);

@@ -15,7 +15,7 @@ class GameObject;
 enum class PointerAction { Tap, Press, Release, Drag };
 
 class ScriptHooks {
-public:
+  public:
     // Delivers a pointer action to an object. Returns false with the reason when it could not.
     using PointerDriver =
         std::function<bool(GameObject* target, PointerAction action, Vector2 dragDelta, std::string* why)>;
@@ -32,7 +32,7 @@ public:
     // included), or a unique object name. Null with the reason when none or several match.
     static GameObject* FindByPath(const std::string& path, std::string* why);
 
-private:
+  private:
     static PointerDriver& Driver();
     static std::vector<TextReader>& Readers();
 };

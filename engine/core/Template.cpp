@@ -95,7 +95,8 @@ void AddComponents(const json& list, GameObject* go, const std::string& file, co
             if (!attr->read(*c, value, ctx, &error)) {
                 BadKey(file, where + "." + typeName + "." + key, error);
             }
-            for (size_t i = before; i < ctx.fixups.size(); ++i) ctx.fixups[i].key = where + "." + typeName + "." + key;
+            for (size_t i = before; i < ctx.fixups.size(); ++i)
+                ctx.fixups[i].key = where + "." + typeName + "." + key;
         }
     }
 }
@@ -116,7 +117,8 @@ GameObject* BuildNode(const json& node, const std::string& file, const std::shar
         auto prefab = Prefab::Load(node["template"].get<std::string>());
         if (!prefab) return nullptr;
         FieldContext inner{prefab->path(), {}};
-        go = BuildNode(prefab->root(), prefab->path(), prefab->document(), scene, parent, inner, prefab->name());
+        go = BuildNode(prefab->root(), prefab->path(), prefab->document(), scene, parent, inner,
+                       prefab->name());
         if (!go) return nullptr;
         for (auto& fix : inner.fixups) fix.root = Handle<GameObject>(go);
         TemplateBuilder::Resolve(inner, nullptr);
@@ -131,14 +133,20 @@ GameObject* BuildNode(const json& node, const std::string& file, const std::shar
             if (value.is_string()) go->SetName(value.get<std::string>());
         } else if (key == "template" || key == "comment") {
         } else if (key == "tag") {
-            if (value.is_string()) go->SetTag(value.get<std::string>());
-            else BadKey(file, here + ".tag", "expected a string");
+            if (value.is_string())
+                go->SetTag(value.get<std::string>());
+            else
+                BadKey(file, here + ".tag", "expected a string");
         } else if (key == "layer") {
-            if (value.is_number_integer()) go->SetLayer(value.get<int>());
-            else BadKey(file, here + ".layer", "expected an integer 0-31");
+            if (value.is_number_integer())
+                go->SetLayer(value.get<int>());
+            else
+                BadKey(file, here + ".layer", "expected an integer 0-31");
         } else if (key == "active") {
-            if (value.is_boolean()) go->SetActive(value.get<bool>());
-            else BadKey(file, here + ".active", "expected true or false");
+            if (value.is_boolean())
+                go->SetActive(value.get<bool>());
+            else
+                BadKey(file, here + ".active", "expected true or false");
         } else if (key == "transform") {
             ReadTransform(value, go->transform(), file, here, ctx);
         } else if (key == "components") {
@@ -161,7 +169,9 @@ GameObject* BuildNode(const json& node, const std::string& file, const std::shar
 
 }  // namespace
 
-const nlohmann::json& Prefab::root() const { return *document_; }
+const nlohmann::json& Prefab::root() const {
+    return *document_;
+}
 
 std::string Prefab::name() const {
     if (document_->is_object() && document_->contains("name") && (*document_)["name"].is_string())
@@ -170,10 +180,13 @@ std::string Prefab::name() const {
     return slash == std::string::npos ? path_ : path_.substr(slash + 1);
 }
 
-std::shared_ptr<Prefab> Prefab::Load(std::string_view path) { return Resources::Load<Prefab>(path); }
+std::shared_ptr<Prefab> Prefab::Load(std::string_view path) {
+    return Resources::Load<Prefab>(path);
+}
 
 GameObject* TemplateBuilder::Build(const nlohmann::json& node, const std::string& file,
-                                   const std::shared_ptr<const void>& document, Scene* scene, Transform* parent) {
+                                   const std::shared_ptr<const void>& document, Scene* scene,
+                                   Transform* parent) {
     FieldContext ctx{file, {}};
     GameObject* root = BuildNode(node, file, document, scene, parent, ctx, "");
     if (!root) return nullptr;
@@ -183,7 +196,8 @@ GameObject* TemplateBuilder::Build(const nlohmann::json& node, const std::string
 }
 
 GameObject* TemplateBuilder::BuildInto(const nlohmann::json& node, const std::string& file,
-                                       const std::shared_ptr<const void>& document, Scene* scene, FieldContext& ctx) {
+                                       const std::shared_ptr<const void>& document, Scene* scene,
+                                       FieldContext& ctx) {
     size_t before = ctx.fixups.size();
     GameObject* root = BuildNode(node, file, document, scene, nullptr, ctx, "");
     if (!root) return nullptr;
@@ -237,7 +251,8 @@ GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
 }
 
 GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation) {
-    GameObject* root = TemplateBuilder::Build(prefab.root(), prefab.path(), prefab.document(), nullptr, nullptr);
+    GameObject* root =
+        TemplateBuilder::Build(prefab.root(), prefab.path(), prefab.document(), nullptr, nullptr);
     if (!root) return nullptr;
     root->transform()->SetLocalPosition(position);
     root->transform()->SetLocalRotation(rotation);
@@ -256,8 +271,9 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
         Log::Error("cannot copy " + original->name() + ": it was not made from a template");
         return nullptr;
     }
-    GameObject* root = TemplateBuilder::Build(*static_cast<const nlohmann::json*>(src.node), src.file, src.document,
-                                              parent ? parent->gameObject()->scene() : original->scene(), parent);
+    GameObject* root =
+        TemplateBuilder::Build(*static_cast<const nlohmann::json*>(src.node), src.file, src.document,
+                               parent ? parent->gameObject()->scene() : original->scene(), parent);
     if (!root) return nullptr;
     root->SetName(original->name());
     if (!parent) {

@@ -1,10 +1,9 @@
 #pragma once
 // Templates: JSON object trees loaded by path and copied into the scene.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -17,7 +16,7 @@ class Scene;
 struct FieldContext;
 
 class Prefab {
-public:
+  public:
     Prefab(std::string path, std::shared_ptr<const nlohmann::json> document)
         : path_(std::move(path)), document_(std::move(document)) {}
     const std::string& path() const { return path_; }
@@ -29,7 +28,7 @@ public:
     // Loads (cached) from the resource root; a miss logs the path and returns null.
     static std::shared_ptr<Prefab> Load(std::string_view path);
 
-private:
+  private:
     std::string path_;
     std::shared_ptr<const nlohmann::json> document_;
 };
@@ -46,13 +45,14 @@ GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr)
 
 // Builds object trees from JSON nodes (templates and scene files).
 class TemplateBuilder {
-public:
+  public:
     // Builds one tree with its lifecycle held back; call World::FinishConstruction on the root.
     static GameObject* Build(const nlohmann::json& node, const std::string& file,
                              const std::shared_ptr<const void>& document, Scene* scene, Transform* parent);
     // Scene files: build every root first, then resolve references across them.
     static GameObject* BuildInto(const nlohmann::json& node, const std::string& file,
-                                 const std::shared_ptr<const void>& document, Scene* scene, FieldContext& ctx);
+                                 const std::shared_ptr<const void>& document, Scene* scene,
+                                 FieldContext& ctx);
     // A path is tried from its own tree's root, then as "<root name>/<path>" among the scene's roots.
     static void Resolve(FieldContext& ctx, Scene* scene);
 };

@@ -3,7 +3,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     // Scaled frame time, seconds.
     static float deltaTime() { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     static float unscaledDeltaTime() { return unscaledDeltaTime_; }
@@ -25,7 +25,7 @@ public:
     // True while the fixed-step calls run (deltaTime then reads the fixed step).
     static bool inFixedTimeStep() { return inFixedStep_; }
 
-private:
+  private:
     friend class Engine;
     static inline float deltaTime_ = 0;
     static inline float unscaledDeltaTime_ = 0;

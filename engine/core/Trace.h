@@ -6,13 +6,13 @@
 namespace engine {
 
 class Trace {
-public:
+  public:
     static bool Enabled() { return enabled_; }
     static void SetEnabled(bool enabled);
     // Prints "[frame N t=S] kind: text" to stdout.
     static void Line(std::string_view kind, std::string_view text);
 
-private:
+  private:
     static inline bool enabled_ = false;
 };
 

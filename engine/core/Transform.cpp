@@ -49,7 +49,9 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * m : m;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
     Vector3 v = localRotation_ * Vector3::Scale(p, localScale_) + localPosition_;
@@ -63,7 +65,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return {div(v.x, localScale_.x), div(v.y, localScale_.y), div(v.z, localScale_.z)};
 }
 
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return Quaternion::Inverse(rotation()) * d;
+}
 
 Vector3 Transform::TransformVector(const Vector3& v) const {
     Vector3 out = localRotation_ * Vector3::Scale(v, localScale_);

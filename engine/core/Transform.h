@@ -11,7 +11,7 @@
 namespace engine {
 
 class Transform : public Component {
-public:
+  public:
     // Local pose, relative to the parent (metres, rotation, scale factors).
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) {
@@ -91,7 +91,7 @@ public:
     // The names from the root down to this object, separated by '/'.
     std::string Path() const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 

@@ -2,12 +2,11 @@
 // Registered component types: factory, attribute table (filled from JSON) and callable methods.
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/JsonFields.h"
 #include "engine/core/Routine.h"
@@ -38,7 +37,7 @@ struct TypeInfo {
 };
 
 class TypeRegistry {
-public:
+  public:
     static const TypeInfo* Find(const std::string& name);
     static const TypeInfo* Find(std::type_index type);
     static TypeInfo& Add(const std::string& name, std::type_index type);
@@ -48,8 +47,9 @@ public:
 // Fluent registration: TypeBuilder<Door>("Door").Base<Trigger>().Attr("speed", &Door::m_fSpeed).Method(...)
 template <typename T>
 class TypeBuilder {
-public:
-    explicit TypeBuilder(const std::string& name) : info_(TypeRegistry::Add(name, std::type_index(typeid(T)))) {
+  public:
+    explicit TypeBuilder(const std::string& name)
+        : info_(TypeRegistry::Add(name, std::type_index(typeid(T)))) {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info_.factory = [] { return std::make_unique<T>(); };
         }
@@ -96,7 +96,7 @@ public:
 
     TypeInfo& info() { return info_; }
 
-private:
+  private:
     TypeInfo& info_;
 };
 

@@ -77,7 +77,8 @@ void World::Activate(GameObject* object) {
     for (Transform* child : children) {
         GameObject* go = child->gameObject_;
         if (!object->activeInHierarchy_) return;
-        if (child->parent_ == object->transform_ && go->activeSelf_ && !go->activeInHierarchy_ && !go->constructing_)
+        if (child->parent_ == object->transform_ && go->activeSelf_ && !go->activeInHierarchy_ &&
+            !go->constructing_)
             Activate(go);
     }
 }
@@ -160,7 +161,8 @@ void World::DontDestroyOnLoad(GameObject* object) {
 void World::Destroy(GameObject* object, float delaySeconds) {
     if (!object || object->destroyPending_) return;
     if (delaySeconds > 0) {
-        pendingDestroys_.push_back({Handle<GameObject>(object), {}, Time::timeAsDouble() + delaySeconds, true});
+        pendingDestroys_.push_back(
+            {Handle<GameObject>(object), {}, Time::timeAsDouble() + delaySeconds, true});
         return;
     }
     object->destroyPending_ = true;
@@ -173,8 +175,8 @@ void World::Destroy(Component* component, float delaySeconds) {
         Log::Error("a transform cannot be removed from its object: " + component->name());
         return;
     }
-    pendingDestroys_.push_back({{}, Handle<Component>(component), Time::timeAsDouble() + delaySeconds,
-                                delaySeconds > 0});
+    pendingDestroys_.push_back(
+        {{}, Handle<Component>(component), Time::timeAsDouble() + delaySeconds, delaySeconds > 0});
 }
 
 void World::DropOwnerSchedules(Component* c) {
@@ -251,7 +253,8 @@ void World::Compact() {
     if (!dirty_) return;
     dirty_ = false;
     auto deadComponent = [](Component* c) { return c->destroying_; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), deadComponent), components_.end());
+    components_.erase(std::remove_if(components_.begin(), components_.end(), deadComponent),
+                      components_.end());
     for (GameObject* go : order_) {
         if (go->slot_.generation != 0) {
             auto& list = go->components_;
@@ -259,10 +262,12 @@ void World::Compact() {
                        list.end());
         }
     }
-    order_.erase(std::remove_if(order_.begin(), order_.end(), [](GameObject* go) { return go->slot_.generation == 0; }),
+    order_.erase(std::remove_if(order_.begin(), order_.end(),
+                                [](GameObject* go) { return go->slot_.generation == 0; }),
                  order_.end());
-    owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](auto& go) { return go->slot_.generation == 0; }),
-                 owned_.end());
+    owned_.erase(
+        std::remove_if(owned_.begin(), owned_.end(), [](auto& go) { return go->slot_.generation == 0; }),
+        owned_.end());
 }
 
 void World::RunStarts() {
@@ -473,21 +478,34 @@ void World::RunRoutines(bool endOfFrame) {
         bool later = frame > w.suspendFrame;
         bool ready = false;
         switch (w.kind) {
-            case RoutineWait::Kind::None: ready = !endOfFrame; break;
-            case RoutineWait::Kind::NextFrame: ready = !endOfFrame && later; break;
-            case RoutineWait::Kind::EndOfFrame: ready = endOfFrame; break;
-            case RoutineWait::Kind::GameSeconds: ready = !endOfFrame && later && Time::timeAsDouble() >= w.until; break;
+            case RoutineWait::Kind::None:
+                ready = !endOfFrame;
+                break;
+            case RoutineWait::Kind::NextFrame:
+                ready = !endOfFrame && later;
+                break;
+            case RoutineWait::Kind::EndOfFrame:
+                ready = endOfFrame;
+                break;
+            case RoutineWait::Kind::GameSeconds:
+                ready = !endOfFrame && later && Time::timeAsDouble() >= w.until;
+                break;
             case RoutineWait::Kind::RealSeconds:
                 ready = !endOfFrame && later && Time::realtimeAsDouble() >= w.until;
                 break;
-            case RoutineWait::Kind::Until: ready = !endOfFrame && later && w.condition && w.condition(); break;
-            case RoutineWait::Kind::Done: ready = false; break;
+            case RoutineWait::Kind::Until:
+                ready = !endOfFrame && later && w.condition && w.condition();
+                break;
+            case RoutineWait::Kind::Done:
+                ready = false;
+                break;
         }
         if (ready) ResumeRoutine(*e);
     }
     if (routineDepth_ == 0)
-        routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return !e->handle; }),
-                        routines_.end());
+        routines_.erase(
+            std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return !e->handle; }),
+            routines_.end());
 }
 
 void World::Clear() {
@@ -514,8 +532,14 @@ void World::UnloadSceneObjects(Scene* scene) {
     Compact();
 }
 
-void Destroy(GameObject* object, float delaySeconds) { World::Get().Destroy(object, delaySeconds); }
-void Destroy(Component* component, float delaySeconds) { World::Get().Destroy(component, delaySeconds); }
-void DontDestroyOnLoad(GameObject* object) { World::Get().DontDestroyOnLoad(object); }
+void Destroy(GameObject* object, float delaySeconds) {
+    World::Get().Destroy(object, delaySeconds);
+}
+void Destroy(Component* component, float delaySeconds) {
+    World::Get().Destroy(component, delaySeconds);
+}
+void DontDestroyOnLoad(GameObject* object) {
+    World::Get().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

@@ -16,7 +16,7 @@ class Component;
 class Scene;
 
 class World {
-public:
+  public:
     static World& Get();
 
     GameObject* CreateObject(const std::string& name, Scene* scene, bool constructing = false);
@@ -69,7 +69,7 @@ public:
     // Destroys every object not kept across loads (scene unload).
     void UnloadSceneObjects(Scene* scene);
 
-private:
+  private:
     World() = default;
     struct Invocation;
     struct RoutineEntry;

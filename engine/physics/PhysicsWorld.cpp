@@ -1405,7 +1405,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 };
 
 // One ray test along a unit direction, shared by the nearest-hit and every-hit queries.
-void RunRay(PhysicsWorld::Impl& impl, RayCallback& cb, const Vector3& origin, const Vector3& dir, float dist) {
+void RunRay(PhysicsWorld::Impl& impl, RayCallback& cb, const Vector3& origin, const Vector3& dir,
+            float dist) {
     cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     cb.from = Bt(origin);
     cb.dir = Bt(dir);

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Application.h"
-#include "engine/core/Resources.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Resources.h"
 #include "engine/services/JavaRuntime.h"
 #include "engine/services/ServiceLog.h"
 

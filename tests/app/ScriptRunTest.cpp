@@ -6,9 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -20,11 +19,10 @@ struct RunResult {
 };
 
 class ScriptRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("cellblock-run-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("cellblock-run-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -43,8 +41,8 @@ protected:
     }
     RunResult RunScript(const std::string& text, const std::string& extra = "") {
         std::ofstream(dir / "script.txt") << text;
-        return Run("--headless --scene Demo --script " + (dir / "script.txt").string() + " --data-dir " + (dir / "data").string() + " " +
-                   extra);
+        return Run("--headless --scene Demo --script " + (dir / "script.txt").string() + " --data-dir " +
+                   (dir / "data").string() + " " + extra);
     }
     fs::path dir;
 };
@@ -76,7 +74,8 @@ TEST_F(ScriptRunTest, FailedCheckPrintsTheLineAndExitsOne) {
 }
 
 TEST_F(ScriptRunTest, BadLinesExitTwoBeforeRunning) {
-    for (const char* bad : {"jump 3\n", "wait soon\n", "expect colour red\n", "key nosuchkey\n", "drag A 1\n"}) {
+    for (const char* bad :
+         {"jump 3\n", "wait soon\n", "expect colour red\n", "key nosuchkey\n", "drag A 1\n"}) {
         RunResult r = RunScript(bad);
         EXPECT_EQ(r.code, 2) << bad << r.output;
     }
@@ -112,7 +111,8 @@ TEST_F(ScriptRunTest, FirstLaunchAcceptsConsentAndReachesTheMainMenu) {
     EXPECT_EQ(doc["Privacy"]["i"], 1) << "the consent is saved at exit";
 
     // The second launch skips the panel.
-    std::ofstream(dir / "again.txt") << "frames 1\nexpect inactive UIRoot/PrivacyPanel\nwait 3.2\nexpect scene UIScene\n";
+    std::ofstream(dir / "again.txt")
+        << "frames 1\nexpect inactive UIRoot/PrivacyPanel\nwait 3.2\nexpect scene UIScene\n";
     r = Run("--headless --script " + (dir / "again.txt").string() + " --data-dir " + (dir / "data").string());
     EXPECT_EQ(r.code, 0) << r.output;
 }

@@ -23,14 +23,16 @@ TEST(WindowTest, DemoSceneDrawsAndTakesATapUnderXvfb) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "script.txt") << "frames 3\n"
-                                          "tap UIRoot/DemoPanel/BtnStart\n"
-                                          "frames 3\n"
-                                          "expect text LblClicks Clicks: 1\n";
+                                         "tap UIRoot/DemoPanel/BtnStart\n"
+                                         "frames 3\n"
+                                         "expect text LblClicks Clicks: 1\n";
     // The system's GL and D-Bus libraries keep allocations for the process's life; the leak
     // checker of sanitized builds would count them against us.
-    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 1280x800x24' " +
-                      std::string(CELLBLOCK_BIN) + " --scene Demo --script " + (dir / "script.txt").string() + " --screenshot " +
-                      (dir / "shot.png").string() + " --data-dir " + (dir / "data").string() + " 2>&1";
+    std::string cmd =
+        "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s '-screen 0 "
+        "1280x800x24' " +
+        std::string(CELLBLOCK_BIN) + " --scene Demo --script " + (dir / "script.txt").string() +
+        " --screenshot " + (dir / "shot.png").string() + " --data-dir " + (dir / "data").string() + " 2>&1";
     std::string output;
     FILE* pipe = ::popen(cmd.c_str(), "r");
     std::array<char, 4096> buf;

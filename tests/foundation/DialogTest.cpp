@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "GameFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -14,6 +13,7 @@
 #include "foundation/dialog/SessionMgr.h"
 #include "foundation/dialog/TypewriterEffect.h"
 #include "levels/GameMgr.h"
+#include "support/GameFixture.h"
 
 class SessionMgrTest : public GameTest {};
 
@@ -50,10 +50,7 @@ class DialogUITest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::GameObject* root = engine::GameObject::Create("UIRoot");
-        root->SetLayer(13);
-        root->AddComponent<engine::UIRoot>();
-        root->AddComponent<engine::UIPanel>();
+        MakeUIRoot();
         level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
         level->m_euGameState = EuGameState::eu_running;
         mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "SceneFixture.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "foundation/events/EventMgr.h"
 #include "foundation/events/RequestInfo.h"
 #include "foundation/events/ResMgr.h"
+#include "support/SceneFixture.h"
 
 namespace {
 

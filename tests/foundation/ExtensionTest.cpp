@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "engine/core/Log.h"
 #include "foundation/common/CommonFun.h"
 #include "foundation/common/SceneObjectExtend.h"
 #include "foundation/common/TransformExten.h"
+#include "support/SceneFixture.h"
 
 using engine::Vector3;
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -10,15 +9,13 @@
 #include "foundation/screens/PromptPropUI.h"
 #include "foundation/screens/PromptUI.h"
 #include "foundation/screens/UIMgr.h"
+#include "support/GameFixture.h"
 
 class MessageBoxTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::GameObject* root = engine::GameObject::Create("UIRoot");
-        root->SetLayer(13);
-        root->AddComponent<engine::UIRoot>();
-        root->AddComponent<engine::UIPanel>();
+        MakeUIRoot();
         mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
         mgr->ActiveFirstUI();
     }

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <vector>
 
-#include "GameFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/ui/TweenAlpha.h"
@@ -13,6 +12,7 @@
 #include "foundation/pools/HPWidget.h"
 #include "foundation/pools/ShowDamageValue.h"
 #include "foundation/pools/Spawner.h"
+#include "support/GameFixture.h"
 
 namespace fs = std::filesystem;
 

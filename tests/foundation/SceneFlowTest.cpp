@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "GameFixture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -19,6 +18,7 @@
 #include "foundation/tables/EquipInfoTable.h"
 #include "menus/BuyUpgradeUI.h"
 #include "menus/RewardUI.h"
+#include "support/GameFixture.h"
 
 class SceneFlowTest : public GameTest {
   protected:

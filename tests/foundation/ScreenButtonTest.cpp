@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/services/BannerView.h"
 #include "engine/ui/UILabel.h"
@@ -16,6 +15,7 @@
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
 #include "foundation/services/AdsManager.h"
+#include "support/GameFixture.h"
 
 namespace {
 
@@ -41,9 +41,7 @@ class ScreenButtonTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        root = engine::GameObject::Create("UIRoot");
-        root->AddComponent<engine::UIRoot>();
-        root->AddComponent<engine::UIPanel>();
+        root = MakeUIRoot();
     }
     // A screen of a type with one button of a sign at an x position (buttons never overlap).
     RecordingScreen* MakeScreen(const std::string& name, EuUIType type, EuUIType back, int sign, float x,

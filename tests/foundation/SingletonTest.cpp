@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "foundation/common/BaseSingleton.h"
 #include "foundation/common/MonoBaseSingleton.h"
+#include "support/SceneFixture.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "GameFixture.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/TweenAlpha.h"
@@ -13,16 +12,14 @@
 #include "foundation/screens/UIMgr.h"
 #include "levels/GameMgr.h"
 #include "menus/EquipUI.h"
+#include "support/GameFixture.h"
 
 // A scene with a UI root and a screen manager over the shipped screen templates.
 class UIMgrTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        engine::GameObject* root = engine::GameObject::Create("UIRoot");
-        root->SetLayer(13);
-        root->AddComponent<engine::UIRoot>();
-        root->AddComponent<engine::UIPanel>();
+        MakeUIRoot();
         mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
         mgr->m_prefabTransitionUI = engine::Prefab::Load("UI/TransitionPanel");
     }

@@ -12,7 +12,7 @@
 #include "engine/core/TypeRegistry.h"
 
 class CoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Engine::Reset();
@@ -27,7 +27,7 @@ protected:
 
 // Writes every call it receives into a shared journal, tagged with its own label.
 class Recorder : public engine::Component {
-public:
+  public:
     static inline std::vector<std::string> journal;
     std::string label = "r";
 
@@ -42,6 +42,8 @@ public:
     void Ping() { Note("Ping"); }
 
     static void Register() {
-        engine::TypeBuilder<Recorder>("Recorder").Attr("label", &Recorder::label).Method("Ping", &Recorder::Ping);
+        engine::TypeBuilder<Recorder>("Recorder")
+            .Attr("label", &Recorder::label)
+            .Method("Ping", &Recorder::Ping);
     }
 };

@@ -11,7 +11,7 @@ using engine::Handle;
 namespace {
 
 class LifecycleTest : public CoreTest {
-protected:
+  protected:
     void SetUp() override {
         CoreTest::SetUp();
         Recorder::Register();
@@ -27,7 +27,7 @@ protected:
 
 // Adds a child component from inside Awake, to check that creation calls nest at once.
 class Spawner : public engine::Component {
-public:
+  public:
     void Awake() override {
         Recorder::journal.push_back("spawner.Awake");
         auto* r = gameObject()->AddComponent<Recorder>();
@@ -55,7 +55,7 @@ TEST_F(LifecycleTest, StartRunsOnceJustBeforeTheFirstUpdate) {
 
 // A component made during another's Update starts on the next frame, never inside that call.
 class MakesOneInUpdate : public engine::Component {
-public:
+  public:
     bool made = false;
     void Update() override {
         if (made) return;

@@ -18,7 +18,7 @@ using engine::Prefs;
 namespace {
 
 class PrefsTest : public CoreTest {
-protected:
+  protected:
     void SetUp() override {
         CoreTest::SetUp();
         dir = fs::temp_directory_path() / ("cellblock-prefs-" + std::to_string(::getpid()) + "-" +

@@ -11,7 +11,7 @@ using engine::Routine;
 namespace {
 
 class Runner : public engine::Component {
-public:
+  public:
     std::vector<std::string> steps;
 
     Routine Frames() {
@@ -62,7 +62,7 @@ public:
 };
 
 class RoutineTest : public CoreTest {
-protected:
+  protected:
     void SetUp() override {
         CoreTest::SetUp();
         runner = engine::GameObject::Create("R")->AddComponent<Runner>();

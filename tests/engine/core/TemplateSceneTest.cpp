@@ -12,7 +12,7 @@ using engine::GameObject;
 namespace {
 
 class Pointer : public engine::Component {
-public:
+  public:
     engine::Handle<GameObject> target;
     float speed = 1;
     std::string targetNameAtAwake;
@@ -20,17 +20,19 @@ public:
 };
 
 class Keeper : public engine::Component {
-public:
+  public:
     void Awake() override { engine::DontDestroyOnLoad(gameObject()); }
 };
 
 class TemplateSceneTest : public CoreTest {
-protected:
+  protected:
     void SetUp() override {
         CoreTest::SetUp();
         Recorder::Register();
         Recorder::journal.clear();
-        engine::TypeBuilder<Pointer>("Pointer").Attr("target", &Pointer::target).Attr("speed", &Pointer::speed);
+        engine::TypeBuilder<Pointer>("Pointer")
+            .Attr("target", &Pointer::target)
+            .Attr("speed", &Pointer::speed);
         engine::TypeBuilder<Keeper>("Keeper");
     }
 };
@@ -77,7 +79,8 @@ TEST_F(TemplateSceneTest, BadKeysAreLoggedWithFileAndKeyAndTheRestLoads) {
     EXPECT_TRUE(log.Contains("layer out of range 99"));
     EXPECT_NE(broken->GetComponent<Pointer>(), nullptr);
     EXPECT_NE(broken->transform()->Find("Good"), nullptr);
-    EXPECT_TRUE(std::find(Recorder::journal.begin(), Recorder::journal.end(), "good.Awake") != Recorder::journal.end());
+    EXPECT_TRUE(std::find(Recorder::journal.begin(), Recorder::journal.end(), "good.Awake") !=
+                Recorder::journal.end());
 }
 
 TEST_F(TemplateSceneTest, MissingTemplateLogsThePathAndGivesNone) {

@@ -8,7 +8,7 @@
 namespace {
 
 class Ticker : public engine::Component {
-public:
+  public:
     int ticks = 0;
     std::vector<float> at;
     void Tick() {
@@ -19,7 +19,7 @@ public:
 };
 
 class TimedCallTest : public CoreTest {
-protected:
+  protected:
     void SetUp() override {
         CoreTest::SetUp();
         Ticker::Register();

@@ -1,13 +1,14 @@
 #pragma once
-// A fresh headless game per test: the widget toolkit, audio and device-service modules, the foundation's
-// component types, the shipped resources and scene list, a fresh progress store, and helpers that tap widgets
-// by path through the same touch path as the script runner.
+// A fresh headless game per test: every engine module, every game component type, the shipped
+// resources and scene list, a fresh progress store over a data folder of the test's own, and helpers
+// that step frames, load scenes, make a UI root and tap widgets by path through the same touch path
+// as the script runner.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
-#include "engine/audio/AudioModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,9 +19,10 @@
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/Transform.h"
 #include "engine/services/AdsSimulation.h"
-#include "engine/services/ServicesModule.h"
-#include "engine/ui/UIModule.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "foundation/FoundationTypes.h"
+#include "foundation/GameTypes.h"
 #include "foundation/screens/LoadingUI.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -31,11 +33,9 @@ class GameTest : public ::testing::Test {
     void SetUp() override {
         engine::Log::SetEcho(false);
         engine::Engine::Reset();
-        engine::UIModule::Install();
-        engine::AudioModule::Install();
-        engine::ServicesModule::Install();
+        InstallEngineModules();
         engine::AdsSimulation::SetDelay(std::chrono::milliseconds(1));
-        RegisterFoundationTypes();
+        RegisterGameTypes();
         engine::Screen::SetSize(1280, 768);
         engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
         engine::Resources::ClearCache();
@@ -50,6 +50,7 @@ class GameTest : public ::testing::Test {
         engine::Engine::Reset();
         GameDataMgr::ResetInstance();
         engine::Log::SetEcho(true);
+        if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_);
     }
 
     // One frame, then the front end's input edge for the next one.
@@ -61,6 +62,29 @@ class GameTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) Frame(dt);
     }
     static void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+    // The screens' root as the scenes carry it: on the UI layer, with its panel.
+    static engine::GameObject* MakeUIRoot() {
+        engine::GameObject* root = engine::GameObject::Create("UIRoot");
+        root->SetLayer(13);
+        root->AddComponent<engine::UIRoot>();
+        root->AddComponent<engine::UIPanel>();
+        return root;
+    }
+    // Loads a scene of the build list by name and runs its first frames.
+    static void LoadScene(const std::string& name, int frames = 2) {
+        engine::SceneManager::LoadScene(name);
+        Frames(frames);
+    }
+    // A preference folder of this test's own (removed afterwards); returns the folder.
+    std::filesystem::path UseDataFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir_ = std::filesystem::temp_directory_path() /
+                   ("cellblock_game_" + std::string(info->test_suite_name()) + "_" + info->name());
+        std::filesystem::remove_all(dataDir_);
+        std::filesystem::create_directories(dataDir_);
+        return dataDir_;
+    }
 
     static engine::GameObject* Find(const std::string& path) {
         std::string why;
@@ -82,4 +106,7 @@ class GameTest : public ::testing::Test {
         Frame();
     }
     static const std::string& SceneName() { return engine::SceneManager::activeScene()->name(); }
+
+  private:
+    std::filesystem::path dataDir_;
 };

@@ -1,0 +1,3 @@
+#pragma once
+// Component types of the characters, registered after the foundation's.
+void RegisterCharacterTypes();

@@ -1,0 +1,3 @@
+#pragma once
+// Component types of the in-level interface, registered after the foundation's.
+void RegisterHudTypes();

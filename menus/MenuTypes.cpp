@@ -1,0 +1,33 @@
+#include "menus/MenuTypes.h"
+
+#include "menus/BuyUpgradeUI.h"
+#include "menus/CreditsUI.h"
+#include "menus/DisplayRolerUI.h"
+#include "menus/EquipItemInfo.h"
+#include "menus/EquipUI.h"
+#include "menus/ExitUI.h"
+#include "menus/FirstUI.h"
+#include "menus/RateUI.h"
+#include "menus/RewardUI.h"
+#include "menus/SelectLevelUI.h"
+#include "menus/SettingUI.h"
+#include "menus/ShopUI.h"
+#include "menus/SkillUI.h"
+#include "menus/VideoAdRewardUI.h"
+
+void RegisterMenuTypes() {
+    FirstUI::Register();
+    ExitUI::Register();
+    EquipUI::Register();
+    EquipItemInfo::Register();
+    BuyUpgradeUI::Register();
+    SelectLevelUI::Register();
+    SkillUI::Register();
+    RewardUI::Register();
+    ShopUI::Register();
+    RateUI::Register();
+    SettingUI::Register();
+    CreditsUI::Register();
+    VideoAdRewardUI::Register();
+    DisplayRolerUI::Register();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Component types of the menus, registered after the foundation's.
+void RegisterMenuTypes();

@@ -1,0 +1,3 @@
+#include "npc/NpcTypes.h"
+
+void RegisterNpcTypes() {}

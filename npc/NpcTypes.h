@@ -1,0 +1,3 @@
+#pragma once
+// Component types of the NPCs, registered after the foundation's.
+void RegisterNpcTypes();
