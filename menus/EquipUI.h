@@ -1,6 +1,6 @@
 #pragma once
 // Stands in for the equipment screen until the menus issue builds it: its type, its instance, the
-// enable handling the manager calls directly, and the item-cell and icon-size services, empty.
+// enable handling the manager calls directly and an empty item-cell service; the icon sizing is real.
 #include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "foundation/screens/UILogic.h"
@@ -26,8 +26,9 @@ class EquipUI : public UILogic {
 
     // The cell that shows a row of the equipment-information table; none yet.
     EquipItemInfo* GetEquipItemInfo(int /*equipIndex*/) { return nullptr; }
-    // Sizes an item icon by its sprite name; the size table comes with the screen.
-    static void SetSpriteDimensions(engine::UISprite* /*sprite*/, EuUIType /*uiType*/) {}
+    // Gives an equipment or currency icon its size by sprite name, scaled for the screen that shows
+    // it; only the width and height change.
+    static void SetSpriteDimensions(engine::UISprite* spriteIcon, EuUIType uiType);
 
     static void Register() { engine::TypeBuilder<EquipUI>("EquipUI").Base<UILogic>(); }
 
