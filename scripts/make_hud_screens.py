@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""Writes the in-level screens the tutorial and the conversations use, and their small atlas:
+
+  resources/UI/Atlas/GuideAtlas.json + .png   circle, finger, swipe arrow, route arrow, frames, bubbles
+  resources/UI/TutorialPanel.json             the tutorial overlay
+  resources/UI/CharacterSessionUI.json        the conversation screen
+  resources/UI/LevelInfoPanel.json            the level-information popup
+  resources/UI/MiniMapPanel.json              the full-screen map
+  resources/Model/SessionDisplay.json         the conversation stage (drawn on layer 21)
+
+Standard library only. Run from anywhere: python3 scripts/make_hud_screens.py
+"""
+import json
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+ATLAS = "UI/Atlas/GuideAtlas"
+GAME_ATLAS = "UI/Atlas/GameAtlas"
+UI_LAYER = 13
+STAGE_LAYER = 21
+
+# ---------------------------------------------------------------------------------------------------------
+# Atlas: each sprite is a function of (x, y) in [0, 1]^2 (y up) giving an RGBA tuple or None.
+
+
+def ring(r_in, r_out, rgb):
+    def f(x, y):
+        d = math.hypot(x - 0.5, y - 0.5) * 2
+        return (*rgb, 255) if r_in <= d <= r_out else None
+    return f
+
+
+def finger(x, y):
+    # A pointing hand: a round fist at the bottom, one finger reaching up on the left.
+    skin, edge = (250, 214, 170), (120, 80, 50)
+    fist = math.hypot((x - 0.5) / 0.36, (y - 0.28) / 0.26)
+    in_finger = abs(x - 0.3) < 0.11 and 0.3 < y < 0.9
+    tip = math.hypot(x - 0.3, y - 0.9) < 0.11
+    if fist < 1:
+        return (*(edge if fist > 0.86 else skin), 255)
+    if in_finger or tip:
+        return (*(edge if abs(x - 0.3) > 0.08 or y > 0.97 else skin), 255)
+    return None
+
+
+def arrow_right(rgb, shaft=0.28):
+    def f(x, y):
+        head = x > 0.62 and abs(y - 0.5) < (1 - x) / 0.38 * 0.5
+        body = x <= 0.62 and abs(y - 0.5) < shaft / 2
+        return (*rgb, 235) if head or body else None
+    return f
+
+
+def frame(rgb, line=0.08):
+    def f(x, y):
+        on = x < line or y < line or x > 1 - line or y > 1 - line
+        return (*rgb, 255) if on else None
+    return f
+
+
+def rounded_box(rgb, edge_rgb, r=0.2, line=0.05):
+    def f(x, y):
+        dx = max(r - x, 0, x - (1 - r))
+        dy = max(r - y, 0, y - (1 - r))
+        d = math.hypot(dx, dy)
+        if d > r:
+            return None
+        inner = d > r - line or x < line or y < line or x > 1 - line or y > 1 - line
+        return (*(edge_rgb if inner else rgb), 250)
+    return f
+
+
+def disc(rgb):
+    def f(x, y):
+        return (*rgb, 255) if math.hypot(x - 0.5, y - 0.5) < 0.5 else None
+    return f
+
+
+def triangle_down(rgb):
+    def f(x, y):
+        return (*rgb, 255) if y > 0.15 and abs(x - 0.5) < (y - 0.15) * 0.6 else None
+    return f
+
+
+# name: (width, height, border, painter)
+SPRITES = {
+    "guide_circle": (96, 96, 0, ring(0.78, 0.98, (255, 220, 60))),
+    "guide_finger": (64, 80, 0, finger),
+    "guide_swipe": (160, 48, 0, arrow_right((255, 255, 255))),
+    "routeArrowInminimap": (96, 24, 0, arrow_right((255, 220, 60), 0.4)),
+    "FocusInminimap": (48, 48, 10, frame((255, 220, 60), 0.12)),
+    "FocusTopInminimap": (48, 48, 10, frame((255, 255, 255), 0.08)),
+    "hint_bg": (48, 48, 14, rounded_box((24, 30, 40), (255, 220, 60))),
+    "bubble_bg": (48, 48, 14, rounded_box((250, 248, 240), (60, 60, 70))),
+    "next_arrow": (32, 32, 0, triangle_down((60, 60, 70))),
+    "stage_floor": (32, 32, 0, disc((90, 90, 100))),
+}
+
+
+def png(width, height, pixels):
+    raw = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def write_atlas():
+    width, x, y, row, placed = 256, 0, 0, 0, []
+    for name, (w, h, border, paint) in SPRITES.items():
+        if x + w > width:
+            x, y, row = 0, y + row + 2, 0
+        placed.append((name, x, y, w, h, border, paint))
+        x += w + 2
+        row = max(row, h)
+    height = y + row
+    pixels = bytearray(width * height * 4)
+    for name, x0, y0, w, h, border, paint in placed:
+        for py in range(h):
+            for px in range(w):
+                c = paint((px + 0.5) / w, 1 - (py + 0.5) / h)
+                if c:
+                    i = ((y0 + py) * width + x0 + px) * 4
+                    pixels[i:i + 4] = bytes(c)
+    sprites = [{"name": n, "x": x, "y": y, "width": w, "height": h} | ({"border": [b, b, b, b]} if b else {})
+               for n, x, y, w, h, b, _ in placed]
+    write_json(ATLAS, {"image": ATLAS, "width": width, "height": height, "sprites": sprites})
+    with open(os.path.join(ROOT, ATLAS + ".png"), "wb") as f:
+        f.write(png(width, height, pixels))
+
+
+# ---------------------------------------------------------------------------------------------------------
+# Widget trees.
+
+
+def node(name, pos=(0, 0, 0), components=(), children=(), **extra):
+    n = {"name": name, "transform": {"position": list(pos)}}
+    n.update(extra)
+    if components:
+        n["components"] = list(components)
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def sprite(name, w, h, depth, atlas=ATLAS, **extra):
+    return {"type": "UISprite", "atlas": atlas, "spriteName": name, "width": w, "height": h, "depth": depth} | extra
+
+
+def label(text, w, h, depth, size=20, **extra):
+    return {"type": "UILabel", "text": text, "fontSize": size, "depth": depth, "width": w, "height": h} | extra
+
+
+def touch():
+    return {"type": "UITouchCollider"}
+
+
+def screen(name, depth, component, children, **extra):
+    return {"name": name, "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": depth}, {"type": component} | extra],
+            "children": children}
+
+
+def click_area(name):
+    # The circle's group carries the pulse; the finger taps in towards the circle's centre.
+    return node(name, children=[
+        node("SpriteCircle", components=[
+            {"type": "TweenScale", "enabled": False, "from": [0.6, 0.6, 1], "to": [1.25, 1.25, 1],
+             "duration": 0.6, "method": "EaseOut"}],
+            children=[node("SpriteCircle", components=[sprite("guide_circle", 96, 96, 52)])]),
+        node("SpriteFinger", (34, -46, 0), components=[
+            sprite("guide_finger", 64, 80, 53),
+            {"type": "TweenPosition", "enabled": False, "from": [34, -46, 0], "to": [18, -30, 0],
+             "duration": 0.35, "method": "EaseInOut"}]),
+    ])
+
+
+def tutorial_panel():
+    return screen("TutorialPanel", 70, "TutorialUI", [
+        # Wider than the design so that wide screens stay dimmed; below anything lifted onto the overlay.
+        node("SpriteBg", components=[sprite("dim_bg", 1600, 960, -10, GAME_ATLAS, alpha=0.85), touch()]),
+        click_area("ClickArea"),
+        click_area("ClickArea2"),
+        node("SpriteArrow", (0, 30, 0), components=[
+            sprite("guide_swipe", 160, 48, 40),
+            {"type": "TweenPosition", "enabled": False, "from": [-140, 30, 0], "to": [140, 30, 0],
+             "duration": 1.2, "style": "Loop", "method": "EaseInOut"}]),
+        node("routeArrowInminimap", components=[
+            sprite("routeArrowInminimap", 96, 24, 45, spriteType="Filled", fillDirection="Horizontal")]),
+        node("FocusInminimap", components=[sprite("FocusInminimap", 240, 240, 42, spriteType="Sliced")]),
+        node("FocusTopInminimap", components=[sprite("FocusTopInminimap", 200, 120, 44, spriteType="Sliced")]),
+        node("LabelHint", components=[label("", 360, 64, 51, 20, overflow="ShrinkContent")],
+             children=[node("bg", components=[sprite("hint_bg", 392, 84, 50, spriteType="Sliced")])]),
+    ])
+
+
+def write_json(path, data):
+    full = os.path.join(ROOT, path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    write_atlas()
+    write_json("UI/TutorialPanel", tutorial_panel())
+
+
+if __name__ == "__main__":
+    main()
