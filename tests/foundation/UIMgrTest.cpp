@@ -10,6 +10,8 @@
 #include "foundation/screens/LoadingUI.h"
 #include "foundation/screens/TransitionUI.h"
 #include "foundation/screens/UIMgr.h"
+#include "hud/CharacterSessionUI.h"
+#include "hud/TutorialUI.h"
 #include "levels/GameMgr.h"
 #include "menus/EquipUI.h"
 #include "support/GameFixture.h"
@@ -141,11 +143,9 @@ TEST_F(UIMgrTest, EveryScreenTemplateSetsItsType) {
                               EuUIType::eu_rotatedata_game_ui,
                               EuUIType::eu_trimthread_game_ui,
                               EuUIType::eu_needleunlock_game_ui,
-                              EuUIType::eu_character_session_ui,
                               EuUIType::eu_shop_ui,
                               EuUIType::eu_prompt_ui,
                               EuUIType::eu_prompt_prop_ui,
-                              EuUIType::eu_tutorial_ui,
                               EuUIType::eu_rate_ui,
                               EuUIType::eu_setting_ui,
                               EuUIType::eu_credits_ui,
@@ -163,6 +163,13 @@ TEST_F(UIMgrTest, EveryScreenTemplateSetsItsType) {
         EXPECT_EQ(screen->GetUIType(), type) << EnumToString(type);
         EXPECT_EQ(mgr->m_euTopUI, type);
     }
+    // The tutorial overlay and the conversation screen are plain components, not screens of a type.
+    engine::GameObject* tutorial = mgr->CloneUI(mgr->GetUIPrefab(EuUIType::eu_tutorial_ui));
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_NE(tutorial->GetComponent<TutorialUI>(), nullptr);
+    engine::GameObject* session = mgr->CloneUI(mgr->GetUIPrefab(EuUIType::eu_character_session_ui));
+    ASSERT_NE(session, nullptr);
+    EXPECT_NE(session->GetComponent<CharacterSessionUI>(), nullptr);
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0)
         << (log.Lines().empty() ? "" : log.Lines()[0].second);
 }
