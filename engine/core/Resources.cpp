@@ -152,6 +152,22 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
     return shared;
 }
 
+std::optional<std::string> Resources::FindText(std::string_view path,
+                                               std::initializer_list<std::string_view> keys) {
+    if (Find(path, {".json"}).empty()) return std::nullopt;
+    std::shared_ptr<const nlohmann::json> doc = LoadJson(path);
+    if (!doc) return std::nullopt;
+    const nlohmann::json* at = doc.get();
+    for (std::string_view key : keys) {
+        if (!at->is_object()) return std::nullopt;
+        auto it = at->find(std::string(key));
+        if (it == at->end()) return std::nullopt;
+        at = &*it;
+    }
+    if (!at->is_string()) return std::nullopt;
+    return at->get<std::string>();
+}
+
 void Resources::ClearCache() {
     State().texts.clear();
     State().jsons.clear();

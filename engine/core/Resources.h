@@ -2,8 +2,10 @@
 // Resources by path under one root: text assets, JSON documents and typed loaders, cached.
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -30,6 +32,10 @@ class Resources {
     // The file a path names, or empty when there is none. Never logs.
     static std::filesystem::path Find(std::string_view path, std::initializer_list<const char*> extensions);
     static bool Exists(std::string_view path);
+    // The text found by following object keys down a JSON resource ({"ads", "gameId"}); empty when
+    // the file, a key or a text value is missing. Logs only a malformed document.
+    static std::optional<std::string> FindText(std::string_view path,
+                                               std::initializer_list<std::string_view> keys);
 
     // Typed loaders, added by the engine modules (clips, sprites, templates ...).
     template <typename T>

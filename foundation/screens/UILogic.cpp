@@ -13,6 +13,7 @@
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "menus/EuUIOfVideoAd.h"
 #include "menus/VideoAdRewardMgr.h"
 
 BaseButton* UILogic::InitBtnObject(engine::GameObject* button, int sign, bool bPlayTweenScale) {

@@ -8,7 +8,6 @@
 #include "foundation/common/Delegates.h"
 #include "foundation/common/EuAudioType.h"
 #include "foundation/screens/EuUIType.h"
-#include "menus/EuUIOfVideoAd.h"
 
 namespace engine {
 class GameObject;
@@ -16,6 +15,7 @@ class UILabel;
 class TweenScale;
 }  // namespace engine
 
+enum class EuUIOfVideoAd : int;
 class BaseButton;
 class GameDataMgr;
 

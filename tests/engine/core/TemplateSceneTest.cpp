@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "CoreFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -142,6 +148,28 @@ TEST_F(TemplateSceneTest, TextAssetsDecodeUtf16AndMissOnBadPaths) {
     engine::LogCapture log;
     EXPECT_EQ(engine::Resources::LoadText("Data/none"), nullptr);
     EXPECT_TRUE(log.Contains("missing resource Data/none"));
+}
+
+TEST_F(TemplateSceneTest, TextLookUpFollowsObjectKeysAndMissesQuietly) {
+    struct Case {
+        const char* path;
+        std::initializer_list<std::string_view> keys;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"Settings/links", {"links", "privacy"}, "https://example.org/privacy"},
+        {"Settings/links", {"flat"}, "top"},
+        {"Settings/links", {"links", "store"}, std::nullopt},   // missing key
+        {"Settings/links", {"links", "count"}, std::nullopt},   // not a text
+        {"Settings/links", {"flat", "deeper"}, std::nullopt},   // not an object
+        {"Settings/links", {"links"}, std::nullopt},            // an object, not a text
+        {"Settings/none", {"links", "privacy"}, std::nullopt},  // missing file
+    };
+    engine::LogCapture log;
+    for (const Case& c : cases) EXPECT_EQ(engine::Resources::FindText(c.path, c.keys), c.expected) << c.path;
+    EXPECT_EQ(log.Lines().size(), 0u) << "a miss is the caller's to report";
+    EXPECT_EQ(engine::Resources::FindText("Settings/broken", {"links"}), std::nullopt);
+    EXPECT_TRUE(log.Contains("bad JSON in resource Settings/broken"));
 }
 
 }  // namespace
