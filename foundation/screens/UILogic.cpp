@@ -57,8 +57,9 @@ bool UILogic::IsDealClickEvent() const {
     return !mgr || mgr->m_euTopUI == m_euUIType;
 }
 
-bool UILogic::InputAndroidEscape() const {
-    return IsDealClickEvent() && engine::Input::GetKeyUp(engine::KeyCode::Escape);
+bool UILogic::InputAndroidEscape() {
+    if (UIMgr* mgr = UIMgr::GetInstance()) return mgr->TakeBackKey(m_euUIType);
+    return engine::Input::GetKeyUp(engine::KeyCode::Escape);
 }
 
 void UILogic::OnEnable() {

@@ -42,8 +42,9 @@ class UILogic : public engine::Component {
     void CommonSet(BaseButton* baseButton);
     // True without a screen manager in the scene, else only while this screen is the top.
     bool IsDealClickEvent() const;
-    // The top screen and the back key released this frame.
-    bool InputAndroidEscape() const;
+    // The back key released this frame, for the screen that was top when the frame began; once a
+    // frame.
+    bool InputAndroidEscape();
 
     // The base enable and disable steps; screens with their own handling call them first.
     void OnEnable() override;

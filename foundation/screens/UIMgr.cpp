@@ -1,6 +1,8 @@
 #include "foundation/screens/UIMgr.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Probes.h"
 #include "engine/core/Template.h"
@@ -424,11 +426,32 @@ void UIMgr::InactiveTransitionUI() {
     CloseUI(m_objTransitionUI);
 }
 
+bool UIMgr::TakeBackKey(EuUIType uiType) {
+    if (m_bBackKeyTaken || uiType != m_euFrameTopUI) return false;
+    if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return false;
+    m_bBackKeyTaken = true;
+    return true;
+}
+
 void UIMgr::Awake() {
     _instance = this;
+    m_euFrameTopUI = m_euTopUI;
+    // Before the touches of the frame are dispatched, so a screen a tap opens waits for the next.
+    engine::Handle<UIMgr> self(this);
+    m_iFrameHook = engine::Engine::AddHook(
+        engine::FramePhase::Input,
+        [self] {
+            if (UIMgr* mgr = self.Get()) {
+                mgr->m_euFrameTopUI = mgr->m_euTopUI;
+                mgr->m_bBackKeyTaken = false;
+            }
+        },
+        -1);
 }
 
 void UIMgr::OnDestroy() {
+    if (m_iFrameHook) engine::Engine::RemoveHook(m_iFrameHook);
+    m_iFrameHook = 0;
     MonoBaseSingleton<UIMgr>::OnDestroy();
 }
 

@@ -101,6 +101,10 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     void ActiveTransitionUI(ActionDelegate act);
     void InactiveTransitionUI();
 
+    // True once a frame, for the screen that was top when the frame began and when the back key was
+    // released: a box it closes hands the top to one that must not close with it.
+    bool TakeBackKey(EuUIType uiType);
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -124,4 +128,7 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     engine::Handle<engine::GameObject> m_objHPPanel;
     engine::Handle<engine::GameObject> m_objAttackEffectPanel;
     engine::Handle<engine::GameObject> m_objTransitionUI;
+    int m_iFrameHook = 0;
+    EuUIType m_euFrameTopUI = EuUIType::eu_default;
+    bool m_bBackKeyTaken = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -89,6 +90,32 @@ TEST_F(MessageBoxTest, TheBackKeyOnlyReachesTheTopBox) {
     EXPECT_FALSE(Find("UIRoot/HINTPanel(Clone)")->activeInHierarchy());
     EXPECT_TRUE(Find(std::string(kPrompt) + "PromptBox")->activeInHierarchy());
     EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_prompt_ui);
+}
+
+TEST_F(MessageBoxTest, OnePressOfTheBackKeyClosesOneOfTwoStackedBoxesWhicheverWasMadeFirst) {
+    for (bool hintMadeFirst : {true, false}) {
+        SCOPED_TRACE(hintMadeFirst ? "hint box made first" : "message box made first");
+        // Both boxes exist before they stack, made in the order under test.
+        if (hintMadeFirst) mgr->ActiveHintUI(EuUIType::eu_first_ui, false, nullptr);
+        mgr->ActivePromptUI(EuUIType::eu_first_ui, "a", nullptr, "t", 20);
+        if (!hintMadeFirst) mgr->ActiveHintUI(EuUIType::eu_first_ui, false, nullptr);
+        mgr->InactiveHintUI();
+        mgr->InactivePromptUI();
+        Frame();
+        mgr->ActivePromptUI(EuUIType::eu_first_ui, "a", nullptr, "t", 20);
+        mgr->ActiveHintUI(EuUIType::eu_prompt_ui, false, nullptr);
+        BackKey();
+        EXPECT_FALSE(Find("UIRoot/HINTPanel(Clone)")->activeInHierarchy());
+        EXPECT_TRUE(Find(std::string(kPrompt) + "PromptBox")->activeInHierarchy());
+        EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_prompt_ui);
+        BackKey();
+        EXPECT_FALSE(Find(std::string(kPrompt) + "PromptBox")->activeInHierarchy());
+        EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_first_ui);
+        // Made anew, in the other order, on the next pass.
+        engine::Destroy(Find("UIRoot/HINTPanel(Clone)"));
+        engine::Destroy(Find("UIRoot/PromptPanel(Clone)"));
+        Frame();
+    }
 }
 
 TEST_F(MessageBoxTest, TheExplanationBoxNamesCurrenciesAndItems) {
