@@ -82,8 +82,11 @@ bool SceneManager::LoadScene(const std::string& name) {
         Log::Error("scene not in the build list: " + name);
         return false;
     }
-    State().pending = name;
-    State().hasPending = true;
+    SceneState& s = State();
+    // The newer request wins: a background load still running is dropped and never reports done.
+    s.async.reset();
+    s.pending = name;
+    s.hasPending = true;
     return true;
 }
 
@@ -104,6 +107,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         return op;
     }
     SceneState& s = State();
+    s.hasPending = false;  // the newer request wins over a switch not yet made
     s.async = op;
     s.asyncName = name;
     s.asyncFrames = 0;

@@ -45,7 +45,8 @@ class SceneManager {
     // The holding scene of objects kept across loads.
     static Scene* keptScene();
 
-    // Takes effect at the end of the frame. False (and a log line) for an unknown scene.
+    // Takes effect at the end of the frame. False (and a log line) for an unknown scene. Each request
+    // replaces one not yet carried out, whether made at once or in the background.
     static bool LoadScene(const std::string& name);
     static bool LoadScene(int buildIndex);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -171,6 +172,34 @@ TEST_F(RoutineTest, AsyncSceneLoadReportsProgressThenDone) {
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);
     EXPECT_EQ(engine::SceneManager::activeScene()->name(), "Other");
+}
+
+TEST_F(RoutineTest, TheNewerSceneRequestWinsOverAnEarlierOne) {
+    struct Case {
+        const char* what;
+        bool asyncFirst;
+        const char* winner;
+    };
+    for (Case c : {Case{"a load at once during a background load", true, "Empty"},
+                   Case{"a background load after a load at once", false, "Other"}}) {
+        SCOPED_TRACE(c.what);
+        engine::Engine::Reset();
+        engine::SceneManager::SetBuildList({"Empty", "Other"});
+        std::vector<std::string> loaded;
+        engine::SceneManager::sceneLoaded().Subscribe([&](engine::Scene* s) { loaded.push_back(s->name()); });
+        std::shared_ptr<engine::AsyncOperation> op;
+        if (c.asyncFirst) {
+            op = engine::SceneManager::LoadSceneAsync("Other");
+            Frames(1);
+            engine::SceneManager::LoadScene("Empty");
+        } else {
+            engine::SceneManager::LoadScene("Empty");
+            op = engine::SceneManager::LoadSceneAsync("Other");
+        }
+        Frames(3 * engine::SceneManager::kAsyncFrames);
+        EXPECT_EQ(loaded, std::vector<std::string>{c.winner});
+        EXPECT_EQ(op->isDone, !c.asyncFirst) << "a dropped load never reports done";
+    }
 }
 
 }  // namespace
