@@ -44,6 +44,8 @@ void DialogUI::SetTask(int taskId, ActionDelegate action) {
     });
     std::string line = m_oSessionMgr->Say();
     if (label) label->SetText(line);
+    // Nothing left to say (a conversation the table lacks): OK at once, or the paused level stalls.
+    if (m_oSessionMgr->IsCompleteSession()) ShowOkBtn();
     if (!action) engine::Log::Info("ACT IS NULL");
     m_SessionCompleteDelegate = std::move(action);
 }

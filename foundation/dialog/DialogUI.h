@@ -19,7 +19,8 @@ class DialogUI : public UILogic {
   public:
     static DialogUI* GetInstance() { return _instance.Get(); }
 
-    // Pauses the level and shows the first line of conversation `taskId`; `action` runs on OK.
+    // Pauses the level and shows the first line of conversation `taskId`; `action` runs on OK, which
+    // shows once the conversation has been said (at once for one the table lacks).
     void SetTask(int taskId, ActionDelegate action);
     void ShowOkBtn();
     void HideTaskHint();

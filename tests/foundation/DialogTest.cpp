@@ -99,6 +99,18 @@ TEST_F(DialogUITest, AMissingActionIsLoggedAndTolerated) {
     EXPECT_EQ(level->m_euGameState, EuGameState::eu_running);
 }
 
+TEST_F(DialogUITest, AConversationTheTableLacksShowsOkAtOnceSoTheLevelCanResume) {
+    int done = 0;
+    engine::LogCapture log;
+    mgr->ActiveDialogUI(999, [&] { ++done; });
+    EXPECT_TRUE(log.Contains("invalid dialog"));
+    EXPECT_EQ(level->m_euGameState, EuGameState::eu_pause);
+    EXPECT_TRUE(OkShown());
+    Tap("BtnOK");
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(level->m_euGameState, EuGameState::eu_running);
+}
+
 // The reveal of a label's text on real time.
 class TypewriterTest : public GameTest {
   protected:
