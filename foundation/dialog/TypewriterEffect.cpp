@@ -51,19 +51,23 @@ void TypewriterEffect::Update() {
     if (!label) return;
     int length = static_cast<int>(mText.size());
     float now = engine::Time::realtimeSinceStartup();
-    if (mOffset < length && mNextChar <= now) {
+    // The first character is due now; each later one a delay after the one before, so a slow frame
+    // shows every character that fell due during it.
+    if (mOffset == 0) mNextChar = std::max(mNextChar, now);
+    int shown = mOffset;
+    while (mOffset < length && mNextChar <= now) {
         charsPerSecond = std::max(1, charsPerSecond);
         float delay = 1.0f / static_cast<float>(charsPerSecond);
         char c = mText[mOffset];
         if (c == '.' || c == '\n' || c == '!' || c == '?') delay *= 4.0f;
         engine::UIText::ParseSymbol(mText, mOffset);
-        mNextChar = now + delay;
+        mNextChar += delay;
         // One whole character (a UTF-8 sequence) more.
         size_t next = static_cast<size_t>(mOffset);
         if (next < mText.size()) engine::UIText::NextCodepoint(mText, next);
         mOffset = static_cast<int>(std::min(next, mText.size()));
-        label->SetText(mText.substr(0, mOffset));
     }
+    if (mOffset != shown) label->SetText(mText.substr(0, mOffset));
     if (mOffset >= length) m_bEndEffect = true;
 }
 

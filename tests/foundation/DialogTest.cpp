@@ -153,6 +153,16 @@ TEST_F(TypewriterTest, ShortAndLongTextsRevealInOneSecond) {
     }
 }
 
+TEST_F(TypewriterTest, AtSixtyFramesASecondSeveralCharactersShowInOneFrame) {
+    EXPECT_FLOAT_EQ(Start(std::string(80, 'a')), 1.0f);
+    Seconds(0.5f);
+    EXPECT_NEAR(Shown(), 41, 2) << "half the text after half the time";
+    Seconds(0.5f);
+    Frame();
+    EXPECT_EQ(Shown(), 80);
+    EXPECT_TRUE(writer->IsEnd());
+}
+
 TEST_F(TypewriterTest, StopsFourTimesLongerAfterASentenceEnds) {
     Start("ab.cd");
     Run(0.06f);
