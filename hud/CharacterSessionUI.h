@@ -1,28 +1,73 @@
 #pragma once
-// Stands in for the conversation screen until the in-level interface issue builds it: its type, its
-// instance and the conversation it was asked to start.
+// The conversation screen: pauses the level, stands the player's model (and the NPC's) on a small
+// stage drawn on its own layer, and types the lines of a dialogue into two speech bubbles, one line per
+// tap; after the last line the stage closes, the level resumes and the caller's action runs.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/math/Vector3.h"
 #include "foundation/common/Delegates.h"
-#include "foundation/screens/UILogic.h"
+#include "foundation/dialog/SessionMgr.h"
 
-class CharacterSessionUI : public UILogic {
+namespace engine {
+class GameObject;
+class Transform;
+class UILabel;
+}  // namespace engine
+
+class GameMgr;
+class TypewriterEffect;
+
+class CharacterSessionUI : public engine::Component {
   public:
-    static CharacterSessionUI* GetInstance() { return _instance.Get(); }
+    // The layer the stage's camera draws.
+    static constexpr int STAGE_LAYER = 21;
+    // Where a model waits while the other one speaks.
+    static constexpr float OUT_OF_VIEW_X = -111.5f;
 
-    void Awake() override {
-        _instance = this;
-        m_euUIType = EuUIType::eu_character_session_ui;
-    }
-    void OnDestroy() override {
-        if (_instance.Get() == this) _instance.Reset();
-    }
-    void SetTask(int /*groupId*/, int taskId, ActionDelegate /*action*/) { m_iTaskId = taskId; }
+    static CharacterSessionUI* GetInstance() { return instance.Get(); }
 
-    int m_iTaskId = 0;
+    // Starts dialogue `taskId` with the first NPC of group `groupId`; `action` runs once when it ends.
+    // An id the dialogue table lacks ends the conversation at once (the action still runs).
+    void SetTask(int groupId, int taskId, ActionDelegate action);
+    // Resumes the level and empties both bubbles, leaving them shown.
+    void HideTaskHint();
 
-    static void Register() { engine::TypeBuilder<CharacterSessionUI>("CharacterSessionUI").Base<UILogic>(); }
+    // The player's line is on show (bubble A), else the NPC's (bubble B).
+    bool IsHintA() const { return _bHintA; }
+    engine::GameObject* GetDisplayRoot() const { return _objDisplayRoot.Get(); }
+    engine::GameObject* GetPlayerModel() const { return _objPlayerModel.Get(); }
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    static void Register();
 
   private:
-    static inline engine::Handle<CharacterSessionUI> _instance;
+    void OnClickNext();
+    void ShowNextLine();
+    void ArrangeStage(bool playerSpeaks);
+    void EndSession();
+    // The distance of each model from the stage's middle: wider screens stand them further apart.
+    static float StageHalfWidth();
+
+    static inline engine::Handle<CharacterSessionUI> instance;
+
+    engine::Handle<engine::UILabel> m_labHintA;
+    engine::Handle<engine::UILabel> m_labHintB;
+    engine::Handle<TypewriterEffect> hintEffectA;
+    engine::Handle<TypewriterEffect> hintEffectB;
+    engine::Handle<engine::Transform> trsPosA;
+    engine::Handle<engine::Transform> trsPosB;
+    engine::Handle<engine::GameObject> m_objNextBtn;
+    bool _bHintA = false;
+    engine::Handle<engine::GameObject> _objDisplayRoot;
+    engine::Handle<engine::GameObject> _objPlayerModel;
+    engine::Handle<engine::GameObject> _objNpcModel;
+    std::unique_ptr<SessionMgr> m_oSessionMgr;
+    engine::Handle<GameMgr> m_oGameMgr;
+    ActionDelegate m_SessionCompleteDelegate;
 };

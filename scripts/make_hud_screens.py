@@ -199,6 +199,46 @@ def tutorial_panel():
     ])
 
 
+def bubble(name, x):
+    # The label types the line; its background holds the spot where the next-line arrow sits.
+    return node(name, (x, 150, 0), components=[
+        label("", 300, 84, 21, 20, overflow="ShrinkContent", color="202028"), {"type": "TypewriterEffect"}],
+        children=[node("bg", components=[sprite("bubble_bg", 340, 124, 20, spriteType="Sliced")],
+                       children=[node("nextPos", (150, -50, 0))])])
+
+
+def session_screen():
+    return screen("CharacterSessionUI", 40, "CharacterSessionUI", [
+        node("ClickArea", components=[{"type": "UIWidget", "width": 1600, "height": 960, "depth": 0}, touch()]),
+        bubble("SessionA", -190),
+        bubble("SessionB", 190),
+        node("SpriteNext", components=[sprite("next_arrow", 32, 32, 25), touch()]),
+    ])
+
+
+def shape(name, kind, pos, scale, colour):
+    return node(name, pos, components=[{"type": "MeshFilter", "shape": kind},
+                                       {"type": "MeshRenderer", "material": {"color": colour}}],
+                layer=STAGE_LAYER) | {"transform": {"position": list(pos), "scale": list(scale)}}
+
+
+def session_stage():
+    # The camera looks along +z (a little down) from the stage's origin and draws only the stage's layer, over the level.
+    return {"name": "SessionDisplay", "layer": STAGE_LAYER, "children": [
+        {"name": "SessionCamera", "layer": STAGE_LAYER, "transform": {"position": [0, 0, 0], "rotation": [10, 0, 0]},
+         "components": [{"type": "Camera", "fieldOfView": 45, "depth": 5, "clearFlags": 3,
+                         "cullingMask": 1 << STAGE_LAYER}]},
+    ]}
+
+
+def session_figure():
+    # A plain standing figure, feet at the origin, facing -z like the character models.
+    return {"name": "SessionFigure", "layer": STAGE_LAYER, "children": [
+        shape("Body", "capsule", (0, 0.85, 0), (0.55, 0.8, 0.4), "d07a2a"),
+        shape("Head", "sphere", (0, 1.62, 0), (0.34, 0.36, 0.34), "e8c09a"),
+    ]}
+
+
 def write_json(path, data):
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -210,6 +250,9 @@ def write_json(path, data):
 def main():
     write_atlas()
     write_json("UI/TutorialPanel", tutorial_panel())
+    write_json("UI/CharacterSessionUI", session_screen())
+    write_json("Model/SessionDisplay", session_stage())
+    write_json("Model/SessionFigure", session_figure())
 
 
 if __name__ == "__main__":

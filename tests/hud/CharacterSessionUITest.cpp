@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UILabel.h"
+#include "foundation/screens/UIMgr.h"
+#include "hud/CharacterSessionUI.h"
+#include "levels/GameMgr.h"
+#include "support/GameFixture.h"
+
+// A running level with a screen manager; conversations come from the shipped dialogue table.
+class CharacterSessionUITest : public GameTest {
+  protected:
+    static constexpr const char* kScreen = "UIRoot/CharacterSessionUI(Clone)";
+
+    void SetUp() override {
+        GameTest::SetUp();
+        MakeUIRoot();
+        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
+        level->m_euGameState = EuGameState::eu_running;
+        mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
+    }
+    CharacterSessionUI* Start(int messageId, ActionDelegate act) {
+        mgr->ActiveCharacterSessionUI(1, messageId, std::move(act));
+        return CharacterSessionUI::GetInstance();
+    }
+    static engine::UILabel* Bubble(const char* name) {
+        return Find(std::string(kScreen) + "/" + name)->GetComponent<engine::UILabel>();
+    }
+    static bool Shown(const char* name) { return Bubble(name)->enabled(); }
+    // The line once fully typed, read without the bubble's line breaks.
+    static std::string Typed(const char* name) {
+        Seconds(2);
+        std::string text = Bubble(name)->text();
+        for (char& c : text)
+            if (c == '\n') c = ' ';
+        return text;
+    }
+    static void Next() { Tap(std::string(kScreen) + "/ClickArea"); }
+
+    GameMgr* level = nullptr;
+    UIMgr* mgr = nullptr;
+};
+
+TEST_F(CharacterSessionUITest, AConversationRunsFromItsFirstLineToItsAction) {
+    int done = 0;
+    CharacterSessionUI* session = Start(3, [&] { ++done; });
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(level->m_euGameState, EuGameState::eu_pause);
+    ASSERT_NE(session->GetDisplayRoot(), nullptr);
+    EXPECT_TRUE(session->GetDisplayRoot()->activeSelf());
+
+    // The NPC speaks first: bubble B, typed character by character.
+    EXPECT_TRUE(Shown("SessionB"));
+    EXPECT_FALSE(Shown("SessionA"));
+    EXPECT_LT(Bubble("SessionB")->text().size(), 10u);
+    EXPECT_EQ(Typed("SessionB"), "You again? I told you, I don't talk to new faces.");
+
+    Next();
+    EXPECT_TRUE(session->IsHintA());
+    EXPECT_TRUE(Shown("SessionA"));
+    EXPECT_FALSE(Shown("SessionB"));
+    EXPECT_EQ(Typed("SessionA"), "Just tell me where the guards change shifts.");
+    EXPECT_EQ(level->m_euGameState, EuGameState::eu_pause);
+
+    Tap(std::string(kScreen) + "/SpriteNext");  // the arrow counts like the click area
+    EXPECT_EQ(Typed("SessionB"), "Bring me cigarettes and maybe I remember.");
+    EXPECT_EQ(done, 0);
+
+    Next();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(level->m_euGameState, EuGameState::eu_running);
+    EXPECT_FALSE(Find(kScreen)->activeSelf());
+    EXPECT_FALSE(session->GetDisplayRoot()->activeSelf());
+}
+
+TEST_F(CharacterSessionUITest, LinesOfOneSpeakerStayInOneBubbleEachTypedFromItsStart) {
+    Start(2, nullptr);
+    EXPECT_EQ(Typed("SessionB"), "The yard. Searchlights sweep it every few seconds.");
+    Next();
+    EXPECT_LT(Bubble("SessionB")->text().size(), 10u) << "the next line starts typing afresh";
+    EXPECT_EQ(Typed("SessionB"), "Keep to the walls and wait for the light to pass.");
+    EXPECT_FALSE(Shown("SessionA"));
+    Next();
+    Next();
+    EXPECT_TRUE(Shown("SessionA"));
+    // A tap while the line is still typing moves on to the next line (here: the end).
+    Next();
+    EXPECT_EQ(level->m_euGameState, EuGameState::eu_running);
+}
+
+TEST_F(CharacterSessionUITest, ThePlayerStandsOnTheStageWhenSpeakingAndStepsAsideOtherwise) {
+    CharacterSessionUI* session = Start(3, nullptr);
+    engine::GameObject* player = session->GetPlayerModel();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->transform()->parent(), session->GetDisplayRoot()->transform());
+    EXPECT_EQ(player->layer(), CharacterSessionUI::STAGE_LAYER);
+    EXPECT_FLOAT_EQ(player->transform()->localPosition().x, CharacterSessionUI::OUT_OF_VIEW_X);
+    Next();
+    // A 5:3 screen stands the models 1.5 from the middle; this one is 1280 x 768.
+    EXPECT_NEAR(player->transform()->localPosition().x, -1.5f, 1e-4);
+    EXPECT_FLOAT_EQ(player->transform()->localPosition().y, -1.87f);
+    EXPECT_FLOAT_EQ(player->transform()->localPosition().z, 3);
+    EXPECT_NEAR(player->transform()->localEulerAngles().y, 160, 1e-3);
+}
+
+TEST_F(CharacterSessionUITest, TheNextArrowFollowsTheSpeakingBubble) {
+    Start(3, nullptr);
+    Frame();
+    engine::Transform* arrow = Find(std::string(kScreen) + "/SpriteNext")->transform();
+    auto spot = [](const char* bubble) {
+        engine::Transform* b = Find(std::string(kScreen) + "/" + bubble)->transform();
+        return b->localPosition() + b->Find("bg")->localPosition() + b->Find("bg/nextPos")->localPosition();
+    };
+    EXPECT_EQ(arrow->localPosition(), spot("SessionB"));
+    Next();
+    EXPECT_EQ(arrow->localPosition(), spot("SessionA"));
+}
+
+TEST_F(CharacterSessionUITest, AnUnknownDialogueEndsAtOnceAndStillRunsTheAction) {
+    engine::LogCapture log;
+    int done = 0;
+    Start(999, [&] { ++done; });
+    EXPECT_TRUE(log.Contains("no dialog 999"));
+    EXPECT_EQ(done, 1) << "the talk task goes on";
+    EXPECT_EQ(level->m_euGameState, EuGameState::eu_running);
+    EXPECT_FALSE(Find(kScreen)->activeSelf());
+
+    // The screen is ready for the next conversation, which keeps its own action.
+    Start(1, [&] { done += 10; });
+    EXPECT_EQ(Typed("SessionB"),
+              "Lights out was hours ago. The guard on this floor sleeps at the end of the hall.");
+    Next();
+    Next();
+    Next();
+    EXPECT_EQ(done, 11);
+}
+
+TEST_F(CharacterSessionUITest, AMissingActionIsLoggedAndTheConversationStillRuns) {
+    engine::LogCapture log;
+    Start(5, nullptr);
+    EXPECT_TRUE(log.Contains("ACT IS NULL"));
+    for (int i = 0; i < 3; ++i) Next();
+    EXPECT_EQ(level->m_euGameState, EuGameState::eu_running);
+    EXPECT_FALSE(Find(kScreen)->activeSelf());
+}
