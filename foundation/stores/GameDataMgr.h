@@ -271,7 +271,8 @@ class GameDataMgr {
     static std::string CombineEquipItemKey(int equipId);
     int GetWeaponEquipIdInDataTable(int equipIndex) const;
     const EquipData* GetEquipData(int equipIndex) const;
-    const EquipData* GetMeleeEquipData() const;  // bare hands (1000) when the slot is empty
+    // Bare hands (1000) when the slot is empty or its weapon has no stats row.
+    const EquipData* GetMeleeEquipData() const;
     const EquipData* GetRangedEquipData() const;
     const EquipData* GetEquipBulletData() const;
     std::array<const EquipData*, 3> GetArmorsEquipData() const;
@@ -297,6 +298,7 @@ class GameDataMgr {
     void SetPropCount(EuProp euProp, int value);  // flushes
     EuProp UseProp(int slotIndex);
     void AddPickEquipCount(int equipId, int count);
+    // Adds to the owned level or count of table id `id`; a levelled item stops at its MaxLevel.
     void BuyOrUpgradeEquip(int id, int buyUpgradeDelta);
     // Pays `count` (unit 1 dollars, else gold bars) and adds the delta; flushes on success.
     bool IsBuyOrUpgradeEquipComplete(int unit, int count, int buyUpgradeDelta, int equipIndex);
@@ -304,6 +306,8 @@ class GameDataMgr {
                             const std::array<int, 3>& arrArmorsIndex,
                             const std::array<int, 3>& arrItemsIndex);
     void UpdateSelectedWeaponEquipment();
+    // False when the saved melee weapon names no stats row.
+    bool HasMeleeEquipRow() const;
 
     // ---- sign-in, free raffle and survival-try clocks (local device time) ----
     static int IntervalDay(int64_t lastTimeSeconds, int64_t currentTimeSeconds);

@@ -51,7 +51,14 @@ void GameDataMgr::InitEquipData() {
                    row.m_iID == static_cast<int>(EuProp::eu_health_pack_1)) {
             fallback = 3;
         }
-        _dictEquipItemLevel.emplace(row.m_iID, Prefs::GetInt(CombineEquipItemKey(row.m_iID), fallback));
+        int value = Prefs::GetInt(CombineEquipItemKey(row.m_iID), fallback);
+        if (IsLevelled(row) && value > row.m_iMaxLevel) {
+            // Saved past the maximum by an older build: no stats row has that level.
+            engine::Log::Warning(CombineEquipItemKey(row.m_iID) + " " + std::to_string(value) +
+                                 " is past the maximum level " + std::to_string(row.m_iMaxLevel));
+            value = row.m_iMaxLevel;
+        }
+        _dictEquipItemLevel.emplace(row.m_iID, value);
     }
 }
 
@@ -82,9 +89,14 @@ const GameDataMgr::EquipData* GameDataMgr::GetEquipData(int equipIndex) const {
     return equipId == -1 ? nullptr : m_oEquipAttackDataTable->FindEquipByID(equipId);
 }
 
+bool GameDataMgr::HasMeleeEquipRow() const {
+    return m_iEquippedMeleeId == -1 || m_oEquipAttackDataTable->HasEquip(m_iEquippedMeleeId);
+}
+
 const GameDataMgr::EquipData* GameDataMgr::GetMeleeEquipData() const {
-    return m_oEquipAttackDataTable->FindEquipByID(m_iEquippedMeleeId == -1 ? BARE_HAND_EQUIP_ID
-                                                                           : m_iEquippedMeleeId);
+    // A saved weapon without a stats row fights bare-handed rather than with no damage at all.
+    const bool bareHanded = m_iEquippedMeleeId == -1 || !HasMeleeEquipRow();
+    return m_oEquipAttackDataTable->FindEquipByID(bareHanded ? BARE_HAND_EQUIP_ID : m_iEquippedMeleeId);
 }
 
 const GameDataMgr::EquipData* GameDataMgr::GetRangedEquipData() const {
@@ -269,6 +281,9 @@ void GameDataMgr::BuyOrUpgradeEquip(int id, int buyUpgradeDelta) {
         return;
     }
     *value += buyUpgradeDelta;
+    // A levelled item stops at its maximum: a higher level has no stats row.
+    const EquipInfo* row = m_oEquipInfoDataTable->FindEquipInfo(id);
+    if (row && IsLevelled(*row) && *value > row->m_iMaxLevel) *value = row->m_iMaxLevel;
     Prefs::SetInt(CombineEquipItemKey(id), *value);
 }
 
@@ -312,8 +327,12 @@ void GameDataMgr::SaveSelectedWeapon(const std::array<int, 3>& arrWeaponIndex,
 }
 
 void GameDataMgr::UpdateSelectedWeaponEquipment() {
-    // An empty melee slot gives 0, bare hands.
-    m_euSelectedMeleeWeapon = static_cast<EuWeaponType>(m_iEquippedMeleeId / 10);
+    // An empty melee slot gives 0, bare hands; so does a weapon without a stats row.
+    if (!HasMeleeEquipRow())
+        engine::Log::Warning("no stats row for the melee weapon " + std::to_string(m_iEquippedMeleeId) +
+                             ": bare hands");
+    m_euSelectedMeleeWeapon = HasMeleeEquipRow() ? static_cast<EuWeaponType>(m_iEquippedMeleeId / 10)
+                                                 : EuWeaponType::eu_bare_handed;
     m_euSelectedRangedWeapon = m_iEquippedRangedId == -1
                                    ? EuWeaponType::eu_null
                                    : static_cast<EuWeaponType>(m_iEquippedRangedId / 10);

@@ -38,6 +38,12 @@ const EquipDataTable::EquipData* EquipDataTable::FindEquipByID(int equipID) cons
     return nullptr;
 }
 
+bool EquipDataTable::HasEquip(int equipID) const {
+    for (const auto& row : _listEquipAttackData)
+        if (row.m_iID == equipID) return true;
+    return false;
+}
+
 const EquipDataTable::EquipData* EquipDataTable::GetEquipData(int equipID, int level) const {
     if (level < 0) level = 0;
     return FindEquipByID(equipID * 10 + level);

@@ -40,6 +40,8 @@ class EquipDataTable {
 
     // A miss logs "invalid equip ID  " with the id and gives null.
     const EquipData* FindEquipByID(int equipID) const;
+    // Whether a row has the id; never logs.
+    bool HasEquip(int equipID) const;
     // The row of item `equipID` at `level`; a negative level counts as 0.
     const EquipData* GetEquipData(int equipID, int level) const;
 

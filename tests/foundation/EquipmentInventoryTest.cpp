@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreFixture.h"
+#include "engine/core/Log.h"
 #include "foundation/tables/EquipInfoTable.h"
 
 using engine::Prefs;
@@ -86,6 +87,37 @@ TEST_F(EquipmentInventoryTest, BuyingNeedsTheWholePriceAndStopsAtTheMaximum) {
 
     Restart();
     EXPECT_EQ(Store()->GetEquipLevel(knife), 5);
+}
+
+TEST_F(EquipmentInventoryTest, ALevelledItemStopsAtItsMaximumWhateverGrantsIt) {
+    GameDataMgr* store = Store();
+    const int knife = Row(101);
+    store->BuyOrUpgradeEquip(101, 6);  // bought to 5
+    store->BuyOrUpgradeEquip(101, 1);  // then won as a reward
+    EXPECT_EQ(store->GetEquipLevel(knife), 5);
+    EXPECT_EQ(Prefs::GetInt("EquipItemLevel101"), 5);
+    ASSERT_NE(store->GetEquipData(knife), nullptr);
+    EXPECT_EQ(store->GetEquipData(knife)->m_iID, 1015);
+    store->BuyOrUpgradeEquip(501, 100);  // counts have no maximum
+    EXPECT_EQ(store->GetPropCount(EuProp::eu_grenade), 103);
+
+    // A level saved past the maximum before comes back at the maximum.
+    Prefs::SetInt("EquipItemLevel101", 6);
+    Prefs::Save();
+    engine::LogCapture log;
+    Restart();
+    EXPECT_EQ(Store()->GetEquipLevel(knife), 5);
+    EXPECT_TRUE(log.Contains("EquipItemLevel101"));
+}
+
+TEST_F(EquipmentInventoryTest, AMeleeWeaponWithoutAStatsRowFallsBackToBareHands) {
+    Prefs::SetInt("equippedMeleeId", 1016);  // a knife past its maximum, saved by an older build
+    Prefs::Save();
+    Restart();
+    ASSERT_NE(Store()->GetMeleeEquipData(), nullptr);
+    EXPECT_EQ(Store()->GetMeleeEquipData()->m_iID, 1000);
+    EXPECT_EQ(Store()->m_euSelectedMeleeWeapon, EuWeaponType::eu_bare_handed);
+    EXPECT_EQ(Prefs::GetInt("equippedMeleeId"), 1016) << "the saved loadout is kept";
 }
 
 TEST_F(EquipmentInventoryTest, LoadoutKeepsTheLevelItWasSavedAt) {

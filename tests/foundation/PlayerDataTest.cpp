@@ -94,6 +94,16 @@ TEST_F(PlayerDataTest, StatsFromLevelLoadoutAndSkills) {
     EXPECT_FLOAT_EQ(Store()->GetMeleeEquipData()->m_fMinATK, 60);
 }
 
+TEST_F(PlayerDataTest, AMeleeWeaponPastItsMaximumLevelFightsWithBareHandsNotWithNoDamage) {
+    Prefs::SetInt("equippedMeleeId", 1016);  // no such row
+    DropStores();
+    PlayerData data(nullptr);
+    const auto& r = *data.m_oData_QDX;
+    EXPECT_FLOAT_EQ(r.m_fMinMeleeDamage, 50);  // bare hands 30 and 45, +20 from the skill
+    EXPECT_FLOAT_EQ(r.m_fMaxMeleeDamage, 65);
+    EXPECT_FLOAT_EQ(data.MeleeAttackInterval(), 0.6f);
+}
+
 TEST_F(PlayerDataTest, DamageRollsDrawDamageHitAndCriticalInOrder) {
     PlayerData data(nullptr);
     auto& r = *data.m_oData_QDX;
