@@ -53,6 +53,7 @@ void CrashListener::SetUp() {
         bridgeInitializer = engine::JavaObject();
         if (m_iLogSubscription) engine::Log::Unsubscribe(m_iLogSubscription);
         m_iLogSubscription = 0;
+        m_iSceneSubscription = 0;  // the engine drops scene subscriptions itself
     });
     appId = std::string(1, '1');  // "1"
     engine::JavaObject activity = CurrentActivity();
@@ -90,7 +91,9 @@ void CrashListener::ReportScene() {
 void CrashListener::StartListening() {
     SetUp();
     ReportScene();
-    engine::SceneManager::sceneLoaded().Subscribe(
+    // One subscription however often listening starts, so each load is reported once.
+    if (m_iSceneSubscription) engine::SceneManager::sceneLoaded().Unsubscribe(m_iSceneSubscription);
+    m_iSceneSubscription = engine::SceneManager::sceneLoaded().Subscribe(
         [](engine::Scene* scene) { OnLevelFinishedLoading(scene); });
     if (m_iLogSubscription) engine::Log::Unsubscribe(m_iLogSubscription);
     m_iLogSubscription = engine::Log::Subscribe(

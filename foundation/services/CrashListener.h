@@ -38,4 +38,5 @@ class CrashListener {
 
     static inline bool m_bSetUp = false;
     static inline int m_iLogSubscription = 0;
+    static inline int m_iSceneSubscription = 0;
 };

@@ -46,6 +46,18 @@ TEST_F(ServiceTest, CrashBridgeReportsScenesHandlersAndStatisticsOncePerInstalla
     EXPECT_EQ(engine::FakeAppInitializer::scenesReported(), (std::vector<std::string>{"Start", "Start"}));
 }
 
+TEST_F(ServiceTest, CrashBridgeListeningAgainStillReportsEachSceneOnce) {
+    WriteScene("Start", kCrashScene);
+    WriteScene("Menu", kOtherScene);
+    UseScenes({"Start", "Menu"});
+    Frames(1);
+    CrashListener::StartListening();  // reports the current scene again, and keeps one subscription
+    engine::SceneManager::LoadScene("Menu");
+    Frames(1);
+    EXPECT_EQ(engine::FakeAppInitializer::scenesReported(),
+              (std::vector<std::string>{"Start", "Start", "Start", "Menu"}));
+}
+
 TEST_F(ServiceTest, CrashBridgeIsSilentOffAndroid) {
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     WriteScene("Start", kCrashScene);
