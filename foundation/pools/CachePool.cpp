@@ -32,8 +32,16 @@ engine::GameObject* CachePool::Pop() {
     return engine::Instantiate(*m_prefab);
 }
 
+bool CachePool::IsQueued(engine::GameObject* obj) const {
+    for (const auto& waiting : m_queCache)
+        if (waiting.Get() == obj) return true;
+    return false;
+}
+
 bool CachePool::KeepWithinBound(engine::GameObject* obj) {
     if (!obj || obj->destroyed()) return false;
+    // Queued twice it would later go to two users at once.
+    if (IsQueued(obj)) return false;
     if (static_cast<int>(m_queCache.size()) > m_iMaxCacheSize) {
         engine::Destroy(obj);
         return false;

@@ -21,7 +21,8 @@ class CachePool {
     // The oldest waiting object, activated with its children; a new copy (no parent) when none
     // waits or the one taken is gone. Null when the pool has no template.
     engine::GameObject* Pop();
-    // Destroys the object when more than the bound already wait, else deactivates and queues it.
+    // Destroys the object when more than the bound already wait, else deactivates and queues it; an
+    // object already waiting stays as it is.
     void Push(engine::GameObject* obj);
 
     // The same for widgets: moved under (or made as a child of) `parent` and shown through their
@@ -34,7 +35,8 @@ class CachePool {
 
   private:
     engine::GameObject* TakeQueued();
-    // False when the object is gone or was destroyed for the bound.
+    bool IsQueued(engine::GameObject* obj) const;
+    // False when the object is gone, already waits, or was destroyed for the bound.
     bool KeepWithinBound(engine::GameObject* obj);
 
     int m_iMaxCacheSize = 0;

@@ -33,6 +33,9 @@ ShowDamageValue* HPWidget::SpawnInjureShowObject() {
 
 void HPWidget::RebackInjureShowObject(ShowDamageValue* oDamageShow) {
     if (!oDamageShow || oDamageShow->gameObject()->destroyed()) return;
+    // Queued twice it would later go to two users at once.
+    for (const auto& waiting : _queueHPText)
+        if (waiting.Get() == oDamageShow) return;
     _queueHPText.emplace_back(oDamageShow);
     UILogic::InactiveUI(oDamageShow->gameObject());
 }

@@ -21,7 +21,8 @@ class HPWidget : public engine::Component {
 
     // The oldest waiting label, shown again, or a new one; null when the template is missing.
     ShowDamageValue* SpawnInjureShowObject();
-    // A label that still exists waits at the end of the queue, hidden; a missing one is ignored.
+    // A label that still exists waits at the end of the queue, hidden; a missing one, or one already
+    // waiting, is ignored.
     void RebackInjureShowObject(ShowDamageValue* oDamageShow);
 
     int GetQueueCount() const { return static_cast<int>(_queueHPText.size()); }

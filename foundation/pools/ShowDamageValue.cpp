@@ -30,6 +30,8 @@ void ShowDamageValue::UpdateValue(const std::string& txt, const engine::Color& c
     if (rise) rise->PlayForward();
     if (fade) fade->PlayForward();
     m_bResetToBegin = true;
+    // A second value before the first faded moves the one hide back rather than adding another.
+    CancelInvoke("HideSelf");
     Invoke("HideSelf", fade ? fade->duration() : 0);
 }
 

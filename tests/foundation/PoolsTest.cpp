@@ -113,6 +113,22 @@ TEST_F(PoolTest, ADestroyedWaitingObjectIsReplacedByANewCopy) {
     EXPECT_EQ(pool.GetCacheCount(), 0);
 }
 
+TEST_F(PoolTest, AnObjectHandedBackTwiceWaitsOnceAndGoesToOneUser) {
+    for (bool widget : {false, true}) {
+        SCOPED_TRACE(widget ? "widgets" : "objects");
+        CachePool pool(5, "Model/DropDollar");
+        engine::GameObject* parent = widget ? engine::GameObject::Create("Parent") : nullptr;
+        auto pop = [&] { return widget ? pool.PopWidget(parent) : pool.Pop(); };
+        auto push = [&](engine::GameObject* obj) { widget ? pool.PushWidget(obj) : pool.Push(obj); };
+        engine::GameObject* obj = pop();
+        push(obj);
+        push(obj);
+        EXPECT_EQ(pool.GetCacheCount(), 1);
+        EXPECT_EQ(pop(), obj);
+        EXPECT_NE(pop(), obj) << "the second user gets a copy of its own";
+    }
+}
+
 // The floating numbers over the shipped label template.
 class HPWidgetTest : public GameTest {};
 
@@ -152,4 +168,30 @@ TEST_F(HPWidgetTest, FadedNumbersComeBackAndAreReusedInTheOrderTheyReturned) {
     auto* fade = text->gameObject()->GetComponent<engine::TweenAlpha>();
     Frame();
     EXPECT_LT(fade->tweenFactor(), 0.1f);
+}
+
+TEST_F(HPWidgetTest, ALabelHandedBackTwiceOrUpdatedTwiceBeforeItFadesWaitsOnce) {
+    engine::GameObject* root = engine::GameObject::Create("UIRoot");
+    engine::GameObject* widgetObj = engine::GameObject::Create("HPWidget");
+    widgetObj->transform()->SetParent(root->transform(), false);
+    HPWidget* widget = widgetObj->AddComponent<HPWidget>();
+
+    ShowDamageValue* label = widget->SpawnInjureShowObject();
+    ASSERT_NE(label, nullptr);
+    widget->RebackInjureShowObject(label);
+    widget->RebackInjureShowObject(label);
+    EXPECT_EQ(widget->GetQueueCount(), 1);
+    EXPECT_EQ(widget->SpawnInjureShowObject(), label);
+    EXPECT_EQ(widget->GetQueueCount(), 0);
+
+    // Two hits on one label before it fades (1 s): it hides once, when the second has faded.
+    label->UpdateValue("-10", engine::Color::red());
+    Seconds(0.5f);
+    label->UpdateValue("-20", engine::Color::red());
+    Seconds(0.7f);
+    EXPECT_EQ(widget->GetQueueCount(), 0) << "still fading from the second hit";
+    Seconds(0.5f);
+    EXPECT_EQ(widget->GetQueueCount(), 1);
+    EXPECT_EQ(widget->SpawnInjureShowObject(), label);
+    EXPECT_NE(widget->SpawnInjureShowObject(), label);
 }
