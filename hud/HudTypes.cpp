@@ -6,6 +6,7 @@
 #include "hud/LevelInfoUI.h"
 #include "hud/MiniMapUI.h"
 #include "hud/PauseUI.h"
+#include "hud/Radar.h"
 #include "hud/ReviveUI.h"
 #include "hud/SuccessUI.h"
 #include "hud/TutorialUI.h"
@@ -13,6 +14,7 @@
 void RegisterHudTypes() {
     ControlUI::Register();
     MiniMapUI::Register();
+    Radar::Register();
     PauseUI::Register();
     SuccessUI::Register();
     FailedUI::Register();

@@ -1,11 +1,37 @@
 #pragma once
-// Stands in for the full-screen map until its own issue builds it: a screen of its type that the manager can
-// open and close, and nothing more.
+// The full-screen map: the radar plane's current picture over the paused level, grown in when shown
+// and shrunk away on a tap or the back key, after which the level runs again.
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Vector2.h"
 #include "foundation/screens/UILogic.h"
+
+namespace engine {
+class TweenScale;
+class UITexture;
+}  // namespace engine
 
 class MiniMapUI : public UILogic {
   public:
-    void Awake() override { m_euUIType = EuUIType::eu_minimap_ui; }
-    static void Register() { engine::TypeBuilder<MiniMapUI>("MiniMapUI").Base<UILogic>(); }
+    // The map's size on screen for a loaded scene, UI units.
+    static engine::Vector2 GetMapSize(const std::string& sceneName);
+
+    bool IsPlayingScaleAnim() const { return _bPlayingScaleAnim; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnBtnClick(BaseButton* obj) override;
+    // Shrinks the map away, then closes and resumes the level; ignored while it shrinks.
+    void OnDealBack();
+
+    static void Register();
+
+  private:
+    engine::Routine CloseAfterScaleAnim();
+
+    engine::Handle<engine::UITexture> _mapTexture;
+    engine::Handle<engine::TweenScale> _oTweenScale;
+    bool _bPlayingScaleAnim = false;
 };

@@ -239,6 +239,17 @@ def session_figure():
     ]}
 
 
+def minimap_screen():
+    # The map grows in from a fifth of its size; its texture and size are set when the screen shows.
+    return screen("MiniMapPanel", 30, "MiniMapUI", [
+        node("SpriteBG", components=[sprite("dim_bg", 1600, 960, 0, GAME_ATLAS, alpha=0.9), touch()]),
+        node("ScaleContainer", components=[
+            {"type": "TweenScale", "enabled": False, "from": [0.2, 0.2, 1], "to": [1, 1, 1], "duration": 0.25,
+             "method": "EaseOut"}],
+            children=[node("TextureMap", components=[{"type": "UITexture", "width": 510, "height": 346, "depth": 2}])]),
+    ])
+
+
 def write_json(path, data):
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -251,6 +262,7 @@ def main():
     write_atlas()
     write_json("UI/TutorialPanel", tutorial_panel())
     write_json("UI/CharacterSessionUI", session_screen())
+    write_json("UI/MiniMapPanel", minimap_screen())
     write_json("Model/SessionDisplay", session_stage())
     write_json("Model/SessionFigure", session_figure())
 
