@@ -1,18 +1,26 @@
 #include "menus/MenuTypes.h"
 
+#include "menus/AchievementItemInfo.h"
+#include "menus/AchievementUI.h"
 #include "menus/BuyUpgradeUI.h"
 #include "menus/CreditsUI.h"
+#include "menus/DailyTaskUI.h"
 #include "menus/DisplayRolerUI.h"
 #include "menus/EquipItemInfo.h"
 #include "menus/EquipUI.h"
 #include "menus/ExitUI.h"
 #include "menus/FirstUI.h"
+#include "menus/RaffleSubItem.h"
+#include "menus/RaffleUI.h"
 #include "menus/RateUI.h"
 #include "menus/RewardUI.h"
 #include "menus/SelectLevelUI.h"
 #include "menus/SettingUI.h"
 #include "menus/ShopUI.h"
+#include "menus/SignInUI.h"
+#include "menus/SigninItem.h"
 #include "menus/SkillUI.h"
+#include "menus/VideoAdRewardMgr.h"
 #include "menus/VideoAdRewardUI.h"
 
 void RegisterMenuTypes() {
@@ -24,10 +32,18 @@ void RegisterMenuTypes() {
     SelectLevelUI::Register();
     SkillUI::Register();
     RewardUI::Register();
+    DailyTaskUI::Register();
+    AchievementUI::Register();
+    AchievementItemInfo::Register();
+    RaffleUI::Register();
+    RaffleSubItem::Register();
+    SignInUI::Register();
+    SigninItem::Register();
     ShopUI::Register();
     RateUI::Register();
     SettingUI::Register();
     CreditsUI::Register();
     VideoAdRewardUI::Register();
+    VideoAdRewardMgr::InstallHooks();
     DisplayRolerUI::Register();
 }

@@ -1,9 +1,65 @@
 #pragma once
-// Stands in for the video-bonus manager until the menus issue builds it: the screen whose video button
-// asked for the current rewarded video.
+// The video bonuses: which screen asked for the current rewarded video, today's count of gold-bar
+// bonuses (reset at start-up on a new date), the look and pulse of every registered video button,
+// and the bonus itself, shown by the video-bonus dialog and granted when it closes.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "foundation/screens/EuUIType.h"
 #include "menus/EuUIOfVideoAd.h"
+
+namespace engine {
+class GameObject;
+class UISprite;
+}  // namespace engine
+
+class VideoAdRewardUI;
 
 class VideoAdRewardMgr {
   public:
+    static constexpr std::string_view DAYS_OF_YEAR = "dayOfYear";
+    static constexpr std::string_view STEP_VIDEO_AD_CLICK_TIMES = "stepVideoAdClickTimes";
+    // The year of the stored day, so the same day a year later is a new day.
+    static constexpr std::string_view VIDEO_AD_YEAR = "videoAdYear";
+    static constexpr int MAX_DIAMOND_REWARD_TIMES = 6;  // gold-bar bonuses a day
+    static constexpr int DOLLAR_REWARD = 200;
+    static constexpr int DIAMOND_REWARD = 2;
+
     static inline EuUIOfVideoAd m_euCurClickVideoAdBtnUI = EuUIOfVideoAd::eu_default;
+
+    // The one manager, made on first use; none in a build without video buttons.
+    static VideoAdRewardMgr* GetInstance();
+    // Drops the manager; the next GetInstance reads the store again (tests, a new start).
+    static void ResetInstance();
+    // Points the platform's video hand-off and readiness change at the manager.
+    static void InstallHooks();
+
+    VideoAdRewardMgr();
+
+    int GetStepVideoAdClickTimes() const { return m_iStepVideoAdClickTimes; }
+    void SetStepVideoAdClickTimes(int value);
+    bool IsShowDiamondRewardBtn() const { return m_iStepVideoAdClickTimes < MAX_DIAMOND_REWARD_TIMES; }
+
+    void ChangeVideoBtnState(engine::GameObject* button, EuUIOfVideoAd kind);
+    void RemoveBtn(EuUIOfVideoAd kind);
+    void NotifyChangeBtnState();
+    void ActiveVideoAdRewardUI();
+    void RefreshReciveAdUI(VideoAdRewardUI& dialog);
+    EuUIType VideoToUI() const;
+    void GainReciveAdEnd();
+
+  private:
+    void ApplyBtnState(engine::UISprite* sprite, EuUIOfVideoAd kind) const;
+    // Whether the asking screen pays gold bars now (the count is below the day's limit).
+    bool PaysDiamonds(EuUIOfVideoAd kind) const;
+
+    static inline std::unique_ptr<VideoAdRewardMgr> _instance;
+    int m_iDayOfYear = 0;
+    int m_iStepVideoAdClickTimes = 0;
+    // Registered buttons in registration order; an entry may hold no live sprite.
+    std::vector<std::pair<EuUIOfVideoAd, engine::Handle<engine::UISprite>>> m_dictVideoAdBtn;
 };

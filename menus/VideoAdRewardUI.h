@@ -1,11 +1,35 @@
 #pragma once
-// Stands in for the video-bonus screen until its own issue builds it: a screen of its type that the manager
-// can open and close, and nothing more.
+// The video-bonus dialog: shows the bonus of the screen that asked for the watched video and grants
+// it when it closes, handing the top back to that screen.
+#include <string>
+
+#include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "foundation/screens/UILogic.h"
 
+namespace engine {
+class UILabel;
+class UISprite;
+}  // namespace engine
+
 class VideoAdRewardUI : public UILogic {
   public:
-    void Awake() override { m_euUIType = EuUIType::eu_video_ad_ui; }
-    static void Register() { engine::TypeBuilder<VideoAdRewardUI>("VideoAdRewardUI").Base<UILogic>(); }
+    static VideoAdRewardUI* GetInstance() { return instance.Get(); }
+
+    // The icon at its natural size, "+" and the count, and the screen to hand back to.
+    void SetReward(const std::string& iconName, int count, EuUIType backUI);
+    void OnBtnClick(BaseButton* obj) override;
+    void OnDealBack();
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    static void Register();
+
+  private:
+    static inline engine::Handle<VideoAdRewardUI> instance;
+    engine::Handle<engine::UISprite> _spriteIcon;
+    engine::Handle<engine::UILabel> _labCount;
 };

@@ -1,5 +1,7 @@
 #include "foundation/services/AdsManager.h"
 
+#include <utility>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -199,7 +201,10 @@ void AdsManager::Update() {
 
 void AdsManager::GiveRewardsMine() {
     if (rewardType == 1) {
-        if (ServiceHooks::g_actSmallGameSuccess) ServiceHooks::g_actSmallGameSuccess();
+        // Taken from its slot: one watched video decides the game once; a game that has closed or
+        // been decided meanwhile has emptied the slot, and nothing is won.
+        ActionDelegate win = std::exchange(ServiceHooks::g_actSmallGameSuccess, nullptr);
+        if (win) win();
     } else if (rewardType == 0) {
         Platform::GetInstance()->VideoClosed("complete");
     }

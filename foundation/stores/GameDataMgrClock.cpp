@@ -1,5 +1,6 @@
 // The progress store's day clocks: the monthly sign-in, the daily free dollar draw and the survival
 // tries, all on the device's local clock.
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/TextTable.h"
+#include "menus/SignInUI.h"
 
 using engine::Prefs;
 
@@ -66,7 +68,8 @@ void GameDataMgr::InitDailyBonus() {
     if (!IsSameMonth(m_lLastSignTime, now)) {
         m_iHaveSignedDays = 0;
         Prefs::SetInt(SIGNIN_TIMES, 0);
-    } else if (m_iHaveSignedDays >= g_iMaxSignDays) {
+    } else if (m_iHaveSignedDays >= std::min(g_iMaxSignDays, SignInUI::SIGNIN_ITEM_COUNT)) {
+        // A month with every calendar cell signed has nothing left to claim.
         m_iTodaySignFlag = 1;
     }
 }

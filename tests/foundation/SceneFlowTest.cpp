@@ -124,7 +124,7 @@ TEST_F(SceneFlowTest, TheFirstScreenAfterTheFakeLoading) {
         EXPECT_EQ(Probe("top_screen"), c.top) << c.firstLaunch << c.online;
         if (std::string(c.top) == "eu_reward_ui") {
             ASSERT_NE(RewardUI::GetInstance(), nullptr);
-            EXPECT_EQ(RewardUI::GetInstance()->m_euCurTab, RewardUI::EuTabType::eu_signin);
+            EXPECT_EQ(RewardUI::GetInstance()->GetCurTabType(), RewardUI::EuTabType::eu_signin);
             EXPECT_EQ(Find("UIRoot/FirstUIPanel(Clone)"), nullptr);
         }
         TearDown();
@@ -146,7 +146,7 @@ TEST_F(SceneFlowTest, LevelScreensReturnToTheScreenTheySet) {
         Frames(2);
         EXPECT_EQ(Probe("top_screen"), c.top) << EnumToString(c.init);
         if (c.init == EuUIType::eu_reward_ui)
-            EXPECT_EQ(RewardUI::GetInstance()->m_euCurTab, RewardUI::EuTabType::eu_dailytask);
+            EXPECT_EQ(RewardUI::GetInstance()->GetCurTabType(), RewardUI::EuTabType::eu_dailytask);
         TearDown();
     }
 }

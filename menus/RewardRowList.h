@@ -1,0 +1,36 @@
+#pragma once
+// The part the daily-task and achievement tabs share: the row widgets made from the row template under
+// the tab's "ScrollView"/"Grid", and the position of a row's reward icon for the reward fly.
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class GameObject;
+class UIGrid;
+class UIScrollView;
+}  // namespace engine
+
+class AchievementItemInfo;
+class RewardUI;
+class UILogic;
+
+namespace RewardRowList {
+
+constexpr int DISPLAY_ITEM_COUNT = 6;  // row widgets when the list recycles them
+constexpr const char* ROW_TEMPLATE = "UI/ContainerAchievementItem";
+
+// Finds the tab's scroll view and grid.
+void FindList(engine::GameObject* tab, engine::Handle<engine::UIScrollView>& scrollView,
+              engine::Handle<engine::UIGrid>& grid);
+// Makes `count` row widgets in the grid, their claim buttons signed from `beginSign`.
+std::vector<engine::Handle<AchievementItemInfo>> MakeRows(UILogic& screen, engine::UIGrid* grid,
+                                                          engine::UIScrollView* scrollView, int count,
+                                                          int beginSign);
+// The grid laid out again and the list scrolled back to its start.
+void ResetList(engine::UIGrid* grid, engine::UIScrollView* scrollView);
+// Starts the reward centre's fly of a claimed row's icon.
+void FlyRewardIcon(RewardUI* reward, AchievementItemInfo* row);
+
+}  // namespace RewardRowList
