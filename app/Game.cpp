@@ -8,6 +8,7 @@
 
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "app/demo/CharacterLineup.h"
 #include "app/demo/DemoButton.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/app/SceneDrawer.h"
@@ -38,12 +39,15 @@ void InstallModules() {
     InstallEngineModules();
     RegisterGameTypes();
     DemoButton::Register();
+    CharacterLineup::Register();
 }
 
-// The game's scenes by build index, and the engine's demo scene after them (`--scene Demo`).
+// The game's scenes by build index, then the engine's demo scene (`--scene Demo`) and the
+// character lineup (`--scene CharacterLineup`).
 std::vector<std::string> SceneList() {
     std::vector<std::string> scenes = GameSceneList();
     scenes.push_back("Demo");
+    scenes.push_back("CharacterLineup");
     return scenes;
 }
 

@@ -1,3 +1,15 @@
 #include "characters/CharacterTypes.h"
 
-void RegisterCharacterTypes() {}
+#include "characters/animation/AnimControl.h"
+#include "characters/animation/ListenerRenderer.h"
+#include "characters/entity/BaseEntity.h"
+#include "characters/player/PlayerMgr.h"
+#include "characters/shadow/CharacterShadow.h"
+
+void RegisterCharacterTypes() {
+    ListenerRenderer::Register();
+    AnimControl::Register();
+    BaseEntity::Register();
+    PlayerMgr::Register();
+    CharacterShadow::Register();
+}

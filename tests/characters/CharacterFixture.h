@@ -1,0 +1,47 @@
+#pragma once
+// Character models made from the shipped templates in a fresh headless game, with a fighter of a
+// chosen kind to own them.
+#include <string>
+
+#include "characters/animation/AnimControl.h"
+#include "characters/entity/BaseEntity.h"
+#include "characters/player/PlayerMgr.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/core/Template.h"
+#include "support/GameFixture.h"
+
+// A fighter that counts the calls telling it an attack clip has ended.
+class TestFighter : public BaseEntity {
+  public:
+    int attackIdleCalls = 0;
+    void PlayAttackIdle() override { ++attackIdleCalls; }
+};
+
+class CharacterTest : public GameTest {
+  protected:
+    // A copy of a model template, under a parent of that name when one is given.
+    static AnimControl* Model(const std::string& path = "Model/Prisoner_1",
+                              const std::string& parentName = "") {
+        engine::Transform* parent = nullptr;
+        if (!parentName.empty()) parent = engine::GameObject::Create(parentName)->transform();
+        engine::GameObject* go = engine::Instantiate(path, parent);
+        EXPECT_NE(go, nullptr) << path;
+        return go ? go->GetComponent<AnimControl>() : nullptr;
+    }
+    // A living fighter of the given kind that owns the model.
+    static TestFighter* Own(AnimControl* model, EuCharacter kind = EuCharacter::eu_prisoner1) {
+        auto* fighter = engine::GameObject::Create("Fighter")->AddComponent<TestFighter>();
+        fighter->m_euCharacterType = kind;
+        fighter->m_fFullHP = fighter->m_fHp = 100;
+        fighter->m_oAnimControl = model;
+        model->SetAttackInterface(fighter, fighter);
+        return fighter;
+    }
+    static engine::AnimationState* State(AnimControl* model, const std::string& clip) {
+        return model->animation()->state(clip);
+    }
+    static bool Playing(AnimControl* model, const std::string& clip) {
+        return model->animation()->IsPlaying(clip);
+    }
+};
