@@ -31,7 +31,7 @@ size_t Near(const Picture& p, int r, int g, int b, int tolerance) {
 }
 
 // The six character models side by side in the window, one of them in mid-punch: the picture
-// holds the colours of their clothes.
+// holds the colours of their clothes and the shadows under them.
 TEST(CharacterLineupTest, TheSixCharactersStandSideBySideUnderXvfb) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     fs::path dir = fs::temp_directory_path() / ("cellblock-lineup-" + std::to_string(::getpid()));
@@ -66,6 +66,8 @@ TEST(CharacterLineupTest, TheSixCharactersStandSideBySideUnderXvfb) {
     EXPECT_GT(Near(pic, 0xd8, 0x6c, 0x18, 40), 500u) << "no player";
     EXPECT_GT(Near(pic, 0x22, 0x33, 0x62, 25), 500u) << "no police";
     EXPECT_GT(Near(pic, 0xe0, 0xe0, 0xe0, 30), 500u) << "no doctor";
+    // The grey floor (about 78 7c 81 lit) darkened under their feet.
+    EXPECT_GT(Near(pic, 0x58, 0x5b, 0x5f, 8), 300u) << "no shadows";
     fs::remove_all(dir);
 }
 
