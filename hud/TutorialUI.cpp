@@ -180,8 +180,8 @@ void TutorialUI::TriggerMinimapGuide(engine::GameObject* smallMap, engine::Vecto
     m_bShowSmallMapGuide = true;
     engine::UIPanel* overlayPanel = GetComponent<engine::UIPanel>();
     if (smallMap) {
-        // Above the overlay's own panel, so the minimap shows through the dimmer.
-        if (engine::UIPanel* panel = engine::UIPanel::Find(smallMap->transform())) {
+        // The minimap's own panel goes above the overlay's, so the map shows through the dimmer.
+        if (engine::UIPanel* panel = smallMap->GetComponent<engine::UIPanel>()) {
             _oSmappMapPanel = panel;
             m_iSmallMapPanelDepth = panel->depth();
             panel->SetDepth((overlayPanel ? overlayPanel->depth() : 0) + 1);

@@ -6,6 +6,7 @@
   resources/UI/CharacterSessionUI.json        the conversation screen
   resources/UI/LevelInfoPanel.json            the level-information popup
   resources/UI/MiniMapPanel.json              the full-screen map
+  resources/UI/FingerGuide.json               the finger pointer at a prop button
   resources/Model/SessionDisplay.json         the conversation stage (drawn on layer 21)
 
 Standard library only. Run from anywhere: python3 scripts/make_hud_screens.py
@@ -250,6 +251,29 @@ def minimap_screen():
     ])
 
 
+def level_info_popup():
+    # What the two labels show is the level's to fill; the popup only starts the level.
+    return screen("LevelInfoPanel", 30, "LevelInfoUI", [
+        node("SpriteBG", components=[sprite("dim_bg", 1600, 960, 0, GAME_ATLAS, alpha=0.7), touch()]),
+        node("Box", components=[sprite("panel_bg", 420, 260, 1, GAME_ATLAS, spriteType="Sliced")]),
+        node("IconDollar", (-120, 50, 0), components=[sprite("huoBi_meiYuan", 40, 40, 2, GAME_ATLAS)]),
+        node("LabelDollar", (10, 50, 0), components=[label("", 200, 36, 3, 22, alignment="Left")]),
+        node("IconExp", (-120, -5, 0), components=[sprite("huoBi_EXP", 40, 40, 2, GAME_ATLAS)]),
+        node("LabelExp", (10, -5, 0), components=[label("", 200, 36, 3, 22, alignment="Left")]),
+        node("SpriteBtnStart", (0, -80, 0), components=[sprite("button_bg", 160, 56, 2, GAME_ATLAS,
+                                                               spriteType="Sliced"), touch()],
+             children=[node("Label", components=[label("START", 140, 40, 4, 24)])]),
+    ])
+
+
+def finger_guide():
+    # A finger that keeps tapping beside a prop button.
+    return {"name": "FingerGuide", "layer": UI_LAYER, "components": [
+        sprite("guide_finger", 48, 60, 30),
+        {"type": "TweenPosition", "from": [0, 0, 0], "to": [-10, 12, 0], "duration": 0.4, "style": "PingPong",
+         "method": "EaseInOut"}]}
+
+
 def write_json(path, data):
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -263,6 +287,8 @@ def main():
     write_json("UI/TutorialPanel", tutorial_panel())
     write_json("UI/CharacterSessionUI", session_screen())
     write_json("UI/MiniMapPanel", minimap_screen())
+    write_json("UI/FingerGuide", finger_guide())
+    write_json("UI/LevelInfoPanel", level_info_popup())
     write_json("Model/SessionDisplay", session_stage())
     write_json("Model/SessionFigure", session_figure())
 

@@ -1,0 +1,47 @@
+#include "hud/ControlUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace {
+
+engine::GameObject* Child(engine::Transform* root, std::string_view name) {
+    engine::Transform* t = root->FindDeep(name);
+    return t ? t->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void ControlUI::Awake() {
+    instance = this;
+    m_euUIType = EuUIType::eu_control_ui;
+    engine::Transform* root = transform();
+    _objJoystickArea = Child(root, "JoystickArea");
+    _objJoystick = Child(root, "UIJoystick");
+    _objAttack = Child(root, "BtnAttack");
+    _objSprint = Child(root, "BtnACC");
+    _objShiftAttack = Child(root, "BtnShiftAttack");
+    _objAction = Child(root, "BtnAction");
+    _objMoveType = Child(root, "SpriteMoveType");
+    _objProps[0] = Child(root, "BtnTool1");
+    _objProps[1] = Child(root, "BtnTool2");
+    _objProps[2] = Child(root, "BtnTool3");
+    _objSmallMap = Child(root, "SmallMapPanel");
+    HideUntaughtButtons();
+}
+
+void ControlUI::Start() {
+    ActiveCurGuide();
+}
+
+void ControlUI::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void ControlUI::Register() {
+    engine::TypeBuilder<ControlUI>("ControlUI")
+        .Base<UILogic>()
+        .Method("ActiveGuideAfterLevelInfo", &ControlUI::ActiveGuideAfterLevelInfo)
+        .Method("ShowMonitorGuide", &ControlUI::ShowMonitorGuide);
+}
