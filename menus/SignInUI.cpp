@@ -136,6 +136,10 @@ SigninItem* SignInUI::GetSigninItem(int index) const {
     return _listSigninItems[index].Get();
 }
 
+engine::UISprite* SignInUI::GetSelectedFlag() const {
+    return _spriteSelectedFlag.Get();
+}
+
 void SignInUI::CreateSigninItem() {
     if (_bCreateFinish) return;
     engine::UIGrid* grid = _oGrid.Get();

@@ -38,6 +38,8 @@ class SignInUI : public UILogic {
 
     // The cell of a day (0 to 19), or null before the cells are built.
     SigninItem* GetSigninItem(int index) const;
+    // The marker of today's open cell.
+    engine::UISprite* GetSelectedFlag() const;
 
     void Awake() override;
     void Start() override;

@@ -224,8 +224,10 @@ def scroll_list(pos, size, cell_w, cell_h, per_line, depth):
         {"type": "UIScrollView", "movement": "Vertical", "dragEffect": "MomentumAndSpring",
          "disableDragIfFits": True},
     ], [node("Grid", (-w / 2 + cell_w / 2, h / 2 - cell_h / 2), [
+        # A list is one column; a calendar fills rows of `per_line` cells.
         {"type": "UIGrid", "arrangement": "Horizontal" if per_line > 1 else "Vertical", "sorting": "None",
-         "pivot": "TopLeft", "maxPerLine": per_line, "cellWidth": cell_w, "cellHeight": cell_h},
+         "pivot": "TopLeft", "maxPerLine": per_line if per_line > 1 else 0, "cellWidth": cell_w,
+         "cellHeight": cell_h},
     ])])
 
 
