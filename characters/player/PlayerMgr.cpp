@@ -2,11 +2,19 @@
 
 #include "characters/animation/AnimControl.h"
 #include "engine/core/TypeRegistry.h"
+#include "foundation/stats/PlayerData.h"
+
+PlayerMgr::PlayerMgr() = default;
+PlayerMgr::~PlayerMgr() = default;
 
 void PlayerMgr::Awake() {
     m_oInstance = this;
     m_euCharacterType = EuCharacter::eu_man;
     m_trs = transform();
+}
+
+void PlayerMgr::Start() {
+    m_oPlayerData = std::make_unique<PlayerData>(this);
 }
 
 void PlayerMgr::OnDestroy() {

@@ -1,13 +1,29 @@
 #pragma once
 // The player character of a level scene, reached through Instance. So far it answers what the
-// player's model asks: whether the player moves, its running animation and whether it aims a gun.
+// player's model asks: whether the player moves, its running animation and whether it aims a gun; it
+// keeps its stats for the run and holds still while a screen such as a mini-game suspends it.
+#include <memory>
+
 #include "characters/animation/EuCharacterAnim.h"
 #include "characters/entity/BaseEntity.h"
 #include "engine/core/Handle.h"
 
+class PlayerData;
+
 class PlayerMgr : public BaseEntity {
   public:
+    PlayerMgr();
+    ~PlayerMgr() override;
+
     static PlayerMgr* GetInstance() { return m_oInstance.Get(); }
+
+    // The stats for the run, built from the progress store when the player starts.
+    std::unique_ptr<PlayerData> m_oPlayerData;
+
+    // Holds the player still until the matching resume; a second call changes nothing.
+    void SuspendMoveOperate() { m_bSuspendMove = true; }
+    void ResumeMoveOperate() { m_bSuspendMove = false; }
+    bool IsSuspendMove() const { return m_bSuspendMove; }
 
     bool IsMoving() const { return m_bMoving; }
     // The running animation while the player moves, else eu_default.
@@ -17,6 +33,7 @@ class PlayerMgr : public BaseEntity {
     void PlayAttackIdle() override;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     static void Register();
@@ -28,4 +45,5 @@ class PlayerMgr : public BaseEntity {
 
   private:
     static inline engine::Handle<PlayerMgr> m_oInstance;
+    bool m_bSuspendMove = false;
 };

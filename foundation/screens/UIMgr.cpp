@@ -1,5 +1,6 @@
 #include "foundation/screens/UIMgr.h"
 
+#include "characters/player/PlayerMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -17,8 +18,11 @@
 #include "foundation/screens/PromptPropUI.h"
 #include "foundation/screens/PromptUI.h"
 #include "foundation/screens/TransitionUI.h"
+#include "foundation/services/Platform.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "hud/CharacterSessionUI.h"
 #include "levels/GameMgr.h"
+#include "menus/DailyTaskProgressMgr.h"
 #include "menus/EquipUI.h"
 
 namespace {
@@ -395,6 +399,102 @@ void UIMgr::ActiveReviveUI() {
 }
 void UIMgr::InactiveReviveUI() {
     CloseUI(EuUIType::eu_revive_ui);
+}
+
+EuUIType UIMgr::GetSmallGameUIType(EuSmallGameType gameType) {
+    switch (gameType) {
+        case EuSmallGameType::eu_puzzle_game:
+            return EuUIType::eu_puzzle_game_ui;
+        case EuSmallGameType::eu_trim_thread:
+            return EuUIType::eu_trimthread_game_ui;
+        case EuSmallGameType::eu_rotate_data_unlock:
+            return EuUIType::eu_rotatedata_game_ui;
+        case EuSmallGameType::eu_needle_unlock:
+            return EuUIType::eu_needleunlock_game_ui;
+        case EuSmallGameType::eu_guess_data_game:
+            return EuUIType::eu_guessdata_game_ui;
+        case EuSmallGameType::eu_password_lock:
+            return EuUIType::eu_passwordlock_game_ui;
+    }
+    return EuUIType::eu_default;
+}
+
+void UIMgr::ActiveSmallGame(EuSmallGameType gameType, ActionBoolDelegate act) {
+    EuUIType uiType = GetSmallGameUIType(gameType);
+    // Checked first: an unknown kind must not leave the level held with no game to end it.
+    if (uiType == EuUIType::eu_default) {
+        engine::Log::Error("NOT DEAL GAME TYPE : " + EnumToString(gameType));
+        return;
+    }
+    SmallGameSuccessHandler = std::move(act);
+    _euGameType = gameType;
+    if (engine::GameObject* old = m_objSmallGame.Get(); old && !old->destroyed()) {
+        engine::UITools::SetActiveRecursively(old, false);
+        engine::Destroy(old);
+    }
+    m_objSmallGame.Reset();
+    TraceScreen("open", uiType);
+    m_objSmallGame = CloneUI(GetUIPrefab(uiType));
+    if (GameMgr* mgr = GameMgr::GetInstance()) mgr->SetExecuteSmallGame(true);
+    if (PlayerMgr* player = PlayerMgr::GetInstance()) player->SuspendMoveOperate();
+}
+
+void UIMgr::InactiveSmallGameUI(bool isSuccess) {
+    if (isSuccess) {
+        GameDataMgr* data = GameDataMgr::GetInstance();
+        DailyTaskProgressMgr* daily = data->m_oDailyTaskMgr.get();
+        switch (_euGameType) {
+            case EuSmallGameType::eu_trim_thread:
+                data->SetTrimThreadTimes(data->GetTrimThreadTimes() + 1);
+                if (daily) daily->SetTrimThreadTimes(daily->GetTrimThreadTimes() + 1);
+                break;
+            case EuSmallGameType::eu_rotate_data_unlock:
+                data->SetRotateDataGameTimes(data->GetRotateDataGameTimes() + 1);
+                if (daily) daily->SetRotateDataGameTimes(daily->GetRotateDataGameTimes() + 1);
+                break;
+            case EuSmallGameType::eu_needle_unlock:
+                data->SetNeedleUnlockTimes(data->GetNeedleUnlockTimes() + 1);
+                if (daily) daily->SetNeedleUnlockTimes(daily->GetNeedleUnlockTimes() + 1);
+                break;
+            case EuSmallGameType::eu_guess_data_game:
+                data->SetGuessDataTimes(data->GetGuessDataTimes() + 1);
+                if (daily) daily->SetGuessDataTimes(daily->GetGuessDataTimes() + 1);
+                break;
+            case EuSmallGameType::eu_password_lock:
+                data->SetInputPasswordUnlockTimes(data->GetInputPasswordUnlockTimes() + 1);
+                if (daily) daily->SetInputPasswordUnlockTimes(daily->GetInputPasswordUnlockTimes() + 1);
+                break;
+            case EuSmallGameType::eu_puzzle_game:
+                break;
+        }
+    }
+    FlurrySmallGameEvent(_euGameType, isSuccess);
+    if (GameMgr* mgr = GameMgr::GetInstance()) mgr->SetExecuteSmallGame(false);
+    StartCoroutine(SmallGameHandBack(isSuccess));
+}
+
+engine::Routine UIMgr::SmallGameHandBack(bool isSuccess) {
+    co_await engine::WaitForSeconds(isSuccess ? 0.0f : 2.0f);
+    if (engine::GameObject* go = m_objSmallGame.Get(); go && !go->destroyed()) {
+        TraceScreen("close", GetSmallGameUIType(_euGameType));
+        engine::UITools::SetActiveRecursively(go, false);
+    }
+    // Copied first: the handler may open the next mini-game.
+    ActionBoolDelegate handler = SmallGameSuccessHandler;
+    if (handler) handler(isSuccess);
+    if (PlayerMgr* player = PlayerMgr::GetInstance()) player->ResumeMoveOperate();
+}
+
+void UIMgr::FlurrySmallGameEvent(EuSmallGameType gameType, bool isSuccess) {
+    if (isSuccess)
+        Platform::FlurryMiniGameSuccessTimes(static_cast<int>(gameType));
+    else
+        Platform::FlurryMiniGameFailedTimes(static_cast<int>(gameType));
+}
+
+bool UIMgr::IsActiveSmallGame() const {
+    engine::GameObject* go = m_objSmallGame.Get();
+    return go && !go->destroyed();
 }
 
 void UIMgr::ActiveDisplayRolerPanel() {

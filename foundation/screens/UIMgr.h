@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "foundation/common/Delegates.h"
 #include "foundation/common/MonoBaseSingleton.h"
 #include "foundation/screens/EuUIType.h"
+#include "levels/EuSmallGameType.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +34,9 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     std::shared_ptr<engine::Prefab> m_prefabTransitionUI;
 
     ActionDelegate CloseRateActEvent;
+    // The result handler and kind of the last mini-game opened.
+    ActionBoolDelegate SmallGameSuccessHandler;
+    EuSmallGameType _euGameType = EuSmallGameType::eu_puzzle_game;
 
     // The template path of a screen, or null for an identifier without one.
     static const char* GetUIPath(EuUIType uiType);
@@ -94,6 +99,17 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     void ActiveReviveUI();
     void InactiveReviveUI();
 
+    // Opens a mini-game for a task, in place of the last one, and holds the level meanwhile; `act`
+    // gets true for a win and false for a loss.
+    void ActiveSmallGame(EuSmallGameType gameType, ActionBoolDelegate act);
+    // Called by the mini-game when it ends: counts a win, then hands the result back (on a later frame
+    // after a win, 2 s after a loss).
+    void InactiveSmallGameUI(bool isSuccess);
+    void FlurrySmallGameEvent(EuSmallGameType gameType, bool isSuccess);
+    bool IsActiveSmallGame() const;
+    // The screen type of a mini-game kind; eu_default for a kind without one.
+    static EuUIType GetSmallGameUIType(EuSmallGameType gameType);
+
     void ActiveDisplayRolerPanel();
     void InactiveDisplayRolerPanel();
     void ActiveHPPanel();
@@ -120,6 +136,7 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     static void CloseUI(engine::Handle<engine::GameObject>& slot);
     // Deactivates and destroys the live copy and empties the slot.
     void DestroyUI(EuUIType uiType);
+    engine::Routine SmallGameHandBack(bool isSuccess);
 
     std::map<EuUIType, std::shared_ptr<engine::Prefab>> m_dictUIPrefab;
     std::map<EuUIType, engine::Handle<engine::GameObject>> m_dictUIInstance;
@@ -131,4 +148,5 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     int m_iFrameHook = 0;
     EuUIType m_euFrameTopUI = EuUIType::eu_default;
     bool m_bBackKeyTaken = false;
+    engine::Handle<engine::GameObject> m_objSmallGame;
 };

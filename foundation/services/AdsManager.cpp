@@ -1,7 +1,5 @@
 #include "foundation/services/AdsManager.h"
 
-#include <utility>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -13,7 +11,7 @@
 #include "engine/services/RewardBasedVideoAd.h"
 #include "engine/services/ServiceLog.h"
 #include "foundation/services/Platform.h"
-#include "foundation/services/ServiceHooks.h"
+#include "levels/BaseSmallGame.h"
 
 namespace {
 
@@ -201,10 +199,7 @@ void AdsManager::Update() {
 
 void AdsManager::GiveRewardsMine() {
     if (rewardType == 1) {
-        // Taken from its slot: one watched video decides the game once; a game that has closed or
-        // been decided meanwhile has emptied the slot, and nothing is won.
-        ActionDelegate win = std::exchange(ServiceHooks::g_actSmallGameSuccess, nullptr);
-        if (win) win();
+        if (BaseSmallGame* game = BaseSmallGame::GetInstance()) game->Success();
     } else if (rewardType == 0) {
         Platform::GetInstance()->VideoClosed("complete");
     }

@@ -14,9 +14,6 @@ struct ServiceHooks {
     static inline ActionDelegate g_actNotifyChangeBtnState;
     // `VideoAdRewardMgr.Instance.ActiveVideoAdRewardUI()`: grants the video bonus or opens its screen.
     static inline ActionDelegate g_actActiveVideoAdRewardUI;
-    // `BaseSmallGame.Instance.Success()`, set while a mini-game is open and undecided; a watched video
-    // takes it from the slot when it wins the game.
-    static inline ActionDelegate g_actSmallGameSuccess;
 
     // Empties every slot (tests).
     static void Clear() {
@@ -24,6 +21,5 @@ struct ServiceHooks {
         g_actDealBack = nullptr;
         g_actNotifyChangeBtnState = nullptr;
         g_actActiveVideoAdRewardUI = nullptr;
-        g_actSmallGameSuccess = nullptr;
     }
 };

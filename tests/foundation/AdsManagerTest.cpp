@@ -3,12 +3,17 @@
 #include <thread>
 
 #include "ServiceFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Probes.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/services/EngineAds.h"
 #include "engine/services/ServiceLog.h"
+#include "engine/ui/UIModule.h"
+#include "foundation/GameTypes.h"
 #include "foundation/services/AdsManager.h"
 #include "foundation/services/Platform.h"
+#include "levels/ElectricalPasswordLock.h"
 
 using engine::AdsMode;
 using engine::AdsSimulation;
@@ -21,7 +26,6 @@ const char* kAdsScene =
 // Counts the video bonuses granted, and whether each came on the main thread.
 struct Grants {
     int videoBonus = 0;
-    int smallGame = 0;
     bool offMainThread = false;
     std::thread::id main = std::this_thread::get_id();
 
@@ -30,7 +34,6 @@ struct Grants {
             ++videoBonus;
             offMainThread = offMainThread || std::this_thread::get_id() != main;
         };
-        ServiceHooks::g_actSmallGameSuccess = [this] { ++smallGame; };
     }
 };
 
@@ -76,7 +79,6 @@ TEST_P(RewardedVideoTest, GrantsExactlyOnceOnTheMainThreadEvenWhenShownTwice) {
 
     EXPECT_EQ(grants.videoBonus, GetParam().granted);
     EXPECT_FALSE(grants.offMainThread);
-    EXPECT_EQ(grants.smallGame, 0);
     EXPECT_TRUE(log.Contains(GetParam().logLine)) << GetParam().logLine;
 }
 
@@ -111,23 +113,27 @@ TEST_F(RewardedVideoTest, WhilePausedTheRewardComesOnTheNextFrame) {
 }
 
 TEST_F(RewardedVideoTest, SkippingAMiniGameNeedsARunningOne) {
+    engine::UIModule::Install();
+    RegisterGameTypes();
     Grants grants;
     grants.Hook();
     StartAds();
     engine::Time::SetTimeScale(0);
+    auto* lock = engine::GameObject::Create("Lock")->AddComponent<ElectricalPasswordLock>();
+    Frames(1);
     AdsManager* ads = AdsManager::GetInstance();
     ads->ShowRewardBasedVideo(1);
     AdsSimulation::WaitIdle();
     Frames(1);
-    EXPECT_EQ(grants.smallGame, 1);
+    EXPECT_TRUE(lock->m_bComplete);
     EXPECT_EQ(grants.videoBonus, 0);
 
-    ServiceHooks::g_actSmallGameSuccess = nullptr;  // no mini-game runs
+    engine::Destroy(lock->gameObject());  // no mini-game runs
+    Frames(1);
     AdsSimulation::WaitIdle();
     ads->ShowRewardBasedVideo(1);
     AdsSimulation::WaitIdle();
     Frames(1);
-    EXPECT_EQ(grants.smallGame, 1);
     EXPECT_EQ(grants.videoBonus, 0);
 }
 

@@ -1,0 +1,31 @@
+#include "levels/SmallGameModel.h"
+
+#include "characters/player/PlayerMgr.h"
+#include "foundation/audio/BaseAudio.h"
+#include "foundation/screens/UIMgr.h"
+#include "foundation/stats/PlayerData.h"
+#include "levels/GameMgr.h"
+
+namespace {
+constexpr int kTimeLimit = 90;  // seconds before skills
+}
+
+int SmallGameModel::GetLeftTime() const {
+    PlayerMgr* player = PlayerMgr::GetInstance();
+    if (!player || !player->m_oPlayerData) return kTimeLimit;
+    return static_cast<int>(kTimeLimit * player->m_oPlayerData->GetOrganTimeBuff());
+}
+
+void SmallGameModel::Success() {
+    if (UIMgr* mgr = UIMgr::GetInstance()) mgr->InactiveSmallGameUI(true);
+}
+
+void SmallGameModel::Failed() {
+    // The heads-up display's alarm joins here once the display is built; without one a loss raises none.
+    if (UIMgr* mgr = UIMgr::GetInstance()) mgr->InactiveSmallGameUI(false);
+}
+
+void SmallGameModel::PlayAudio(int audioType) {
+    if (!GameMgr::GetInstance()) return;
+    if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Play(static_cast<EuAudioType>(audioType));
+}
