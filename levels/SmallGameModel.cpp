@@ -1,5 +1,6 @@
 #include "levels/SmallGameModel.h"
 
+#include "characters/animation/AnimControl.h"
 #include "characters/player/PlayerMgr.h"
 #include "foundation/audio/BaseAudio.h"
 #include "foundation/screens/UIMgr.h"

@@ -1,5 +1,6 @@
 #include "foundation/screens/UIMgr.h"
 
+#include "characters/animation/AnimControl.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

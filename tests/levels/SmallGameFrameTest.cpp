@@ -1,6 +1,7 @@
 // What every mini-game shares, played on the password lock: the time limit and its warning, the skips,
 // the hand-back to the task, and a result that is reported once.
 #include "SmallGameFixture.h"
+#include "characters/animation/AnimControl.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/Log.h"
 #include "engine/services/AdsSimulation.h"
