@@ -1,5 +1,6 @@
 #include "hud/CharacterSessionUI.h"
 
+#include "characters/animation/AnimControl.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,13 +16,12 @@
 #include "foundation/screens/UILogic.h"
 #include "foundation/screens/UIMgr.h"
 #include "levels/GameMgr.h"
+#include "npc/NPCPool.h"
 
 namespace {
 
 constexpr float kModelHeight = -1.87f;
 constexpr float kModelDepth = 3;
-// Until the character models exist, the stage shows a plain standing figure in the player's place.
-constexpr const char* kPlayerFigure = "Model/SessionFigure";
 
 engine::GameObject* ObjectOf(const engine::Component* c) {
     return c ? c->gameObject() : nullptr;
@@ -61,9 +61,14 @@ void CharacterSessionUI::Awake() {
     m_oSessionMgr = std::make_unique<SessionMgr>();
 
     if (engine::GameObject* stage = _objDisplayRoot.Get()) {
-        if (engine::GameObject* player = engine::Instantiate(kPlayerFigure, stage->transform())) {
+        if (engine::GameObject* player = NPCPool::CreatePlayerModel()) {
+            player->transform()->SetParent(stage->transform(), false);
+            // Only the stage's camera draws the model.
             player->SetLayerRecursively(STAGE_LAYER);
             _objPlayerModel = player;
+            _animPlayer = player->GetComponent<AnimControl>();
+            if (AnimControl* anim = _animPlayer.Get())
+                anim->PlayToLastFrame(EuCharacterAnim::eu_prisoner_stand_holdthechest);
         }
         stage->SetActive(false);
     }
@@ -139,6 +144,8 @@ void CharacterSessionUI::ArrangeStage(bool playerSpeaks) {
     engine::GameObject* npc = _objNpcModel.Get();
     if (playerSpeaks) {
         if (player) player->transform()->SetLocalPosition({-a, kModelHeight, kModelDepth});
+        if (AnimControl* anim = _animPlayer.Get())
+            anim->PlayToLastFrame(EuCharacterAnim::eu_prisoner_stand_holdthechest);
         if (npc) npc->transform()->SetLocalPosition({OUT_OF_VIEW_X, kModelHeight, kModelDepth});
     } else {
         if (player) player->transform()->SetLocalPosition({OUT_OF_VIEW_X, kModelHeight, kModelDepth});

@@ -17,6 +17,7 @@ class Transform;
 class UILabel;
 }  // namespace engine
 
+class AnimControl;
 class GameMgr;
 class TypewriterEffect;
 
@@ -66,6 +67,7 @@ class CharacterSessionUI : public engine::Component {
     bool _bHintA = false;
     engine::Handle<engine::GameObject> _objDisplayRoot;
     engine::Handle<engine::GameObject> _objPlayerModel;
+    engine::Handle<AnimControl> _animPlayer;
     engine::Handle<engine::GameObject> _objNpcModel;
     std::unique_ptr<SessionMgr> m_oSessionMgr;
     engine::Handle<GameMgr> m_oGameMgr;

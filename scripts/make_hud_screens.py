@@ -217,26 +217,12 @@ def session_screen():
     ])
 
 
-def shape(name, kind, pos, scale, colour):
-    return node(name, pos, components=[{"type": "MeshFilter", "shape": kind},
-                                       {"type": "MeshRenderer", "material": {"color": colour}}],
-                layer=STAGE_LAYER) | {"transform": {"position": list(pos), "scale": list(scale)}}
-
-
 def session_stage():
     # The camera looks along +z (a little down) from the stage's origin and draws only the stage's layer, over the level.
     return {"name": "SessionDisplay", "layer": STAGE_LAYER, "children": [
-        {"name": "SessionCamera", "layer": STAGE_LAYER, "transform": {"position": [0, 0, 0], "rotation": [10, 0, 0]},
-         "components": [{"type": "Camera", "fieldOfView": 45, "depth": 5, "clearFlags": 3,
+        {"name": "SessionCamera", "layer": STAGE_LAYER, "transform": {"position": [0, 0, 0], "rotation": [4, 0, 0]},
+         "components": [{"type": "Camera", "fieldOfView": 52, "depth": 5, "clearFlags": 3,
                          "cullingMask": 1 << STAGE_LAYER}]},
-    ]}
-
-
-def session_figure():
-    # A plain standing figure, feet at the origin, facing -z like the character models.
-    return {"name": "SessionFigure", "layer": STAGE_LAYER, "children": [
-        shape("Body", "capsule", (0, 0.85, 0), (0.55, 0.8, 0.4), "d07a2a"),
-        shape("Head", "sphere", (0, 1.62, 0), (0.34, 0.36, 0.34), "e8c09a"),
     ]}
 
 
@@ -290,7 +276,6 @@ def main():
     write_json("UI/FingerGuide", finger_guide())
     write_json("UI/LevelInfoPanel", level_info_popup())
     write_json("Model/SessionDisplay", session_stage())
-    write_json("Model/SessionFigure", session_figure())
 
 
 if __name__ == "__main__":

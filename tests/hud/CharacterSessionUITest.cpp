@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/animation/AnimControl.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
@@ -97,6 +98,9 @@ TEST_F(CharacterSessionUITest, ThePlayerStandsOnTheStageWhenSpeakingAndStepsAsid
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->transform()->parent(), session->GetDisplayRoot()->transform());
     EXPECT_EQ(player->layer(), CharacterSessionUI::STAGE_LAYER);
+    AnimControl* anim = player->GetComponent<AnimControl>();
+    ASSERT_NE(anim, nullptr) << "the player's own model";
+    EXPECT_TRUE(anim->IsPlayingAnim(EuCharacterAnim::eu_prisoner_stand_holdthechest)) << "holding its chest";
     EXPECT_FLOAT_EQ(player->transform()->localPosition().x, CharacterSessionUI::OUT_OF_VIEW_X);
     Next();
     // A 5:3 screen stands the models 1.5 from the middle; this one is 1280 x 768.
