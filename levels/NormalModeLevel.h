@@ -1,6 +1,7 @@
 #pragma once
 // Stands in for the story level object until the levels issue builds it: the level id and the fields
 // the player's stats and the progress store use, and the entry count its construction books.
+#include "foundation/flow/EuScene.h"
 #include "foundation/stores/GameDataMgr.h"
 
 class NormalModeLevel {
@@ -9,6 +10,10 @@ class NormalModeLevel {
     explicit NormalModeLevel(int levelIndex) : m_iLevelId(levelIndex + 1) {
         GameDataMgr::GetInstance()->SaveEnterTimes(levelIndex);
     }
+
+    // The scene of the level's first step; until the level files are read every level starts in the
+    // dormitory.
+    EuScene GetSceneType() const { return EuScene::eu_dormitory; }
 
     int m_iLevelId = 0;     // 1 to 30
     float m_fLeftTime = 0;  // seconds

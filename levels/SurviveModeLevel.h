@@ -1,6 +1,7 @@
 #pragma once
 // Stands in for the survival level object until the levels issue builds it: its chapter and level,
 // and the first-entry mark its construction sets.
+#include "foundation/flow/EuScene.h"
 #include "foundation/stores/GameDataMgr.h"
 
 class SurviveModeLevel {
@@ -8,6 +9,10 @@ class SurviveModeLevel {
     SurviveModeLevel(int chapterID, int levelID) : m_iChapterId(chapterID), m_iLevelId(levelID) {
         GameDataMgr::GetInstance()->SaveFirstEnterSurviveMode();
     }
+
+    // The scene of the level's first step; until the level files are read the run starts in the
+    // dormitory.
+    EuScene GetSceneType() const { return EuScene::eu_dormitory; }
 
     int m_iChapterId = 0;
     int m_iLevelId = 0;

@@ -1,11 +1,25 @@
 #pragma once
-// Stands in for the credits dialog until its own issue builds it: a screen of its type that the manager can
-// open and close, and nothing more.
-#include "engine/core/TypeRegistry.h"
+// The credits dialog over the settings; its text is part of its template.
+#include "engine/core/Handle.h"
 #include "foundation/screens/UILogic.h"
+
+namespace engine {
+class TweenScale;
+}
 
 class CreditsUI : public UILogic {
   public:
-    void Awake() override { m_euUIType = EuUIType::eu_credits_ui; }
-    static void Register() { engine::TypeBuilder<CreditsUI>("CreditsUI").Base<UILogic>(); }
+    // Closes the dialog.
+    void OnDealBack();
+
+    void OnBtnClick(BaseButton* obj) override;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+    static void Register();
+
+  private:
+    engine::Handle<engine::TweenScale> twnScale;  // the dialog's pop-in
 };

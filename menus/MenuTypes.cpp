@@ -10,6 +10,7 @@
 #include "menus/EquipUI.h"
 #include "menus/ExitUI.h"
 #include "menus/FirstUI.h"
+#include "menus/LevelItem.h"
 #include "menus/RaffleSubItem.h"
 #include "menus/RaffleUI.h"
 #include "menus/RateUI.h"
@@ -22,6 +23,10 @@
 #include "menus/SkillUI.h"
 #include "menus/VideoAdRewardMgr.h"
 #include "menus/VideoAdRewardUI.h"
+#include "menus/fitting/AdjustSubPanel.h"
+#include "menus/fitting/AdjustSubPanelWithScrollView.h"
+#include "menus/fitting/CircleAdjust.h"
+#include "menus/fitting/MyWidgetScale.h"
 
 void RegisterMenuTypes() {
     FirstUI::Register();
@@ -30,6 +35,7 @@ void RegisterMenuTypes() {
     EquipItemInfo::Register();
     BuyUpgradeUI::Register();
     SelectLevelUI::Register();
+    LevelItem::Register();
     SkillUI::Register();
     RewardUI::Register();
     DailyTaskUI::Register();
@@ -46,4 +52,8 @@ void RegisterMenuTypes() {
     VideoAdRewardUI::Register();
     VideoAdRewardMgr::InstallHooks();
     DisplayRolerUI::Register();
+    MyWidgetScale::Register();
+    CircleAdjust::Register();
+    AdjustSubPanel::Register();
+    AdjustSubPanelWithScrollView::Register();
 }

@@ -1,11 +1,17 @@
 #pragma once
-// Stands in for the rate dialog until its own issue builds it: a screen of its type that the manager can
-// open and close, and nothing more.
-#include "engine/core/TypeRegistry.h"
+// The rate dialog the success screen opens once: rate the game or close; it marks itself shown when
+// it is made.
 #include "foundation/screens/UILogic.h"
 
 class RateUI : public UILogic {
   public:
-    void Awake() override { m_euUIType = EuUIType::eu_rate_ui; }
-    static void Register() { engine::TypeBuilder<RateUI>("RateUI").Base<UILogic>(); }
+    // Closes the dialog; the opener's close action runs.
+    void OnDealBack();
+
+    void OnBtnClick(BaseButton* obj) override;
+
+    void Awake() override;
+    void Update() override;
+
+    static void Register();
 };

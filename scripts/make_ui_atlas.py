@@ -63,6 +63,9 @@ add(["chouJiang_meiYuanTiSheng", "chouJiang_zuanShiTiSheng", "yeQianA", "yeQianB
      "ShiPinGuangGao_Skip", "ShiPinGuangGao_SkipB", "ShiPinGuangGao_ZuanShi", "ShiPinGuangGao_ZuanShiB"], 64, 64)
 # Wire cutting.
 add(["hongXian_duan", "huangXian_duan", "lanXian_duan", "lvXian_duan", "chengXian_duan"], 96, 16)
+# Digits "0" to "9" of the player level, drawn as seven-segment figures.
+DIGITS = [str(d) for d in range(10)]
+add(DIGITS, 20, 28)
 # Playing cards: suit + rank, and the back.
 for suit in ["fangpian", "heitao", "heihua", "hongtao"]:
     add([suit + r for r in ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]], 56, 76)
@@ -88,6 +91,27 @@ add(table_column("SkillInfoTable", 2), 64, 64)
 def colour(name):
     d = hashlib.md5(name.encode("utf-8")).digest()
     return 60 + d[0] % 160, 60 + d[1] % 160, 60 + d[2] % 160
+
+
+# Segments a to g of each digit: top, top right, bottom right, bottom, bottom left, top left, middle.
+SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "5": "acdfg", "6": "acdefg",
+            "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+
+
+def digit_pixel(digit, x, y, w, h):
+    t = 3  # stroke, pixels
+    mid = h // 2
+    on = SEGMENTS[digit]
+    horizontal = {"a": y < t, "g": mid - t // 2 <= y < mid - t // 2 + t, "d": y >= h - t}
+    vertical_top = y < mid
+    for seg, hit in horizontal.items():
+        if seg in on and hit and 1 < x < w - 2:
+            return True
+    if x >= w - t:
+        return ("b" in on and vertical_top) or ("c" in on and not vertical_top)
+    if x < t:
+        return ("f" in on and vertical_top) or ("e" in on and not vertical_top)
+    return False
 
 
 def layout():
@@ -117,6 +141,13 @@ def main():
     placed, height = layout()
     pixels = bytearray(WIDTH * height * 4)
     for name, x0, y0, w, h, border in placed:
+        if name in SEGMENTS:
+            for y in range(h):
+                for x in range(w):
+                    i = ((y0 + y) * WIDTH + x0 + x) * 4
+                    lit = digit_pixel(name, x, y, w, h)
+                    pixels[i:i + 4] = bytes((255, 236, 160, 255) if lit else (0, 0, 0, 0))
+            continue
         if name in ("white", "dim_bg"):
             fill = (255, 255, 255) if name == "white" else (0, 0, 0)
             edge = fill

@@ -56,6 +56,8 @@ const UIDrawList& UIDrawList::Build() {
     for (const UIWidget* w : UIWidget::live()) {
         UIDrawItem item;
         if (auto* s = dynamic_cast<const UISprite*>(w)) {
+            // A sprite of an atlas with no name shows nothing; one without an atlas is a flat quad.
+            if (s->atlas() && s->spriteName().empty()) continue;
             item.kind = UIDrawItem::Kind::Sprite;
             item.sprite = s;
             item.atlas = s->atlas().get();

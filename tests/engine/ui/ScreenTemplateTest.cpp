@@ -61,6 +61,14 @@ TEST_F(ScreenTemplateTest, TemplateBuildsTheWidgetTreeWithAtlasSizes) {
     EXPECT_EQ(items[3].label->colorRuns().front().color, Color(0, 1, 0, 1));
 }
 
+TEST_F(ScreenTemplateTest, AnAtlasSpriteWithoutANameDrawsNothing) {
+    auto* icon = screen->transform()->Find("Icon")->gameObject()->GetComponent<UISprite>();
+    icon->SetSpriteName("");
+    std::vector<std::string> order;
+    for (auto& item : UIDrawList::Build().items()) order.push_back(item.widget->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"SpriteBG", "BtnOK", "Label"}));
+}
+
 TEST_F(ScreenTemplateTest, BadAtlasEntriesAndMissingSpritesAreLogged) {
     Resources::ClearCache();
     LogCapture log;
