@@ -246,7 +246,8 @@ void FirstUI::OnBtnClick(BaseButton* obj) {
             ShiftUI([mgr, dollars] {
                 mgr->InactiveFirstUI();
                 mgr->ActiveShopUI();
-                if (ShopUI* shop = ShopUI::GetInstance()) shop->SetShowWidgetUI(EuUIType::eu_first_ui, dollars);
+                if (ShopUI* shop = ShopUI::GetInstance())
+                    shop->SetShowWidgetUI(EuUIType::eu_first_ui, dollars);
             });
             break;
         }

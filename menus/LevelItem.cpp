@@ -30,7 +30,8 @@ void LevelItem::RefreshUI(SelectLevelUI* owner, int id, int unlockLevelId) {
     if (engine::UILabel* lab = _labRewardDollarCount.Get()) lab->SetText(std::to_string(dollars));
     if (engine::UILabel* lab = _labRewardExpCount.Get()) lab->SetText(std::to_string(exp));
     if (engine::UITexture* picture = _textureScene.Get()) {
-        std::shared_ptr<engine::Texture> texture = owner ? owner->GetSceneTexture(row->m_iSceneTextureId) : nullptr;
+        std::shared_ptr<engine::Texture> texture =
+            owner ? owner->GetSceneTexture(row->m_iSceneTextureId) : nullptr;
         picture->SetTexturePath(texture ? SelectLevelUI::SCENE_TEXTURE_FOLDER + texture->name() : "");
     }
 }

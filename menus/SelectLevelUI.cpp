@@ -135,6 +135,7 @@ void SelectLevelUI::Awake() {
         for (int s = 0; s < PER_CHAPTER_ITEM; ++s) {
             engine::GameObject* itemObj = engine::UITools::AddChild(container, "UI/LevelItem");
             if (!itemObj) continue;
+            itemObj->SetName("LevelItem" + std::to_string(s));  // one name per slot, for scripts
             itemObj->transform()->SetLocalPosition(SlotPosition(s));
             LevelItem* item = itemObj->GetComponent<LevelItem>();
             arrLevelItem[k][s] = item;
@@ -165,7 +166,8 @@ float SelectLevelUI::CurPageX() const {
 
 // The current page at curX and the other one beside it on `side` (+1 right, -1 left).
 void SelectLevelUI::PlacePages(float curX, int side) {
-    if (engine::GameObject* cur = Container(m_iCurUsedChapterIndex)) cur->transform()->SetLocalPosition({curX, 0, 0});
+    if (engine::GameObject* cur = Container(m_iCurUsedChapterIndex))
+        cur->transform()->SetLocalPosition({curX, 0, 0});
     if (engine::GameObject* other = Container((m_iCurUsedChapterIndex + 1) % DISPLAY_CHAPTER_COUNT))
         other->transform()->SetLocalPosition({curX + static_cast<float>(side * CHAPTER_WIDTH_OFF), 0, 0});
 }
@@ -177,7 +179,8 @@ std::shared_ptr<engine::Texture> SelectLevelUI::GetSceneTexture(int textId) cons
 
 bool SelectLevelUI::IsTriggerDragShiftPage(int sign) {
     return sign == UISign::SELECT_LEVEL_UI_BTN_CHAPTER_WIDGET ||
-           (sign >= UISign::SELECT_LEVEL_UI_BTN_LEVEL_ITEM && sign <= UISign::SELECT_LEVEL_UI_BTN_LEVEL_ITEM + 12);
+           (sign >= UISign::SELECT_LEVEL_UI_BTN_LEVEL_ITEM &&
+            sign <= UISign::SELECT_LEVEL_UI_BTN_LEVEL_ITEM + 12);
 }
 
 void SelectLevelUI::RefreshLevelItem(int displayIndex, int chapterId) {
@@ -344,7 +347,8 @@ engine::Routine SelectLevelUI::FlipRoutine(bool isToLeftSlide) {
 }
 
 void SelectLevelUI::DelayEnterLevel() {
-    if (NormalModeLevel* level = m_oGameData->m_oNormalModeLevel.get()) ShiftScene::EntryScene(level->GetSceneType());
+    if (NormalModeLevel* level = m_oGameData->m_oNormalModeLevel.get())
+        ShiftScene::EntryScene(level->GetSceneType());
 }
 
 void SelectLevelUI::OnBtnClick(BaseButton* obj) {
@@ -385,7 +389,8 @@ void SelectLevelUI::OnBtnClick(BaseButton* obj) {
         sign >= UISign::SELECT_LEVEL_UI_BTN_LEVEL_ITEM + DISPLAY_CHAPTER_COUNT * PER_CHAPTER_ITEM)
         return;
     // Whichever container was tapped, the slot counts on the current chapter.
-    const int index = (sign - UISign::SELECT_LEVEL_UI_BTN_LEVEL_ITEM) % PER_CHAPTER_ITEM + PER_CHAPTER_ITEM * g_iCurChapter;
+    const int index =
+        (sign - UISign::SELECT_LEVEL_UI_BTN_LEVEL_ITEM) % PER_CHAPTER_ITEM + PER_CHAPTER_ITEM * g_iCurChapter;
     if (index >= m_oGameData->GetUnlockLevelId() + 1) return;
     g_iCurSelectedLevelId = index + 1;
     EndTutorialClick();

@@ -78,6 +78,8 @@ void ShopUI::Awake() {
     if (engine::GameObject* page = m_objDiamondWidget.Get()) {
         page->transform()->SetLocalPosition({-42, 0, 0});
         page->transform()->SetLocalRotation(noShowRotation);
+        // Edge-on pages draw nothing and take no touches.
+        InactiveUI(page);
     }
     // Over the menus the background is see-through; inside a level it hides the level.
     engine::Scene* scene = engine::SceneManager::activeScene();
@@ -122,8 +124,12 @@ engine::Routine ShopUI::DrawRoutine(bool bShowDollarWidget) {
     if (outgoing) engine::TweenRotation::Begin(outgoing, FLIP_HALF_DURATION, noShowRotation);
     if (incoming) incoming->transform()->SetLocalRotation(noShowRotation);
     co_await engine::WaitForSeconds(FLIP_HALF_DURATION);
+    InactiveUI((bShowDollarWidget ? m_objDiamondWidget : m_objDollarWidget).Get());
     incoming = (bShowDollarWidget ? m_objDollarWidget : m_objDiamondWidget).Get();
-    if (incoming) engine::TweenRotation::Begin(incoming, FLIP_HALF_DURATION, showRotation);
+    if (incoming) {
+        ActiveUI(incoming, true);
+        engine::TweenRotation::Begin(incoming, FLIP_HALF_DURATION, showRotation);
+    }
     co_await engine::WaitForSeconds(FLIP_HALF_DURATION);
     m_bExecuteDraw = false;
 }

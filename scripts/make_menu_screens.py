@@ -185,8 +185,8 @@ def level_item():
 
 def select_level_ui():
     pages = node("Pages", (0, 0), children=[
-        node("ChapterContainer0", (0, 0), [widget(600, 280, 1)]),
-        node("ChapterContainer1", (615, 0), [widget(600, 280, 1)]),
+        node("ChapterContainer0", (0, 0), [widget(600, 280, 1), TOUCH]),
+        node("ChapterContainer1", (615, 0), [widget(600, 280, 1), TOUCH]),
     ])
     panel = node("PanelLevelItem", (0, -14), [{"type": "UIPanel", "depth": 21, "clipping": "SoftClip",
                                               "clipRegion": [0, 0, 610, 290], "clipSoftness": [4, 4]}],
@@ -228,16 +228,16 @@ def select_level_ui():
 def shop_page(name, rows, icon, unit_text):
     cells = []
     for i, (amount, price) in enumerate(rows):
-        x = -180 + 180 * (i % 3)
-        y = 60 - 140 * (i // 3)
-        cells.append(node(f"Item{i}", (x, y), [sprite("frame_bg", 164, 124, 4, sliced=True)], [
+        x = -176 + 176 * (i % 3)
+        y = 40 - 140 * (i // 3)
+        cells.append(node(f"Item{i}", (x, y), [sprite("frame_bg", 160, 124, 4, sliced=True)], [
             node("SpriteIcon", (0, 16), [sprite(icon, 48, 48, 5)]),
             node("LabelAmount", (0, -22), [label(amount, 18, 150, 24, 6)]),
             node("LabelPrice", (0, -46), [label(price, 16, 150, 22, 6, color="ffd54f")]),
         ]))
     return node(name, (-42, 0), children=[
-        node("SpritePage", (0, -10), [sprite("panel_bg", 570, 320, 3, sliced=True)]),
-        node("LabelTitle", (0, 128), [label(unit_text, 24, 400, 32, 6)]),
+        node("SpritePage", (0, -10), [sprite("panel_bg", 560, 320, 3, sliced=True)]),
+        node("LabelTitle", (0, 132), [label(unit_text, 24, 400, 32, 6)]),
     ] + cells)
 
 
@@ -250,7 +250,7 @@ def shop_ui():
                      "diamonds2", "GOLD BARS")
     left = node("ContainerLeft", (-560, 0), children=[
         button("ContainerBackBtn", (60, 212), 96, 40, "BACK"),
-        node("SpriteVideoAd", (60, 40), [sprite("ShiPinGuangGao_MeiJin", 64, 64, 3), TOUCH]),
+        node("SpriteVideoAd", (40, 60), [sprite("ShiPinGuangGao_MeiJin", 64, 64, 3), TOUCH]),
     ])
     right = node("ContainerRight", (0, -400), children=[dollars, bars])
     return screen("ShopPanel", {"type": "ShopUI"}, 30, [
@@ -285,7 +285,7 @@ def setting_ui():
             node("Checkmark", (-80, 0), [sprite("icon_star", 24, 24, 4, color="7ed957")]),
             node("LabelName", (20, 0), [label("Notifications", 20, 160, 28, 4, align="Left")]),
         ]),
-        button("SpriteCredits", (-80, -125), 140, 44, "CREDITS"),
+        button("SpriteCredits", (0, -125), 140, 44, "CREDITS"),
         node("SpriteClose", (235, 145), [sprite("icon_close", 44, 44, 5), TOUCH]),
     ]
     return screen("SettingPanel", {"type": "SettingUI"}, 40, children, [pop_in()])

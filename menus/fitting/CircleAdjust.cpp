@@ -17,5 +17,6 @@ void CircleAdjust::Start() {
 }
 
 void CircleAdjust::Register() {
-    engine::TypeBuilder<CircleAdjust>("CircleAdjust").Attr("m_fDownScaleFactor", &CircleAdjust::m_fDownScaleFactor);
+    engine::TypeBuilder<CircleAdjust>("CircleAdjust")
+        .Attr("m_fDownScaleFactor", &CircleAdjust::m_fDownScaleFactor);
 }

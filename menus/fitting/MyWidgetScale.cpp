@@ -6,8 +6,8 @@
 
 float MyWidgetScale::InitAdaptedX() {
     if (g_bInit) {
-        g_fAdaptedX = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) /
-                      1.6666666f;
+        g_fAdaptedX = static_cast<float>(engine::Screen::width()) /
+                      static_cast<float>(engine::Screen::height()) / 1.6666666f;
         g_bInit = false;
     }
     return g_fAdaptedX;

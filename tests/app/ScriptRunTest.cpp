@@ -117,4 +117,11 @@ TEST_F(ScriptRunTest, FirstLaunchAcceptsConsentAndReachesTheMainMenu) {
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
+// Story mode from the first start: the main menu, level selection and level 1's first scene.
+TEST_F(ScriptRunTest, AFreshStartReachesTheFirstLevelsScene) {
+    std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/enter_first_level.txt";
+    RunResult r = Run("--headless --script " + script + " --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
 }  // namespace
