@@ -17,7 +17,11 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "levels/SurviveModeLevel.h"
+#include "menus/AchievementProgress.h"
+#include "menus/DailyTaskProgressMgr.h"
+#include "menus/EuUIOfVideoAd.h"
 #include "menus/ShopUI.h"
+#include "menus/VideoAdRewardMgr.h"
 
 namespace {
 
@@ -123,6 +127,8 @@ void FirstUI::BindGroup(engine::GameObject* group) {
             if (Platform::GetInstance()->IsShowVideoBtn()) {
                 _objVideoAd = go;
                 InitBtnObject(go, UISign::VIDEO_AD_BTN, true);
+                if (VideoAdRewardMgr* video = VideoAdRewardMgr::GetInstance())
+                    video->ChangeVideoBtnState(go, EuUIOfVideoAd::eu_main_ui);
             } else {
                 engine::Destroy(go);
             }
@@ -218,7 +224,10 @@ bool FirstUI::IsShowRewardHintFlag() {
         m_oGameData->InitDailyBonus();
         if (m_oGameData->m_iTodaySignFlag != 1) return true;
     }
-    return m_oGameData->GetUseDollarFreeRaffleTimes() > 0;
+    if (m_oGameData->GetUseDollarFreeRaffleTimes() > 0) return true;
+    if (m_oGameData->m_oAchievementProgress && m_oGameData->m_oAchievementProgress->IsCouldCaim())
+        return true;
+    return m_oGameData->m_oDailyTaskMgr && m_oGameData->m_oDailyTaskMgr->IsCouldCaim();
 }
 
 void FirstUI::ActiveHint(const std::string& strHint) {

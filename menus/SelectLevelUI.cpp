@@ -21,9 +21,13 @@
 #include "foundation/services/AdsManager.h"
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GuideProgressMgr.h"
+#include "hud/TutorialUI.h"
 #include "levels/NormalModeLevel.h"
+#include "menus/EuUIOfVideoAd.h"
 #include "menus/LevelItem.h"
 #include "menus/ShopUI.h"
+#include "menus/VideoAdRewardMgr.h"
 
 namespace {
 
@@ -96,10 +100,13 @@ void SelectLevelUI::Awake() {
                 m_objBackBtn = go;
                 InitBtnObject(go, UISign::SELECT_LEVEL_UI_BTN_BACK, true);
             } else if (go->name() == "SpriteVideoAd") {
-                if (Platform::GetInstance()->IsShowVideoBtn())
+                if (Platform::GetInstance()->IsShowVideoBtn()) {
                     InitBtnObject(go, UISign::VIDEO_AD_BTN, true);
-                else
+                    if (VideoAdRewardMgr* video = VideoAdRewardMgr::GetInstance())
+                        video->ChangeVideoBtnState(go, EuUIOfVideoAd::eu_select_level_ui);
+                } else {
                     engine::Destroy(go);
+                }
             }
         }
     }
@@ -229,11 +236,47 @@ engine::Routine SelectLevelUI::SlideInRoutine() {
 
 void SelectLevelUI::ShowGuide() {
     m_bShowGuide = false;
+    if (m_oGameData->IsFinishedTutorial()) return;
+    using Guide = GuideProgressMgr::EuGudie;
+    using SuccessGuide = GuideProgressMgr::EuSuccessGuide;
+    GuideProgressMgr* guide = GuideProgressMgr::GetInstance();
+    const Guide step = guide->GetCurGuide();
+    engine::GameObject* target = nullptr;
+    engine::Vector3 circle;
+    std::string hint;
+    engine::Vector3 offset;
+    if (step == Guide::eu_level_1_selectedlevel_ui) {
+        if (LevelItem* item = arrLevelItem[0][0].Get()) {
+            target = item->gameObject();
+            circle = target->transform()->localPosition();
+            hint = "Start now!";
+            offset = {0, -74, 0};
+        }
+    } else if (step == Guide::eu_back_selectedlevel_ui || step == Guide::eu_back_buy_armor_selectedlevel_ui) {
+        const SuccessGuide success = guide->GetCurGuideInSuccessUI();
+        engine::GameObject* back = m_objBackBtn.Get();
+        engine::GameObject* left = _objLeftWidget.Get();
+        if (back && left && (success == SuccessGuide::eu_end || success == SuccessGuide::eu_level3_openbox)) {
+            target = back;
+            circle = back->transform()->localPosition() + left->transform()->localPosition();
+            hint = "Back to Menu";
+            offset = {-160, 61, 0};
+        }
+    }
+    if (!target) return;
+    m_bShowGuide = true;
+    if (UIMgr* mgr = UIMgr::GetInstance()) mgr->ActiveTutorialUI();
+    if (TutorialUI* tutorial = TutorialUI::GetInstance()) {
+        tutorial->GuideTriggerClick(circle, {target});
+        tutorial->ActiveHint(hint, offset);
+    }
 }
 
 void SelectLevelUI::EndTutorialClick() {
     if (!m_bShowGuide) return;
     m_bShowGuide = false;
+    if (TutorialUI* tutorial = TutorialUI::GetInstance()) tutorial->EndClick();
+    GuideProgressMgr::GetInstance()->SaveCurGuide();
 }
 
 void SelectLevelUI::ShiftUI(ActionDelegate act) {

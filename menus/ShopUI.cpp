@@ -17,6 +17,8 @@
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "menus/BuyUpgradeUI.h"
+#include "menus/EuUIOfVideoAd.h"
+#include "menus/VideoAdRewardMgr.h"
 
 namespace {
 
@@ -108,9 +110,23 @@ void ShopUI::SetShowWidgetUI(EuUIType backUI, bool isShowDollarWidget) {
 void ShopUI::RefreshUI(bool bShowDollarWidget, bool isPlayAudio) {
     if (isPlayAudio) PlayAudio(EuAudioType::eu_page);
     if (m_bExecuteDraw) return;
-    if (engine::UISprite* video = _spriteVideoAd.Get()) {
+    if (engine::GameObject* button = _objVideoAd.Get()) {
         // The gold-bar video pays a limited number of times a day; the dollar one always.
-        video->SetEnabled(true);
+        VideoAdRewardMgr* video = VideoAdRewardMgr::GetInstance();
+        engine::UISprite* sprite = _spriteVideoAd.Get();
+        if (bShowDollarWidget) {
+            if (sprite) sprite->SetEnabled(true);
+            if (video) {
+                video->RemoveBtn(EuUIOfVideoAd::eu_diamond_ui);
+                video->ChangeVideoBtnState(button, EuUIOfVideoAd::eu_dollar_ui);
+            }
+        } else if (video && video->IsShowDiamondRewardBtn()) {
+            if (sprite) sprite->SetEnabled(true);
+            video->RemoveBtn(EuUIOfVideoAd::eu_dollar_ui);
+            video->ChangeVideoBtnState(button, EuUIOfVideoAd::eu_diamond_ui);
+        } else if (sprite) {
+            sprite->SetEnabled(false);
+        }
     }
     if (bShowDollarWidget == m_bShowDollarWidget) return;
     m_bShowDollarWidget = bShowDollarWidget;
@@ -204,7 +220,13 @@ void ShopUI::OnBtnClick(BaseButton* obj) {
             Close();
             break;
         case UISign::VIDEO_AD_BTN:
-            PlayVideoAd(m_bShowDollarWidget ? EuUIOfVideoAd::eu_dollar_ui : EuUIOfVideoAd::eu_diamond_ui);
+            if (m_bShowDollarWidget) {
+                PlayVideoAd(EuUIOfVideoAd::eu_dollar_ui);
+            } else {
+                VideoAdRewardMgr* video = VideoAdRewardMgr::GetInstance();
+                if (!video || !video->IsShowDiamondRewardBtn()) break;
+                PlayVideoAd(EuUIOfVideoAd::eu_diamond_ui);
+            }
             AdsManager::GetInstance()->ShowRewardBasedVideo(0);
             break;
         default:

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UITexture.h"
 #include "foundation/tables/LevelInfoDataTable.h"
+#include "hud/TutorialUI.h"
 #include "levels/NormalModeLevel.h"
 #include "menus/ShopUI.h"
 
@@ -239,6 +240,27 @@ TEST_F(LevelSelectTest, TheCurrencyButtonsOpenTheShopThatComesBackHere) {
     Seconds(0.4f);
     EXPECT_EQ(Top(), "eu_select_level_ui");
     EXPECT_TRUE(Shown(SELECT));
+}
+
+TEST_F(LevelSelectTest, TheFirstLevelGuidePointsAtLevelOneUntilItIsTapped) {
+    using Guide = GuideProgressMgr::EuGudie;
+    GuideProgressMgr::GetInstance()->SetCurGuide(Guide::eu_level_1_selectedlevel_ui);
+    Open();  // straight to level selection: the tutorial is not finished
+    ASSERT_NE(TutorialUI::GetInstance(), nullptr);
+    EXPECT_TRUE(TutorialUI::GetInstance()->IsActiveTutorial());
+    BackKey();  // no way back while the guide shows
+    Seconds(0.5f);
+    EXPECT_TRUE(Shown(SELECT));
+    // Lifted above the dimmer, the item answers its own tap.
+    engine::Transform* lifted = TutorialUI::GetInstance()->transform()->FindDeep("LevelItem0");
+    ASSERT_NE(lifted, nullptr);
+    std::string why;
+    ASSERT_TRUE(engine::ScriptHooks::Pointer(lifted->gameObject(), engine::PointerAction::Tap, {}, &why))
+        << why;
+    Frames(2);
+    EXPECT_FALSE(TutorialUI::GetInstance()->IsActiveTutorial());
+    EXPECT_EQ(GuideProgressMgr::GetInstance()->GetCurGuide(), Guide::eu_joystick_control_ui);
+    EXPECT_NE(Store()->m_oNormalModeLevel, nullptr);
 }
 
 TEST_F(LevelSelectTest, TheSelectedLevelIsTakenFromTheStoreOncePerProcess) {

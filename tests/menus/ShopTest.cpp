@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Transform.h"
 #include "menus/ShopUI.h"
+#include "menus/VideoAdRewardMgr.h"
 
 namespace {
 
@@ -95,6 +96,18 @@ TEST_F(ShopTest, TheLabelsFollowTheCurrencies) {
     Store()->SetDollar(99);
     EXPECT_EQ(Text(std::string(SHOP) + "/ContainerDiamond/Label"), "250");
     EXPECT_EQ(Text(std::string(SHOP) + "/ContainerBanknote/Label"), "99");
+}
+
+TEST_F(ShopTest, TheGoldBarVideoHidesOnceTodaysBonusesAreTaken) {
+    VideoAdRewardMgr::ResetInstance();
+    VideoAdRewardMgr::GetInstance()->SetStepVideoAdClickTimes(6);
+    OpenFromMenu(false);
+    Seconds(0.5f);
+    const std::string video = std::string(SHOP) + "/ContainerLeft/SpriteVideoAd";
+    EXPECT_FALSE(Sprite(video)->enabled());
+    Tap(std::string(SHOP) + "/ContainerBanknote");
+    EXPECT_TRUE(Sprite(video)->enabled());
+    VideoAdRewardMgr::ResetInstance();
 }
 
 // A screen destroyed with its scene hears no more currency changes.
