@@ -1,0 +1,188 @@
+#pragma once
+// The physics world's own side: the library's objects behind each collider and body, the pair
+// rules and the contact records. Physics module only; nothing outside engine/physics includes it.
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactPoint.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/world/Conversions.h"
+
+namespace engine {
+
+class CollisionMesh;
+
+// Closer than this (metres) counts as touching for collision calls: the library's contact breaking
+// distance, so a contact is reported in the step that resolves the impact. Triggers need overlap.
+constexpr float kContactDistance = 0.02f;
+constexpr float kTriggerDistance = 0.0f;
+// Friction of every surface; the library multiplies the two sides, so this gives 0.6 per pair.
+constexpr float kFriction = 0.7746f;
+constexpr float kMinExtent = 0.0005f;
+
+enum ObjectKind { kColliderObject = 1, kBodyObject = 2 };
+
+inline uint64_t PairKey(uint32_t a, uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<uint64_t>(a) << 32) | b;
+}
+
+// The local poses of a transform and its ancestors as last synced: comparing them is far cheaper
+// than working out world poses.
+struct PoseStamp {
+    struct Link {
+        const Transform* transform;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    std::vector<Link> links;
+
+    bool Same(const Transform* t) const {
+        size_t i = 0;
+        for (; t; t = t->parent(), ++i) {
+            if (i >= links.size()) return false;
+            const Link& l = links[i];
+            const Quaternion& q = t->localRotation();
+            if (l.transform != t || l.position != t->localPosition() || l.scale != t->localScale() ||
+                l.rotation.x != q.x || l.rotation.y != q.y || l.rotation.z != q.z || l.rotation.w != q.w)
+                return false;
+        }
+        return i == links.size();
+    }
+    void Take(const Transform* t) {
+        links.clear();
+        for (; t; t = t->parent())
+            links.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
+    }
+};
+
+struct BodyProxy;
+
+// The library side of one live collider.
+struct ColliderProxy {
+    Collider* collider = nullptr;
+    CharacterController* controller = nullptr;
+    BodyProxy* body = nullptr;     // compound owner: solid collider carried by a body
+    Rigidbody* follows = nullptr;  // standalone collider that moves with a body (triggers, meshes)
+    int childIndex = -1;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::unique_ptr<btCollisionShape> meshBase;  // unscaled mesh under a scaled one
+    std::unique_ptr<btCollisionShape> shape;
+    std::shared_ptr<const CollisionMesh> mesh;
+    std::unique_ptr<btCollisionObject> object;  // standalone colliders only
+    Vector3 scale;                              // lossy scale the shape was built with
+    Vector3 position;                           // last synced world pose of the shape
+    Quaternion rotation;
+    PoseStamp stamp;
+    int layer = 0;
+    bool trigger = false;
+    bool moving = false;   // on a body or a controller
+    bool dynamic = false;  // carried by a non-kinematic body
+    float volume = 0;
+};
+
+// The library side of one live rigid body.
+struct BodyProxy {
+    Rigidbody* rb = nullptr;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderProxy*> children;  // compound child i
+    btVector3 com{0, 0, 0};                // centre of mass in the object's frame, metres
+    Vector3 objectPosition;                // object pose last written or seen
+    Quaternion objectRotation;
+    PoseStamp stamp;
+    bool builtKinematic = false;
+    float builtMass = 0;
+    CollisionDetectionMode builtMode = CollisionDetectionMode::Discrete;
+    bool movePending = false, rotatePending = false;
+    Vector3 movePosition;
+    Quaternion moveRotation;
+    btVector3 velocityBefore{0, 0, 0};
+};
+
+struct ContactRecord {
+    Handle<Collider> a, b;  // a has the lower serial
+    bool trigger = false;
+    bool entered = false;              // its enter call went out
+    std::vector<ContactPoint> points;  // seen from a: normals point towards a
+    Vector3 velocityA, velocityB;
+};
+
+struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorld* o);
+    ~Impl();
+
+    struct PairFilter : btOverlapFilterCallback {
+        Impl* impl = nullptr;
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            return impl->ObjectsAllowed(static_cast<btCollisionObject*>(p0->m_clientObject),
+                                        static_cast<btCollisionObject*>(p1->m_clientObject));
+        }
+    };
+
+    PhysicsWorld* owner;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+    PairFilter filter;
+    std::vector<std::unique_ptr<ColliderProxy>> colliders;  // in order of joining
+    std::vector<std::unique_ptr<BodyProxy>> bodies;
+    std::map<uint64_t, ContactRecord> contacts;
+    unsigned long long syncedVersion = ~0ull;
+    bool refreshAllPairs = false;
+    int treeChanges = 0;  // objects added since the broadphase trees were last rebalanced
+
+    // Objects added one by one leave the query trees unbalanced; rebalance after many additions.
+    void OptimizeTree() {
+        if (treeChanges > 32 && treeChanges * 8 > world.getNumCollisionObjects()) {
+            broadphase.optimize();
+            treeChanges = 0;
+        }
+    }
+
+    static Impl* active;
+
+    // Rules.
+    static Rigidbody* BodyOf(const ColliderProxy* p) { return p->body ? p->body->rb : p->follows; }
+    bool PairAllowed(const ColliderProxy* a, const ColliderProxy* b) const;
+    bool ObjectsAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
+    ColliderProxy* Resolve(const btCollisionObject* object, int childIndex) const;
+    bool Accepts(const ColliderProxy* p, const QueryFilter& filter) const;
+    bool ObjectMayPass(const btCollisionObject* object, const QueryFilter& filter) const;
+
+    // Membership.
+    static Rigidbody* FindBody(const Collider* c);
+    void BuildShape(ColliderProxy& p);
+    void Attach(ColliderProxy& p, bool buildBody = true);
+    void Detach(ColliderProxy& p, bool buildBody = true);
+    void BuildBody(BodyProxy& b);
+    void ApplyBodySettings(BodyProxy& b);
+    void RefreshPairs(btCollisionObject* object);
+    ColliderProxy* ProxyOf(const Collider* c) const { return c ? c->proxy_ : nullptr; }
+
+    // Poses.
+    static void ShapePose(const Collider* c, Vector3& position, Quaternion& rotation);
+    void WriteBack(BodyProxy& b);
+
+    // Contacts.
+    Vector3 VelocityOf(const ColliderProxy* p) const;
+    void GatherContacts(std::map<uint64_t, ContactRecord>& now) const;
+    void DeliverContacts(std::map<uint64_t, ContactRecord>&& now);
+    void DeliverExitsFor(const Collider* c);
+    static void Dispatch(const ContactRecord& record, int kind);
+};
+
+}  // namespace engine
