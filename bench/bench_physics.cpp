@@ -1,4 +1,5 @@
-// Costs of physics queries: ray casts and overlap spheres in a 500-collider scene, and a fixed step.
+// Costs of physics queries: ray casts and overlap spheres in a 500-collider scene (with our exact
+// shape tests and with the library's), and a fixed step.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -60,8 +62,10 @@ void BuildScene(int dynamicBodies = 0) {
     engine::Engine::Step(1.0f / 60);
 }
 
-void BM_1000RaycastsUpTo30m(benchmark::State& state) {
+// The same queries with our exact box, sphere and capsule tests (the default) or the library's casts.
+void Raycasts(benchmark::State& state, bool plainShapeTests) {
     BuildScene();
+    engine::PhysicsWorld::Get().SetPlainShapeTests(plainShapeTests);
     Lcg rng;
     std::vector<std::pair<Vector3, Vector3>> rays;
     for (int i = 0; i < 1000; ++i) {
@@ -76,10 +80,17 @@ void BM_1000RaycastsUpTo30m(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(hits);
     state.counters["hit_share"] = static_cast<double>(hits) / (1000.0 * state.iterations());
-    state.SetLabel("goal < 2 ms per 1000");
+    state.SetLabel(plainShapeTests ? "goal < 2 ms per 1000" : "the library's casts, for comparison");
     engine::Engine::Reset();
 }
+void BM_1000RaycastsUpTo30m(benchmark::State& state) {
+    Raycasts(state, true);
+}
 BENCHMARK(BM_1000RaycastsUpTo30m)->Unit(benchmark::kMillisecond);
+void BM_1000RaycastsUpTo30mLibraryCasts(benchmark::State& state) {
+    Raycasts(state, false);
+}
+BENCHMARK(BM_1000RaycastsUpTo30mLibraryCasts)->Unit(benchmark::kMillisecond);
 
 // A projectile's pattern: something moves, then a ray is cast, a hundred times a frame.
 void BM_100MoveThenRaycast(benchmark::State& state) {
@@ -99,8 +110,9 @@ void BM_100MoveThenRaycast(benchmark::State& state) {
 }
 BENCHMARK(BM_100MoveThenRaycast)->Unit(benchmark::kMicrosecond);
 
-void BM_100OverlapSpheres(benchmark::State& state) {
+void OverlapSpheres(benchmark::State& state, bool plainShapeTests) {
     BuildScene();
+    engine::PhysicsWorld::Get().SetPlainShapeTests(plainShapeTests);
     Lcg rng;
     std::vector<Vector3> centres;
     for (int i = 0; i < 100; ++i) centres.push_back({rng.Next(-28, 28), 1, rng.Next(-28, 28)});
@@ -110,10 +122,17 @@ void BM_100OverlapSpheres(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(found);
     state.counters["found_per_query"] = static_cast<double>(found) / (100.0 * state.iterations());
-    state.SetLabel("goal < 0.3 ms per 100");
+    state.SetLabel(plainShapeTests ? "goal < 0.3 ms per 100" : "the library's tests, for comparison");
     engine::Engine::Reset();
 }
+void BM_100OverlapSpheres(benchmark::State& state) {
+    OverlapSpheres(state, true);
+}
 BENCHMARK(BM_100OverlapSpheres)->Unit(benchmark::kMicrosecond);
+void BM_100OverlapSpheresLibraryTests(benchmark::State& state) {
+    OverlapSpheres(state, false);
+}
+BENCHMARK(BM_100OverlapSpheresLibraryTests)->Unit(benchmark::kMicrosecond);
 
 void BM_FixedStepWith100Bodies(benchmark::State& state) {
     BuildScene(100);

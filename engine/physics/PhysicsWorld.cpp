@@ -36,6 +36,7 @@ void PhysicsWorld::Clear() {
 void PhysicsWorld::ResetSettings() {
     gravity_ = {0.0f, -9.81f, 0.0f};
     queriesHitTriggers_ = true;
+    plainShapeTests_ = true;
     ResetLayerCollisions();
     ignoredPairs_.clear();
     if (impl_) impl_->world.setGravity(Bt(gravity_));

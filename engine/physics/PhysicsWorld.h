@@ -94,6 +94,10 @@ class PhysicsWorld {
     void ResetLayerCollisions();
     void SetIgnorePair(const Collider* a, const Collider* b, bool ignore);
     bool IgnoresPair(const Collider* a, const Collider* b) const;
+    // Rays and overlap spheres test boxes, spheres and capsules with our own exact tests, far
+    // cheaper than the library's general casts; off leaves every shape to the library, to compare.
+    bool plainShapeTests() const { return plainShapeTests_; }
+    void SetPlainShapeTests(bool on) { plainShapeTests_ = on; }
     void ResetSettings();
 
     // Pushes moved transforms into the world; cheap when no transform changed.
@@ -113,6 +117,7 @@ class PhysicsWorld {
     std::unique_ptr<Impl> impl_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
+    bool plainShapeTests_ = true;
     uint32_t layerMasks_[32];
     std::vector<uint64_t> ignoredPairs_;  // sorted keys of collider serial pairs
 };

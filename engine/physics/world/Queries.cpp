@@ -17,6 +17,7 @@ void RunRay(PhysicsWorld::Impl& impl, RayCallback& cb, const Vector3& origin, co
     cb.from = Bt(origin);
     cb.dir = Bt(dir);
     cb.length = dist;
+    cb.plain = impl.owner->plainShapeTests();
     impl.OptimizeTree();
     impl.world.rayTest(Bt(origin), Bt(origin + dir * dist), cb);
 }
@@ -105,7 +106,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(centre)));
     OverlapCallback cb(*impl_, f, &probe);
-    cb.sphere = true;
+    cb.sphere = plainShapeTests_;
     cb.centre = Bt(centre);
     cb.radius = std::max(radius, kMinExtent);
     impl_->OptimizeTree();
