@@ -3,9 +3,7 @@
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
-#include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
-#include <Recast.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -17,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/physics/CharacterController.h"
@@ -30,25 +29,8 @@ Vector3 Ours(const float* v) {
     return {v[0], v[1], v[2]};
 }
 
-constexpr unsigned short kWalkFlag = 1;  // polygon flag of area 0
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxCorners = 64;
-
-// Recast's messages go to the engine log.
-class BuildContext : public rcContext {
-  public:
-    BuildContext() : rcContext(false) {}
-
-  protected:
-    void doLog(const rcLogCategory category, const char* msg, const int len) override {
-        std::string text = "navigation mesh build: " + std::string(msg, len);
-        if (category == RC_LOG_ERROR) {
-            Log::Error(text);
-        } else if (category == RC_LOG_WARNING) {
-            Log::Warning(text);
-        }
-    }
-};
 
 bool LeftOut(const Collider* c, int includeLayers) {
     if (!c->isActiveAndEnabled() || c->isTrigger()) return true;
@@ -120,115 +102,15 @@ bool NavSystem::Build(const NavMeshBuildSettings& s) {
         Log::Warning("navigation mesh build: no static colliders to build from");
         return false;
     }
-
-    BuildContext ctx;
-    rcConfig cfg{};
-    cfg.cs = std::max(s.cellSize, 0.01f);
-    cfg.ch = std::max(s.cellHeight, 0.01f);
-    cfg.walkableSlopeAngle = s.agentSlope;
-    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
-    cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
-    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(s.edgeMaxLength / cfg.cs);
-    cfg.maxSimplificationError = s.edgeMaxError;
-    cfg.minRegionArea = static_cast<int>(s.minRegionArea / (cfg.cs * cfg.cs));
-    cfg.mergeRegionArea = static_cast<int>(s.mergeRegionArea / (cfg.cs * cfg.cs));
-    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-    cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0 : cfg.cs * s.detailSampleDistance;
-    cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
-    const float* vp = &verts[0].x;
-    int nv = static_cast<int>(verts.size());
-    int nt = static_cast<int>(tris.size() / 3);
-    rcCalcBounds(vp, nv, cfg.bmin, cfg.bmax);
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    if (static_cast<long long>(cfg.width) * cfg.height > 40000000LL) {
-        Log::Error("navigation mesh build: the scene is too large for cell size " + std::to_string(cfg.cs));
-        return false;
-    }
-
-    struct Parts {
-        rcHeightfield* solid = rcAllocHeightfield();
-        rcCompactHeightfield* chf = rcAllocCompactHeightfield();
-        rcContourSet* cset = rcAllocContourSet();
-        rcPolyMesh* pmesh = rcAllocPolyMesh();
-        rcPolyMeshDetail* dmesh = rcAllocPolyMeshDetail();
-        ~Parts() {
-            rcFreeHeightField(solid);
-            rcFreeCompactHeightfield(chf);
-            rcFreeContourSet(cset);
-            rcFreePolyMesh(pmesh);
-            rcFreePolyMeshDetail(dmesh);
-        }
-    } parts;
-
-    if (!rcCreateHeightfield(&ctx, *parts.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-        return false;
-    std::vector<unsigned char> areas(nt, 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, vp, nv, tris.data(), nt, areas.data());
-    if (!rcRasterizeTriangles(&ctx, vp, nv, tris.data(), areas.data(), nt, *parts.solid, cfg.walkableClimb))
-        return false;
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *parts.solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *parts.solid);
-    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.solid, *parts.chf))
-        return false;
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *parts.chf)) return false;
-    if (!rcBuildDistanceField(&ctx, *parts.chf)) return false;
-    if (!rcBuildRegions(&ctx, *parts.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
-    if (!rcBuildContours(&ctx, *parts.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *parts.cset))
-        return false;
-    if (!rcBuildPolyMesh(&ctx, *parts.cset, cfg.maxVertsPerPoly, *parts.pmesh)) return false;
-    if (!rcBuildPolyMeshDetail(&ctx, *parts.pmesh, *parts.chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                               *parts.dmesh))
-        return false;
-    rcPolyMesh& pm = *parts.pmesh;
-    if (pm.npolys == 0) {
-        Log::Warning("navigation mesh build: nothing is walkable");
-        return false;
-    }
-    if (pm.nverts >= 0xffff) {
-        Log::Error("navigation mesh build: too many vertices; use a larger cell size");
-        return false;
-    }
-    for (int i = 0; i < pm.npolys; ++i) {
-        pm.areas[i] = 0;
-        pm.flags[i] = kWalkFlag;
-    }
-
-    dtNavMeshCreateParams params{};
-    params.verts = pm.verts;
-    params.vertCount = pm.nverts;
-    params.polys = pm.polys;
-    params.polyAreas = pm.areas;
-    params.polyFlags = pm.flags;
-    params.polyCount = pm.npolys;
-    params.nvp = pm.nvp;
-    params.detailMeshes = parts.dmesh->meshes;
-    params.detailVerts = parts.dmesh->verts;
-    params.detailVertsCount = parts.dmesh->nverts;
-    params.detailTris = parts.dmesh->tris;
-    params.detailTriCount = parts.dmesh->ntris;
-    params.walkableHeight = s.agentHeight;
-    params.walkableRadius = s.agentRadius;
-    params.walkableClimb = s.agentClimb;
-    rcVcopy(params.bmin, pm.bmin);
-    rcVcopy(params.bmax, pm.bmax);
-    params.cs = cfg.cs;
-    params.ch = cfg.ch;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) {
-        Log::Error("navigation mesh build: could not create the mesh data");
-        return false;
-    }
+    NavTileData tile;
+    if (!BuildNavTile(s, verts, tris, tile)) return false;
     auto mesh = std::make_unique<Mesh>();
     mesh->nav = dtAllocNavMesh();
-    if (dtStatusFailed(mesh->nav->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
+    if (dtStatusFailed(mesh->nav->init(tile.data, tile.size, DT_TILE_FREE_DATA))) {
         Log::Error("navigation mesh build: could not initialise the mesh");
         return false;
     }
+    tile.data = nullptr;  // the mesh frees it
     mesh->query = dtAllocNavMeshQuery();
     mesh->query->init(mesh->nav, 4096);
     mesh->crowd = dtAllocCrowd();
@@ -242,7 +124,7 @@ bool NavSystem::Build(const NavMeshBuildSettings& s) {
     mesh->filter.setIncludeFlags(0xffff);
     mesh->extents[0] = mesh->extents[2] = std::max(2.0f, s.agentRadius * 4);
     mesh->extents[1] = std::max(2.0f, s.agentHeight);
-    mesh->polygons = pm.npolys;
+    mesh->polygons = tile.polygons;
     mesh_ = std::move(mesh);
     for (NavMeshAgent* a : agents_) {
         a->warnedOffMesh_ = false;

@@ -1,0 +1,146 @@
+#include "engine/nav/NavMeshBuilder.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr unsigned short kWalkFlag = 1;  // polygon flag of area 0
+
+// Recast's messages go to the engine log.
+class BuildContext : public rcContext {
+  public:
+    BuildContext() : rcContext(false) {}
+
+  protected:
+    void doLog(const rcLogCategory category, const char* msg, const int len) override {
+        std::string text = "navigation mesh build: " + std::string(msg, len);
+        if (category == RC_LOG_ERROR) {
+            Log::Error(text);
+        } else if (category == RC_LOG_WARNING) {
+            Log::Warning(text);
+        }
+    }
+};
+
+}  // namespace
+
+NavTileData::~NavTileData() {
+    dtFree(data);
+}
+
+bool BuildNavTile(const NavMeshBuildSettings& s, const std::vector<Vector3>& verts,
+                  const std::vector<int>& tris, NavTileData& tile) {
+    BuildContext ctx;
+    rcConfig cfg{};
+    cfg.cs = std::max(s.cellSize, 0.01f);
+    cfg.ch = std::max(s.cellHeight, 0.01f);
+    cfg.walkableSlopeAngle = s.agentSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(s.edgeMaxLength / cfg.cs);
+    cfg.maxSimplificationError = s.edgeMaxError;
+    cfg.minRegionArea = static_cast<int>(s.minRegionArea / (cfg.cs * cfg.cs));
+    cfg.mergeRegionArea = static_cast<int>(s.mergeRegionArea / (cfg.cs * cfg.cs));
+    cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+    cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0 : cfg.cs * s.detailSampleDistance;
+    cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
+    const float* vp = &verts[0].x;
+    int nv = static_cast<int>(verts.size());
+    int nt = static_cast<int>(tris.size() / 3);
+    rcCalcBounds(vp, nv, cfg.bmin, cfg.bmax);
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    if (static_cast<long long>(cfg.width) * cfg.height > 40000000LL) {
+        Log::Error("navigation mesh build: the scene is too large for cell size " + std::to_string(cfg.cs));
+        return false;
+    }
+
+    struct Parts {
+        rcHeightfield* solid = rcAllocHeightfield();
+        rcCompactHeightfield* chf = rcAllocCompactHeightfield();
+        rcContourSet* cset = rcAllocContourSet();
+        rcPolyMesh* pmesh = rcAllocPolyMesh();
+        rcPolyMeshDetail* dmesh = rcAllocPolyMeshDetail();
+        ~Parts() {
+            rcFreeHeightField(solid);
+            rcFreeCompactHeightfield(chf);
+            rcFreeContourSet(cset);
+            rcFreePolyMesh(pmesh);
+            rcFreePolyMeshDetail(dmesh);
+        }
+    } parts;
+
+    if (!rcCreateHeightfield(&ctx, *parts.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return false;
+    std::vector<unsigned char> areas(nt, 0);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, vp, nv, tris.data(), nt, areas.data());
+    if (!rcRasterizeTriangles(&ctx, vp, nv, tris.data(), areas.data(), nt, *parts.solid, cfg.walkableClimb))
+        return false;
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *parts.solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *parts.solid);
+    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *parts.solid, *parts.chf))
+        return false;
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *parts.chf)) return false;
+    if (!rcBuildDistanceField(&ctx, *parts.chf)) return false;
+    if (!rcBuildRegions(&ctx, *parts.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+    if (!rcBuildContours(&ctx, *parts.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *parts.cset))
+        return false;
+    if (!rcBuildPolyMesh(&ctx, *parts.cset, cfg.maxVertsPerPoly, *parts.pmesh)) return false;
+    if (!rcBuildPolyMeshDetail(&ctx, *parts.pmesh, *parts.chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
+                               *parts.dmesh))
+        return false;
+    rcPolyMesh& pm = *parts.pmesh;
+    if (pm.npolys == 0) {
+        Log::Warning("navigation mesh build: nothing is walkable");
+        return false;
+    }
+    if (pm.nverts >= 0xffff) {
+        Log::Error("navigation mesh build: too many vertices; use a larger cell size");
+        return false;
+    }
+    for (int i = 0; i < pm.npolys; ++i) {
+        pm.areas[i] = 0;
+        pm.flags[i] = kWalkFlag;
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = pm.verts;
+    params.vertCount = pm.nverts;
+    params.polys = pm.polys;
+    params.polyAreas = pm.areas;
+    params.polyFlags = pm.flags;
+    params.polyCount = pm.npolys;
+    params.nvp = pm.nvp;
+    params.detailMeshes = parts.dmesh->meshes;
+    params.detailVerts = parts.dmesh->verts;
+    params.detailVertsCount = parts.dmesh->nverts;
+    params.detailTris = parts.dmesh->tris;
+    params.detailTriCount = parts.dmesh->ntris;
+    params.walkableHeight = s.agentHeight;
+    params.walkableRadius = s.agentRadius;
+    params.walkableClimb = s.agentClimb;
+    rcVcopy(params.bmin, pm.bmin);
+    rcVcopy(params.bmax, pm.bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    if (!dtCreateNavMeshData(&params, &tile.data, &tile.size)) {
+        Log::Error("navigation mesh build: could not create the mesh data");
+        return false;
+    }
+    tile.polygons = pm.npolys;
+    return true;
+}
+
+}  // namespace engine
