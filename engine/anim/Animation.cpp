@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingMethods.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -20,6 +23,17 @@ struct Registry {
 Registry& Live() {
     static Registry registry;
     return registry;
+}
+
+// An event's receivers are the object's components: an event nothing answers is reported once per
+// name and kind of object.
+std::string ComponentTypes(const GameObject* go) {
+    std::string out;
+    for (auto& c : go->components()) {
+        if (!out.empty()) out += "+";
+        out += c->Type() ? c->Type()->name : typeid(*c).name();
+    }
+    return out;
 }
 
 }  // namespace
@@ -173,7 +187,10 @@ void Animation::Tick(float deltaTime) {
     fired_.clear();
     Handle<Animation> self(this);
     for (auto& name : names) {
-        if (!gameObject()->SendMessage(name)) WarnMissing("no receiver for animation event", name);
+        if (!gameObject()->SendMessage(name) &&
+            MissingMethods::FirstReport(name, ComponentTypes(gameObject())))
+            Log::Warning("Animation on " + transform()->Path() + ": no receiver for animation event \"" +
+                         name + "\"");
         if (!self) return;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingMethods.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Probes.h"
 #include "engine/core/Resources.h"
@@ -66,6 +67,7 @@ void Engine::Reset() {
     State().fixedAccumulator = 0;
     Input::Reset();
     Probes::Clear();
+    MissingMethods::Reset();
     ScriptHooks::Reset();
     Application::Reset();
     Prefs::Reset();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MissingMethods.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
@@ -329,6 +331,10 @@ void World::AddInvoke(Component* owner, const std::string& method, float delay, 
     const auto* call = owner->type_ ? owner->type_->FindMethod(method) : nullptr;
     if (!call) {
         if (Trace::Enabled()) Trace::Line("invoke", "no method " + method + " on " + owner->name());
+        std::string type = owner->type_ ? owner->type_->name : typeid(*owner).name();
+        if (MissingMethods::FirstReport(method, type))
+            Log::Warning(std::string(rate < 0 ? "timed call" : "repeating call") + " \"" + method + "\" on " +
+                         owner->name() + ": " + type + " has no method of that name");
         return;
     }
     Invocation inv;

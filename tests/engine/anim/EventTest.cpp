@@ -96,4 +96,21 @@ TEST_F(EventTest, AnEventWithoutReceiverIsLoggedOnce) {
     EXPECT_EQ(log.Count("no receiver for animation event \"Nobody\""), 1);
 }
 
+TEST_F(EventTest, AMissingReceiverIsLoggedOncePerKindOfObjectAndDeliberateNoOpsStaySilent) {
+    auto clip = Clip(WrapMode::Loop, {{0.25f, "Nobody"}, {0.3f, "RecycleMySelf"}, {0.35f, "DisappearDonut"}});
+    // Two more models: one of the same kind, one without a listener.
+    engine::Animation* same = engine::GameObject::Create("Same")->AddComponent<engine::Animation>();
+    same->gameObject()->AddComponent<Listener>();
+    engine::Animation* bare = engine::GameObject::Create("Bare")->AddComponent<engine::Animation>();
+    engine::LogCapture log;
+    for (engine::Animation* a : {anim, same, bare}) {
+        if (a != anim) a->AddClip(clip);
+        a->Play("c");
+    }
+    Frames(12);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 2);
+    EXPECT_EQ(log.Count("Animation on Model: no receiver for animation event \"Nobody\""), 1);
+    EXPECT_EQ(log.Count("Animation on Bare: no receiver for animation event \"Nobody\""), 1);
+}
+
 }  // namespace

@@ -57,6 +57,32 @@ TEST_F(TimedCallTest, UnknownMethodDoesNothing) {
     EXPECT_EQ(ticker->ticks, 0);
 }
 
+// A stand-in of another kind, with no methods of its own.
+class Quiet : public engine::Component {};
+
+TEST_F(TimedCallTest, AMisspeltNameWarnsOncePerNameAndTypeAndDeliberateNoOpsStaySilent) {
+    engine::TypeBuilder<Quiet>("Quiet");
+    auto* second = engine::GameObject::Create("T2")->AddComponent<Ticker>();
+    auto* quiet = engine::GameObject::Create("Q")->AddComponent<Quiet>();
+    engine::LogCapture log;
+    ticker->Invoke("Tik", 0);
+    second->Invoke("Tik", 1);              // same name, same type: already reported
+    ticker->InvokeRepeating("Tik", 0, 1);  // a repeating call of it too
+    quiet->Invoke("Tik", 0);               // another type
+    ticker->InvokeRepeating("Tock", 0, 1);
+    for (const char* deliberate : {"DisappearDonut", "RecycleMySelf"}) {
+        ticker->Invoke(deliberate, 0);
+        quiet->InvokeRepeating(deliberate, 0, 1);
+    }
+    engine::Engine::StepFrames(3);
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 3);
+    EXPECT_EQ(log.Count("timed call \"Tik\" on T: Ticker has no method of that name"), 1);
+    EXPECT_EQ(log.Count("timed call \"Tik\" on Q: Quiet has no method of that name"), 1);
+    EXPECT_EQ(log.Count("repeating call \"Tock\" on T: Ticker has no method of that name"), 1);
+    EXPECT_FALSE(ticker->IsInvoking());
+    EXPECT_EQ(ticker->ticks, 0);
+}
+
 TEST_F(TimedCallTest, KeepsRunningWhileDisabledOrInactiveButDestroyCancels) {
     ticker->InvokeRepeating("Tick", 0, 0.1f);
     ticker->SetEnabled(false);
