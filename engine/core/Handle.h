@@ -1,5 +1,6 @@
 #pragma once
 // Weak, generation-checked references to scene objects and components.
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -62,8 +63,13 @@ class Handle {
             return static_cast<T*>(static_cast<Component*>(p));
         }
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through a handle whose object is gone is a bug: debug builds stop there.
+    T* operator->() const {
+        T* target = Get();
+        assert(target && "Handle used after its object was destroyed");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsNone() const { return Get() == nullptr; }
     void Reset() { id_ = {}; }

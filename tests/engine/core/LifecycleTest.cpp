@@ -150,6 +150,25 @@ TEST_F(LifecycleTest, HandleToARecycledSlotStaysNone) {
     EXPECT_TRUE(Handle<GameObject>(b));
 }
 
+TEST_F(LifecycleTest, ReachingThroughAHandleWhoseObjectIsGoneStopsADebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out of this build";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GameObject* a = GameObject::Create("A");
+    auto* r = a->AddComponent<Recorder>();
+    Handle<GameObject> object(a);
+    Handle<Recorder> component(r);
+    EXPECT_EQ(object->name(), "A");
+    EXPECT_EQ(component->label, "r");
+    engine::Destroy(a);
+    Frames(1);
+    EXPECT_DEATH(object->name(), "after its object was destroyed");
+    EXPECT_DEATH((void)component->label, "after its object was destroyed");
+    EXPECT_DEATH((void)(*component).label, "after its object was destroyed");
+#endif
+}
+
 TEST_F(LifecycleTest, NeverActivatedObjectGetsNoDestroyCall) {
     GameObject* go = GameObject::Create("A");
     go->SetActive(false);
