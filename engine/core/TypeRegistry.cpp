@@ -1,5 +1,8 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -15,6 +18,15 @@ struct Registry {
 Registry& Get() {
     static Registry registry;
     return registry;
+}
+
+// The C++ name of a type, for messages.
+std::string ReadableName(std::type_index type) {
+    int status = 0;
+    char* plain = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : type.name();
+    std::free(plain);
+    return name;
 }
 
 }  // namespace
@@ -67,6 +79,13 @@ TypeInfo& TypeRegistry::Add(const std::string& name, std::type_index type) {
     r.byName.emplace(name, std::move(info));
     r.byType[type] = raw;
     return *raw;
+}
+
+const TypeInfo* TypeRegistry::FindBase(std::type_index base, const TypeInfo& derived) {
+    if (const TypeInfo* found = Find(base)) return found;
+    Log::Error("type " + derived.name + ": its base " + ReadableName(base) + " is not registered yet, so " +
+               derived.name + " lacks the base's methods and attributes (register the base first)");
+    return nullptr;
 }
 
 std::vector<std::string> TypeRegistry::Names() {

@@ -42,6 +42,9 @@ class TypeRegistry {
     static const TypeInfo* Find(std::type_index type);
     static TypeInfo& Add(const std::string& name, std::type_index type);
     static std::vector<std::string> Names();
+    // The registered entry of `derived`'s base; null, with an error logged, when the base is not
+    // registered yet (its methods and attributes would silently be missing).
+    static const TypeInfo* FindBase(std::type_index base, const TypeInfo& derived);
 };
 
 // Fluent registration: TypeBuilder<Door>("Door").Base<Trigger>().Attr("speed", &Door::m_fSpeed).Method(...)
@@ -57,7 +60,7 @@ class TypeBuilder {
 
     template <typename B>
     TypeBuilder& Base() {
-        info_.base = TypeRegistry::Find(std::type_index(typeid(B)));
+        info_.base = TypeRegistry::FindBase(std::type_index(typeid(B)), info_);
         return *this;
     }
 
