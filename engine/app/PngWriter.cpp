@@ -1,58 +1,28 @@
 #include "engine/app/PngWriter.h"
 
-#include <zlib.h>
+#include <png.h>
 
-#include <fstream>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-
-void Put32(std::string& out, uint32_t v) {
-    out += static_cast<char>(v >> 24);
-    out += static_cast<char>(v >> 16);
-    out += static_cast<char>(v >> 8);
-    out += static_cast<char>(v);
-}
-
-void Chunk(std::string& out, const char* type, const std::string& data) {
-    Put32(out, static_cast<uint32_t>(data.size()));
-    std::string body = std::string(type, 4) + data;
-    out += body;
-    Put32(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size())));
-}
-
-}  // namespace
 
 bool WritePng(const std::string& file, int width, int height, const std::vector<uint8_t>& rgba) {
-    std::string raw;
-    raw.reserve(static_cast<size_t>(height) * (width * 4 + 1));
-    for (int y = 0; y < height; ++y) {
-        raw += '\0';  // no filter
-        raw.append(reinterpret_cast<const char*>(rgba.data()) + static_cast<size_t>(y) * width * 4,
-                   width * 4);
-    }
-    uLongf size = compressBound(raw.size());
-    std::string packed(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
-                  raw.size(), 6) != Z_OK) {
-        Log::Error("cannot compress screenshot " + file);
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * height * 4) {
+        Log::Error("cannot write screenshot " + file + ": no " + std::to_string(width) + "x" +
+                   std::to_string(height) + " image to write");
         return false;
     }
-    packed.resize(size);
-    std::string png = "\x89PNG\r\n\x1a\n";
-    std::string header;
-    Put32(header, static_cast<uint32_t>(width));
-    Put32(header, static_cast<uint32_t>(height));
-    header += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA
-    Chunk(png, "IHDR", header);
-    Chunk(png, "IDAT", packed);
-    Chunk(png, "IEND", "");
-    std::ofstream out(file, std::ios::binary);
-    out.write(png.data(), static_cast<std::streamsize>(png.size()));
-    if (!out) {
-        Log::Error("cannot write screenshot " + file);
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, file.c_str(), 0, rgba.data(), width * 4, nullptr)) {
+        Log::Error("cannot write screenshot " + file + ": " + image.message);
+        png_image_free(&image);
         return false;
     }
     return true;
