@@ -28,6 +28,7 @@ void ExitUI::OnEnable() {
     UILogic::OnEnable();
     Platform* platform = Platform::GetInstance();
     engine::Handle<ExitUI> self(this);
+    m_oListenerPlatform = platform;
     m_iAdClosedListener = platform->RegisterFullScreenExitClosedListener([self] {
         if (ExitUI* exit = self.Get()) exit->SetNoAdPos();
     });
@@ -37,11 +38,11 @@ void ExitUI::OnEnable() {
 
 void ExitUI::OnDisable() {
     UILogic::OnDisable();
-    if (m_iAdClosedListener != 0) {
-        if (Platform* platform = Platform::GetInstance())
-            platform->UnRegisterFullScreenExitClosedListener(m_iAdClosedListener);
-        m_iAdClosedListener = 0;
-    }
+    // The platform it was registered with, if it is still there; none is made while closing.
+    if (Platform* platform = m_oListenerPlatform.Get())
+        platform->UnRegisterFullScreenExitClosedListener(m_iAdClosedListener);
+    m_oListenerPlatform.Reset();
+    m_iAdClosedListener = 0;
 }
 
 void ExitUI::Update() {

@@ -8,6 +8,8 @@ namespace engine {
 class Transform;
 }
 
+class Platform;
+
 class ExitUI : public UILogic {
   public:
     // Local y of the three buttons and of the title only.
@@ -32,5 +34,6 @@ class ExitUI : public UILogic {
     engine::Handle<engine::Transform> trsBtnYes;
     engine::Handle<engine::Transform> trsBtnNo;
     engine::Handle<engine::Transform> trsBtnMoregame;
-    int m_iAdClosedListener = 0;  // 0: none registered
+    engine::Handle<Platform> m_oListenerPlatform;  // where the advert-closed listener is registered
+    int m_iAdClosedListener = 0;                   // 0: none registered
 };

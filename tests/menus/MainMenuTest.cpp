@@ -4,6 +4,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Transform.h"
 #include "foundation/flow/EuScene.h"
+#include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
 #include "menus/FirstUI.h"
 
@@ -151,6 +152,20 @@ TEST_F(MainMenuTest, TheBackKeyOpensTheQuitDialog) {
     BackKey();
     EXPECT_EQ(Top(), "eu_exit_ui");
     EXPECT_TRUE(Shown("UIRoot/ExitUIPanel(Clone)"));
+}
+
+// A scene without an audio registry: the menus play nothing and go on.
+TEST_F(MainMenuTest, WithoutAnAudioRegistryTheMenusStayQuiet) {
+    MakeUIRoot();
+    UIMgr* mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
+    mgr->ActiveFirstUI();
+    Seconds(0.5f);
+    Tap(Card("TextureStoryMode"));
+    Seconds(0.8f);
+    ASSERT_EQ(Top(), "eu_select_level_ui");
+    Tap(std::string(SELECT) + "/ContainerDown/PanelLevelItem/Pages/ChapterContainer0/LevelItem0");
+    ASSERT_NE(Store()->m_oNormalModeLevel, nullptr);
+    EXPECT_EQ(Store()->m_oNormalModeLevel->m_iLevelId, 1);
 }
 
 struct LevelDigits {
