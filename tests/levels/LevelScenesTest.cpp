@@ -1,0 +1,111 @@
+// The shipped level scenes: each loads with its start-up object and spawn points, builds a
+// navigation mesh on which its born point reaches every door trigger, and puts walls and fences on
+// the layers the sight and placement rays expect.
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "foundation/common/Layer.h"
+#include "foundation/flow/StartUpScene.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+const std::vector<std::string> kLevelScenes = {
+    "DormitoryScene", "OutdoorScene", "WareHouseScene", "AntechamberScene", "OfficeHall",  "ArchivesScene",
+    "cj_zouLang01",   "cj_zouLang02", "cj_zouLang03",   "cj_zouLang04",     "cj_zouLang05"};
+
+void ForEachObject(engine::Transform* t, const std::function<void(engine::GameObject*)>& fn) {
+    fn(t->gameObject());
+    for (int i = 0; i < t->childCount(); ++i) ForEachObject(t->GetChild(i), fn);
+}
+
+std::vector<engine::GameObject*> Named(const std::string& name) {
+    std::vector<engine::GameObject*> found;
+    for (engine::GameObject* root : engine::SceneManager::activeScene()->GetRootGameObjects())
+        ForEachObject(root->transform(), [&](engine::GameObject* go) {
+            if (go->name() == name) found.push_back(go);
+        });
+    return found;
+}
+
+class LevelScenesTest : public GameTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(LevelScenesTest, LoadsCleanlyAndItsBornPointReachesEveryDoorTrigger) {
+    engine::LogCapture log;
+    LoadScene(GetParam());
+    for (const auto& [level, line] : log.Lines()) EXPECT_NE(level, engine::LogLevel::Error) << line;
+
+    engine::GameObject* parent = Find("SceneParent");
+    ASSERT_NE(parent, nullptr);
+    EXPECT_FALSE(parent->GetComponent<StartUpScene>()->m_listNPCSpawnPoint.empty());
+    engine::Transform* born = parent->transform()->Find("BornPoint1");
+    ASSERT_NE(born, nullptr);
+
+    ASSERT_TRUE(engine::NavMesh::isBuilt());
+    engine::NavMeshHit start;
+    ASSERT_TRUE(engine::NavMesh::SamplePosition(born->position(), start, 1.0f)) << "born point off the mesh";
+    std::vector<engine::GameObject*> triggers = Named("ShiftTrigger");
+    ASSERT_FALSE(triggers.empty());
+    for (engine::GameObject* trigger : triggers) {
+        std::string door = trigger->transform()->parent()->gameObject()->name();
+        engine::NavMeshHit end;
+        ASSERT_TRUE(engine::NavMesh::SamplePosition(trigger->transform()->position(), end, 1.5f)) << door;
+        engine::NavMeshPath path;
+        ASSERT_TRUE(engine::NavMesh::CalculatePath(start.position, end.position, path)) << door;
+        EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << door;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelScenesTest, ::testing::ValuesIn(kLevelScenes),
+                         [](const auto& info) { return info.param; });
+
+class LevelSceneLayersTest : public GameTest {};
+
+// Sight rays use the solid layer only: cell bars and yard fences let them through, walls do not.
+TEST_F(LevelSceneLayersTest, BarsAndFencesAreSeeThroughAndWallsAreSolid) {
+    struct Case {
+        const char* scene;
+        engine::Vector3 from, to;
+        int seeThroughLayer;  // 0: a solid wall lies between
+    };
+    const Case cases[] = {
+        {"DormitoryScene", {-5, 1.5f, 0}, {-5, 1.5f, 5}, Layer::TRANSPARENT_FENCE},  // into a cell
+        {"OutdoorScene",
+         {-12, 1.5f, 0},
+         {-4, 1.5f, 0},
+         Layer::SPORTSFACILITY_TRANSPANRENTFENCE},                                    // the court
+        {"AntechamberScene", {6, 1.2f, 0}, {6, 1.2f, -6}, Layer::TRANSPARENT_FENCE},  // visiting booth
+        {"DormitoryScene", {-12, 1.5f, 5}, {-8, 1.5f, 5}, 0},                         // cell to cell
+        {"ArchivesScene", {0, 1.5f, 0}, {0, 1.5f, 6}, 0},                             // into a room
+    };
+    for (const Case& c : cases) {
+        LoadScene(c.scene, 1);
+        engine::RaycastHit hit;
+        bool blocked = engine::Physics::Linecast(c.from, c.to, hit, 1 << Layer::NO_TRANSPARENT_COLLIDER,
+                                                 engine::QueryTriggerInteraction::Ignore);
+        if (c.seeThroughLayer) {
+            EXPECT_FALSE(blocked) << c.scene << " "
+                                  << (hit.collider ? hit.collider->gameObject()->name() : "");
+            EXPECT_TRUE(engine::Physics::Linecast(c.from, c.to, hit, 1 << c.seeThroughLayer,
+                                                  engine::QueryTriggerInteraction::Ignore))
+                << c.scene << ": no fence on layer " << c.seeThroughLayer;
+        } else {
+            EXPECT_TRUE(blocked) << c.scene;
+        }
+    }
+}
+
+TEST_F(LevelSceneLayersTest, TheArchivesCarryTheirTwoClosedSwitches) {
+    LoadScene("ArchivesScene", 1);
+    EXPECT_NE(Find("cj_Archives_170512(Clone)/Prop_Switch_001_close"), nullptr);
+    EXPECT_NE(Find("cj_Archives_170512(Clone)/Prop_Switch_002_close"), nullptr);
+}
+
+}  // namespace
