@@ -7,10 +7,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/screens/BaseButton.h"
+#include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
 #include "foundation/services/AdsManager.h"
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "hud/TutorialUI.h"
 #include "menus/VideoAdRewardMgr.h"
 
 namespace {
@@ -78,6 +80,15 @@ void BaseSmallGame::StartFrame(bool firstTickAtOnce) {
 
 void BaseSmallGame::ShowLeftTime(int seconds) {
     if (engine::UILabel* lab = _labRemainTime.Get()) lab->SetText(std::to_string(seconds));
+}
+
+TutorialUI* BaseSmallGame::OpenTutorial() {
+    if (UIMgr* mgr = UIMgr::GetInstance()) mgr->ActiveTutorialUI();
+    return TutorialUI::GetInstance();
+}
+
+void BaseSmallGame::EndTutorial() {
+    if (TutorialUI* overlay = TutorialUI::GetInstance()) overlay->EndClick();
 }
 
 void BaseSmallGame::StopCountdown() {

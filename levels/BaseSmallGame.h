@@ -14,6 +14,8 @@ class GameObject;
 class UILabel;
 }  // namespace engine
 
+class TutorialUI;
+
 class BaseSmallGame : public UILogic {
   public:
     // The last mini-game screen made in the scene, or null once it is destroyed.
@@ -61,6 +63,10 @@ class BaseSmallGame : public UILogic {
     // The win reported without the complete flag (the puzzle's way).
     void ReportSuccess();
     void StopCountdown();
+    // The tutorial overlay, opened; null in a scene without one.
+    static TutorialUI* OpenTutorial();
+    // Ends the overlay's presentation when there is an overlay.
+    static void EndTutorial();
     void ShowLeftTime(int seconds);
     // A child by path, else the first descendant of that name.
     engine::GameObject* Child(const std::string& path) const;

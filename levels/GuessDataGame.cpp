@@ -14,6 +14,7 @@
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UISign.h"
 #include "foundation/stores/GuideProgressMgr.h"
+#include "hud/TutorialUI.h"
 #include "menus/SelectLevelUI.h"
 
 namespace {
@@ -177,12 +178,26 @@ void GuessDataGame::ActiveGuide() {
     if (m_bShowGuide) return;
     m_bShowGuide = true;
     m_bActiveTutorial = true;
+    if (m_iTutorialStep < 0 || m_iTutorialStep > 1) return;
+    engine::GameObject* button = (m_iTutorialStep == 0 ? m_objTutorialStep1Btn : m_objTutorialStep2Btn).Get();
+    TutorialUI* overlay = OpenTutorial();
+    if (!overlay || !button) return;
+    // The button, its digit and the digit row, added up: where the button sits on the screen.
+    engine::Transform* digit = button->transform()->parent();
+    engine::Vector3 position = button->transform()->localPosition();
+    if (digit) position = position + digit->localPosition();
+    if (engine::GameObject* widget = Child("DataWidget"))
+        position = position + widget->transform()->localPosition();
+    overlay->GuideTriggerClick(position, {button});
+    overlay->ActiveHint("Guess the password number. More ore less is shown by the math symbols.",
+                        m_iTutorialStep == 0 ? engine::Vector3(-195, -146, 0) : engine::Vector3(182, -54, 0));
 }
 
 void GuessDataGame::EndGuideClick() {
     if (!m_bShowGuide) return;
     m_bShowGuide = false;
     m_bActiveTutorial = false;
+    EndTutorial();
     ++m_iTutorialStep;
     if (m_iTutorialStep > 1)
         GuideProgressMgr::GetInstance()->SaveFinishedGuessDataUnlockGuide();

@@ -15,6 +15,7 @@
 #include "foundation/screens/UISign.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "foundation/tables/DiceGameDataTable.h"
+#include "hud/TutorialUI.h"
 #include "levels/DataItem.h"
 
 using QDX_DATA_TABLE::DiceGameDataTable;
@@ -177,12 +178,25 @@ void RotateDataGame::ActiveGuide() {
     if (m_bShowGuide) return;
     m_bShowGuide = true;
     m_bActiveTutorial = true;
+    struct Step {
+        int row, column;
+        engine::Vector3 hint;
+    };
+    static constexpr Step kSteps[3] = {{0, 1, {0, -50, 0}}, {1, 1, {0, -124, 0}}, {1, 2, {176, -124, 0}}};
+    if (m_iTutorialStep < 0 || m_iTutorialStep > 2) return;
+    const Step& step = kSteps[m_iTutorialStep];
+    TutorialUI* overlay = OpenTutorial();
+    DataItem* tile = Tile(step.row, step.column);
+    if (!overlay || !tile) return;
+    overlay->GuideTriggerClick(tile->transform()->localPosition(), {tile->gameObject()});
+    overlay->ActiveHint("Rotate the squares to make the neighboring numbers the same.", step.hint);
 }
 
 void RotateDataGame::EndGuideClick() {
     if (!m_bShowGuide) return;
     m_bShowGuide = false;
     m_bActiveTutorial = false;
+    EndTutorial();
     ++m_iTutorialStep;
     if (m_iTutorialStep > 2)
         GuideProgressMgr::GetInstance()->SaveFinishedRotateDataUnlockGuide();

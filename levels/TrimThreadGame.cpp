@@ -13,6 +13,7 @@
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UISign.h"
 #include "foundation/stores/GuideProgressMgr.h"
+#include "hud/TutorialUI.h"
 #include "levels/ThreadItem.h"
 #include "menus/SelectLevelUI.h"
 
@@ -201,6 +202,12 @@ void TrimThreadGame::DetectLightState() {
         }
     }
     m_bActiveTutorial = true;
+    if (TutorialUI* overlay = OpenTutorial()) {
+        ThreadItem* item = Item(kGuideWire);
+        engine::GameObject* wire = item ? item->gameObject() : nullptr;
+        overlay->GuideTriggerClick(wire ? wire->transform()->localPosition() : engine::Vector3(), {wire});
+        overlay->ActiveHint("When the two bulb on the same wire are lighted up, cut the wire.", {0, -50, 0});
+    }
     m_bShowGuide = false;
 }
 
@@ -208,6 +215,7 @@ void TrimThreadGame::EndGuideClick() {
     if (!m_bActiveTutorial) return;
     m_bActiveTutorial = false;
     GuideProgressMgr::GetInstance()->SaveFinishedTrimthreadGuide();
+    EndTutorial();
 }
 
 void TrimThreadGame::Register() {

@@ -11,6 +11,7 @@
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UISign.h"
 #include "foundation/stores/GuideProgressMgr.h"
+#include "hud/TutorialUI.h"
 #include "levels/LockChip.h"
 #include "levels/Needle.h"
 #include "menus/SelectLevelUI.h"
@@ -86,7 +87,7 @@ void UnLockUI::Update() {
 void UnLockUI::OnBtnClick(BaseButton* obj) {
     if (DealFrameClick(obj->m_iSign)) return;
     if (obj->m_iSign != UISign::UNLOCK_GAME_UI_TRIGGER_COLLIDE) return;
-    // Without the tutorial overlay on top, the tap that would land on it lands here.
+    // In a scene without the tutorial overlay, the tap that would land on it lands here.
     if (m_bActiveTutorial) {
         EndGuideStrike();
         return;
@@ -136,6 +137,15 @@ engine::Routine UnLockUI::DetectNeedlePos() {
             std::fabs(first->transform()->localPosition().x - needle->NeedleNextPos()) < 4) {
             m_bShowGuide = false;
             m_bActiveTutorial = true;
+            if (TutorialUI* overlay = OpenTutorial()) {
+                engine::Handle<UnLockUI> self(this);
+                overlay->TriggerNeedleGuide(
+                    [self] {
+                        if (UnLockUI* s = self.Get()) s->EndGuideStrike();
+                    },
+                    needle->transform()->localPosition());
+                overlay->ActiveHint("Click on any region to unlock!", {0, 0, 0});
+            }
         }
         co_await engine::NextFrame();
     }
@@ -145,6 +155,7 @@ void UnLockUI::EndGuideStrike() {
     m_bActiveTutorial = false;
     if (Needle* needle = m_oNeedle.Get()) needle->HitChip();
     GuideProgressMgr::GetInstance()->SaveFinishedNeedleUnlockGuide();
+    EndTutorial();
 }
 
 void UnLockUI::Register() {

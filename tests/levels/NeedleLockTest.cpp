@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "SmallGameFixture.h"
+#include "hud/TutorialUI.h"
 #include "levels/LockChip.h"
 #include "levels/Needle.h"
 #include "levels/UnLockUI.h"
@@ -115,8 +116,13 @@ TEST_F(NeedleLockTest, TheFirstLockWaitsAtTheFirstPinForTheTap) {
     Seconds(2);
     EXPECT_EQ(NeedleX(), stopped);
     EXPECT_EQ(TextOf(lock, "SpriteTime/LabelRemianTime"), "90");  // the clock holds too
-    TapObject(ChildOf(lock, "TriggerCollide"));
+    TutorialUI* overlay = TutorialUI::GetInstance();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->m_bShowNeedleGuide);
+    TapObject(ChildOf(lock, "TriggerCollide"));  // on the overlay's faint dimmer above the lock
     Seconds(0.5f);
     EXPECT_TRUE(lock->_arrLockChip[0]->IsOpen());
     EXPECT_TRUE(GuideProgressMgr::GetInstance()->IsFinishedNeedleUnlockGuide());
+    EXPECT_FALSE(overlay->m_bShowNeedleGuide);
+    EXPECT_FALSE(overlay->clickEvent);  // the overlay took the tap and ran the strike
 }

@@ -31,10 +31,11 @@ TEST_F(NumberGuessingTest, TheFirstGameShows5572AndTwoGuidedPressesFindTheHidden
     EXPECT_NEAR(SymbolTurn(), 0, 0.01);  // the hidden number is smaller
     Seconds(3);
     EXPECT_EQ(TextOf(game, "SpriteTime/LabelRemainTime"), "90");
-    TapObject(Button(1, false));
+    // The guided button sits above the overlay's dimmer meanwhile.
+    TapObject(game->m_objTutorialStep1Btn.Get());
     EXPECT_EQ(game->ShownData(), 5562);
     EXPECT_NEAR(std::fabs(SymbolTurn()), 180, 0.01);  // now it is larger
-    TapObject(Button(0, true));
+    TapObject(game->m_objTutorialStep2Btn.Get());
     EXPECT_EQ(Symbol()->spriteName(), "DengHao");
     EXPECT_TRUE(game->m_bComplete);
     EXPECT_TRUE(GuideProgressMgr::GetInstance()->IsFinishedGuessDataUnlockGuide());

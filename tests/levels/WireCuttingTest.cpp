@@ -1,5 +1,6 @@
 #include "SmallGameFixture.h"
 #include "engine/ui/UISprite.h"
+#include "hud/TutorialUI.h"
 #include "levels/ThreadItem.h"
 #include "levels/TrimThreadGame.h"
 
@@ -103,7 +104,13 @@ TEST_F(WireCuttingTest, TheFirstGameLightsOnlyTheMiddleWireAndHoldsTheClock) {
     }
     Seconds(3);
     EXPECT_EQ(TimeLeft(), "90");
+    TutorialUI* overlay = TutorialUI::GetInstance();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->m_bShowHint);
+    TapObject(WireButton(0));  // the dimmer takes it: no wrong cut
+    EXPECT_EQ(Heard(EuAudioType::eu_game_wrong), 0);
     TapObject(WireButton(2));
+    EXPECT_EQ(Wire(2)->transform()->parent(), game->transform());  // back from above the dimmer
     EXPECT_TRUE(Wire(2)->m_bThreadTrimmed);
     EXPECT_EQ(game->m_listItemIndex, (std::vector<int>{0, 1, 3, 4}));
     EXPECT_TRUE(GuideProgressMgr::GetInstance()->IsFinishedTrimthreadGuide());
