@@ -15,6 +15,7 @@
 #include "engine/ui/UITouchCollider.h"
 #include "foundation/screens/UILogic.h"
 #include "foundation/screens/UIMgr.h"
+#include "menus/SigninItem.h"
 
 namespace {
 
@@ -165,11 +166,14 @@ void TutorialUI::TriggerClickInEquipUIGrid(engine::Vector3 position, engine::Vec
     ShowFirstCircle(position);
 }
 
-void TutorialUI::TriggerDailyBonusGuide(engine::Vector3 position, engine::Vector3 scale, SigninItem* /*item*/,
+void TutorialUI::TriggerDailyBonusGuide(engine::Vector3 position, engine::Vector3 scale, SigninItem* item,
                                         ActionDelegate act) {
     if (m_bTriggerDailyBonus) return;
     m_bTriggerDailyBonus = true;
-    _objSigninItem = AddShowCopy("UI/SignInItem", position, scale);
+    engine::GameObject* copy = AddShowCopy("UI/SignInItem", position, scale);
+    _objSigninItem = copy;
+    if (SigninItem* cell = copy ? copy->GetComponent<SigninItem>() : nullptr; cell && item)
+        cell->UpdateUI(*item);
     clickEvent = std::move(act);
     ShowFirstCircle(position);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/UITouchCollider.h"
 #include "foundation/screens/UIMgr.h"
 #include "hud/TutorialUI.h"
+#include "menus/SigninItem.h"
 #include "support/GameFixture.h"
 
 // The shipped overlay over a small screen of buttons that the steps point at.
@@ -243,4 +244,26 @@ TEST_F(TutorialUITest, SeveralPresentationsEndTogether) {
     mgr->ActiveTutorialUI();
     overlay->ActiveHint("Slide the screen to look around.", {0, 30, 0});
     EXPECT_TRUE(Shown("LabelHint"));
+}
+
+TEST_F(TutorialUITest, TheSignInDayIsACopyThatShowsButCannotBeTapped) {
+    engine::GameObject* day = engine::UITools::AddChild(hud, "UI/SignInItem");
+    ASSERT_NE(day, nullptr);
+    day->transform()->Find("LabelCount")->gameObject()->GetComponent<engine::UILabel>()->SetText("x300");
+    int runs = 0;
+    overlay->TriggerDailyBonusGuide({-120, 40, 0}, {1.2f, 1.2f, 1}, day->GetComponent<SigninItem>(),
+                                    [&] { ++runs; });
+    engine::GameObject* copy = Find(std::string(kOverlay) + "/SignInItem(Clone)");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform()->localPosition(), engine::Vector3(-120, 40, 0));
+    EXPECT_EQ(copy->transform()->localScale(), engine::Vector3(1.2f, 1.2f, 1));
+    EXPECT_EQ(copy->transform()->Find("LabelCount")->gameObject()->GetComponent<engine::UILabel>()->text(),
+              "x300");
+    EXPECT_TRUE(Shown("ClickArea/SpriteFinger"));
+    Tap(std::string(kOverlay) + "/SignInItem(Clone)");  // the copy takes no touch: the dimmer does
+    EXPECT_EQ(runs, 1);
+    overlay->EndClick();
+    Frame();
+    EXPECT_EQ(Find(std::string(kOverlay) + "/SignInItem(Clone)"), nullptr);
+    EXPECT_FALSE(Shown("ClickArea/SpriteFinger"));
 }
