@@ -8,6 +8,7 @@
 #include "hud/PauseUI.h"
 #include "hud/Radar.h"
 #include "hud/ReviveUI.h"
+#include "hud/SmallMap.h"
 #include "hud/SuccessUI.h"
 #include "hud/TutorialUI.h"
 
@@ -15,6 +16,7 @@ void RegisterHudTypes() {
     ControlUI::Register();
     MiniMapUI::Register();
     Radar::Register();
+    SmallMap::Register();
     PauseUI::Register();
     SuccessUI::Register();
     FailedUI::Register();

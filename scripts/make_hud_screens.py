@@ -7,6 +7,7 @@
   resources/UI/LevelInfoPanel.json            the level-information popup
   resources/UI/MiniMapPanel.json              the full-screen map
   resources/UI/FingerGuide.json               the finger pointer at a prop button
+  resources/UI/SmallMapPanel.json             the display's minimap (laid into the display's tree)
   resources/Model/SessionDisplay.json         the conversation stage (drawn on layer 21)
 
 Standard library only. Run from anywhere: python3 scripts/make_hud_screens.py
@@ -252,6 +253,24 @@ def level_info_popup():
     ])
 
 
+def small_map_panel():
+    # The display's minimap, a clipped view of 100 x 100: the picture and the destination move with the
+    # map widget; the player's arrow stays at the view's centre until the map reaches its edges.
+    return {"name": "SmallMapPanel", "layer": UI_LAYER, "components": [
+        {"type": "UIPanel", "depth": 0, "clipping": "SoftClip", "clipRegion": [0, 0, 100, 100],
+         "clipSoftness": [2, 2]},
+        {"type": "SmallMap"}], "children": [
+        node("Bg", components=[sprite("dim_bg", 104, 104, 0, GAME_ATLAS)]),
+        node("MapWidget", children=[
+            node("TextureMap", components=[{"type": "UITexture", "width": 100, "height": 100, "depth": 1}]),
+            node("SpriteTaskStepPoint", components=[sprite("tiShiDian", 14, 14, 4, GAME_ATLAS)], children=[
+                node("SpriteCircle", components=[sprite("tiShiDianQuan", 22, 22, 3, GAME_ATLAS)])]),
+        ]),
+        node("SpritePlayer", components=[sprite("icon_arrow_right", 12, 12, 6, GAME_ATLAS)]),
+        node("Frame", components=[sprite("FocusTopInminimap", 104, 104, 7, spriteType="Sliced")]),
+    ]}
+
+
 def finger_guide():
     # A finger that keeps tapping beside a prop button.
     return {"name": "FingerGuide", "layer": UI_LAYER, "components": [
@@ -274,6 +293,7 @@ def main():
     write_json("UI/CharacterSessionUI", session_screen())
     write_json("UI/MiniMapPanel", minimap_screen())
     write_json("UI/FingerGuide", finger_guide())
+    write_json("UI/SmallMapPanel", small_map_panel())
     write_json("UI/LevelInfoPanel", level_info_popup())
     write_json("Model/SessionDisplay", session_stage())
 

@@ -1,0 +1,85 @@
+#pragma once
+// The minimap of the heads-up display: the scene's picture scrolled so that the player's arrow stays
+// at the view's centre (stopping at the picture's edges), and the flag and ring of the current task's
+// destination, kept at the view's edge when it lies outside. Two-floor scenes switch pictures with the
+// player's height.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+#include "levels/EuStepTaskType.h"
+
+namespace engine {
+class Transform;
+class UISprite;
+class UITexture;
+}  // namespace engine
+
+class SmallMap : public engine::Component {
+  public:
+    // One floor's projection from world x and z to the picture's x and y, and the picture.
+    class MapProjectData {
+      public:
+        MapProjectData(std::string texture, int width, int height, float xMin, float xMax, float yMin,
+                       float yMax, float xScale, float xOff, float yScale, float yOff, engine::Vector3 euler,
+                       float mapScale = 0.3f);
+
+        float MapX(float worldX) const { return worldX / xPosScale + xPosOff; }
+        float MapY(float worldZ) const { return worldZ / yPosScale + yPosOff; }
+
+        float xMinMapPos, xMaxMapPos;  // range of the map's local x: outside it the map stops scrolling
+        float yMinMapPos, yMaxMapPos;
+        float xPosScale, xPosOff;
+        float yPosScale, yPosOff;
+        std::string _texture;  // resource path of the picture
+        engine::Vector3 _vtMapEuler;
+        int m_iTextureWidth, m_iTextureHeight;  // UI units
+    };
+
+    static constexpr const char* MAP_TEXTURE_FOLDER = "Texture/miniMap/";
+    static constexpr float SECOND_FLOOR_HEIGHT = 3;
+
+    static SmallMap* GetInstance() { return instance.Get(); }
+
+    // Marks a new destination; every step task calls it when it starts.
+    void UpdateStepPointPos(engine::Vector3 destination, EuStepTaskType type);
+    engine::Vector3 GetStepPoint() const { return m_vtStepPoint; }
+    // The floor on show; null before the first frame or in a scene without a map.
+    const MapProjectData* GetCurFloorData() const { return _oCurFloorData; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    static void Register();
+
+    float xMinStepFlagPos = -45;
+    float xMaxStepFlagPos = 45;
+    float yMinStepFlagPos = -45;
+    float yMaxStepFlagPos = 45;
+
+  private:
+    // The scene's floors; false for a scene without a minimap.
+    bool ReadSceneRecords(const std::string& sceneName);
+    void ChangeMap(float height);
+    void SetTextureData(const MapProjectData& data);
+    void PlaceStepFlag();
+    void FindPlayer();
+
+    static inline engine::Handle<SmallMap> instance;
+
+    engine::Handle<engine::Transform> _trsMapWidget;
+    engine::Handle<engine::UITexture> _textureMap;
+    engine::Handle<engine::UISprite> _spritePlayer;
+    engine::Handle<engine::UISprite> _spriteTaskStepPoint;
+    engine::Handle<engine::UISprite> _spriteCircle;
+    engine::Vector3 m_vtStepPoint;
+    engine::Handle<engine::Transform> trsPlayer;
+    bool _bShiftToTexture2 = false;
+    const MapProjectData* _oCurFloorData = nullptr;
+    std::unique_ptr<MapProjectData> m_oFirstFloorData;
+    std::unique_ptr<MapProjectData> m_oSecondFloorData;
+};

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UITools.h"
+#include "foundation/screens/UIMgr.h"
+#include "hud/SmallMap.h"
+#include "support/GameFixture.h"
+
+// A level scene with the player and the display, whose minimap follows the player.
+class SmallMapTest : public GameTest {
+  protected:
+    static constexpr const char* kMap = "UIRoot/ControlUI(Clone)/SmallMapPanel";
+
+    void Enter(const std::string& scene, engine::Vector3 playerAt) {
+        LoadScene(scene);
+        player = engine::GameObject::Create("Player")->transform();
+        player->SetPosition(playerAt);
+        UIMgr::GetInstance()->ActiveControlUI();
+        Frames(2);
+    }
+    static engine::Transform* Part(const std::string& path) {
+        return Find(std::string(kMap) + "/" + path)->transform();
+    }
+    static engine::Vector3 MapAt() { return Part("MapWidget")->localPosition(); }
+    static engine::Vector3 ArrowAt() { return Part("SpritePlayer")->localPosition(); }
+    static engine::UITexture* Picture() {
+        return Part("MapWidget/TextureMap")->gameObject()->GetComponent<engine::UITexture>();
+    }
+    static engine::UISprite* Flag() {
+        return Part("MapWidget/SpriteTaskStepPoint")->gameObject()->GetComponent<engine::UISprite>();
+    }
+    static engine::UISprite* Ring() {
+        return Part("MapWidget/SpriteTaskStepPoint/SpriteCircle")
+            ->gameObject()
+            ->GetComponent<engine::UISprite>();
+    }
+    static void ExpectNear(engine::Vector3 a, engine::Vector3 b, const std::string& what) {
+        EXPECT_NEAR(a.x, b.x, 1e-3) << what;
+        EXPECT_NEAR(a.y, b.y, 1e-3) << what;
+    }
+
+    engine::Transform* player = nullptr;
+};
+
+TEST_F(SmallMapTest, TheMapScrollsUnderTheArrowUntilItsEdges) {
+    struct Case {
+        const char* scene;
+        engine::Vector3 player;
+        engine::Vector3 map;
+        engine::Vector3 arrow;
+        const char* why;
+    };
+    // Map x = world x / x scale + x offset, map y = world z / y scale + y offset; the map sits at minus that.
+    for (Case c :
+         {Case{"DormitoryScene", {10, 0, 0}, {-10 / 0.18f + 10, 0, 0}, {0, 0, 0}, "inside the range"},
+          Case{"DormitoryScene", {20, 0, 0}, {-50, 0, 0}, {20 / 0.18f - 10 - 50, 0, 0}, "past the east edge"},
+          Case{"WareHouseScene", {0, 0, 2.7f}, {0, 0, 0}, {0, 2.7f / 0.27f - 2, 0}, "no vertical scroll"},
+          Case{"AntechamberScene", {1.4f, 0, 0}, {-12, 0, 0}, {-12 + 20, 0, 0}, "no sideways scroll"}}) {
+        Enter(c.scene, c.player);
+        ExpectNear(MapAt(), c.map, std::string(c.scene) + ": " + c.why);
+        ExpectNear(ArrowAt(), c.arrow, std::string(c.scene) + ": " + c.why);
+    }
+}
+
+TEST_F(SmallMapTest, TheArrowTurnsWithThePlayer) {
+    Enter("WareHouseScene", {});
+    player->SetEulerAngles({0, 90, 0});
+    Frame();
+    EXPECT_NEAR(Part("SpritePlayer")->localEulerAngles().z, 270, 1e-3);
+}
+
+TEST_F(SmallMapTest, TheDormitoryPictureSwitchesFloorsAboveThreeMetres) {
+    Enter("DormitoryScene", {});
+    EXPECT_EQ(Picture()->texturePath(), "Texture/miniMap/SuShe_DiTu");
+    EXPECT_EQ(Picture()->width(), 223) << "744 x 0.3";
+    EXPECT_EQ(Picture()->height(), 105);
+    player->SetPosition({0, 3, 0});
+    Frame();
+    EXPECT_EQ(Picture()->texturePath(), "Texture/miniMap/SuShe_DiTu");
+    player->SetPosition({0, 3.2f, 0});
+    Frame();
+    EXPECT_EQ(Picture()->texturePath(), "Texture/miniMap/SuShe_DiTu_2");
+    EXPECT_EQ(Picture()->width(), 188);
+    // Upstairs the second floor's scale projects the player.
+    player->SetPosition({10, 3.2f, 0});
+    Frame();
+    EXPECT_NEAR(MapAt().x, -(10 / 0.2f - 10), 1e-3);
+    player->SetPosition({0, 1, 0});
+    Frame();
+    EXPECT_EQ(Picture()->texturePath(), "Texture/miniMap/SuShe_DiTu");
+}
+
+TEST_F(SmallMapTest, TheDestinationShowsByTaskKindAndStaysAtTheViewsEdge) {
+    Enter("cj_zouLang01", {});
+    EXPECT_FALSE(Flag()->enabled());
+    EXPECT_FALSE(Ring()->enabled());
+    struct Case {
+        EuStepTaskType type;
+        const char* flag;
+        const char* ring;
+    };
+    for (Case c : {Case{EuStepTaskType::eu_reach_point, "tiShiDian", "tiShiDianQuan"},
+                   Case{EuStepTaskType::eu_open_door_by_small_game, "tiShiDian", "tiShiDianQuan"},
+                   Case{EuStepTaskType::eu_kill_groupai, "jingJieDian", "jingJieDianQuan"},
+                   Case{EuStepTaskType::eu_chat_with_npc, "duiHua", "duiHuanQuan"}}) {
+        SmallMap::GetInstance()->UpdateStepPointPos({1.8f, 0, 0}, c.type);
+        EXPECT_TRUE(Flag()->enabled());
+        EXPECT_TRUE(Ring()->enabled());
+        EXPECT_EQ(Flag()->spriteName(), c.flag);
+        EXPECT_EQ(Ring()->spriteName(), c.ring);
+    }
+    EXPECT_EQ(SmallMap::GetInstance()->GetStepPoint(), engine::Vector3(1.8f, 0, 0));
+    Frame();
+    // 1.8 m east is 10 map units: inside the view.
+    EXPECT_NEAR(Flag()->transform()->localPosition().x + MapAt().x, 10, 1e-3);
+
+    // 100 map units east (18 m) shows at the view's east edge; south beyond the view at its south edge.
+    SmallMap::GetInstance()->UpdateStepPointPos({18, 0, -20}, EuStepTaskType::eu_enter_door);
+    Frame();
+    EXPECT_NEAR(Flag()->transform()->localPosition().x + MapAt().x, 45, 1e-3);
+    EXPECT_NEAR(Flag()->transform()->localPosition().y + MapAt().y, -45, 1e-3);
+
+    engine::LogCapture log;
+    SmallMap::GetInstance()->UpdateStepPointPos({}, static_cast<EuStepTaskType>(99));
+    EXPECT_TRUE(log.Contains("not deal task type"));
+    EXPECT_TRUE(Flag()->enabled());
+    EXPECT_EQ(Flag()->spriteName(), "");
+}
+
+TEST_F(SmallMapTest, WithoutARecordTheMinimapHides) {
+    MakeUIRoot();
+    engine::GameObject* map = engine::UITools::AddChild(Find("UIRoot"), "UI/SmallMapPanel");
+    ASSERT_NE(map, nullptr);
+    Frames(2);
+    EXPECT_FALSE(map->activeSelf());
+}
