@@ -26,6 +26,7 @@
 #include "menus/fitting/AdjustSubPanel.h"
 #include "menus/fitting/AdjustSubPanelWithScrollView.h"
 #include "menus/fitting/CircleAdjust.h"
+#include "menus/fitting/GUITextureScale.h"
 #include "menus/fitting/MyWidgetScale.h"
 
 void RegisterMenuTypes() {
@@ -54,6 +55,7 @@ void RegisterMenuTypes() {
     DisplayRolerUI::Register();
     MyWidgetScale::Register();
     CircleAdjust::Register();
+    GUITextureScale::Register();
     AdjustSubPanel::Register();
     AdjustSubPanelWithScrollView::Register();
 }

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/GUITexture.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UILabel.h"
@@ -343,6 +344,15 @@ void WidgetDrawer::Draw(int width, int height) {
     glBindVertexArray(s.vao);
     int clip = -1;
     s.Clip(list, -1);
+    // Screen-space pictures lie under every widget.
+    GUITexture::live().Walk([&](GUITexture* picture) {
+        unsigned image = picture->texture.empty() ? 0 : GlTextures::Image(picture->texture);
+        if (!image || picture->color.a <= 0.001f) return;
+        const Rect r = picture->GetScreenRect(width, height);
+        const std::array<Vector2, 4> corners = {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMin(), r.yMax()},
+                                                Vector2{r.xMax(), r.yMax()}, Vector2{r.xMax(), r.yMin()}};
+        s.SubQuad(corners, 0, 0, 1, 1, {0, 1}, {1, 0}, picture->color, image);
+    });
     for (const UIDrawItem& item : list.items()) {
         if (item.clip != clip) {
             s.Clip(list, item.clip);

@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/GUITexture.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -73,6 +74,7 @@ void RenderModule::Install() {
         .Attr("startColor", &LineRenderer::startColor)
         .Attr("endColor", &LineRenderer::endColor)
         .Attr("loop", &LineRenderer::loop);
+    GUITexture::Register();
     TypeBuilder<Projector>("Projector")
         .Attr("nearClipPlane", &Projector::nearClipPlane)
         .Attr("farClipPlane", &Projector::farClipPlane)
@@ -102,6 +104,7 @@ void RenderModule::Install() {
         Renderer::ClearRegistry();
         ParticleSystem::ClearRegistry();
         Projector::ClearRegistry();
+        GUITexture::ClearRegistry();
         RenderTexture::ReleaseAll();
         Shader::ClearGlobals();
         Material::ClearInlineCache();

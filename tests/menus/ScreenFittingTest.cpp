@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/render/GUITexture.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "foundation/screens/BaseButton.h"
 #include "menus/fitting/AdjustSubPanel.h"
 #include "menus/fitting/AdjustSubPanelWithScrollView.h"
 #include "menus/fitting/CircleAdjust.h"
+#include "menus/fitting/GUITextureScale.h"
 #include "menus/fitting/MyWidgetScale.h"
 #include "support/SceneFixture.h"
 
@@ -78,6 +80,32 @@ TEST_F(ScreenFittingTest, ACircleWithoutAWidenedWidgetTakesTheFactorFromTheScree
     engine::GameObject* wide = engine::GameObject::Create("Wide");
     wide->AddComponent<MyWidgetScale>();
     EXPECT_NEAR(wide->transform()->localScale().x, 1.2f, 1e-4f);
+}
+
+TEST_F(ScreenFittingTest, AScreenPictureScalesFromTheDesignScreenWithTheFirstFactors) {
+    GUITextureScale::_bInit = false;
+    auto picture = [](const char* name) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->SetActive(false);
+        go->AddComponent<engine::GUITexture>()->pixelInset = {-400, -240, 800, 120};
+        go->AddComponent<GUITextureScale>();
+        go->SetActive(true);
+        return go->GetComponent<engine::GUITexture>()->pixelInset;
+    };
+    engine::Screen::SetSize(800, 480);
+    const engine::Rect design = picture("Design");
+    EXPECT_EQ(design.x, -400);
+    EXPECT_EQ(design.width, 800);
+    GUITextureScale::_bInit = false;
+    engine::Screen::SetSize(1600, 720);
+    const engine::Rect wide = picture("Wide");
+    EXPECT_FLOAT_EQ(wide.x, -800);
+    EXPECT_FLOAT_EQ(wide.y, -360);
+    EXPECT_FLOAT_EQ(wide.width, 1600);
+    EXPECT_FLOAT_EQ(wide.height, 180);
+    engine::Screen::SetSize(800, 480);
+    EXPECT_FLOAT_EQ(picture("Later").width, 1600);  // the process keeps the first factors
+    GUITextureScale::_bInit = false;
 }
 
 TEST_F(ScreenFittingTest, ASubPanelUnderAnUnevenParentGetsAnEvenScaleAndKeepsItsClipOnScreen) {

@@ -1,6 +1,7 @@
 // Line renderers, debug lines, projectors, named render targets and skinned bounds.
 #include "RenderFixture.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/GUITexture.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderTexture.h"
@@ -27,6 +28,21 @@ TEST_F(SmallPartsTest, LineBoundsCoverThePointsInWorldOrLocalSpace) {
     engine::LogCapture log;
     line->SetPosition(5, {1, 1, 1});
     EXPECT_TRUE(log.Contains("LineRenderer on line: no position 5 of 2"));
+}
+
+TEST_F(SmallPartsTest, AScreenPictureSitsAtItsViewportAnchorMovedByItsInsetWhileEnabled) {
+    auto* go = engine::GameObject::Create("picture");
+    go->transform()->SetPosition({0.5f, 0.25f, 0});
+    auto* picture = go->AddComponent<engine::GUITexture>();
+    picture->pixelInset = {-100, 10, 200, 50};
+    const engine::Rect r = picture->GetScreenRect(1280, 768);
+    EXPECT_FLOAT_EQ(r.x, 540);
+    EXPECT_FLOAT_EQ(r.y, 202);
+    EXPECT_FLOAT_EQ(r.width, 200);
+    EXPECT_FLOAT_EQ(r.height, 50);
+    EXPECT_EQ(engine::GUITexture::live().items().size(), 1u);
+    go->SetActive(false);
+    EXPECT_TRUE(engine::GUITexture::live().items().empty());
 }
 
 TEST_F(SmallPartsTest, DebugLinesLastTheirTimeAndAtLeastTheirFrame) {
