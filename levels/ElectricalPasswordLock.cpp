@@ -102,6 +102,7 @@ void ElectricalPasswordLock::CreateKeys() {
         label->SetFontSize(35);
         label->SetDimensions(40, 40);
         label->SetEffectStyle(engine::UILabel::Effect::Shadow);
+        label->SetMaxLineCount(1);  // "ENTER" shrinks rather than breaks
         label->SetText(kKeys[i].text);
         if (kKeys[i].sign == UISign::ELECTRICAL_LOCK_DATA_ENTER) _LabEnter = label;
         InitBtnObject(key, kKeys[i].sign, true);

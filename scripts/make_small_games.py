@@ -267,7 +267,13 @@ def build_sprites():
     sprite("sg_title", panel(32, 32, (120, 90, 40), (60, 44, 20), 8, 3), 10)
     sprite("sg_button", panel(48, 48, (70, 140, 70), (30, 60, 30), 10, 3), 12)
     sprite("sg_brass", panel(48, 48, (150, 120, 60), (80, 60, 30), 10, 4), 14)
-    sprite("sg_cell", panel(48, 48, (0, 0, 0, 60), (200, 200, 210), 2, 2), 6)
+    cell = Canvas(48, 48)
+    for k in range(2):
+        cell.rect(0, k, 48, k + 1, (200, 200, 210, 150))
+        cell.rect(0, 47 - k, 48, 48 - k, (200, 200, 210, 150))
+        cell.rect(k, 0, k + 1, 48, (200, 200, 210, 150))
+        cell.rect(47 - k, 0, 48 - k, 48, (200, 200, 210, 150))
+    sprite("sg_cell", cell, 6)
     sprite("sg_video", icon_video())
     sprite("sg_dollar", icon_dollar())
     sprite("SuoXin_Di", pin(True))
@@ -373,7 +379,8 @@ def frame(title, time_label="LabelRemainTime", skip=True):
     """What every game screen shows: the dimmed screen, the title, the time left, skip and video."""
     nodes = [
         node("SpriteDim", components=[spr("sg_dim", 800, 480, 0, True), touch()]),
-        node("SpriteTitle", (0, 205), [spr("sg_title", 320, 44, 1, True)],
+        # The needle lock takes this sprite's atlas for its pins.
+        node("SpriteTitleBg", (0, 205), [spr("sg_title", 320, 44, 1, True)],
              [node("LabelTitle", components=[lab(title, 24, 2, 300, 36)])]),
         node("SpriteTime", (-320, 205), [spr("sg_lcd", 110, 44, 1, True)],
              [node(time_label, components=[lab("90", 30, 2, 100, 36, color="ffffff")])]),
@@ -385,7 +392,8 @@ def frame(title, time_label="LabelRemainTime", skip=True):
         ]))
         # The video-bonus manager gives this button its ready and waiting looks from the game's atlas.
         nodes.append(node("SpriteVideoAd", (335, 205), [spr("ShiPinGuangGao_SkipB", 56, 48, 1,
-                                                            atlas="UI/Atlas/GameAtlas"), touch()]))
+                                                            atlas="UI/Atlas/GameAtlas"), touch()],
+                          [node("SpritePlay", components=[spr("sg_video", 32, 32, 2)])]))
     return nodes
 
 
@@ -486,12 +494,12 @@ def digital_item():
 def puzzle():
     homes = [(-135 + 90 * (k % 4), 90 - 90 * (k // 4)) for k in range(12)]
     children = frame("PICTURE PUZZLE", skip=False) + [
-        node("SpriteFrame", (0, 0), [spr("sg_panel", 380, 290, 1, True)]),
+        node("SpriteFrame", (0, 0), [spr("sg_lcd", 380, 290, 1, True)]),
     ]
     children += [node("Cell_%d" % k, p, [spr("sg_cell", 90, 90, 2, True)]) for k, p in enumerate(homes)]
     children += [node("Texture_%d" % k, p, [spr("Puzzle_%d" % k, 90, 90, 6)]) for k, p in enumerate(homes)]
     extra = {"_listPartTexture4x3": ["Texture_%d" % k for k in range(12)],
-             "_listPartCell": ["Cell_%d" % k for k in range(12)], "_xLimit": 300, "_yLimit": 160}
+             "_listPartCell": ["Cell_%d" % k for k in range(12)], "_xLimit": 300, "_yLimit": 130}
     return screen("PuzzleGame", "PuzzleGame", children, extra=extra)
 
 

@@ -256,7 +256,8 @@ struct WidgetDrawer::Impl {
         const UILabel* label = item.label;
         if (!label || !text) return;
         const auto& s = item.screenCorners;
-        int px = std::max(6, static_cast<int>(std::lround(label->fontSize() * uiScale)));
+        // The size the label fitted its text at: its lines were broken for that size.
+        int px = std::max(6, static_cast<int>(std::lround(label->finalFontSize() * uiScale)));
         // Split the colour runs into lines.
         std::vector<std::vector<UIText::ColorRun>> lines(1);
         for (const auto& run : label->colorRuns()) {
