@@ -208,10 +208,20 @@ void RaffleUI::OnBtnClick(BaseButton* obj) {
             bool isFree = false;
             if (!PayForDraw(isFree)) return;
             const int target = DecideTarget(isFree);
+            GameDataMgr* data = GameDataMgr::GetInstance();
+            if (isFree && data->GetUseDollarFreeRaffleTimes() == 0) {
+                if (RewardUI* reward = m_oRewardUI.Get()) reward->UpdateHintFlag();
+                data->SaveUseDollarFreeRaffleTime();
+            }
+            if (data->IsFirstSlot()) {
+                data->SaveFirstSlot();
+                Platform::FlurryFirstSlot();
+            }
+            // The prize is granted with the payment and flushed with it, so leaving during the spin
+            // loses nothing.
             const RaffleDataTable::Group& rows =
                 m_bUseDollarRaffle ? _arrDollarRaffleItem : _arrDiamondRaffleItem;
             RaffleSubItem* slot = GetSlot(target);
-            // The prize is granted with the payment, so leaving during the spin loses nothing.
             if (rows[target] && slot) {
                 const int k = slot->GetValidTypeIndex();
                 SignInUI::SaveRewardData(rows[target]->m_arrRewardType[k], rows[target]->m_arrRewardCount[k],
@@ -219,16 +229,7 @@ void RaffleUI::OnBtnClick(BaseButton* obj) {
             } else {
                 engine::Prefs::Save();
             }
-            GameDataMgr* data = GameDataMgr::GetInstance();
-            if (isFree && data->GetUseDollarFreeRaffleTimes() == 0) {
-                if (RewardUI* reward = m_oRewardUI.Get()) reward->UpdateHintFlag();
-                data->SaveUseDollarFreeRaffleTime();
-            }
             m_bRaffling = true;
-            if (data->IsFirstSlot()) {
-                data->SaveFirstSlot();
-                Platform::FlurryFirstSlot();
-            }
             StartCoroutine(SpinRoutine(target));
             break;
         }

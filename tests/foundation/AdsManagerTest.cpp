@@ -205,3 +205,18 @@ TEST_F(ServiceTest, MissingEngineAdsGameIdIsLoggedAndTheSdkStillWorks) {
     EXPECT_FALSE(engine::EngineAds::isInitialized());
     EXPECT_TRUE(ads->CheckRewardedVideo());
 }
+
+TEST_F(RewardedVideoTest, AWatchedVideoDecidesAMiniGameOnlyOnce) {
+    Grants grants;
+    grants.Hook();
+    StartAds();
+    engine::Time::SetTimeScale(0);
+    AdsManager* ads = AdsManager::GetInstance();
+    for (int video = 0; video < 2; ++video) {
+        ads->ShowRewardBasedVideo(1);
+        AdsSimulation::WaitIdle();
+        Frames(1);
+    }
+    EXPECT_EQ(grants.smallGame, 1) << "the first video decided the game; the second finds none open";
+    EXPECT_FALSE(ServiceHooks::g_actSmallGameSuccess);
+}

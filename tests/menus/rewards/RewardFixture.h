@@ -28,6 +28,7 @@ class RewardTest : public GameTest {
 
     void SetUp() override {
         GameTest::SetUp();
+        mgr_ = nullptr;
         engine::Application::SetInternetReachability(
             engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         SetDate("2027-01-05T10:00:00");
