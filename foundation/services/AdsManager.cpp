@@ -199,7 +199,9 @@ void AdsManager::Update() {
 
 void AdsManager::GiveRewardsMine() {
     if (rewardType == 1) {
-        if (BaseSmallGame* game = BaseSmallGame::GetInstance()) game->Success();
+        // Only a game still on screen and undecided is won; a late video finds none.
+        BaseSmallGame* game = BaseSmallGame::GetInstance();
+        if (game && game->gameObject()->activeInHierarchy() && !game->IsDecided()) game->Success();
     } else if (rewardType == 0) {
         Platform::GetInstance()->VideoClosed("complete");
     }

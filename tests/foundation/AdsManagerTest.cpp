@@ -206,17 +206,17 @@ TEST_F(ServiceTest, MissingEngineAdsGameIdIsLoggedAndTheSdkStillWorks) {
     EXPECT_TRUE(ads->CheckRewardedVideo());
 }
 
-TEST_F(RewardedVideoTest, AWatchedVideoDecidesAMiniGameOnlyOnce) {
-    Grants grants;
-    grants.Hook();
+TEST_F(RewardedVideoTest, AVideoReachesOnlyAMiniGameStillOpenAndUndecided) {
+    engine::UIModule::Install();
+    RegisterGameTypes();
     StartAds();
     engine::Time::SetTimeScale(0);
+    auto* lock = engine::GameObject::Create("Lock")->AddComponent<ElectricalPasswordLock>();
+    Frames(1);
+    lock->gameObject()->SetActive(false);  // closed before the video ended
     AdsManager* ads = AdsManager::GetInstance();
-    for (int video = 0; video < 2; ++video) {
-        ads->ShowRewardBasedVideo(1);
-        AdsSimulation::WaitIdle();
-        Frames(1);
-    }
-    EXPECT_EQ(grants.smallGame, 1) << "the first video decided the game; the second finds none open";
-    EXPECT_FALSE(ServiceHooks::g_actSmallGameSuccess);
+    ads->ShowRewardBasedVideo(1);
+    AdsSimulation::WaitIdle();
+    Frames(1);
+    EXPECT_FALSE(lock->IsDecided());
 }
