@@ -1,7 +1,6 @@
 #include "hud/CharacterSessionUI.h"
 
 #include "characters/animation/AnimControl.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -16,6 +15,7 @@
 #include "foundation/screens/UILogic.h"
 #include "foundation/screens/UIMgr.h"
 #include "levels/GameMgr.h"
+#include "menus/fitting/MyWidgetScale.h"
 #include "npc/NPCPool.h"
 
 namespace {
@@ -131,9 +131,7 @@ void CharacterSessionUI::ShowNextLine() {
 }
 
 float CharacterSessionUI::StageHalfWidth() {
-    float adaptedX = static_cast<float>(engine::Screen::width()) /
-                     static_cast<float>(engine::Screen::height()) / 1.6666666f;
-    return adaptedX * 1.5f;
+    return MyWidgetScale::InitAdaptedX() * 1.5f;
 }
 
 void CharacterSessionUI::ArrangeStage(bool playerSpeaks) {

@@ -11,12 +11,14 @@
 #include "hud/SmallMap.h"
 #include "hud/SuccessUI.h"
 #include "hud/TutorialUI.h"
+#include "hud/mapArrow.h"
 
 void RegisterHudTypes() {
     ControlUI::Register();
     MiniMapUI::Register();
     Radar::Register();
     SmallMap::Register();
+    mapArrow::Register();
     PauseUI::Register();
     SuccessUI::Register();
     FailedUI::Register();

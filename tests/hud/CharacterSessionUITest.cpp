@@ -9,6 +9,7 @@
 #include "foundation/screens/UIMgr.h"
 #include "hud/CharacterSessionUI.h"
 #include "levels/GameMgr.h"
+#include "menus/fitting/MyWidgetScale.h"
 #include "support/GameFixture.h"
 
 // A running level with a screen manager; conversations come from the shipped dialogue table.
@@ -22,6 +23,11 @@ class CharacterSessionUITest : public GameTest {
         level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
         level->m_euGameState = EuGameState::eu_running;
         mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
+        MyWidgetScale::g_bInit = true;
+    }
+    void TearDown() override {
+        MyWidgetScale::g_bInit = true;
+        GameTest::TearDown();
     }
     CharacterSessionUI* Start(int messageId, ActionDelegate act) {
         mgr->ActiveCharacterSessionUI(1, messageId, std::move(act));
@@ -108,6 +114,13 @@ TEST_F(CharacterSessionUITest, ThePlayerStandsOnTheStageWhenSpeakingAndStepsAsid
     EXPECT_FLOAT_EQ(player->transform()->localPosition().y, -1.87f);
     EXPECT_FLOAT_EQ(player->transform()->localPosition().z, 3);
     EXPECT_NEAR(player->transform()->localEulerAngles().y, 160, 1e-3);
+}
+
+TEST_F(CharacterSessionUITest, WiderScreensStandTheModelsFurtherApart) {
+    engine::Screen::SetSize(1600, 768);  // 1.25 times as wide as 5:3
+    CharacterSessionUI* session = Start(3, nullptr);
+    Next();
+    EXPECT_NEAR(session->GetPlayerModel()->transform()->localPosition().x, -1.875f, 1e-4);
 }
 
 TEST_F(CharacterSessionUITest, TheNextArrowFollowsTheSpeakingBubble) {

@@ -13,6 +13,7 @@
 #include "foundation/screens/UIMgr.h"
 #include "hud/MiniMapUI.h"
 #include "hud/Radar.h"
+#include "hud/mapArrow.h"
 #include "levels/GameMgr.h"
 #include "support/GameFixture.h"
 
@@ -180,4 +181,21 @@ TEST_F(MapTest, TheFullMapOfASceneWithoutRadarPictureOrRadarShowsNoPicture) {
     }
     EXPECT_EQ(MiniMapUI::GetMapSize("WareHouseScene"), engine::Vector2(510, 346));
     EXPECT_EQ(MiniMapUI::GetMapSize("DormitoryScene"), engine::Vector2(625, 345));
+}
+
+TEST_F(MapTest, AMapArrowKeepsItsMaterialsColourOrForgetsAPropertyItLacks) {
+    struct Case {
+        const char* property;
+        const char* kept;
+    };
+    for (Case c : {Case{"_Color", "_Color"}, Case{"_Glow", ""}}) {
+        engine::GameObject* go = engine::GameObject::Create("Arrow");
+        go->AddComponent<engine::MeshFilter>()->SetShape("plane");
+        go->AddComponent<engine::MeshRenderer>()->material()->SetColor({1, 0.5f, 0, 1});
+        auto* arrow = go->AddComponent<mapArrow>();
+        arrow->property = c.property;
+        Frame();
+        EXPECT_EQ(arrow->property, c.kept) << c.property;
+        if (*c.kept) EXPECT_EQ(arrow->_color, engine::Color(1, 0.5f, 0, 1));
+    }
 }
