@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the mini-game content: the six screen templates under resources/UI/SmallGame, the wire, tile
-and digit templates (UI/ThreadItem, UI/DataItem, UI/DigitalItem) and their atlas UI/Atlas/SmallGameAtlas
-(.json and .png), whose art is drawn here, with the puzzle's picture cut into its twelve pieces.
-Standard library only.
+and digit templates (UI/ThreadItem, UI/DataItem, UI/DigitalItem), their atlas UI/Atlas/SmallGameAtlas
+(.json and .png), whose art is drawn here, with the puzzle's picture cut into its twelve pieces, and the
+rotating tiles' boards in Data/QDX_TableData/DiceGameDataTable.txt. Standard library only.
 
 Run from anywhere: python3 scripts/make_small_games.py
 """
@@ -503,6 +503,39 @@ def puzzle():
     return screen("PuzzleGame", "PuzzleGame", children, extra=extra)
 
 
+# ---------------------------------------------------------------- the tile boards
+
+BOARDS = 8  # puzzles 1 to 8; the game draws one, the tutorial always takes puzzle 1
+
+
+def board(number):
+    """Nine tile values of a 3 x 3 board solved as written: touching sides share their digit. Digits run
+    from the thousands: top, right, bottom, left; no tile shows one digit on all four sides."""
+    state = [number * 7919 + 17]
+
+    def draw():
+        state[0] = (state[0] * 1103515245 + 12345) & 0x7FFFFFFF
+        return 1 + (state[0] >> 8) % 9
+
+    while True:
+        across = [[draw() for _ in range(4)] for _ in range(3)]  # vertical edges of each row, outer ones too
+        down = [[draw() for _ in range(3)] for _ in range(4)]    # horizontal edges of each column
+        tiles = []
+        for r in range(3):
+            for c in range(3):
+                top, right, bottom, left = down[r][c], across[r][c + 1], down[r + 1][c], across[r][c]
+                tiles.append((top, right, bottom, left))
+        if all(len(set(t)) > 1 for t in tiles):
+            return [t[0] * 1000 + t[1] * 100 + t[2] * 10 + t[3] for t in tiles]
+
+
+def write_boards():
+    lines = ["%d>9>%s" % (n, ">".join(str(v) for v in board(n))) for n in range(1, BOARDS + 1)]
+    with open(os.path.join(ROOT, "Data", "QDX_TableData", "DiceGameDataTable.txt"), "w", encoding="utf-8",
+              newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def write_json(path, obj):
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -523,7 +556,8 @@ def main():
     write_json("UI/ThreadItem", thread_item())
     write_json("UI/DataItem", data_item())
     write_json("UI/DigitalItem", digital_item())
-    print(f"{count} sprites, {ATLAS_WIDTH}x{height}; six screens and three item templates")
+    write_boards()
+    print(f"{count} sprites, {ATLAS_WIDTH}x{height}; six screens, three item templates, {BOARDS} tile boards")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "SmallGameFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "foundation/tables/DiceGameDataTable.h"
 #include "levels/DataItem.h"
 #include "levels/RotateDataGame.h"
 
@@ -22,9 +23,11 @@ TEST_F(RotatingTilesTest, TheFirstBoardIsSetRightByTheThreeGuidedTaps) {
     OpenGame();
     Seconds(0.2f);
     ASSERT_TRUE(game->m_bActiveTutorial);
-    // Puzzle 1, tile 0_1 is 2546: turned by 270 its left digit shows on top.
-    EXPECT_EQ(Tile(0, 1)->TopData(), 6);
-    EXPECT_EQ(Tile(0, 0)->TopData(), 6);
+    // Puzzle 1 as written; tile 0_1 turned by 270 shows its left digit on top.
+    QDX_DATA_TABLE::DiceGameDataTable table;
+    const auto& puzzle = table.Item(0)->m_arrDataPerDice;
+    EXPECT_EQ(Tile(0, 1)->TopData(), puzzle[1] % 10);
+    EXPECT_EQ(Tile(0, 0)->TopData(), puzzle[0] / 1000);
     Seconds(2);
     EXPECT_EQ(TextOf(game, "SpriteTime/LabelRemainTime"), "90");  // the clock holds
     EXPECT_FALSE(game->IsComplete());
@@ -35,7 +38,7 @@ TEST_F(RotatingTilesTest, TheFirstBoardIsSetRightByTheThreeGuidedTaps) {
     TapTile(1, 2);
     EXPECT_TRUE(game->m_bComplete);
     EXPECT_TRUE(GuideProgressMgr::GetInstance()->IsFinishedRotateDataUnlockGuide());
-    EXPECT_EQ(Tile(0, 1)->TopData(), 2);
+    EXPECT_EQ(Tile(0, 1)->TopData(), puzzle[1] / 1000);
     Seconds(1.5f);
     EXPECT_TRUE(results.empty());  // three fades out and in first
     Seconds(1);
