@@ -361,10 +361,12 @@ engine::Routine RaffleUI::SpinRoutine(int target) {
 void RaffleUI::ShiftToShopUI(bool isShowDollarWidget) {
     UIMgr* mgr = UIMgr::GetInstance();
     if (!mgr) return;
-    mgr->ActiveHintUI(EuUIType::eu_reward_ui, isShowDollarWidget, [] {
+    mgr->ActiveHintUI(EuUIType::eu_reward_ui, isShowDollarWidget, [isShowDollarWidget] {
         if (UIMgr* m = UIMgr::GetInstance()) {
             m->InactiveRewardUI();
             m->ActiveShopUI();
+            if (ShopUI* shop = ShopUI::GetInstance())
+                shop->SetShowWidgetUI(EuUIType::eu_reward_ui, isShowDollarWidget);
         }
     });
 }

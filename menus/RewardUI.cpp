@@ -339,7 +339,8 @@ void RewardUI::ShiftToShopUI(bool isShowDollarWidget) {
     if (!mgr) return;
     mgr->InactiveRewardUI();
     mgr->ActiveShopUI();
-    (void)isShowDollarWidget;
+    if (ShopUI* shop = ShopUI::GetInstance())
+        shop->SetShowWidgetUI(EuUIType::eu_reward_ui, isShowDollarWidget);
 }
 
 void RewardUI::UpdateCurrencyShow(int currencyUnit) {

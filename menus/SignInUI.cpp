@@ -20,6 +20,7 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
+#include "hud/TutorialUI.h"
 #include "menus/RewardUI.h"
 #include "menus/SignInTable.h"
 #include "menus/SigninItem.h"
@@ -220,17 +221,35 @@ void SignInUI::ActiveGuide() {
     if (!reward || reward->m_bShowGuide) return;
     if (GuideProgressMgr::GetInstance()->IsFinishSigninGuide()) return;
     if (reward->GetCurTabType() != RewardUI::EuTabType::eu_signin) return;
-    // The tutorial overlay has no daily-bonus pointer yet: opening it would only cover the cells.
+    SigninItem* first = GetSigninItem(0);
+    UIMgr* mgr = UIMgr::GetInstance();
+    if (!first || !mgr) return;
+    reward->m_bShowGuide = true;
+    mgr->ActiveTutorialUI();
+    TutorialUI* tutorial = TutorialUI::GetInstance();
+    if (!tutorial) return;
+    engine::Vector3 position = first->transform()->localPosition();
+    if (engine::UIScrollView* view = _oScrollView.Get())
+        position = position + view->transform()->localPosition();
+    if (engine::UIGrid* grid = _oGrid.Get()) position = position + grid->transform()->localPosition();
+    engine::Handle<SignInUI> self(this);
+    // The guide always points at the first day; its tap is that cell's tap.
+    tutorial->TriggerDailyBonusGuide(position, first->transform()->localScale(), first, [self] {
+        SignInUI* tab = self.Get();
+        SigninItem* cell = tab ? tab->GetSigninItem(0) : nullptr;
+        if (BaseButton* button = cell ? cell->GetComponent<BaseButton>() : nullptr) tab->OnBtnClick(button);
+    });
+    tutorial->ActiveHint("Remember to claim thesign-inbonusevery day.", {0, -95, 0});
 }
 
 void SignInUI::EndGuide() {
     RewardUI* reward = m_oRewardUI.Get();
     if (!reward || !reward->m_bShowGuide) return;
     reward->m_bShowGuide = false;
-    if (UIMgr* mgr = UIMgr::GetInstance()) mgr->InactiveTutorialUI();
+    if (TutorialUI* tutorial = TutorialUI::GetInstance()) tutorial->EndClick();
     GuideProgressMgr::GetInstance()->SaveSigninGuide();
 }
 
 void SignInUI::Register() {
-    engine::TypeBuilder<SignInUI>("SignInUI").Base<UILogic>();
+    engine::TypeBuilder<SignInUI>("SignInUI").Base<UILogic>().Method("ActiveGuide", &SignInUI::ActiveGuide);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "menus/DailyTaskProgressMgr.h"
 #include "menus/RaffleUI.h"
+#include "menus/ShopUI.h"
 #include "menus/SignInUI.h"
 #include "menus/rewards/RewardFixture.h"
 
@@ -100,6 +101,8 @@ TEST_F(RewardCentreTest, TheCountersFollowTheCurrenciesAndLeadToTheShop) {
     Tap(std::string(PANEL) + "/ContainerBanknote");
     Seconds(0.4f);
     EXPECT_EQ(TopScreen(), "eu_shop_ui");
+    EXPECT_EQ(ShopUI::GetInstance()->GetBackUI(), EuUIType::eu_reward_ui)
+        << "closing the shop comes back here";
     EXPECT_FALSE(Find(PANEL)->activeInHierarchy());
 }
 

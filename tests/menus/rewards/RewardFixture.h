@@ -80,13 +80,14 @@ class RewardTest : public GameTest {
         Restart();
     }
 
-    // The reward centre open on top, slid in.
-    RewardUI* OpenRewardCentre() {
+    // The reward centre open on top, slid in; a caller's tab is chosen at once, as the launch does.
+    RewardUI* OpenRewardCentre(RewardUI::EuTabType tab = RewardUI::EuTabType::eu_null) {
         if (!mgr_) {
             MakeUIRoot();
             mgr_ = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
         }
         mgr_->ActiveRewardUI();
+        if (tab != RewardUI::EuTabType::eu_null) RewardUI::GetInstance()->ShiftTab(tab, false, true);
         Seconds(0.5f);
         return RewardUI::GetInstance();
     }

@@ -176,4 +176,28 @@ TEST_F(SignInTest, WithoutNetworkTodaysCellAsksForItAndStaysOpen) {
     EXPECT_FALSE(data->IsSignComplete());
 }
 
+TEST_F(SignInTest, TheGuidePointsAtTheFirstDayOnceAndItsTapClaimsIt) {
+    GameDataMgr* data = StartWith(0, "2026-12-20", "2027-01-05T10:00:00");
+    RewardUI* reward = OpenRewardCentre(RewardUI::EuTabType::eu_signin);
+    ASSERT_TRUE(reward->m_bShowGuide);
+    ASSERT_TRUE(Find("UIRoot/TutorialPanel(Clone)")->activeInHierarchy());
+    BackKey();  // ignored while the guide shows
+    Seconds(0.5f);
+    EXPECT_TRUE(Find(PANEL)->activeInHierarchy());
+    const int dollars = data->GetDollar();
+    Tap("UIRoot/TutorialPanel(Clone)/SpriteBg");
+    EXPECT_EQ(data->GetHaveSignedDays(), 1) << "the guide's tap is the first day's";
+    EXPECT_EQ(data->GetDollar(), dollars + Day(0)->m_iRewardCount);
+    EXPECT_FALSE(reward->m_bShowGuide);
+    EXPECT_FALSE(Find("UIRoot/TutorialPanel(Clone)")->activeInHierarchy());
+    EXPECT_TRUE(GuideProgressMgr::GetInstance()->IsFinishSigninGuide());
+
+    // Never again, even on the sign-in tab of a new reward centre.
+    Mgr()->InactiveRewardUI();
+    engine::Destroy(Find(PANEL));
+    Frames(1);
+    OpenRewardCentre(RewardUI::EuTabType::eu_signin);
+    EXPECT_FALSE(RewardUI::GetInstance()->m_bShowGuide);
+}
+
 }  // namespace
