@@ -90,12 +90,15 @@ TEST_F(RotatingTilesTest, AnUnsolvedBoardIsLostWhenTheTimeRunsOut) {
 }
 
 // A tile table of the test's own beside the shipped resources.
-class ShortTileRowTest : public RotatingTilesTest {
+class OddTileTableTest : public RotatingTilesTest, public ::testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
         RotatingTilesTest::SetUp();
         namespace fs = std::filesystem;
-        root_ = fs::temp_directory_path() / "cellblock_short_tile_rows";
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        root_ = fs::temp_directory_path() / ("cellblock_odd_tile_rows_" + name);
         fs::remove_all(root_);
         const fs::path shipped = CELLBLOCK_RESOURCES;
         fs::create_directories(root_ / "Data/QDX_TableData");
@@ -105,8 +108,7 @@ class ShortTileRowTest : public RotatingTilesTest {
         for (const auto& entry : fs::directory_iterator(shipped / "Data/QDX_TableData"))
             if (entry.path().stem() != "DiceGameDataTable")
                 fs::create_symlink(entry.path(), root_ / "Data/QDX_TableData" / entry.path().filename());
-        std::ofstream(root_ / "Data/QDX_TableData/DiceGameDataTable.txt")
-            << "1>9>1111>1111>1111>1111>1111>1111>1111>1111>1111\n2>3>2222>2222>2222\n";
+        std::ofstream(root_ / "Data/QDX_TableData/DiceGameDataTable.txt") << GetParam();
         engine::Resources::SetRoot(root_);
         engine::Resources::ClearCache();
     }
@@ -118,7 +120,7 @@ class ShortTileRowTest : public RotatingTilesTest {
     std::filesystem::path root_;
 };
 
-TEST_F(ShortTileRowTest, ARowOfFewerThanNineTilesDealsTheFirstPuzzleInstead) {
+TEST_P(OddTileTableTest, AShortOrMissingRowDealsTheFirstPuzzleInstead) {
     FinishGuides();
     for (uint32_t seed = 0; seed < 20; ++seed) {
         engine::Random::InitState(seed);
@@ -127,10 +129,15 @@ TEST_F(ShortTileRowTest, ARowOfFewerThanNineTilesDealsTheFirstPuzzleInstead) {
         ASSERT_NE(Tile(2, 2), nullptr);
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) EXPECT_EQ(Tile(i, j)->TopData(), 1) << seed;
-        if (log.Contains("DICE GAME : TOO FEW TILES")) {
-            EXPECT_TRUE(log.Contains("3"));  // the row's count
-            return;
-        }
+        if (log.Contains("DICE GAME : TOO FEW TILES")) return;
     }
-    ADD_FAILURE() << "no seed drew the short row";
+    ADD_FAILURE() << "no seed drew the odd row";
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, OddTileTableTest,
+                         ::testing::Values(
+                             // Puzzle 2 has three tiles.
+                             "1>9>1111>1111>1111>1111>1111>1111>1111>1111>1111\n2>3>2222>2222>2222\n",
+                             // Two rows but no puzzle 2 to draw.
+                             "1>9>1111>1111>1111>1111>1111>1111>1111>1111>1111\n"
+                             "3>9>3333>3333>3333>3333>3333>3333>3333>3333>3333\n"));

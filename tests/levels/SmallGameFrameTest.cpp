@@ -4,9 +4,9 @@
 #include "characters/animation/AnimControl.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/services/AdsSimulation.h"
 #include "foundation/services/InitializeAdsManager.h"
-#include "foundation/stats/PlayerData.h"
 #include "levels/ElectricalPasswordLock.h"
 
 class SmallGameFrameTest : public SmallGameTest {
@@ -41,22 +41,23 @@ class SmallGameFrameTest : public SmallGameTest {
     ElectricalPasswordLock* lock = nullptr;
 };
 
-TEST_F(SmallGameFrameTest, TheTimeLimitIsNinetySecondsLengthenedByTheMiniGameBuff) {
+TEST_F(SmallGameFrameTest, TheTimeLimitIsNinetySecondsLengthenedByTheLockSkill) {
     struct Case {
         bool player;
-        float buff;
+        int lockSkillLevel;  // "Lock Expert", 3 % a level
         const char* shown;
     };
-    for (Case c : {Case{false, 1, "90"}, Case{true, 1, "90"}, Case{true, 1.15f, "103"}}) {
+    for (Case c : {Case{false, 5, "90"}, Case{true, 0, "90"}, Case{true, 5, "103"}}) {
+        engine::Prefs::SetInt("skillkey_11", c.lockSkillLevel);
+        GameDataMgr::ResetInstance();
         engine::GameObject* body = nullptr;
         if (c.player) {
             body = engine::GameObject::Create("Player");
             body->AddComponent<PlayerMgr>();
             Frame();
-            PlayerMgr::GetInstance()->m_oPlayerData->m_oData_QDX->m_fOrganTimeBuff = c.buff;
         }
         lock = OpenLock();
-        EXPECT_EQ(TimeLeft(), c.shown) << c.buff;
+        EXPECT_EQ(TimeLeft(), c.shown) << c.player << " " << c.lockSkillLevel;
         if (body) engine::Destroy(body);
         Frame();
     }
