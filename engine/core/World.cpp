@@ -200,6 +200,9 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::DestroyNow(GameObject* object) {
     if (!object || !SlotTable::Objects().Get(object->slot_.index, object->slot_.generation)) return;
+    // Disable and destroy calls may destroy other objects at once; freeing them then would pull
+    // components and objects from under the loops here and in Clear.
+    ++destroyDepth_;
     object->destroyPending_ = true;
     if (object->activeInHierarchy_) Deactivate(object);
     // Parents before children, components in order.
@@ -226,11 +229,12 @@ void World::DestroyNow(GameObject* object) {
         go->slot_ = {};
     }
     dirty_ = true;
+    --destroyDepth_;
 }
 
 void World::DestroyImmediate(GameObject* object) {
     DestroyNow(object);
-    if (routineDepth_ == 0) Compact();
+    if (routineDepth_ == 0 && destroyDepth_ == 0) Compact();
 }
 
 void World::FlushDestroys() {

@@ -120,6 +120,7 @@ class World {
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     int nextRoutineId_ = 1;
     int routineDepth_ = 0;
+    int destroyDepth_ = 0;  // destroys under way: nothing is freed until they end
 };
 
 // Short forms used by game code.

@@ -169,6 +169,56 @@ TEST_F(LifecycleTest, ReachingThroughAHandleWhoseObjectIsGoneStopsADebugBuild) {
 #endif
 }
 
+// Destroys another object at once from its own disable or destroy call, as a component tidying
+// up what it made does.
+class Tidier : public engine::Component {
+  public:
+    Handle<GameObject> made;
+    bool onDisable = false;
+    void OnDisable() override {
+        if (onDisable && made) engine::World::Get().DestroyImmediate(made.Get());
+    }
+    void OnDestroy() override {
+        if (made) engine::World::Get().DestroyImmediate(made.Get());
+    }
+};
+
+TEST_F(LifecycleTest, DestroyingAtOnceFromADisableOrDestroyCallSkipsNoneOfTheDyingObjects) {
+    for (bool onDisable : {false, true}) {
+        SCOPED_TRACE(onDisable ? "from OnDisable" : "from OnDestroy");
+        engine::Engine::Reset();
+        GameObject* owner = GameObject::Create("Owner");
+        auto* tidier = owner->AddComponent<Tidier>();
+        tidier->made = GameObject::Create("Made");
+        tidier->onDisable = onDisable;
+        owner->AddComponent<Recorder>()->label = "after";
+        GameObject* child = GameObject::Create("Child");
+        child->transform()->SetParent(owner->transform());
+        Handle<Recorder> childRecorder(child->AddComponent<Recorder>());
+        childRecorder->label = "child";
+        Frames(1);
+        Take();
+        engine::Destroy(owner);
+        Frames(1);
+        EXPECT_EQ(Take(),
+                  (Calls{"after.Update", "child.Update", "after.LateUpdate", "child.LateUpdate",
+                         "after.OnDisable", "child.OnDisable", "after.OnDestroy", "child.OnDestroy"}));
+        EXPECT_FALSE(childRecorder);
+        EXPECT_EQ(GameObject::Find("Made"), nullptr);
+    }
+    // The same while the whole world is cleared.
+    GameObject* owner = GameObject::Create("Owner");
+    auto* tidier = owner->AddComponent<Tidier>();
+    tidier->made = GameObject::Create("Made");
+    tidier->onDisable = true;
+    GameObject::Create("Child")->transform()->SetParent(owner->transform());
+    GameObject::Create("Later")->AddComponent<Recorder>()->label = "later";
+    Frames(1);
+    Take();
+    engine::Engine::Reset();
+    EXPECT_EQ(Take(), (Calls{"later.OnDisable", "later.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, NeverActivatedObjectGetsNoDestroyCall) {
     GameObject* go = GameObject::Create("A");
     go->SetActive(false);
