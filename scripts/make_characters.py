@@ -502,7 +502,7 @@ DOG_CLIPS = {
 }
 
 # Which model carries which clips in its template; the others are loaded from "Anim/" on first use.
-NPC_EXTRA_CLIPS = ["man_run_quick", "prisoner_stand_standard", "prisoner_sit", "prisoner_bow_sit",
+NPC_EXTRA_CLIPS = ["man_run_quick", "player_stand", "prisoner_stand_standard", "sneak_lookaround", "prisoner_sit", "prisoner_bow_sit",
                    "prisoner_sit_talk", "prisoner_stand_talk", "prisoner_stand_holdthechest",
                    "prisoner_stand_defend_hit", "run_afraid", "stand_to_falldown", "roll_in_fire", "man_lay_ground",
                    "man_getup", "die_shot_back", "die_shot_front", "die_shot_left", "die_shot_right",
