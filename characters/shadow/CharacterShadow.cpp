@@ -193,9 +193,13 @@ void CharacterShadow::OnDisable() {
 
 void CharacterShadow::Release() {
     // The character's own bones and meshes stay where they are: only what this component made goes.
+    // The projector stops at once and goes at the end of the frame, since this may run while the
+    // world tears a scene down.
     mRenderList.clear();
-    if (engine::Transform* t = mShowProjectorTrans.Get())
-        engine::World::Get().DestroyImmediate(t->gameObject());
+    if (engine::Transform* t = mShowProjectorTrans.Get()) {
+        t->gameObject()->SetActive(false);
+        engine::World::Get().Destroy(t->gameObject());
+    }
     mShowProjectorTrans.Reset();
     mShadowCamera.Reset();
     mShowProjector.Reset();

@@ -115,10 +115,12 @@ TEST_F(CharacterShadowTest, SwitchingOffRemovesWhatItMadeAndKeepsTheFigureWhole)
     engine::Handle<engine::Transform> kept(holder);
     const int children = model->transform()->childCount();
     model->gameObject()->SetActive(false);
-    EXPECT_FALSE(kept);
+    EXPECT_FALSE(holder->gameObject()->activeSelf());
     EXPECT_EQ(shadow->GetShadowCamera(), nullptr);
     EXPECT_EQ(shadow->GetShadowmap(), nullptr);
     EXPECT_EQ(model->transform()->childCount(), children);  // a pooled body keeps its bones
+    Frame();
+    EXPECT_FALSE(kept);
     model->gameObject()->SetActive(true);
     Frame();
     EXPECT_NE(shadow->GetProjector(), nullptr);
