@@ -19,13 +19,19 @@ void AchievementUI::Awake() {
     m_oAchievementProgress = GameDataMgr::GetInstance()->m_oAchievementProgress.get();
     if (!m_oAchievementProgress) return;
     m_oAchievementProgress->SortAchievementItems();
-    // One row widget per chain: the list is short enough to need no recycling.
-    _iDisplayItemCount = m_oAchievementProgress->GetDisplayCount();
+    const int entries = m_oAchievementProgress->GetDisplayCount();
+    _iDisplayItemCount = RewardRowList::RowWidgetCount(entries);
     m_arrAchievementItemInfo = RewardRowList::MakeRows(*this, _oUIGrid.Get(), _oScrollView.Get(),
                                                        _iDisplayItemCount, ACHIEVEMENT_CLAIM_BEGIN_ID);
     m_arrWrapIndexMapRealIndex.assign(m_arrAchievementItemInfo.size(), 0);
     for (int w = 0; w < GetRowWidgetCount(); ++w) UpdateAchieveItem(w, w);
     RewardRowList::ResetList(_oUIGrid.Get(), _oScrollView.Get());
+    engine::Handle<AchievementUI> self(this);
+    RewardRowList::RecycleRows(_oUIGrid.Get(), GetRowWidgetCount(), entries,
+                               [self](engine::GameObject* item, int wrapIndex, int realIndex) {
+                                   if (AchievementUI* tab = self.Get())
+                                       tab->OnInitializeItem(item, wrapIndex, realIndex);
+                               });
 }
 
 AchievementItemInfo* AchievementUI::GetRowWidget(int wrapIndex) const {

@@ -19,13 +19,19 @@ void DailyTaskUI::Awake() {
     m_oDailyTaskMgr = GameDataMgr::GetInstance()->m_oDailyTaskMgr.get();
     if (!m_oDailyTaskMgr) return;
     m_oDailyTaskMgr->SortItems();
-    // Every task gets its own row widget: the list is short enough to need no recycling.
-    _iDisplayItemCount = m_oDailyTaskMgr->GetDisplayCount();
+    const int entries = m_oDailyTaskMgr->GetDisplayCount();
+    _iDisplayItemCount = RewardRowList::RowWidgetCount(entries);
     m_arrItemInfo = RewardRowList::MakeRows(*this, _oUIGrid.Get(), _oScrollView.Get(), _iDisplayItemCount,
                                             ACHIEVEMENT_CLAIM_BEGIN_ID);
     m_arrWrapIndexMapRealIndex.assign(m_arrItemInfo.size(), 0);
     for (int w = 0; w < GetRowWidgetCount(); ++w) UpdateAchieveItem(w, w);
     RewardRowList::ResetList(_oUIGrid.Get(), _oScrollView.Get());
+    engine::Handle<DailyTaskUI> self(this);
+    RewardRowList::RecycleRows(_oUIGrid.Get(), GetRowWidgetCount(), entries,
+                               [self](engine::GameObject* item, int wrapIndex, int realIndex) {
+                                   if (DailyTaskUI* tab = self.Get())
+                                       tab->OnInitializeItem(item, wrapIndex, realIndex);
+                               });
 }
 
 AchievementItemInfo* DailyTaskUI::GetRowWidget(int wrapIndex) const {

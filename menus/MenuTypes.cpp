@@ -11,6 +11,7 @@
 #include "menus/ExitUI.h"
 #include "menus/FirstUI.h"
 #include "menus/LevelItem.h"
+#include "menus/MyWrapContent.h"
 #include "menus/RaffleSubItem.h"
 #include "menus/RaffleUI.h"
 #include "menus/RateUI.h"
@@ -40,6 +41,7 @@ void RegisterMenuTypes() {
     SkillUI::Register();
     RewardUI::Register();
     DailyTaskUI::Register();
+    MyWrapContent::Register();
     AchievementUI::Register();
     AchievementItemInfo::Register();
     RaffleUI::Register();

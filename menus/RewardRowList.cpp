@@ -13,6 +13,7 @@
 #include "foundation/screens/UILogic.h"
 #include "foundation/screens/UIMgr.h"
 #include "menus/AchievementItemInfo.h"
+#include "menus/MyWrapContent.h"
 #include "menus/RewardUI.h"
 
 namespace RewardRowList {
@@ -47,6 +48,20 @@ std::vector<engine::Handle<AchievementItemInfo>> MakeRows(UILogic& screen, engin
         drag->scrollView = scrollView;
     }
     return rows;
+}
+
+int RowWidgetCount(int entries) {
+    return entries < DISPLAY_ITEM_COUNT ? entries : DISPLAY_ITEM_COUNT;
+}
+
+void RecycleRows(engine::UIGrid* grid, int rows, int entries,
+                 std::function<void(engine::GameObject*, int, int)> onInitializeItem) {
+    if (!grid || entries < DISPLAY_ITEM_COUNT || rows == 0) return;
+    auto* wrap = grid->gameObject()->AddComponent<MyWrapContent>();
+    wrap->itemSize = static_cast<int>(grid->cellHeight);
+    wrap->minIndex = 0;
+    wrap->maxIndex = entries;
+    wrap->onInitializeItem = std::move(onInitializeItem);
 }
 
 void ResetList(engine::UIGrid* grid, engine::UIScrollView* scrollView) {

@@ -217,17 +217,20 @@ def tab_button(name, title, pos):
 
 
 def scroll_list(pos, size, cell_w, cell_h, per_line, depth):
+    # The scroll view rests at its parent's origin and clips around `pos`, so its own position is
+    # the distance scrolled.
     w, h = size
-    return node("ScrollView", pos, [
-        {"type": "UIPanel", "depth": depth, "clipping": "SoftClip", "clipRegion": [0, 0, w, h],
+    x, y = pos
+    return node("ScrollView", (0, 0), [
+        {"type": "UIPanel", "depth": depth, "clipping": "SoftClip", "clipRegion": [x, y, w, h],
          "clipSoftness": [4, 4]},
         {"type": "UIScrollView", "movement": "Vertical", "dragEffect": "MomentumAndSpring",
          "disableDragIfFits": True},
-    ], [node("Grid", (-w / 2 + cell_w / 2, h / 2 - cell_h / 2), [
+    ], [node("Grid", (x - w / 2 + cell_w / 2, y + h / 2 - cell_h / 2), [
         # A list is one column; a calendar fills rows of `per_line` cells.
         {"type": "UIGrid", "arrangement": "Horizontal" if per_line > 1 else "Vertical", "sorting": "None",
          "pivot": "TopLeft", "maxPerLine": per_line if per_line > 1 else 0, "cellWidth": cell_w,
-         "cellHeight": cell_h},
+         "cellHeight": cell_h, "hideInactive": False},
     ])])
 
 
@@ -305,7 +308,8 @@ def reward_panel():
 
 
 def achievement_item():
-    return node("ContainerAchievementItem", (0, 0), [sprite("frame_bg", 556, 60, 16, True),
+    # The row's own collider lets a drag anywhere on it scroll the list.
+    return node("ContainerAchievementItem", (0, 0), [sprite("frame_bg", 556, 60, 16, True), TOUCH,
                                                      {"type": "AchievementItemInfo"}], [
         node("LabelDesc", (-150, 10), [label("", 17, 250, 24, 18, align="Left")]),
         node("LabelProcess", (-150, -14), [label("", 15, 250, 20, 18, color="FFE59F", align="Left")]),

@@ -27,6 +27,7 @@
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/GameMgr.h"
+#include "menus/VideoAdRewardMgr.h"
 
 class GameTest : public ::testing::Test {
   protected:
@@ -41,6 +42,7 @@ class GameTest : public ::testing::Test {
         engine::Resources::ClearCache();
         engine::SceneManager::SetBuildList(GameSceneList());
         GameDataMgr::ResetInstance();
+        VideoAdRewardMgr::ResetInstance();  // its day count is read from this test's store
         GameDataMgr::g_euInitShowUI = EuUIType::eu_loading_ui;
         GameMgr::g_euCurScene = EuScene::eu_default;
         LoadingUI::g_bShowLoadingBar = true;

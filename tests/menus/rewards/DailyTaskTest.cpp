@@ -1,7 +1,10 @@
 // Daily tasks: today's counters, the reset at the first start of a day, and claims on the tab.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/ui/UIScrollView.h"
 #include "foundation/tables/EquipInfoTable.h"
 #include "menus/AchievementItemInfo.h"
 #include "menus/DailyTaskDataTable.h"
@@ -141,3 +144,43 @@ TEST_F(DailyTaskTest, TheTabShowsCompleteTasksFirstAndClaimsEachOnce) {
 }
 
 }  // namespace
+
+class LongDailyListTest : public RewardTest {
+  protected:
+    void SetUp() override {
+        RewardTest::SetUp();
+        std::string rows;
+        for (int id = 1; id <= 9; ++id)
+            rows += std::to_string(id) + ">-1>T" + std::to_string(id) + ">Task " + std::to_string(id) +
+                    ">2>>" + std::to_string(100 + id) + ">1>>10\n";
+        UseTables({{"DailyTaskTable", rows}});
+    }
+    // The entries the visible row widgets stand for, in slot order.
+    static std::vector<std::string> ShownTasks(DailyTaskUI* tab) {
+        std::vector<std::string> out;
+        for (int w = 0; w < tab->GetRowWidgetCount(); ++w)
+            out.push_back(tab->GetRowWidget(w)->gameObject()->activeSelf()
+                              ? tab->GetRowWidget(w)->GetDescLabel()->text()
+                              : "-");
+        return out;
+    }
+};
+
+TEST_F(LongDailyListTest, NineTasksShareSixRowWidgetsRecycledAsTheListScrolls) {
+    RewardUI* reward = OpenRewardCentre();
+    TapTab("SpriteDailyTask");
+    DailyTaskUI* tab = reward->GetDailyTaskUI();
+    ASSERT_EQ(tab->GetRowWidgetCount(), 6);
+    EXPECT_EQ(ShownTasks(tab)[0], "Task 1");
+    EXPECT_EQ(ShownTasks(tab)[5], "Task 6");
+
+    // Scrolled to the end, the top rows have jumped below and show the last tasks.
+    auto* view = Find(std::string(PANEL) + "/ContainerDown/DailyTaskWidget/ScrollView")
+                     ->GetComponent<engine::UIScrollView>();
+    view->MoveRelative({0, 3 * 64, 0});
+    Frames(2);
+    std::vector<std::string> shown = ShownTasks(tab);
+    for (const char* task : {"Task 7", "Task 8", "Task 9"})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), task), shown.end()) << task;
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "Task 1"), shown.end());
+}
