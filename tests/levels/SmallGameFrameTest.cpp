@@ -62,6 +62,8 @@ TEST_F(SmallGameFrameTest, TheTimeLimitIsNinetySecondsLengthenedByTheLockSkill) 
         lock = OpenLock();
         EXPECT_EQ(TimeLeft(), c.shown) << c.player << " " << c.lockSkillLevel;
         if (body) engine::Destroy(body);
+        // The store is replaced next round: no screen may still listen to this one.
+        engine::Destroy(lock->gameObject());
         Frame();
     }
 }
