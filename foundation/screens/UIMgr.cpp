@@ -471,11 +471,13 @@ void UIMgr::InactiveSmallGameUI(bool isSuccess) {
     }
     FlurrySmallGameEvent(_euGameType, isSuccess);
     if (GameMgr* mgr = GameMgr::GetInstance()) mgr->SetExecuteSmallGame(false);
-    StartCoroutine(SmallGameHandBack(isSuccess));
+    StartCoroutine(SmallGameHandBack(isSuccess, m_objSmallGame));
 }
 
-engine::Routine UIMgr::SmallGameHandBack(bool isSuccess) {
+engine::Routine UIMgr::SmallGameHandBack(bool isSuccess, engine::Handle<engine::GameObject> copy) {
     co_await engine::WaitForSeconds(isSuccess ? 0.0f : 2.0f);
+    // A game opened meanwhile has taken the slot and the handler: this result belongs to nobody now.
+    if (m_objSmallGame.Get() != copy.Get()) co_return;
     if (engine::GameObject* go = m_objSmallGame.Get(); go && !go->destroyed()) {
         TraceScreen("close", GetSmallGameUIType(_euGameType));
         engine::UITools::SetActiveRecursively(go, false);

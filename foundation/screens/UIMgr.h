@@ -136,7 +136,7 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     static void CloseUI(engine::Handle<engine::GameObject>& slot);
     // Deactivates and destroys the live copy and empties the slot.
     void DestroyUI(EuUIType uiType);
-    engine::Routine SmallGameHandBack(bool isSuccess);
+    engine::Routine SmallGameHandBack(bool isSuccess, engine::Handle<engine::GameObject> copy);
 
     std::map<EuUIType, std::shared_ptr<engine::Prefab>> m_dictUIPrefab;
     std::map<EuUIType, engine::Handle<engine::GameObject>> m_dictUIInstance;

@@ -192,6 +192,21 @@ TEST_F(SmallGameFrameTest, ASecondOpeningReplacesTheFirstGameAndItsHandler) {
     EXPECT_EQ(second, std::vector<bool>{false});
 }
 
+TEST_F(SmallGameFrameTest, ALossStillOnItsWayBackDoesNotCloseAGameOpenedMeanwhile) {
+    lock = OpenLock();
+    LoseByTries();
+    std::vector<bool> second;
+    mgr->ActiveSmallGame(EuSmallGameType::eu_password_lock, [&second](bool won) { second.push_back(won); });
+    Frame();
+    lock = dynamic_cast<ElectricalPasswordLock*>(BaseSmallGame::GetInstance());
+    ASSERT_NE(lock, nullptr);
+    Wait(3);
+    EXPECT_TRUE(lock->gameObject()->activeSelf());
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(second.empty());
+    EXPECT_TRUE(level->GetExecuteSmallGame());
+}
+
 TEST_F(SmallGameFrameTest, AnUnknownKindIsLoggedAndOpensNothing) {
     engine::LogCapture log;
     mgr->ActiveSmallGame(static_cast<EuSmallGameType>(9), [this](bool won) { results.push_back(won); });
