@@ -49,9 +49,6 @@ TEST_F(SmallGameFrameTest, TheTimeLimitIsNinetySecondsLengthenedByTheLockSkill) 
     };
     for (Case c : {Case{false, 5, "90"}, Case{true, 0, "90"}, Case{true, 5, "103"}}) {
         engine::Prefs::SetInt("skillkey_11", c.lockSkillLevel);
-        // The last game leaves first: it listens to the store that is replaced.
-        if (lock) engine::Destroy(lock->gameObject());
-        Frame();
         GameDataMgr::ResetInstance();
         engine::GameObject* body = nullptr;
         if (c.player) {
