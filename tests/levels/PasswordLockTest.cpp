@@ -3,6 +3,7 @@
 #include "SmallGameFixture.h"
 #include "engine/core/Log.h"
 #include "levels/ElectricalPasswordLock.h"
+#include "menus/DailyTaskProgressMgr.h"
 
 class PasswordLockTest : public SmallGameTest {
   protected:
@@ -53,7 +54,8 @@ TEST_F(PasswordLockTest, TypingEachListedCodeInTurnOpensTheLockAndTheTaskHearsOf
     Seconds(1.5f);
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(GameDataMgr::GetInstance()->GetInputPasswordUnlockTimes(), 1);
-    EXPECT_FALSE(mgr->GetUIInstance(EuUIType::eu_passwordlock_game_ui));
+    EXPECT_EQ(GameDataMgr::GetInstance()->m_oDailyTaskMgr->GetInputPasswordUnlockTimes(), 1);  // today's too
+    EXPECT_FALSE(lock->gameObject()->activeSelf());  // hidden, kept until the next game
     EXPECT_FALSE(level->GetExecuteSmallGame());
 }
 
