@@ -2,6 +2,7 @@
 
 #include "characters/animation/AnimControl.h"
 #include "characters/animation/ListenerRenderer.h"
+#include "characters/effects/DrawSector.h"
 #include "characters/entity/BaseEntity.h"
 #include "characters/player/PlayerMgr.h"
 #include "characters/shadow/CharacterShadow.h"
@@ -12,4 +13,5 @@ void RegisterCharacterTypes() {
     BaseEntity::Register();
     PlayerMgr::Register();
     CharacterShadow::Register();
+    DrawSector::Register();
 }

@@ -6,8 +6,10 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "foundation/common/Delegates.h"
 #include "foundation/screens/UILogic.h"
 #include "foundation/stores/GuideProgressMgr.h"
+#include "hud/EuActionType.h"
 
 namespace engine {
 class GameObject;
@@ -45,6 +47,23 @@ class ControlUI : public UILogic {
     // Ends the main step on show: the overlay closes and the next step is stored.
     void EndGuide();
 
+    // The one context action: a new offer replaces the one before. Both slots are the same button.
+    void ActiveActionBtn(EuActionType actType, ActionDelegate actEvent);
+    void InactiveActionBtn();
+    void ActiveAction2Btn(EuActionType actType, ActionDelegate actEvent) {
+        ActiveActionBtn(actType, actEvent);
+    }
+    void InactiveAction2Btn() { InactiveActionBtn(); }
+    // What a tap on the action button does: the offered action runs once and the button goes.
+    void ClickActionBtn();
+    bool IsActionOffered() const { return static_cast<bool>(m_actAction); }
+    EuActionType GetOfferedAction() const { return m_euOfferedAction; }
+    // The message line shows the text for 2 s of game time.
+    void ErrorMessageHint(const std::string& hint);
+    const std::string& GetErrorMessageHint() const { return m_strErrorHint; }
+    // Raises the alarm now and calls the police t seconds of game time later.
+    void TriggerMonitorAlarm(float t);
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -75,6 +94,12 @@ class ControlUI : public UILogic {
     static bool IsTutorialRunning();
 
     static inline engine::Handle<ControlUI> instance;
+
+    ActionDelegate m_actAction;
+    EuActionType m_euOfferedAction = EuActionType::eu_act_sneak;
+    std::string m_strErrorHint;
+    engine::Routine HideErrorHint();
+    engine::Routine CallPolice(float t);
 
     engine::Handle<engine::GameObject> _objJoystickArea;
     engine::Handle<engine::GameObject> _objJoystick;

@@ -13,6 +13,31 @@
 #include "levels/ThreadItem.h"
 #include "levels/TrimThreadGame.h"
 #include "levels/UnLockUI.h"
+#include "levels/pickups/BaseDropItem.h"
+#include "levels/pickups/DropAccessCard.h"
+#include "levels/pickups/DropBulletBox.h"
+#include "levels/pickups/DropDiamond.h"
+#include "levels/pickups/DropDollar.h"
+#include "levels/pickups/DropEquip.h"
+#include "levels/pickups/DropHealPack.h"
+#include "levels/pickups/DropHonor.h"
+#include "levels/pickups/DropKey.h"
+#include "levels/pickups/DropMapPaper.h"
+#include "levels/pickups/DropMedkit.h"
+#include "levels/pickups/DropPartical.h"
+#include "levels/world/BaseDoor.h"
+#include "levels/world/Books.h"
+#include "levels/world/Cabinet.h"
+#include "levels/world/Console.h"
+#include "levels/world/DoorTrigger.h"
+#include "levels/world/DormitorySlideDoor.h"
+#include "levels/world/ElectricBrake.h"
+#include "levels/world/MonitorMoveAnim.h"
+#include "levels/world/OpenCloseDoor.h"
+#include "levels/world/OpenCloseTwoDoor.h"
+#include "levels/world/SceneEntryMgr.h"
+#include "levels/world/ShiftSceneTrigger.h"
+#include "levels/world/SliderDoor.h"
 
 void RegisterLevelTypes() {
     GameMgr::Register();
@@ -28,4 +53,30 @@ void RegisterLevelTypes() {
     UnLockUI::Register();
     LockChip::Register();
     Needle::Register();
+    // The world: doors, triggers, fixtures and pick-ups.
+    BaseDoor::Register();
+    OpenCloseDoor::Register();
+    OpenCloseTwoDoor::Register();
+    DormitorySlideDoor::Register();
+    SliderDoor::Register();
+    ShiftSceneTrigger::Register();
+    DoorTrigger::Register();
+    SceneEntryMgr::Register();
+    Cabinet::Register();
+    ElectricBrake::Register();
+    MonitorMoveAnim::Register();
+    Console::Register();
+    Books::Register();
+    BaseDropItem::Register();
+    DropDollar::Register();
+    DropDiamond::Register();
+    DropHonor::Register();
+    DropHealPack::Register();
+    DropMedkit::Register();
+    DropBulletBox::Register();
+    DropKey::Register();
+    DropAccessCard::Register();
+    DropMapPaper::Register();
+    DropEquip::Register();
+    DropPartical::Register();
 }

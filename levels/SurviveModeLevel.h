@@ -1,6 +1,6 @@
 #pragma once
 // Stands in for the survival level object until the levels issue builds it: its chapter and level,
-// and the first-entry mark its construction sets.
+// the first-entry mark its construction sets, and the scene a door leads to with the health carried.
 #include "foundation/flow/EuScene.h"
 #include "foundation/stores/GameDataMgr.h"
 
@@ -16,4 +16,13 @@ class SurviveModeLevel {
 
     int m_iChapterId = 0;
     int m_iLevelId = 0;
+
+    void ShiftScene(EuScene targetScene, int targetDoorId) {
+        m_euTargetScene = targetScene;
+        m_iTargetDoorID = targetDoorId;
+    }
+    EuScene m_euTargetScene = EuScene::eu_default;
+    int m_iTargetDoorID = -1;
+    void SaveCurPlayerHP(float hp) { m_fCurPlayerHP = hp; }
+    float m_fCurPlayerHP = 0;
 };

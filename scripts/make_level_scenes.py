@@ -19,7 +19,6 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources
 SOLID, FENCE, COURT_FENCE, CHARACTER = 8, 17, 18, 10
 WALL_H, WALL_T = 3.5, 0.3
 DOOR_W, DOOR_H = 1.6, 2.5
-GAME_COMPONENTS = False  # doors, triggers and the entry registry carry the game's components
 
 MATERIALS = {
     "Concrete": "8a8a84", "Wall": "b5b09e", "Crate": "8c6a3c", "Metal": "6a7078",
@@ -109,6 +108,7 @@ class Scene:
         self.spawns, self.born = spawns, born
         self.small = small or {}  # extra models left out on small phones: name -> [objects]
         self.objects, self.walls, self.gaps, self.doors, self.markers = [], [], [], [], []
+        self.cabinets, self.extra = [], []  # scene-file objects: cabinets, consoles, magazines
         self.count = {}
 
     def uid(self, base):
@@ -201,6 +201,36 @@ class Scene:
         self.gaps.append((x, z, w, DOOR_H, y))
         self.doors.append(dict(id=did, kind=kind, x=x, z=z, y=y, inward=inward, target=target, tdoor=tdoor,
                                name=name, w=w, trigger=trigger, shift=shift))
+
+    # A cabinet the player searches: a body, two leaves swinging open by their clips, and the zone its
+    # task switches on. `yaw` turns its front (local -x side, where the player stands) about.
+    def cabinet(self, x, z, yaw=0, y=0.0):
+        name = "Cabinet%d" % (len(self.cabinets) + 1)
+        def leaf(side, sign):
+            clip = {"name": "Cabinet%sDoorOpenAnim" % side, "length": 1.0, "wrapMode": "clampforever",
+                    "bones": [{"path": ".", "times": [0, 1], "rotation": [[0, 0, 0], [0, sign * 100, 0]]}]}
+            return {"name": side + "Door", "transform": {"position": r3((0.33, 0, sign * -0.5))},
+                    "components": [{"type": "Animation", "playAutomatically": False, "clips": [clip]}],
+                    "children": [box("Panel", (0, 1.0, sign * 0.25), (0.04, 1.9, 0.48), "DoorSteel",
+                                     collider=False)]}
+        self.cabinets.append({
+            "name": name, "transform": {"position": r3((x, y, z)), "rotation": [0, yaw, 0]},
+            "components": [{"type": "Cabinet", "_leftDoor": "LeftDoor", "_rightDoor": "RightDoor"},
+                           {"type": "BoxCollider", "isTrigger": True, "center": [1.0, 1, 0], "size": [1.6, 2, 1.6],
+                            "enabled": False}],
+            "children": [box("Body", (0, 1.0, 0), (0.6, 2.0, 1.0), "FileCabinet"), leaf("Left", 1),
+                         leaf("Right", -1)]})
+
+    # A console that opens the swinging door at `door` once; the player works it from its -z side.
+    def console(self, x, z, door, yaw=0):
+        self.extra.append({
+            "name": "Console%d" % (sum(1 for o in self.extra if o["name"].startswith("Console")) + 1),
+            "transform": {"position": r3((x, 0, z)), "rotation": [0, yaw, 0]},
+            "components": [{"type": "Console", "_oOpenCloseDoor": door + "/Hinge"},
+                           {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, -1], "size": [1.6, 2, 1.6]}],
+            "children": [box("Desk", (0, 0.5, 0), (1.2, 1.0, 0.6), "Metal"),
+                         box("Panel", (0, 1.05, 0.05), (1.0, 0.1, 0.4), "Screen", collider=False),
+                         box("Lamp", (0.35, 1.12, -0.05), (0.1, 0.05, 0.1), "Switch", collider=False)]})
 
     def marker(self, name, x, z, y=0.0, comps=None):
         self.markers.append({"name": name, "transform": {"position": r3((x, y, z))}, "components": comps or []})
@@ -304,8 +334,7 @@ def door_object(d):
                  "children": [box("Panel", (0, DOOR_H / 2, 0), (half, DOOR_H, 0.06), "Glass")]}
         kids.append({"name": "Sliders", "components": [
             {"type": "SliderDoor", "_trsLeftDoor": "Sliders/LeftLeaf", "_trsRightDoor": "Sliders/RightLeaf"},
-            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [w + 1, 2, 4]},
-            {"type": "Rigidbody", "isKinematic": True, "useGravity": False}],
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [w + 1, 2, 4]}],
             "layer": 0, "children": [left, right]})
     if d["trigger"] and door_path:
         ttype = "ShiftSceneTrigger" if d["shift"] else "DoorTrigger"
@@ -314,19 +343,11 @@ def door_object(d):
                      "components": [{"type": "BoxCollider", "isTrigger": True, "size": [3.4, 2.5, 2.6]},
                                     {"type": ttype, "_OpenDoor": door_path, "m_iDoorId": d["id"],
                                      "m_euTargetSceneType": SCENES[d["target"]], "m_iTargetDoorID": d["tdoor"]}]})
-    if not GAME_COMPONENTS:
-        strip(kids)
+    if d["trigger"] and d["shift"] and d["target"]:
+        # The dark of the way beyond: the placement ray finds it when the door stands open.
+        kids.append(box("Beyond", (0, DOOR_H / 2, -1.2), (w + 0.6, DOOR_H, 0.2), "Screen"))
     return {"name": name, "transform": {"position": r3((d["x"], d["y"], d["z"])), "rotation": [0, round(yaw, 3), 0]},
             "components": [{"type": "NavMeshModifier"}], "children": kids}
-
-
-ENGINE_TYPES = {"MeshFilter", "MeshRenderer", "BoxCollider", "Rigidbody", "NavMeshModifier"}
-
-
-def strip(objs):
-    for o in objs:
-        o["components"] = [c for c in o.get("components", []) if c["type"] in ENGINE_TYPES]
-        strip(o.get("children", []))
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -363,6 +384,9 @@ def dormitory():
     s.prop("monitors", -18.5, 2, 90)
     s.prop("chair", -17.6, 2, 270)
     s.prop("lockers", -17, 7.4, 180)
+    s.cabinet(-19.4, -6.5)
+    s.console(-16, 6.6, "GuardDoor")
+    s.extra.append(magazine("Magazine1", -9, 5.5))
     s.prop("table", -17, -4, 0)
     s.prop("chair", -17, -3.2, 180)
     s.prop("chair", -17, -4.8, 0)
@@ -398,6 +422,7 @@ def outdoor():
     s.prop("tower", -17.5, -11.5)
     s.props("bench", -15, -4, 0, 3.5, 3, 90)
     s.props("weights", 12, -2, 0, 3, 3, 90)
+    s.extra.append(magazine("Magazine1", 4, -9))
     look, solid = [], []
     for i, (x, z) in enumerate(((16, 9), (17.2, 9.4), (-12, -10), (12, 11))):
         s.prop("barrel", x, z, 0, into=look, name="Tyre%d" % i)
@@ -430,6 +455,7 @@ def warehouse():
     s.opening(9, 8.5)
     s.prop("desk", 12, 9.5, 180)
     s.prop("lockers", 14.4, 9, 90, name="OfficeLockers")
+    s.cabinet(9.6, 10.2, 270)
     s.props("barrel", -14, 9.8, 0.8, 0, 4)
     return s
 
@@ -483,6 +509,7 @@ def office():
             s.prop("desk", x, z, 180)
             s.prop("chair", x, z - 0.8, 0)
     s.props("filing", -10, 9.4, 6, 0, 3, 180, y=3.0)
+    s.cabinet(-14.4, 5.5, y=3.0)
     s.props("desk", -12, 6.5, 6, 0, 3, 180, y=3.0)
     s.props("pillar", -5, 3.8, 10, 0, 2)
     s.prop("plant", -14, -9, 0)
@@ -513,8 +540,10 @@ def archives():
             zz = 8.6 if side == "n" else -8.6
             s.prop("filing", x0 + 3.75, zz, 0 if side == "s" else 180)
             s.prop("filing", x0 + 3.75, zz + (-2.4 if side == "n" else 2.4), 0)
+            s.cabinet(x0 + 0.6, 6.0 if side == "n" else -6.0)
     s.wall(-13, -10, -13, -2, "HallWall")
     s.wall(-13, 2, -13, 10, "HallWall")
+    s.console(16.2, 0, "RoomDoor9", 90)
     s.prop("table", -15, 7, 90)
     s.prop("table", -15, -7, 90)
     s.prop("switch", -1.2, 9.8, 180, name="Prop_Switch_001_close")
@@ -524,6 +553,10 @@ def archives():
         papers.append(box("PaperStack%d" % i, (x, 0.2, z), (0.6, 0.4, 0.5), "Paper", collider=False))
     s.small["_noShowInSmallPhone_Archives"] = papers
     return s
+
+
+def magazine(name, x, z):
+    return {"name": name, "template": "Prop/Magazine", "transform": {"position": r3((x, 0.05, z))}}
 
 
 def hallway(name, walls_fn, spawns, born, camera):
@@ -714,8 +747,12 @@ def scene_file(s):
              "_listCabinet": []}
     if getattr(s, "repeat_door2", None):
         entry["_playgroundRepeatDoor2"] = s.repeat_door2
-    if GAME_COMPONENTS:
-        objs.append({"name": "SceneEntryMgr", "components": [entry]})
+    for c in s.cabinets:
+        objs.append(c)
+    entry["_listCabinet"] = [c["name"] for c in s.cabinets]
+    for o in s.extra:
+        objs.append(o)
+    objs.append({"name": "SceneEntryMgr", "components": [entry]})
     objs.append(RADAR)
     return {"objects": objs}
 

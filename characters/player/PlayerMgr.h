@@ -32,6 +32,22 @@ class PlayerMgr : public BaseEntity {
 
     void PlayAttackIdle() override;
 
+    // Pick-ups: the gain goes to the progress store, the story level or the player at once.
+    void PickUpDollar(int count);
+    void PickUpDiamond(int count);
+    void PickUpHonor(int count);  // scaled by the honor bonus, whole part
+    void PickUpHealPack(int healCapacity);
+    void PickUpMedkit(int medkitId, int medkitCount);
+    void PickUpBulletBox(int bulletId, int bulletCount);
+    void PickProp(int propId, int propCount);
+    // One key, access card or map paper for the story level; nothing in survival.
+    void PickUpKey();
+    void PickUpAccessCard();
+    void PickMapPaper();
+    // The weapon is taken at once; a story level remembers it for the run.
+    void ShiftMeleeWeapon(int weaponId, int weaponLevel);
+    void ShiftRangedWeapon(int weaponId, int weaponLevel, int bulletId, int bulletCount);
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -1,0 +1,48 @@
+// The display's action button, message line and alarm, as the level's triggers and fixtures use them.
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "foundation/common/EuAudioType.h"
+#include "hud/ControlUI.h"
+#include "levels/GameMgr.h"
+
+void ControlUI::ActiveActionBtn(EuActionType actType, ActionDelegate actEvent) {
+    m_euOfferedAction = actType;
+    m_actAction = std::move(actEvent);
+    if (engine::GameObject* button = _objAction.Get()) button->SetActive(true);
+}
+
+void ControlUI::InactiveActionBtn() {
+    m_actAction = nullptr;
+    if (engine::GameObject* button = _objAction.Get()) button->SetActive(false);
+}
+
+void ControlUI::ClickActionBtn() {
+    if (!m_actAction) return;
+    PlayAudio(EuAudioType::eu_click_btn);
+    // The action may offer a new one while it runs; that offer is withdrawn with the button below.
+    ActionDelegate action = m_actAction;
+    action();
+    InactiveActionBtn();
+}
+
+void ControlUI::ErrorMessageHint(const std::string& hint) {
+    m_strErrorHint = hint;
+    engine::Log::Info(hint);
+    StopCoroutine("HideErrorHint");
+    StartCoroutine(HideErrorHint(), "HideErrorHint");
+}
+
+engine::Routine ControlUI::HideErrorHint() {
+    co_await engine::WaitForSeconds(2);
+    m_strErrorHint.clear();
+}
+
+void ControlUI::TriggerMonitorAlarm(float t) {
+    PlayAudio(EuAudioType::eu_trigger_warning);
+    StartCoroutine(CallPolice(t));
+}
+
+engine::Routine ControlUI::CallPolice(float t) {
+    co_await engine::WaitForSeconds(t);
+    if (GameMgr* mgr = GameMgr::GetInstance()) mgr->SetTriggerMonitor(true);
+}
