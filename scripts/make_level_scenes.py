@@ -303,9 +303,9 @@ def door_object(d):
     elif kind == "double":
         half = w / 2
         left = {"name": "LeftLeaf", "transform": {"position": r3((-half, 0, 0))},
-                "children": [box("Panel", (half / 2, DOOR_H / 2, 0), (half - 0.04, DOOR_H - 0.05, 0.1), "DoorWood")]}
+                "children": [box("Panel", (half / 2 + 0.01, DOOR_H / 2, 0), (half + 0.02, DOOR_H - 0.05, 0.1), "DoorWood")]}
         right = {"name": "RightLeaf", "transform": {"position": r3((half, 0, 0))},
-                 "children": [box("Panel", (-half / 2, DOOR_H / 2, 0), (half - 0.04, DOOR_H - 0.05, 0.1), "DoorWood")]}
+                 "children": [box("Panel", (-half / 2 - 0.01, DOOR_H / 2, 0), (half + 0.02, DOOR_H - 0.05, 0.1), "DoorWood")]}
         kids.append({"name": "Leaves", "components": [{
             "type": "OpenCloseTwoDoor", "_trsLeftDoor": "Leaves/LeftLeaf", "_trsRightDoor": "Leaves/RightLeaf",
             "_vtLeftDoorCloseEuler": [0, 0, 0], "_vtLeftDoorOpenEuler": [0, -95, 0],

@@ -1,18 +1,20 @@
 // The shipped level scenes: each loads with its start-up object and spawn points, builds a
 // navigation mesh on which its born point reaches every door trigger, and puts walls and fences on
 // the layers the sight and placement rays expect.
-#include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "foundation/common/Layer.h"
 #include "foundation/flow/StartUpScene.h"
+#include "levels/world/BaseDoor.h"
+#include "levels/world/SceneEntryMgr.h"
+#include "levels/world/ShiftSceneTrigger.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -20,20 +22,6 @@ namespace {
 const std::vector<std::string> kLevelScenes = {
     "DormitoryScene", "OutdoorScene", "WareHouseScene", "AntechamberScene", "OfficeHall",  "ArchivesScene",
     "cj_zouLang01",   "cj_zouLang02", "cj_zouLang03",   "cj_zouLang04",     "cj_zouLang05"};
-
-void ForEachObject(engine::Transform* t, const std::function<void(engine::GameObject*)>& fn) {
-    fn(t->gameObject());
-    for (int i = 0; i < t->childCount(); ++i) ForEachObject(t->GetChild(i), fn);
-}
-
-std::vector<engine::GameObject*> Named(const std::string& name) {
-    std::vector<engine::GameObject*> found;
-    for (engine::GameObject* root : engine::SceneManager::activeScene()->GetRootGameObjects())
-        ForEachObject(root->transform(), [&](engine::GameObject* go) {
-            if (go->name() == name) found.push_back(go);
-        });
-    return found;
-}
 
 class LevelScenesTest : public GameTest, public ::testing::WithParamInterface<std::string> {};
 
@@ -51,9 +39,16 @@ TEST_P(LevelScenesTest, LoadsCleanlyAndItsBornPointReachesEveryDoorTrigger) {
     ASSERT_TRUE(engine::NavMesh::isBuilt());
     engine::NavMeshHit start;
     ASSERT_TRUE(engine::NavMesh::SamplePosition(born->position(), start, 1.0f)) << "born point off the mesh";
-    std::vector<engine::GameObject*> triggers = Named("ShiftTrigger");
-    ASSERT_FALSE(triggers.empty());
-    for (engine::GameObject* trigger : triggers) {
+    SceneEntryMgr* entry = SceneEntryMgr::GetInstance();
+    ASSERT_NE(entry, nullptr);
+    int leading = 0;
+    for (size_t i = 0; i < entry->_listSceneTrigger.size(); ++i) {
+        ShiftSceneTrigger* trigger = entry->_listSceneTrigger[i].Get();
+        ASSERT_NE(trigger, nullptr) << "door " << i + 1;
+        EXPECT_EQ(trigger->m_iDoorId, static_cast<int>(i) + 1);
+        ASSERT_NE(trigger->_OpenDoor.Get(), nullptr) << "door " << i + 1 << " has no door";
+        if (trigger->m_euTargetSceneType == EuScene::eu_default) continue;
+        ++leading;
         std::string door = trigger->transform()->parent()->gameObject()->name();
         engine::NavMeshHit end;
         ASSERT_TRUE(engine::NavMesh::SamplePosition(trigger->transform()->position(), end, 1.5f)) << door;
@@ -61,6 +56,7 @@ TEST_P(LevelScenesTest, LoadsCleanlyAndItsBornPointReachesEveryDoorTrigger) {
         ASSERT_TRUE(engine::NavMesh::CalculatePath(start.position, end.position, path)) << door;
         EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << door;
     }
+    EXPECT_GE(leading, 1) << "no door leads out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScenesTest, ::testing::ValuesIn(kLevelScenes),
@@ -100,6 +96,19 @@ TEST_F(LevelSceneLayersTest, BarsAndFencesAreSeeThroughAndWallsAreSolid) {
             EXPECT_TRUE(blocked) << c.scene;
         }
     }
+}
+
+// The fixtures and pick-ups the levels make by path load without a complaint.
+TEST_F(LevelSceneLayersTest, TheWorldTemplatesLoadCleanly) {
+    engine::LogCapture log;
+    for (const char* path :
+         {"Prop/Brake", "Prop/Monitor", "Prop/Magazine", "Model/DropKey", "Model/DropDollar",
+          "Model/DropDiamond", "Model/DropHealPack", "Model/DropMedkit", "Model/DropAccessCard",
+          "Model/DropMapPaper", "Model/DropBulletBox", "Model/DropHonor", "Model/DropEquipParent",
+          "Partical/EffectGlow"})
+        EXPECT_NE(engine::Instantiate(path), nullptr) << path;
+    Frames(2);
+    for (const auto& [level, line] : log.Lines()) EXPECT_NE(level, engine::LogLevel::Error) << line;
 }
 
 TEST_F(LevelSceneLayersTest, TheArchivesCarryTheirTwoClosedSwitches) {

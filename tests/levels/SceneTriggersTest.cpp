@@ -1,0 +1,229 @@
+// Door triggers in the shipped scenes: walking up offers the action, locks ask for their tool with
+// the refusal texts, the unlock and leave sequences carry the player's health into the next scene,
+// doors that lead nowhere give control back, and the inner doors open for NPCs and close behind them.
+#include <memory>
+
+#include "WorldFixture.h"
+#include "engine/physics/Collider.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "levels/NormalModeLevel.h"
+#include "levels/SceneDoorData.h"
+#include "levels/SurviveModeLevel.h"
+#include "levels/world/BaseDoor.h"
+#include "levels/world/Cabinet.h"
+#include "levels/world/SceneEntryMgr.h"
+#include "levels/world/ShiftSceneTrigger.h"
+
+namespace {
+
+// cj_zouLang01: door 1 (double) leads to the dormitory's door 1, its trigger at (-14.7, 1, 0).
+const engine::Vector3 kHallDoor1{-14.7f, 0, 0};
+const engine::Vector3 kHallMiddle{-8, 0, 0};
+
+class SceneTriggersTest : public WorldTest {
+  protected:
+    void Story() {
+        GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
+        GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
+    }
+    void Survival() {
+        GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
+        GameDataMgr::GetInstance()->m_oSurviveModeLevel = std::make_unique<SurviveModeLevel>(0, 1);
+    }
+    static NormalModeLevel* Level() { return GameDataMgr::GetInstance()->m_oNormalModeLevel.get(); }
+    static ShiftSceneTrigger* Door(int id) { return SceneEntryMgr::GetInstance()->GetDoorTriggerByID(id); }
+    bool PlayerControllerOn() const { return player->GetComponent<engine::Collider>()->enabled(); }
+};
+
+TEST_F(SceneTriggersTest, ADirectDoorOffersItsActionAndLeadsOnWithTheHealthCarried) {
+    Story();
+    EnterScene("cj_zouLang01", kHallMiddle);
+    EXPECT_FALSE(hud->IsActionOffered());
+    WalkPlayer(kHallDoor1);
+    ASSERT_TRUE(Offered(EuActionType::eu_act_opendoor));
+    WalkPlayer(kHallMiddle);
+    EXPECT_FALSE(hud->IsActionOffered()) << "leaving the trigger withdraws the button";
+    WalkPlayer(kHallDoor1);
+    ASSERT_TRUE(Offered(EuActionType::eu_act_opendoor));
+
+    Press();
+    EXPECT_FALSE(PlayerControllerOn());
+    // A double door: 1 s of opening, 0.5 s, the walk in, 1.4 s, then the scene changes.
+    Seconds(2.7f);
+    EXPECT_EQ(SceneName(), "cj_zouLang01");
+    EXPECT_TRUE(Door(1)->_OpenDoor.Get()->IsAlreadyOpenDoor());
+    EXPECT_EQ(ear->Count(EuAudioType::eu_door2), 1);
+    Seconds(0.4f);
+    EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_dormitory);
+    EXPECT_FLOAT_EQ(Level()->m_fCurPlayerHP, 80);
+    EXPECT_EQ(Level()->m_euTargetScene, EuScene::eu_dormitory);
+    EXPECT_EQ(Level()->m_iTargetDoorID, 1);
+}
+
+TEST_F(SceneTriggersTest, ALockedDoorWantsItsToolInAStoryLevelAndStaysUnlockedOnceOpened) {
+    struct Case {
+        EuDoorType lock;
+        EuActionType action;
+        int NormalModeLevel::*count;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {EuDoorType::eu_open_by_key, EuActionType::eu_act_use_key, &NormalModeLevel::m_iKeyCount,
+         "Sorry, Need a key to open the door!"},
+        {EuDoorType::eu_open_by_card, EuActionType::eu_act_use_card, &NormalModeLevel::m_iAccessCardCount,
+         "Sorry, Need an access-card to open the door!"},
+        {EuDoorType::eu_open_by_mappaper, EuActionType::eu_act_use_mappaper,
+         &NormalModeLevel::m_iMapPaperCount, "Sorry, Need a mappater to open the door!"},
+    };
+    for (const Case& c : cases) {
+        Story();
+        EnterScene("cj_zouLang01", kHallMiddle);
+        Door(1)->m_euDoorType = c.lock;
+        WalkPlayer(kHallDoor1);
+        ASSERT_TRUE(Offered(c.action)) << c.refusal;
+        Press();
+        EXPECT_EQ(hud->GetErrorMessageHint(), c.refusal);
+        EXPECT_FALSE(hud->IsActionOffered()) << "the used button stays away until the player comes back";
+        Seconds(2.1f);
+        EXPECT_EQ(hud->GetErrorMessageHint(), "") << "the message shows for 2 s";
+        EXPECT_EQ(Door(1)->m_euDoorType, c.lock);
+        EXPECT_FALSE(Door(1)->_OpenDoor.Get()->IsAlreadyOpenDoor());
+
+        Level()->*c.count = 1;
+        WalkPlayer(kHallMiddle);
+        WalkPlayer(kHallDoor1);
+        ASSERT_TRUE(Offered(c.action));
+        Press();
+        EXPECT_EQ(Level()->*c.count, 0);
+        Seconds(0.5f);
+        EXPECT_EQ(Door(1)->m_euDoorType, EuDoorType::eu_direct_open);
+        const SceneDoorData* record = Level()->GetDoorData(1);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->m_euOpenType, EuDoorType::eu_direct_open);
+        EXPECT_EQ(record->m_euDoorState, EuSceneDoorState::eu_can_use_defalut_close);
+        Seconds(3.0f);
+        EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_dormitory) << c.refusal;
+    }
+}
+
+TEST_F(SceneTriggersTest, InSurvivalALockedDoorOpensWithoutItsTool) {
+    Survival();
+    EnterScene("cj_zouLang01", kHallMiddle);
+    Door(1)->m_euDoorType = EuDoorType::eu_open_by_key;
+    WalkPlayer(kHallDoor1);
+    ASSERT_TRUE(Offered(EuActionType::eu_act_use_key));
+    Press();
+    EXPECT_EQ(hud->GetErrorMessageHint(), "");
+    Seconds(3.5f);
+    EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_dormitory);
+    EXPECT_FLOAT_EQ(GameDataMgr::GetInstance()->m_oSurviveModeLevel->m_fCurPlayerHP, 80);
+}
+
+// The task's callback runs once, and a door that leads nowhere hands control back in any mode.
+TEST_F(SceneTriggersTest, ADoorOpenedInPlaceRunsItsCallbackOnceAndGivesControlBack) {
+    for (bool story : {true, false}) {
+        story ? Story() : Survival();
+        EnterScene("DormitoryScene", {-12, 0, -1});  // the corridor in front of the player's cell
+        ShiftSceneTrigger* cell = Door(3);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_EQ(cell->m_euTargetSceneType, EuScene::eu_default);
+        int calls = 0;
+        cell->OpenDoorNotLeaveScene(
+            true, [&calls] { ++calls; }, false);
+        Seconds(1.6f);  // a sliding door: 1 s for the player's two-handed push, 0.5 s to slide
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(cell->ActAfterOpenDoor) << "the callback is kept after it ran";
+        EXPECT_TRUE(cell->_OpenDoor.Get()->IsAlreadyOpenDoor());
+        EXPECT_TRUE(PlayerControllerOn()) << (story ? "story" : "survival");
+        EXPECT_EQ(SceneName(), "DormitoryScene");
+
+        cell->_OpenDoor.Get()->CloseDoor(false);
+        Seconds(1.0f);
+        cell->OpenDoorNotLeaveScene(true, nullptr, false);
+        Seconds(1.6f);
+        EXPECT_EQ(calls, 1) << "a second opening ran the first task's callback again";
+    }
+}
+
+TEST_F(SceneTriggersTest, AnInnerDoorOpensForAnNpcAndClosesTwoSecondsAfterItLeft) {
+    Survival();
+    EnterScene("DormitoryScene", {0, 0, 0});
+    BaseDoor* door = Door(2)->_OpenDoor.Get();  // the guard post, trigger at (-12.7, 1, 0)
+    engine::GameObject* guard = MakeBody("Guard", {-9, 0, 0});
+    Frames(2);
+    Walk(guard, {-12.7f, 0, 0});
+    EXPECT_FALSE(hud->IsActionOffered()) << "an NPC gets no button";
+    Seconds(1.5f);
+    EXPECT_TRUE(door->IsAlreadyOpenDoor());
+    Walk(guard, {-9, 0, 0});
+    Seconds(1.5f);
+    Walk(guard, {-12.7f, 0, 0});  // back in time: the close is called off
+    Walk(guard, {-9, 0, 0});
+    Seconds(1.8f);
+    EXPECT_TRUE(door->IsAlreadyOpenDoor());
+    Seconds(1.2f);
+    EXPECT_FALSE(door->IsAlreadyOpenDoor());
+}
+
+TEST_F(SceneTriggersTest, TheRegistryAppliesDoorRecordsAndPlacesTheArrivingPlayer) {
+    Survival();
+    EnterScene("OutdoorScene", {0, 0, -10});
+    SceneEntryMgr* entry = SceneEntryMgr::GetInstance();
+    ASSERT_NE(entry, nullptr);
+    struct Case {
+        EuSceneDoorState state;
+        bool usable, open;
+    };
+    const Case cases[] = {{EuSceneDoorState::eu_not_use_default_close, false, false},
+                          {EuSceneDoorState::eu_can_use_defalut_close, true, false},
+                          {EuSceneDoorState::eu_not_use_default_open, false, true},
+                          {EuSceneDoorState::eu_can_use_default_open, true, true}};
+    for (const Case& c : cases) {
+        for (int id : {1, 3}) {
+            ShiftSceneTrigger* t = Door(id);
+            t->_OpenDoor.Get()->CloseDoor(false);
+        }
+        Seconds(1.0f);
+        SceneDoorData record;
+        record.m_iFromDoorId = 2;
+        record.m_euTargetScene = EuScene::eu_warehouse;
+        record.m_iToDoorId = 1;
+        record.m_euOpenType = EuDoorType::eu_open_by_card;
+        record.m_euDoorState = c.state;
+        entry->SetDoorData(&record);
+        Seconds(1.0f);
+        for (ShiftSceneTrigger* t : {Door(2), entry->_playgroundRepeatDoor2.Get()}) {
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->m_iDoorId, 2);
+            EXPECT_EQ(t->m_euDoorType, EuDoorType::eu_open_by_card);
+            EXPECT_EQ(t->GetComponent<engine::Collider>()->enabled(), c.usable) << static_cast<int>(c.state);
+            EXPECT_EQ(t->_OpenDoor.Get()->IsAlreadyOpenDoor(), c.open) << static_cast<int>(c.state);
+        }
+        if (c.open) {
+            Door(2)->_OpenDoor.Get()->CloseDoor(false);
+            entry->_playgroundRepeatDoor2.Get()->_OpenDoor.Get()->CloseDoor(false);
+        }
+    }
+    EXPECT_TRUE(ear->heard.empty()) << "doors opened at scene start sounded";
+
+    SceneDoorData unknown;
+    unknown.m_iFromDoorId = 9;
+    entry->SetDoorData(&unknown);  // no such door: ignored
+    entry->SetDoorData(nullptr);
+    EXPECT_EQ(entry->GetDoorTriggerByID(0), nullptr);
+    EXPECT_EQ(entry->GetDoorTriggerByID(4), nullptr);
+    engine::LogCapture log;
+    EXPECT_EQ(entry->GetCabinetById(0), nullptr);
+    EXPECT_TRUE(log.Contains("INVALID CABINET ID 0"));
+    entry->SetPlayerTransform(7, player->transform());
+    EXPECT_TRUE(log.Contains("NOT FIND ID 7"));
+
+    // Door 1 is in the west wall: the player arrives one unit into the yard, facing away from it.
+    entry->SetPlayerTransform(1, player->transform());
+    engine::Vector3 at = player->transform()->position();
+    EXPECT_NEAR(at.x, Door(1)->transform()->position().x + 1, 0.05f);
+    EXPECT_NEAR(at.z, 0, 0.05f);
+    EXPECT_GT(player->transform()->forward().x, 0.99f);
+}
+
+}  // namespace
