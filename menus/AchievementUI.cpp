@@ -4,6 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITools.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "menus/AchievementDataTable.h"
@@ -46,6 +47,7 @@ void AchievementUI::UpdateAchieveItem(int wrapIndex, int realIndex) {
     AchievementItemInfo* widget = GetRowWidget(wrapIndex);
     if (!row || !record || !widget) return;
     widget->Init(*record, row->m_strDescrible, row->m_iRewardCount, row->m_iRewardType);
+    engine::UITools::MarkParentAsChanged(widget->gameObject());
     m_arrWrapIndexMapRealIndex[wrapIndex] = realIndex;
 }
 
