@@ -137,6 +137,21 @@ TEST_F(RaffleTest, TheTenthDrawOfAModeWinsItsTopPrize) {
     EXPECT_EQ(data->GetDiamondRaffleLuckyValue(), 0);
 }
 
+TEST_F(RaffleTest, WithoutWeightsTheFirstSlotWins) {
+    std::string rows;
+    for (int group = 1; group <= 6; ++group)
+        for (int slot = 0; slot < 10; ++slot)
+            rows += std::to_string(group * 10 + slot) + ">" + std::to_string(group) + ">A>1>0>0>1>" +
+                    std::to_string(slot + 1) + ">>>\n";
+    UseTables({{"RaffleTable", rows}});
+    Data()->SetUseDollarFreeRaffleTimes(0);
+    RaffleUI* raffle = OpenRaffle();
+    const int dollars = Data()->GetDollar();
+    Tap(Widget("SpriteStart"));
+    EXPECT_EQ(raffle->GetLastTarget(), 0);
+    EXPECT_EQ(Data()->GetDollar(), dollars - 1000 + 1);
+}
+
 TEST_F(RaffleTest, TooLittleMoneyOpensTheShopBoxAndTakesNothing) {
     struct Case {
         bool dollarMode;
