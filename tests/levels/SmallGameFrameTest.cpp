@@ -61,6 +61,7 @@ TEST_F(SmallGameFrameTest, TheTimeLimitIsNinetySecondsLengthenedByTheLockSkill) 
         if (body) engine::Destroy(body);
         // The store is replaced next round: no screen may still listen to this one.
         engine::Destroy(lock->gameObject());
+        lock = nullptr;  // destroyed: the next round must not reach it again
         Frame();
     }
 }
