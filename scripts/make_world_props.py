@@ -3,6 +3,7 @@
 
   resources/Prop/Brake.json, Prop/Monitor.json, Prop/Magazine.json    brake box, camera, magazine
   resources/Model/Drop<Kind>.json, Model/DropEquipParent.json         the pick-ups and the weapon holder
+  resources/Model/GrenadeThrow01.json, GrenadeThrow02.json            the two hand grenades
   resources/Partical/EffectGlow.json                                  the pick-ups' sparkle
   resources/Texture/SpecialEffects_saoMiaoQuYuA.png / ...B.png        the fan, calm and alarmed
 
@@ -123,6 +124,14 @@ EQUIP_PARENT = {
                        "rotation": [[0, 0, 0], [0, 180, 0], [0, 360, 0]]}], "loop")]}]}],
 }
 
+# The hand grenades as they lie in a drop holder or fly.
+GRENADES = {
+    "GrenadeThrow01": [shape("Body", [0, 0, 0], [0.12, 0.15, 0.12], "4a5a32", kind="sphere"),
+                       shape("Lever", [0.03, 0.08, 0], [0.02, 0.08, 0.03], "8a9098")],
+    "GrenadeThrow02": [shape("Body", [0, 0, 0], [0.1, 0.18, 0.1], "5a4a32", kind="cylinder"),
+                       shape("Cap", [0, 0.1, 0], [0.06, 0.04, 0.06], "8a9098")],
+}
+
 GLOW = {
     "name": "EffectGlow",
     "components": [{"type": "ParticleSystem", "loop": True, "startLifetime": 0.8, "startSpeed": 0.4,
@@ -167,6 +176,8 @@ def main():
         write("Model/%s.json" % kind, drop(kind, model, fields))
     write("Model/DropEquipParent.json", EQUIP_PARENT)
     write("Partical/EffectGlow.json", GLOW)
+    for name, model in GRENADES.items():
+        write("Model/%s.json" % name, {"name": name, "children": model})
     os.makedirs(os.path.join(ROOT, "Texture"), exist_ok=True)
     png("Texture/SpecialEffects_saoMiaoQuYuA.png", 16, 16, fan((120, 220, 90)))
     png("Texture/SpecialEffects_saoMiaoQuYuB.png", 16, 16, fan((235, 60, 50)))
