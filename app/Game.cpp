@@ -81,6 +81,8 @@ int StartGame(const Options& o) {
     engine::Resources::SetRoot(resources);
     engine::Application::SetPersistentDataPath(data.string());
     if (!engine::Prefs::Open(data / "prefs.json")) return 2;
+    if (const std::string& why = engine::Prefs::notSavedReason(); !why.empty())
+        std::cerr << "cellblock: progress will not be saved this run: " << why << "\n";
     engine::Random::InitState(o.seed ? *o.seed : static_cast<uint32_t>(engine::Random::kDefaultSeed));
     engine::SystemInfo::SetDeviceClass(o.device);
     engine::Application::SetPlatform(o.platform == "android" ? engine::RuntimePlatform::Android

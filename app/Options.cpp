@@ -1,11 +1,26 @@
 #include "app/Options.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/DateTime.h"
 #include "engine/math/Mathf.h"
 
 namespace cellblock {
+namespace {
+
+constexpr float kLeastFrameTime = 0.0001f;  // seconds
+constexpr float kMostFrameTime = 1.0f;
+constexpr float kMostSeconds = 1.0e6f;  // about eleven days of game clock
+
+std::string Seconds(float s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(s));
+    return buf;
+}
+
+}  // namespace
 
 const char* UsageText() {
     return R"(usage: cellblock [options]
@@ -47,7 +62,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 *error = a + " needs a value";
                 return false;
             }
@@ -111,9 +126,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.seed = static_cast<unsigned>(seed);
         } else if (a == "--frame-time" || a == "--max-seconds") {
             if (!value(v)) return std::nullopt;
+            // Bounds that keep a run finite: a frame must move the clock, and the limit must end.
+            const bool frame = a == "--frame-time";
+            const float least = kLeastFrameTime;
+            const float most = frame ? kMostFrameTime : kMostSeconds;
             float f = 0;
-            if (!engine::Mathf::ParseFloat(v, f) || f <= 0) {
-                *error = a + " takes a positive number of seconds";
+            if (!engine::Mathf::ParseFloat(v, f) || !std::isfinite(f) || f < least || f > most) {
+                *error = a + " takes a number of seconds from " + Seconds(least) + " to " + Seconds(most);
                 return std::nullopt;
             }
             if (a == "--frame-time")

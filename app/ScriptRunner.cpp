@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Probes.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptHooks.h"
 #include "engine/math/Mathf.h"
@@ -44,7 +45,7 @@ std::vector<std::string> Split(const std::string& line, size_t maxWords) {
         while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
         if (i >= line.size()) break;
         if (words.size() + 1 == maxWords) {
-            size_t end = line.find_last_not_of(" \t\r");
+            size_t end = line.find_last_not_of(" \t\r\v\f");
             words.push_back(line.substr(i, end + 1 - i));
             break;
         }
@@ -60,17 +61,31 @@ bool Number(const std::string& s, float& out) {
     return engine::Mathf::ParseFloat(s, out);
 }
 
+// A finite number within [least, most]; scripts are short, so any bound a day long is plenty.
+bool NumberIn(const std::string& s, float least, float most) {
+    float f = 0;
+    return Number(s, f) && std::isfinite(f) && f >= least && f <= most;
+}
+
+constexpr float kMostSeconds = 86400;  // wait, stick
+constexpr float kMostFrames = 1.0e7f;  // frames
+constexpr float kMostDrag = 100000;    // pixels
+
+bool IsBlank(const std::string& line) {
+    return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
 }  // namespace
 
 bool ScriptRunner::Load(const std::string& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        *error = "cannot read script " + file;
+    bool ok = false;
+    std::string text = engine::ReadFileBytes(file, &ok);
+    if (!ok) {
+        *error =
+            "cannot read script " + file + (std::filesystem::is_directory(file) ? " (it is a folder)" : "");
         return false;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return LoadText(buffer.str(), file, error);
+    return LoadText(text, file, error);
 }
 
 bool ScriptRunner::LoadText(const std::string& text, const std::string& name, std::string* error) {
@@ -82,9 +97,10 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name, st
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (IsBlank(line)) continue;
         std::string trimmed = line;
-        trimmed.erase(0, trimmed.find_first_not_of(" \t"));
-        if (trimmed.empty() || trimmed[0] == '#') continue;
+        trimmed.erase(0, trimmed.find_first_not_of(" \t\v\f\r"));
+        if (trimmed[0] == '#') continue;
         auto first = Split(trimmed, 0);
         auto shape = Shapes().find(first[0]);
         auto bad = [&](const std::string& why) {
@@ -107,13 +123,14 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name, st
             c.words = first;
             int args = static_cast<int>(c.words.size()) - 1;
             if (args < shape->second.min || args > shape->second.max) return bad("wrong number of arguments");
-            float f = 0;
             const std::string& cmd = c.words[0];
-            if ((cmd == "wait" || cmd == "frames") && (!Number(c.words[1], f) || f < 0))
+            if (cmd == "wait" && !NumberIn(c.words[1], 0, kMostSeconds)) return bad("bad number");
+            if (cmd == "frames" && !NumberIn(c.words[1], 0, kMostFrames)) return bad("bad number");
+            if (cmd == "drag" && (!NumberIn(c.words[2], -kMostDrag, kMostDrag) ||
+                                  !NumberIn(c.words[3], -kMostDrag, kMostDrag)))
                 return bad("bad number");
-            if (cmd == "drag" && (!Number(c.words[2], f) || !Number(c.words[3], f))) return bad("bad number");
-            if (cmd == "stick" &&
-                (!Number(c.words[1], f) || !Number(c.words[2], f) || !Number(c.words[3], f)))
+            if (cmd == "stick" && (!NumberIn(c.words[1], -1, 1) || !NumberIn(c.words[2], -1, 1) ||
+                                   !NumberIn(c.words[3], 0, kMostSeconds)))
                 return bad("bad number");
             if (cmd == "key") {
                 if (engine::KeyCodeFromName(c.words[1]) == engine::KeyCode::None) return bad("unknown key");

@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
         std::cout << "cellblock " << CELLBLOCK_VERSION << "\n";
         return 0;
     }
+    if (options->headless && !options->screenshot.empty()) {
+        std::cerr << "cellblock: --screenshot needs the window; leave out --headless\n";
+        return 2;
+    }
 
     cellblock::ScriptRunner script;
     if (!options->script.empty() && !script.Load(options->script, &error)) {
@@ -54,6 +58,12 @@ int main(int argc, char** argv) {
             engine::Engine::Shutdown();
             engine::WindowFrontEnd::Close();
             return cellblock::FinishRun(*options, script, reason);
+        }
+        if (!options->screenshot.empty()) {
+            std::cerr << "cellblock: --screenshot needs a window, and there is none (" << why << ")\n";
+            engine::Engine::Shutdown();
+            engine::Engine::Reset();
+            return 2;
         }
         std::cerr << "cellblock: no window (" << why << "); running headless\n";
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Resources.h"
 
 namespace engine::detail {
@@ -16,7 +17,10 @@ bool ReadFloats(const nlohmann::json& j, float* out, int count, std::string* err
             *error = "expected a list of " + std::to_string(count) + " numbers";
             return false;
         }
-        out[i] = j[i].get<float>();
+        if (!JsonNumber(j[i], out[i])) {
+            *error = j[i].dump() + " is out of range";
+            return false;
+        }
     }
     return true;
 }

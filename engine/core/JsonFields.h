@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
@@ -52,7 +53,7 @@ struct FieldReader<bool> {
             return true;
         }
         if (j.is_number_integer()) {
-            out = j.get<int>() != 0;
+            out = j.is_number_unsigned() ? j.get<std::uint64_t>() != 0 : j.get<std::int64_t>() != 0;
             return true;
         }
         *error = "expected true or false";
@@ -67,7 +68,10 @@ struct FieldReader<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
             *error = "expected a number";
             return false;
         }
-        out = j.get<T>();
+        if (!JsonNumber(j, out)) {
+            *error = j.dump() + " is out of range";
+            return false;
+        }
         return true;
     }
 };
@@ -75,11 +79,16 @@ struct FieldReader<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
 template <typename T>
 struct FieldReader<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Read(const nlohmann::json& j, T& out, FieldContext&, std::string* error) {
+        std::underlying_type_t<T> value{};
         if (!j.is_number_integer()) {
             *error = "expected an integer";
             return false;
         }
-        out = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        if (!JsonNumber(j, value)) {
+            *error = j.dump() + " is out of range";
+            return false;
+        }
+        out = static_cast<T>(value);
         return true;
     }
 };

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,8 @@ struct PrefsState {
     std::filesystem::path file;
     std::map<std::string, Value, std::less<>> values;
     bool dirty = false;
+    bool locked = false;  // the file exists but could not be read: never write over it
+    std::string notSaved;
 };
 
 PrefsState& State() {
@@ -56,19 +59,30 @@ bool Prefs::Open(const std::filesystem::path& file) {
     s.file = file;
     s.values.clear();
     s.dirty = false;
+    s.locked = false;
+    s.notSaved.clear();
     std::error_code ec;
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), ec);
-        if (!std::filesystem::is_directory(file.parent_path())) {
+        if (!std::filesystem::is_directory(file.parent_path(), ec)) {
             Log::Error("cannot make the data folder " + file.parent_path().string());
             return false;
         }
     }
-    if (!std::filesystem::exists(file, ec)) return true;
+    if (AtomicFile::RemoveLeftover(file)) Log::Info("removed the unfinished copy of " + file.string());
+    std::string why;
+    if (!AtomicFile::CanWriteBeside(file, &why)) {
+        s.notSaved = "the data folder " + why;
+        Log::Error(s.notSaved + "; progress will not be saved this run");
+    }
+    bool exists = std::filesystem::exists(file, ec);
+    if (!exists && !ec) return true;
     bool ok = false;
-    std::string bytes = ReadFileBytes(file, &ok);
+    std::string bytes = ec ? std::string() : ReadFileBytes(file, &ok);
     if (!ok) {
-        Log::Error("cannot read preference file " + file.string());
+        s.locked = true;
+        s.notSaved = "cannot read the preference file " + file.string();
+        Log::Error(s.notSaved + "; progress will not be saved this run and the file is left as it is");
         return true;
     }
     auto doc = nlohmann::json::parse(bytes, nullptr, false);
@@ -88,6 +102,10 @@ bool Prefs::Open(const std::filesystem::path& file) {
 
 const std::filesystem::path& Prefs::file() {
     return State().file;
+}
+
+const std::string& Prefs::notSavedReason() {
+    return State().notSaved;
 }
 
 void Prefs::Reset() {
@@ -125,6 +143,11 @@ void Prefs::SetInt(std::string_view key, int value) {
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("preference " + std::string(key) + " refused: " + ValueText(value) +
+                   " is not a finite number");
+        return;
+    }
     State().values.insert_or_assign(std::string(key), Value(value));
     Changed(key, value);
 }
@@ -171,6 +194,7 @@ bool Prefs::Save() {
         s.dirty = false;
         return true;
     }
+    if (s.locked) return false;
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : s.values) doc[key] = EncodeTypedValue(value);
     std::string why;

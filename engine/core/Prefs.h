@@ -9,10 +9,15 @@ namespace engine {
 
 class Prefs {
   public:
-    // Binds the store to a file and reads it. A damaged file is renamed aside (never deleted),
-    // logged, and the store starts empty. Returns false only when the folder cannot be made.
+    // Binds the store to a file and reads it. A damaged file is renamed aside, logged, and the store
+    // starts empty; a temporary file left by a killed flush is deleted. A file that exists but cannot
+    // be read is never written over: the store then keeps this run's values in memory only.
+    // Returns false only when the folder cannot be made.
     static bool Open(const std::filesystem::path& file);
     static const std::filesystem::path& file();
+    // Why this run's progress will not reach the file (unreadable file, folder not writable); empty
+    // when saving works.
+    static const std::string& notSavedReason();
     // Forgets every value in memory without touching the file (tests).
     static void Reset();
 
@@ -20,6 +25,7 @@ class Prefs {
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static void SetInt(std::string_view key, int value);
+    // A value that is not finite is refused (logged), keeping the old one.
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
@@ -27,7 +33,8 @@ class Prefs {
     static void DeleteAll();
 
     // Writes a temporary file, syncs it, renames it over the store and syncs the folder.
-    // No-op when nothing changed since the last flush. False (and a log line) on failure.
+    // No-op when nothing changed since the last flush. False (and a log line) on failure, and always
+    // false while the file could not be read.
     static bool Save();
     static bool dirty();
     static int keyCount();

@@ -1,5 +1,10 @@
 #include "engine/core/Resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -66,15 +71,31 @@ std::string DecodeUtf16(const std::string& bytes, bool bigEndian) {
 }  // namespace
 
 std::string ReadFileBytes(const std::filesystem::path& file, bool* ok) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (ok) *ok = false;
+    // Plain reads, so that a folder in the file's place or an I/O error half way is a failure and
+    // not an empty or cut text.
+    if (ok) *ok = false;
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
         return {};
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    std::string bytes;
+    char chunk[16384];
+    while (true) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return {};
+        }
+        if (n == 0) break;
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
     if (ok) *ok = true;
-    return buffer.str();
+    return bytes;
 }
 
 void Resources::SetRoot(const std::filesystem::path& root) {

@@ -42,7 +42,8 @@ void ReadTransform(const json& j, Transform* t, const std::string& file, const s
         } else if (key == "scale") {
             Vector3 v;
             if (value.is_number()) {
-                float s = value.get<float>();
+                float s = 1;
+                ok = FieldReader<float>::Read(value, s, ctx, &error);
                 v = {s, s, s};
             } else {
                 ok = FieldReader<Vector3>::Read(value, v, ctx, &error);
@@ -138,8 +139,9 @@ GameObject* BuildNode(const json& node, const std::string& file, const std::shar
             else
                 BadKey(file, here + ".tag", "expected a string");
         } else if (key == "layer") {
-            if (value.is_number_integer())
-                go->SetLayer(value.get<int>());
+            int layer = 0;
+            if (value.is_number_integer() && JsonNumber(value, layer))
+                go->SetLayer(layer);
             else
                 BadKey(file, here + ".layer", "expected an integer 0-31");
         } else if (key == "active") {

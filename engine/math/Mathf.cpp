@@ -182,6 +182,8 @@ bool ParseFloat(std::string_view text, float& out) {
     float value = 0.0f;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size()) return false;
+    // "inf" and "nan" are no decimal numbers: they would turn into null in JSON or stall a clock.
+    if (!std::isfinite(value)) return false;
     out = value;
     return true;
 }

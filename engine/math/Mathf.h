@@ -145,7 +145,8 @@ bool Approximately(float a, float b);
 // with halves away from zero (0.125 -> "0.13", -2.5 -> "-3"); never prints "-0".
 std::string FormatFixed(float v, int decimals);
 // Parses decimal text with '.' whatever the locale. Surrounding whitespace and one leading '+' are
-// accepted; anything else left over, or an out-of-range value, gives false and leaves out unchanged.
+// accepted; anything else left over, an out-of-range value, or "inf" and "nan", gives false and
+// leaves out unchanged.
 bool ParseFloat(std::string_view text, float& out);
 bool ParseInt(std::string_view text, int& out);
 

@@ -1,5 +1,6 @@
 #include "engine/services/FakeAppPreferences.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@ struct StoreState {
     std::filesystem::path file;
     std::map<std::string, JavaValue> values;  // int, float or string
     JavaObject instance;
+    bool locked = false;  // the file exists but could not be read: never write over it
 };
 
 void SetAside(const std::filesystem::path& file, const std::string& why) {
@@ -28,12 +30,19 @@ void SetAside(const std::filesystem::path& file, const std::string& why) {
 
 void Load(StoreState& s) {
     s.values.clear();
+    s.locked = false;
+    if (s.file.empty()) return;
+    if (AtomicFile::RemoveLeftover(s.file))
+        ServiceLog::Info("removed the unfinished copy of " + s.file.string());
     std::error_code ec;
-    if (s.file.empty() || !std::filesystem::exists(s.file, ec)) return;
+    bool exists = std::filesystem::exists(s.file, ec);
+    if (!exists && !ec) return;
     bool ok = false;
-    std::string bytes = ReadFileBytes(s.file, &ok);
+    std::string bytes = ec ? std::string() : ReadFileBytes(s.file, &ok);
     if (!ok) {
-        ServiceLog::Error("cannot read app preference file " + s.file.string());
+        s.locked = true;
+        ServiceLog::Error("cannot read app preference file " + s.file.string() +
+                          "; its values will not be saved this run and the file is left as it is");
         return;
     }
     auto doc = nlohmann::json::parse(bytes, nullptr, false);
@@ -44,7 +53,7 @@ void Load(StoreState& s) {
     for (auto& [key, entry] : doc.items()) {
         // The same typed values as the game's own store.
         if (auto value = DecodeTypedValue(entry)) {
-            std::visit([&](const auto& v) { s.values[key] = v; }, *value);
+            std::visit([&s, &name = key](const auto& v) { s.values[name] = v; }, *value);
             continue;
         }
         ServiceLog::Warning("app preference " + key + " has a bad value; ignored");
@@ -52,7 +61,7 @@ void Load(StoreState& s) {
 }
 
 void Apply(const StoreState& s) {
-    if (s.file.empty()) return;
+    if (s.file.empty() || s.locked) return;
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : s.values) {
         if (auto* i = std::get_if<int>(&value))
@@ -90,6 +99,11 @@ JavaValue Get(const StoreState& s, const std::vector<JavaValue>& args) {
 }
 
 JavaValue Put(StoreState& s, const std::vector<JavaValue>& args) {
+    // Not a finite number would be written as null and lost at the next read.
+    if (auto* f = std::get_if<float>(&args[1]); f && !std::isfinite(*f)) {
+        ServiceLog::Error("app preference " + Key(args) + " refused: not a finite number");
+        return {};
+    }
     s.values[Key(args)] = args[1];
     return {};
 }

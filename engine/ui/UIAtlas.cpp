@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -31,10 +32,15 @@ std::shared_ptr<UIAtlas> UIAtlas::Parse(const std::string& path, const std::stri
     auto atlas = std::make_shared<UIAtlas>();
     atlas->path_ = path;
     if (doc.contains("image") && doc["image"].is_string()) atlas->image_ = doc["image"].get<std::string>();
-    if (doc.contains("width") && doc["width"].is_number_integer())
-        atlas->imageWidth_ = doc["width"].get<int>();
-    if (doc.contains("height") && doc["height"].is_number_integer())
-        atlas->imageHeight_ = doc["height"].get<int>();
+    for (auto [key, out] :
+         {std::pair{"width", &atlas->imageWidth_}, std::pair{"height", &atlas->imageHeight_}}) {
+        if (!doc.contains(key)) continue;
+        int value = 0;
+        if (doc[key].is_number_integer() && JsonNumber(doc[key], value) && value >= 0)
+            *out = value;
+        else
+            Log::Error(path + ": atlas " + key + " " + doc[key].dump() + " is not a size in pixels");
+    }
     if (!doc.contains("sprites") || !doc["sprites"].is_array()) {
         Log::Error(path + ": atlas has no \"sprites\" list");
         return atlas;
@@ -50,10 +56,10 @@ std::shared_ptr<UIAtlas> UIAtlas::Parse(const std::string& path, const std::stri
         data.name = s["name"].get<std::string>();
         auto readInt = [&](const char* key, int& out) {
             if (!s.contains(key)) return;
-            if (s[key].is_number()) {
-                out = s[key].get<int>();
-            } else {
+            if (!s[key].is_number()) {
                 Log::Error(where + " (" + data.name + ")." + key + " is not a number");
+            } else if (!JsonNumber(s[key], out)) {
+                Log::Error(where + " (" + data.name + ")." + key + " " + s[key].dump() + " is out of range");
             }
         };
         readInt("x", data.x);
@@ -67,9 +73,10 @@ std::shared_ptr<UIAtlas> UIAtlas::Parse(const std::string& path, const std::stri
         }
         if (s.contains("border")) {
             auto& b = s["border"];
-            if (b.is_array() && b.size() == 4 && b[0].is_number() && b[1].is_number() && b[2].is_number() &&
-                b[3].is_number()) {
-                data.border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+            float v[4] = {0, 0, 0, 0};
+            if (b.is_array() && b.size() == 4 && JsonNumber(b[0], v[0]) && JsonNumber(b[1], v[1]) &&
+                JsonNumber(b[2], v[2]) && JsonNumber(b[3], v[3])) {
+                data.border = {v[0], v[1], v[2], v[3]};
             } else {
                 Log::Error(where + " (" + data.name + ").border is not [left, bottom, right, top]");
             }

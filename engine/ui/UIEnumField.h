@@ -12,9 +12,9 @@ template <typename E>
 bool ReadEnumField(const nlohmann::json& j, E& out, const std::string_view* names, size_t count,
                    std::string* error) {
     if (j.is_number_integer()) {
-        int v = j.get<int>();
-        if (v < 0 || static_cast<size_t>(v) >= count) {
-            *error = "enumeration value " + std::to_string(v) + " out of range";
+        int v = -1;
+        if (!JsonNumber(j, v) || v < 0 || static_cast<size_t>(v) >= count) {
+            *error = "enumeration value " + j.dump() + " out of range";
             return false;
         }
         out = static_cast<E>(v);

@@ -1,5 +1,7 @@
 #include "foundation/tables/EquipDataTable.h"
 
+#include <climits>
+
 #include "engine/core/Log.h"
 #include "foundation/tables/TextTable.h"
 
@@ -46,7 +48,9 @@ bool EquipDataTable::HasEquip(int equipID) const {
 
 const EquipDataTable::EquipData* EquipDataTable::GetEquipData(int equipID, int level) const {
     if (level < 0) level = 0;
-    return FindEquipByID(equipID * 10 + level);
+    const long long id = static_cast<long long>(equipID) * 10 + level;
+    if (id < INT_MIN || id > INT_MAX) return nullptr;  // no row has such an id
+    return FindEquipByID(static_cast<int>(id));
 }
 
 }  // namespace QDX_DATA_TABLE

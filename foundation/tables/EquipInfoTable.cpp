@@ -4,6 +4,9 @@
 #include "foundation/tables/TextTable.h"
 
 namespace QDX_DATA_TABLE {
+namespace {
+constexpr int MAX_EQUIP_ID = 99999999;
+}  // namespace
 
 EquipInfoTable::EquipInfoTable() {
     TextTable::Read(TABLE_NAME, [this](const TextTable::Row& row) {
@@ -13,6 +16,10 @@ EquipInfoTable::EquipInfoTable() {
                   row.Int(7, r.m_iSellUnit) && row.Int(8, r.m_iSellPrice) && row.Int(9, r.m_iMaxLevel) &&
                   row.Int(10, r.m_iUpgradeUnit);
         if (!ok) return false;
+        // The stores name a levelled item id x 10 + level, which must stay an int.
+        if (r.m_iID < 0 || r.m_iID > MAX_EQUIP_ID)
+            return row.Fail(
+                0, "id " + std::to_string(r.m_iID) + " is outside 0 to " + std::to_string(MAX_EQUIP_ID));
         // More levels would run the cost cells into the fixed columns 16 to 18.
         if (r.m_iMaxLevel < 0 || r.m_iMaxLevel > MAX_UPGRADE_LEVEL)
             return row.Fail(9, "max level " + std::to_string(r.m_iMaxLevel) + " is outside 0 to 5");

@@ -1,5 +1,7 @@
 #include "foundation/tables/SkillDataTable.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -14,6 +16,8 @@ constexpr int FIRST_PLAYER_SKILL = 201;
 constexpr int LAST_PLAYER_SKILL = 230;
 constexpr int FIRST_FULL_STAR_SKILL = 101;
 constexpr int LAST_FULL_STAR_SKILL = 111;
+// Parameters are small amounts and percentages; the bound keeps parameter x level inside an int.
+constexpr float MOST_PARAMETER = 1000000.0f;
 
 // The parameters were checked when the table was read; an empty one counts as 0.
 float Number(const std::string& text) {
@@ -26,7 +30,13 @@ float Number(const std::string& text) {
 int WholeNumber(const std::string& text) {
     int value = 0;
     if (engine::Mathf::ParseInt(text, value)) return value;
-    return static_cast<int>(Number(text));
+    const float real = Number(text);
+    return std::fabs(real) <= MOST_PARAMETER ? static_cast<int>(real) : 0;
+}
+
+// parameter x level as shown, without int overflow.
+std::string Times(int amount, int skillLevel) {
+    return std::to_string(static_cast<long long>(amount) * skillLevel);
 }
 
 // Calls apply with the stat code "1" to "9" as a number; any other text names no stat.
@@ -47,8 +57,10 @@ SkillDataTable::SkillDataTable(GameDataMgr* oGameData) : oGameData(oGameData) {
         SkillItemData r;
         if (!(row.Need(5) && row.Int(0, r.m_iSkillID) && row.Int(1, r.m_iTagNumber))) return false;
         for (int i = 2; i <= 4; ++i) {
-            float unused = 0;
-            if (!row.IsEmpty(i) && !row.Float(i, unused)) return false;
+            float value = 0;
+            if (row.IsEmpty(i)) continue;
+            if (!row.Float(i, value)) return false;
+            if (std::fabs(value) > MOST_PARAMETER) return row.Fail(i, row.Text(i) + " is out of range");
         }
         r.m_strParameter1 = row.Text(2);
         r.m_strParameter2 = row.Text(3);
@@ -276,11 +288,11 @@ std::string SkillDataTable::SkillItemData::GetSkillBuff(int skillLevel) const {
         engine::Log::Error("not deal id " + std::to_string(m_iSkillID));
         return {};
     }
-    if (IsPercentSkill(m_iSkillID)) return std::to_string(WholeNumber(m_strParameter1) * skillLevel) + "%";
+    if (IsPercentSkill(m_iSkillID)) return Times(WholeNumber(m_strParameter1), skillLevel) + "%";
     const int amount = WholeNumber(m_strParameter2);
     const int percent = WholeNumber(m_strParameter3);
-    if (amount != 0) return std::to_string(amount * skillLevel);
-    if (percent != 0) return std::to_string(percent * skillLevel) + "%";
+    if (amount != 0) return Times(amount, skillLevel);
+    if (percent != 0) return Times(percent, skillLevel) + "%";
     engine::Log::Error("error deal type " + std::to_string(m_iSkillID));
     return {};
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -122,6 +123,46 @@ TEST_F(ScriptRunTest, AFreshStartReachesTheFirstLevelsScene) {
     std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/enter_first_level.txt";
     RunResult r = Run("--headless --script " + script + " --data-dir " + (dir / "data").string());
     EXPECT_EQ(r.code, 0) << r.output;
+}
+
+}  // namespace
+
+namespace {
+
+// Arguments that used to hang the headless run or pass unnoticed are refused before it starts.
+TEST_F(ScriptRunTest, BadArgumentsExitTwo) {
+    fs::create_directories(dir / "folder");
+    const std::string data = " --data-dir " + (dir / "data").string();
+    for (const std::string& args : std::vector<std::string>{
+             "--headless --frame-time nan --max-seconds 1", "--headless --frame-time 1e-40 --max-seconds 1",
+             "--headless --max-seconds nan", "--headless --script " + (dir / "folder").string(),
+             "--headless --scene ''",
+             "--headless --max-seconds 0.1 --screenshot " + (dir / "shot.png").string()}) {
+        RunResult r = Run(args + data);
+        EXPECT_EQ(r.code, 2) << args << "\n" << r.output;
+        EXPECT_FALSE(fs::exists(dir / "shot.png"));
+    }
+    EXPECT_NE(Run("--headless --screenshot x.png" + data).output.find("--screenshot needs the window"),
+              std::string::npos);
+    EXPECT_NE(Run("--headless --script " + (dir / "folder").string() + data).output.find("is a folder"),
+              std::string::npos);
+}
+
+TEST_F(ScriptRunTest, ProgressThatCannotBeSavedIsSaidOnStandardError) {
+    // A folder where the preference file should be cannot be read: the run goes on, unsaved.
+    fs::create_directories(dir / "data" / "prefs.json");
+    RunResult r = RunScript("tap BtnStart\nwait 0.1\n");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("cellblock: progress will not be saved this run"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::is_directory(dir / "data" / "prefs.json"));
+
+    r = Run("--headless --scene Demo --max-seconds 0.1 --data-dir /proc/self");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(
+        r.output.find(
+            "cellblock: progress will not be saved this run: the data folder /proc/self cannot be written"),
+        std::string::npos)
+        << r.output;
 }
 
 }  // namespace

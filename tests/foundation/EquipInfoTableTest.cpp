@@ -68,3 +68,14 @@ TEST_F(EquipInfoTableTest, LookupsAndIndices) {
     EXPECT_EQ(log.Count("INVALID index"), 1);
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1);
 }
+
+TEST_F(EquipInfoTableTest, IdsTooBigForALevelledIdSkipTheirRow) {
+    WriteTable("EquipInfoTable",
+               "101>Military Knife>A blade.>1>1>1>1>1>800>3>1>600>1200>2000>>>101>1>Military Knife\n"
+               "300000000>Huge>Too big.>1>3>1>1>1>200>0>1>>>>>>>30>Huge\n");
+    engine::LogCapture log;
+    EquipInfoTable table;
+    EXPECT_EQ(table.GetCount(), 1);
+    EXPECT_TRUE(
+        log.Contains("EquipInfoTable line 2 field 0: id 300000000 is outside 0 to 99999999, row skipped"));
+}

@@ -140,3 +140,25 @@ TEST_F(SkillDataTableTest, LookupsAndBadParameters) {
     EXPECT_EQ(table.GetSkillDataItemByID(202), nullptr);
     EXPECT_EQ(log.Count("INVALID SKILL ID202"), 2);
 }
+
+// Cells that would overflow an int once read or multiplied by a level skip their row.
+TEST_F(SkillDataTableTest, OutOfRangeParametersSkipTheirRow) {
+    WriteTable("SkillDataTable",
+               "201>2>1>2>\n"
+               "206>1>3e11>>\n"
+               "207>1>inf>>\n"
+               "208>1>nan>>\n"
+               "225>2>1>>-5e6\n"
+               "226>2>1>1e39>\n"
+               "227>2>3>1000000>\n");
+    engine::LogCapture load;
+    SkillDataTable table(nullptr);
+    EXPECT_EQ(table.GetCount(), 2);
+    EXPECT_TRUE(load.Contains("SkillDataTable line 2 field 2: 3e11 is out of range, row skipped"));
+    EXPECT_TRUE(load.Contains("SkillDataTable line 3 field 2: \"inf\" is not a number, row skipped"));
+    EXPECT_TRUE(load.Contains("SkillDataTable line 4 field 2"));
+    EXPECT_TRUE(load.Contains("SkillDataTable line 5 field 4: -5e6 is out of range, row skipped"));
+    EXPECT_TRUE(load.Contains("SkillDataTable line 6 field 3"));
+    // The biggest amount allowed times a high level still reads right.
+    EXPECT_EQ(table.FindSkillData(227)->GetSkillBuff(5000), "5000000000");
+}

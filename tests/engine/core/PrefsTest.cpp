@@ -3,11 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "CoreFixture.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
@@ -131,6 +135,116 @@ TEST_F(PrefsTest, KillDuringFlushLeavesACompleteFile) {
         int generation = doc["key0"]["i"].get<int>();
         for (auto& [key, value] : doc.items()) ASSERT_EQ(value["i"].get<int>(), generation) << key;
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string FileText(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// An existing file the game cannot read holds progress it must not write over.
+TEST_F(PrefsTest, UnreadableFileIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        bool needsNonRoot;  // permission bits do not stop root
+        void (*make)(const fs::path& file);
+    };
+    const Case cases[] = {
+        {"a folder in its place", false, [](const fs::path& file) { fs::create_directories(file); }},
+        {"no read permission", true,
+         [](const fs::path& file) {
+             std::ofstream(file) << R"({"Gold": {"i": 900}})";
+             fs::permissions(file, fs::perms::owner_write);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && ::geteuid() == 0) continue;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(file);
+        engine::LogCapture log;
+        ASSERT_TRUE(Prefs::Open(file));
+        EXPECT_TRUE(log.Contains("progress will not be saved this run"));
+        EXPECT_FALSE(Prefs::notSavedReason().empty());
+        Prefs::SetInt("Gold", 1);
+        EXPECT_FALSE(Prefs::Save()) << "a refused save is not reported as done";
+        engine::Engine::Shutdown();
+        EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+        EXPECT_FALSE(fs::exists(dir / "prefs.json.damaged"));
+        fs::permissions(file, fs::perms::owner_all);
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(FileText(file), R"({"Gold": {"i": 900}})");
+        }
+        EXPECT_TRUE(fs::exists(file));
+    }
+}
+
+TEST_F(PrefsTest, FolderThatCannotBeWrittenIsReportedAtOpen) {
+    // Not even root may make files under /proc.
+    engine::LogCapture log;
+    ASSERT_TRUE(Prefs::Open("/proc/self/prefs.json"));
+    EXPECT_NE(Prefs::notSavedReason().find("cannot be written"), std::string::npos)
+        << Prefs::notSavedReason();
+    EXPECT_TRUE(log.Contains("progress will not be saved this run"));
+
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::notSavedReason(), "");
+}
+
+TEST_F(PrefsTest, LeftoverOfAKilledFlushIsRemovedAtOpen) {
+    fs::create_directories(dir);
+    std::ofstream(file) << R"({"Gold": {"i": 5}})";
+    std::ofstream(dir / "prefs.json.tmp") << R"({"Gold": {"i)";
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+    EXPECT_EQ(Prefs::GetInt("Gold"), 5);
+}
+
+// A damage that comes back at every start keeps only the newest few copies.
+TEST_F(PrefsTest, OnlyTheNewestDamagedCopiesAreKept) {
+    fs::create_directories(dir);
+    const int starts = engine::AtomicFile::kKeptCopies + 3;
+    for (int n = 0; n < starts; ++n) {
+        std::ofstream(file) << "damage " << n;
+        ASSERT_TRUE(Prefs::Open(file));
+    }
+    std::vector<std::string> kept;
+    for (auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().rfind("prefs.json.damaged", 0) == 0)
+            kept.push_back(FileText(entry.path()));
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> newest;
+    for (int n = starts - engine::AtomicFile::kKeptCopies; n < starts; ++n)
+        newest.push_back("damage " + std::to_string(n));
+    EXPECT_EQ(kept, newest);
+}
+
+// A value that does not fit would be written as null and vanish after one save.
+TEST_F(PrefsTest, NumbersThatDoNotFitAreRefused) {
+    Prefs::SetFloat("Music", 0.5f);
+    engine::LogCapture log;
+    for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+        Prefs::SetFloat("Music", bad);
+        EXPECT_FLOAT_EQ(Prefs::GetFloat("Music"), 0.5f);
+    }
+    EXPECT_TRUE(log.Contains("Music"));
+
+    fs::create_directories(dir);
+    std::ofstream(file) << R"({"Big": {"f": 1e300}, "Wide": {"i": 99999999999}, "Real": {"i": 1e10},
+                               "Huge": {"i": 18446744073709551615}, "Gold": {"i": -2147483648}, "Vol": {"f": 3.5}})";
+    ASSERT_TRUE(Prefs::Open(file));
+    for (const char* key : {"Big", "Wide", "Real", "Huge"}) {
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
+        EXPECT_TRUE(log.Contains(std::string("preference ") + key + " has a bad value")) << key;
+    }
+    EXPECT_EQ(Prefs::GetInt("Gold"), -2147483648);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Vol"), 3.5f);
 }
 
 }  // namespace

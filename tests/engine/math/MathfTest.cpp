@@ -105,7 +105,8 @@ TEST(MathfParse, AcceptsTrimmedDecimalTextAndRejectsGarbage) {
         {"1.5", true, 1.5f}, {"  +2.25\t", true, 2.25f}, {"-3", true, -3.0f}, {"1e3", true, 1000.0f},
         {".5", true, 0.5f},  {"abc", false, 0},          {"1.5x", false, 0},  {"", false, 0},
         {"   ", false, 0},   {"+-1", false, 0},          {"++1", false, 0},   {"1,5", false, 0},
-        {"1 2", false, 0},   {"1e99", false, 0},
+        {"1 2", false, 0},   {"1e99", false, 0},         {"inf", false, 0},   {"-infinity", false, 0},
+        {"nan", false, 0},
     };
     for (const FloatCase& c : floats) {
         SCOPED_TRACE(c.text);

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -113,4 +114,39 @@ TEST_F(ServicesTest, DamagedAppPreferenceFileIsKeptAsideAndTheStoreStartsEmpty) 
     auto aside = engine::FakeAppPreferences::File();
     aside += ".damaged";
     EXPECT_TRUE(std::filesystem::exists(aside));
+}
+
+TEST_F(ServicesTest, UnreadableAppPreferenceFileIsNeverWrittenOver) {
+    // A folder in the file's place cannot be read, even by root.
+    std::filesystem::create_directories(engine::FakeAppPreferences::File());
+    engine::LogCapture log;
+    JavaObject prefs = Preferences();
+    prefs.Call("putInt", "isSavedStatistis", 1);
+    prefs.Call("apply");
+    Frames(1);
+    EXPECT_TRUE(log.Contains("will not be saved this run"));
+    EXPECT_TRUE(std::filesystem::is_directory(engine::FakeAppPreferences::File()));
+    auto tmp = engine::FakeAppPreferences::File();
+    tmp += ".tmp";
+    EXPECT_FALSE(std::filesystem::exists(tmp));
+}
+
+TEST_F(ServicesTest, AppPreferencesRefuseNumbersThatWouldBeLost) {
+    auto tmp = engine::FakeAppPreferences::File();
+    tmp += ".tmp";
+    std::ofstream(tmp) << "{ cut";
+    std::ofstream(engine::FakeAppPreferences::File()) << R"({"big": {"f": 1e300}, "volume": {"f": 0.25}})";
+    engine::LogCapture log;
+    JavaObject prefs = Preferences();
+    EXPECT_FALSE(std::filesystem::exists(tmp)) << "a killed write's leftover is removed";
+    EXPECT_FALSE(prefs.Call<bool>("contains", "big"));
+    prefs.Call("putFloat", "volume", std::numeric_limits<float>::quiet_NaN());
+    prefs.Call("putFloat", "volume", std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(prefs.Call<float>("getFloat", "volume", 0.0f), 0.25f);
+    prefs.Call("apply");
+    Frames(1);
+    EXPECT_TRUE(log.Contains("app preference volume refused"));
+
+    Restart();
+    EXPECT_FLOAT_EQ(Preferences().Call<float>("getFloat", "volume", 0.0f), 0.25f);
 }

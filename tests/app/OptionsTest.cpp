@@ -1,0 +1,60 @@
+// Flags and script lines: every number must be finite and bounded, so no run can hang or overflow.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/ScriptRunner.h"
+
+namespace {
+
+TEST(Options, BadNumbersAndEmptyValuesAreRefused) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frame-time", "nan"},    {"--frame-time", "inf"},   {"--frame-time", "1e-40"},
+        {"--frame-time", "0"},      {"--frame-time", "-1"},    {"--frame-time", "5"},
+        {"--max-seconds", "nan"},   {"--max-seconds", "-inf"}, {"--max-seconds", "1e30"},
+        {"--max-seconds", "1e-40"}, {"--frames", "1e30"},      {"--frames", "99999999999"},
+        {"--seed", "-1"},           {"--scene", ""},           {"--script", ""},
+        {"--data-dir", ""},         {"--screenshot", ""},      {"--resources", ""},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0] + " '" + args[1] + "'");
+        std::string error;
+        EXPECT_FALSE(cellblock::ParseOptions(args, &error));
+        EXPECT_NE(error.find(args[0]), std::string::npos) << error;
+    }
+}
+
+TEST(Options, NumbersInRangeAreTaken) {
+    std::string error;
+    auto o = cellblock::ParseOptions(
+        {"--frame-time", "0.5", "--max-seconds", "600", "--frames", "100", "--scene", "Demo"}, &error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_FLOAT_EQ(o->frameTime, 0.5f);
+    EXPECT_DOUBLE_EQ(o->maxSeconds, 600);
+    EXPECT_EQ(o->frames, 100);
+    EXPECT_EQ(o->scene, "Demo");
+}
+
+TEST(ScriptLines, BadNumbersAreBadLines) {
+    for (const char* line :
+         {"wait 1e30", "wait nan", "wait inf", "wait -1", "frames 1e30", "frames nan", "frames -2",
+          "stick 0 1 1e30", "stick nan 0 1", "stick 2 0 1", "drag A 1e30 0", "drag A 0 nan"}) {
+        SCOPED_TRACE(line);
+        cellblock::ScriptRunner script;
+        std::string error;
+        EXPECT_FALSE(script.LoadText(std::string(line) + "\n", "s.txt", &error));
+        EXPECT_NE(error.find("s.txt:1: bad number"), std::string::npos) << error;
+    }
+}
+
+TEST(ScriptLines, AnyWhiteSpaceIsABlankLine) {
+    cellblock::ScriptRunner script;
+    std::string error;
+    EXPECT_TRUE(script.LoadText("\v\n \f\t\r\n\v# note\nwait 0.5\v\nframes 3\n  \n", "s.txt", &error))
+        << error;
+    EXPECT_FALSE(script.finished());
+}
+
+}  // namespace
