@@ -1,5 +1,6 @@
 #pragma once
-// The demo scene's button: counts clicks in the preference store and shows them on its label.
+// The demo scene's button: counts clicks in the preference store, flushed at each click, and shows
+// them on its label.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -203,6 +203,8 @@ bool Prefs::Save() {
         return false;
     }
     s.dirty = false;
+    // Printed once the new file is durable, so a reader of the trace knows what a kill cannot undo.
+    if (Trace::Enabled()) Trace::Line("prefs", "saved");
     return true;
 }
 
