@@ -5,6 +5,7 @@
 #include "FuzzSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/services/FakeAndroidPlayer.h"
 #include "engine/services/FakeAppPreferences.h"
 #include "engine/services/JavaClass.h"
 #include "engine/services/JavaRuntime.h"
