@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,7 +19,7 @@ inline std::string_view Bytes(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// A folder only this process writes to, emptied at first use.
+// A folder only this process writes to, emptied at first use and removed at exit.
 inline const std::filesystem::path& Scratch() {
     static const std::filesystem::path dir = [] {
         std::filesystem::path base =
@@ -27,6 +28,10 @@ inline const std::filesystem::path& Scratch() {
         std::filesystem::remove_all(d);
         std::filesystem::create_directories(d);
         engine::Log::SetEcho(false);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(Scratch(), ec);
+        });
         return d;
     }();
     return dir;

@@ -5,12 +5,18 @@
 #include "foundation/tables/TextTable.h"
 
 namespace QDX_DATA_TABLE {
+namespace {
+constexpr int MAX_TILES = 10000;
+}  // namespace
 
 DiceGameDataTable::DiceGameDataTable() {
     TextTable::Read(TABLE_NAME, [this](const TextTable::Row& row) {
         DataPerLevel r;
         if (!(row.Need(2) && row.Int(0, r.m_iDifficulty) && row.Int(1, r.m_iDiceCount))) return false;
         if (r.m_iDiceCount < 0) return row.Fail(1, "negative tile count");
+        // Bounded before the two leading fields are added to it, which could overflow.
+        if (r.m_iDiceCount > MAX_TILES)
+            return row.Fail(1, "tile count " + std::to_string(r.m_iDiceCount) + " is out of range");
         if (!row.Need(2 + r.m_iDiceCount)) return false;
         r.m_arrDataPerDice.resize(r.m_iDiceCount);
         for (int i = 0; i < r.m_iDiceCount; ++i)

@@ -6,14 +6,22 @@
 
 namespace QDX_DATA_TABLE {
 
+namespace {
+constexpr long long MAX_LEVEL_SPAN = 10000;
+}  // namespace
+
 SkillInfoTable::SkillInfoTable() {
     TextTable::Read(TABLE_NAME, [this](const TextTable::Row& row) {
         SkillItemInfo r;
         bool ok = row.Need(7) && row.Int(0, r.m_iSkillID) && row.Int(4, r.m_iUnlockCondition) &&
                   row.Int(5, r.m_iBeginLevel) && row.Int(6, r.m_iMaxLevel);
         if (!ok) return false;
-        int cells = r.m_iMaxLevel - r.m_iBeginLevel;
-        if (cells < 0) return row.Fail(6, "max level below the begin level");
+        const long long span = static_cast<long long>(r.m_iMaxLevel) - r.m_iBeginLevel;
+        if (span < 0) return row.Fail(6, "max level below the begin level");
+        // One cost cell a level: a span no row can hold is refused before it is added to.
+        if (span > MAX_LEVEL_SPAN)
+            return row.Fail(6, "max level " + std::to_string(r.m_iMaxLevel) + " is out of range");
+        const int cells = static_cast<int>(span);
         if (!row.Need(7 + cells)) return false;
         r.m_arrUpToMaxLevelSkillPointCount.resize(cells);
         r.m_arrUpToMaxLevelCurrencyCount.resize(cells);

@@ -54,3 +54,12 @@ TEST_F(DiceGameDataTableTest, ShortRowsAreSkippedAndAMissIsLogged) {
     EXPECT_EQ(table.GetLevelData(false), nullptr);
     EXPECT_TRUE(log.Contains("DICE GAME : INVALID DIFFICULTY ID 1"));
 }
+
+TEST_F(DiceGameDataTableTest, AHugeTileCountSkipsItsRow) {
+    WriteTable("DiceGameDataTable", "1>2147483647>1111\n2>1>2222\n");
+    engine::LogCapture log;
+    DiceGameDataTable table;
+    EXPECT_EQ(table.GetCount(), 1);
+    EXPECT_TRUE(
+        log.Contains("DiceGameDataTable line 1 field 1: tile count 2147483647 is out of range, row skipped"));
+}

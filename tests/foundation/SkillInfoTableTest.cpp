@@ -76,3 +76,17 @@ TEST_F(SkillInfoTableTest, RowsWithoutTheirPriceCellsAreSkipped) {
     EXPECT_TRUE(log.Contains("SkillInfoTable line 2 field 6: max level below the begin level, row skipped"));
     EXPECT_TRUE(log.Contains("SkillInfoTable line 3 field 7"));
 }
+
+TEST_F(SkillInfoTableTest, LevelsTooFarApartSkipTheirRow) {
+    WriteTable("SkillInfoTable",
+               "201>Melee Attack>jinZhanGongJi>Adds melee damage.>1>0>3>1:100>2:200>3:300\n"
+               "204>Wide>x>Too wide.>1>-2147483648>2147483647>1:1\n"
+               "205>Long>x>Too long.>1>0>2147483647>1:1\n");
+    engine::LogCapture log;
+    SkillInfoTable table;
+    EXPECT_EQ(table.GetSkillCount(), 1);
+    EXPECT_TRUE(
+        log.Contains("SkillInfoTable line 2 field 6: max level 2147483647 is out of range, row skipped"));
+    EXPECT_TRUE(
+        log.Contains("SkillInfoTable line 3 field 6: max level 2147483647 is out of range, row skipped"));
+}
