@@ -3,6 +3,8 @@
 #include "characters/animation/AnimControl.h"
 #include "characters/animation/ListenerRenderer.h"
 #include "characters/effects/DrawSector.h"
+#include "characters/effects/MakerController.h"
+#include "characters/effects/MessageProcess.h"
 #include "characters/entity/BaseEntity.h"
 #include "characters/player/PlayerMgr.h"
 #include "characters/shadow/CharacterShadow.h"
@@ -14,4 +16,6 @@ void RegisterCharacterTypes() {
     PlayerMgr::Register();
     CharacterShadow::Register();
     DrawSector::Register();
+    MakerController::Register();
+    MessageProcess::Register();
 }

@@ -719,7 +719,8 @@ def scene_file(s):
     objs = [
         {"name": "Main Camera", "tag": "MainCamera",
          "transform": {"position": r3(s.camera[0]), "rotation": [s.camera[1], s.camera[2], 0]},
-         "components": [{"type": "Camera", "fieldOfView": 50, "clearFlags": 2, "backgroundColor": "1c1f22"},
+         "components": [{"type": "Camera", "fieldOfView": 50, "clearFlags": 2, "backgroundColor": "1c1f22",
+                         "farClipPlane": 120},
                         {"type": "AudioListener"}]},
         {"name": "UIRoot", "layer": 13,
          "components": [{"type": "UIRoot"}, {"type": "UIPanel"}, {"type": "UICamera"}],

@@ -6,6 +6,8 @@
 #include "WorldFixture.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "levels/world/DormitorySlideDoor.h"
 #include "levels/world/OpenCloseDoor.h"
 #include "levels/world/OpenCloseTwoDoor.h"
@@ -114,6 +116,21 @@ TEST_F(DoorsTest, ACellDoorSlidesToItsLeftAndTurnsBackFromWhereItIs) {
     Seconds(0.6f);
     EXPECT_TRUE(door->IsAlreadyOpenDoor());
     EXPECT_NEAR(leaf->transform()->localPosition().x, 0.9f, 1e-4f);
+}
+
+TEST_F(DoorsTest, OnASmallPhoneACellDoorDrawsNoGlazing) {
+    for (bool small : {false, true}) {
+        GameDataMgr::g_euPhoneConfig =
+            small ? EuPhoneConfiguration::eu_config_smallphone : EuPhoneConfiguration::eu_config_normal;
+        engine::GameObject* root = engine::GameObject::Create("Cell");
+        engine::GameObject* leaf = Child(root, "Leaf");
+        auto* glazing = Child(leaf, "Repeat_Metal_001_07")->AddComponent<engine::MeshRenderer>();
+        root->SetActive(false);
+        root->AddComponent<DormitorySlideDoor>()->m_trsDoor = leaf->transform();
+        root->SetActive(true);
+        EXPECT_EQ(glazing->enabled(), !small);
+    }
+    GameDataMgr::g_euPhoneConfig = EuPhoneConfiguration::eu_config_normal;
 }
 
 TEST_F(DoorsTest, TheAutomaticDoorOpensForCharactersAndClosesWhenTheFirstLeaves) {

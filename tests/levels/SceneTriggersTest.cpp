@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "WorldFixture.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/NormalModeLevel.h"
@@ -163,6 +164,20 @@ TEST_F(SceneTriggersTest, AnInnerDoorOpensForAnNpcAndClosesTwoSecondsAfterItLeft
     EXPECT_TRUE(door->IsAlreadyOpenDoor());
     Seconds(1.2f);
     EXPECT_FALSE(door->IsAlreadyOpenDoor());
+}
+
+TEST_F(SceneTriggersTest, InnerDoorsIgnoreTheFirstSecondOfTheGame) {
+    LoadScene("DormitoryScene");
+    BaseDoor* door = Door(2)->_OpenDoor.Get();
+    engine::GameObject* guard = MakeBody("Guard", {-12.7f, 0, 0});
+    Seconds(0.5f);
+    EXPECT_LT(engine::Time::time(), 1.0f);
+    Seconds(1.0f);
+    EXPECT_FALSE(door->IsAlreadyOpenDoor()) << "an entry in the first second opened the door";
+    Walk(guard, {-9, 0, 0});
+    Walk(guard, {-12.7f, 0, 0});
+    Seconds(1.0f);
+    EXPECT_TRUE(door->IsAlreadyOpenDoor());
 }
 
 TEST_F(SceneTriggersTest, TheRegistryAppliesDoorRecordsAndPlacesTheArrivingPlayer) {

@@ -1,0 +1,7 @@
+#include "characters/effects/MessageProcess.h"
+
+#include "engine/core/TypeRegistry.h"
+
+void MessageProcess::Register() {
+    engine::TypeBuilder<MessageProcess>("MessageProcess");
+}
