@@ -2,11 +2,17 @@
 
 #include "characters/animation/AnimControl.h"
 #include "characters/animation/ListenerRenderer.h"
+#include "characters/effects/BloodParticle.h"
+#include "characters/effects/BloodSplatter.h"
+#include "characters/effects/DestroyParticle.h"
 #include "characters/effects/DrawSector.h"
+#include "characters/effects/HealthPack.h"
 #include "characters/effects/MakerController.h"
 #include "characters/effects/MessageProcess.h"
+#include "characters/effects/MuzzleFlashAnim.h"
 #include "characters/entity/BaseEntity.h"
 #include "characters/player/PlayerMgr.h"
+#include "characters/ragdoll/RagdollControll.h"
 #include "characters/shadow/CharacterShadow.h"
 
 void RegisterCharacterTypes() {
@@ -18,4 +24,10 @@ void RegisterCharacterTypes() {
     DrawSector::Register();
     MakerController::Register();
     MessageProcess::Register();
+    BloodSplatter::Register();
+    BloodParticle::Register();
+    MuzzleFlashAnim::Register();
+    DestroyParticle::Register();
+    HealthPack::Register();
+    RagdollControll::Register();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/UICamera.h"
 
 namespace {
 
@@ -44,4 +45,11 @@ void ControlUI::Register() {
         .Base<UILogic>()
         .Method("ActiveGuideAfterLevelInfo", &ControlUI::ActiveGuideAfterLevelInfo)
         .Method("ShowMonitorGuide", &ControlUI::ShowMonitorGuide);
+}
+
+engine::Vector3 ControlUI::ScreenPos_to_UIPos(const engine::Vector3& screenPos) const {
+    engine::UICamera* cam = engine::UICamera::main();
+    engine::Vector3 world =
+        cam ? cam->ScreenToWorldPoint(engine::Vector2(screenPos.x, screenPos.y)) : screenPos;
+    return transform()->InverseTransformPoint(world);
 }

@@ -44,6 +44,9 @@ class ControlUI : public UILogic {
     void InactiveUseGrenadeGuide();
     void ActiveUseHealPackage();
     void InactiveUseHealPackage();
+    // A screen point (pixels) in the display's own coordinates, through the UI camera.
+    engine::Vector3 ScreenPos_to_UIPos(const engine::Vector3& screenPos) const;
+
     // Ends the main step on show: the overlay closes and the next step is stored.
     void EndGuide();
 

@@ -1,16 +1,21 @@
 #pragma once
-#include <memory>
-
 // Stands in for the in-level manager until the levels issue builds it: the current-scene static the
 // scene flow writes, a game state that the pause and resume calls switch, the mini-game flag, the
-// level's sounds, the alarm that calls the police, and the pursuit check of the action buttons.
+// level's sounds, the alarm that calls the police, the pursuit check of the action buttons, and the
+// pools and hit effects it builds when the level starts.
+#include <memory>
+
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Vector3.h"
 #include "foundation/audio/BaseAudio.h"
 #include "foundation/common/EuAudioType.h"
 #include "foundation/common/MonoBaseSingleton.h"
 #include "foundation/flow/EuScene.h"
 #include "foundation/pools/Spawner.h"
 #include "levels/EuGameState.h"
+
+class AttackEffectMgr;
+class RagdollPool;
 
 class GameMgr : public MonoBaseSingleton<GameMgr> {
   public:
@@ -37,8 +42,16 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     bool GetTriggerMonitor() const { return m_bTriggerMonitor; }
     void SetTriggerMonitor(bool value) { m_bTriggerMonitor = value; }
 
-    // The level's pools; made by the level's set-up.
+    // Built when the level starts: spawner, melee blasts, ragdolls.
     std::unique_ptr<Spawner> m_oSpawner;
+    std::shared_ptr<AttackEffectMgr> m_oAttackEffectMgr;
+    std::shared_ptr<RagdollPool> m_oRagdollPool;
+
+    // A melee hit blast at pos; none on a small phone.
+    void ActiveBlood(const engine::Vector3& pos);
+
+    void Awake() override;
+    void OnDestroy() override;
 
     // No living NPC pursues or attacks the player. There are no NPCs in a level yet.
     bool IsNoNPCInPersuitState() const { return true; }

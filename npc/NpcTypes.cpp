@@ -1,3 +1,7 @@
 #include "npc/NpcTypes.h"
 
-void RegisterNpcTypes() {}
+#include "npc/ai/AIController.h"
+
+void RegisterNpcTypes() {
+    AIController::Register();
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The player character of a level scene, reached through Instance. So far it answers what the
 // player's model asks: whether the player moves, its running animation and whether it aims a gun; it
-// keeps its stats for the run and holds still while a screen such as a mini-game suspends it.
+// keeps its stats for the run and holds still while a screen such as a mini-game suspends it. As a
+// fighter it takes hits and dies at the end of its health on the front death clip.
 #include <memory>
 
 #include "characters/animation/EuCharacterAnim.h"
@@ -31,6 +32,19 @@ class PlayerMgr : public BaseEntity {
     bool IsRangedAttackState() const { return m_bRangedAttackState; }
 
     void PlayAttackIdle() override;
+    // Ignored while the player performs a sneak kill.
+    void GetHit(EuHitWay hithway, float injureValue) override;
+    void SetArrowInjure(float injureValue) override;
+    void AdjustAttackEuler(BaseEntity* /*oAttackEntity*/) override {}
+    void AdjustAttackPos(BaseEntity* oAttackEntity, EuWeaponType equip) override;
+    float RangedArmorFreeRate(int /*attackLevelId*/, float /*attackSunder*/) override { return 1; }
+    float MeleeArmorFreeRate(int /*attackLevelId*/) override { return 1; }
+    float MeleeAvoidRate() override { return 0; }
+    float RangedAvoidRate() override { return 0; }
+
+    // Set while a sneak kill runs; the kill's end clears it and gives the ready pose back.
+    bool m_bSneakKilling = false;
+    void BackToMeleeStateAfterSneak();
 
     // Pick-ups: the gain goes to the progress store, the story level or the player at once.
     void PickUpDollar(int count);

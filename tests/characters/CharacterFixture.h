@@ -16,6 +16,14 @@ class TestFighter : public BaseEntity {
   public:
     int attackIdleCalls = 0;
     void PlayAttackIdle() override { ++attackIdleCalls; }
+    void GetHit(EuHitWay, float) override {}
+    void SetArrowInjure(float) override {}
+    void AdjustAttackEuler(BaseEntity*) override {}
+    void AdjustAttackPos(BaseEntity*, EuWeaponType) override {}
+    float RangedArmorFreeRate(int, float) override { return 1; }
+    float MeleeArmorFreeRate(int) override { return 1; }
+    float MeleeAvoidRate() override { return 0; }
+    float RangedAvoidRate() override { return 0; }
 };
 
 class CharacterTest : public GameTest {

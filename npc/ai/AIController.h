@@ -1,0 +1,34 @@
+#pragma once
+// An NPC fighter. Here: what the combat code asks of one. It takes hits while its camp can be hit,
+// shows them, cries and falls when its health is gone, faces the player's blows only while some
+// camera sees it, and keeps its way to the player fresh each frame.
+#include "characters/entity/BaseEntity.h"
+
+class AIController : public BaseEntity {
+  public:
+    void GetHit(EuHitWay hithway, float injureValue) override;
+    void SetArrowInjure(float injureValue) override { GetHit(EuHitWay::eu_arrow, injureValue); }
+    void PlayAttackIdle() override;
+    void AdjustAttackEuler(BaseEntity* /*oAttackEntity*/) override {}
+    void AdjustAttackPos(BaseEntity* /*oAttackEntity*/, EuWeaponType /*equip*/) override {}
+    // No camera sees its model.
+    bool IsInvisible() const override;
+    float RangedArmorFreeRate(int /*attackLevelId*/, float /*attackSunder*/) override { return 1; }
+    float MeleeArmorFreeRate(int /*attackLevelId*/) override { return 1; }
+    float MeleeAvoidRate() override { return 0; }
+    float RangedAvoidRate() override { return 0; }
+
+    // The death moment of a sneak kill.
+    void SneakToDeath();
+    bool IsDead() const { return m_bDead; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    static void Register();
+
+  private:
+    void Die();
+    bool m_bDead = false;
+};
