@@ -4,6 +4,8 @@
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "levels/GameMgr.h"
 
 void AIController::Awake() {
@@ -53,7 +55,13 @@ void AIController::PlayAttackIdle() {
 
 bool AIController::IsInvisible() const {
     AnimControl* anim = m_oAnimControl.Get();
-    return anim && !anim->IsVisible();
+    if (!anim) return false;
+    if (!anim->IsVisible()) return true;
+    // The characters' shadow cameras see every body; what counts is the player's view.
+    engine::Renderer* body = anim->render.Get();
+    engine::Camera* view = engine::Camera::main();
+    if (!body || !view) return false;
+    return !view->Cull().Sees(body->bounds(), body->gameObject()->layer());
 }
 
 void AIController::Register() {

@@ -11,7 +11,7 @@ class AIController : public BaseEntity {
     void PlayAttackIdle() override;
     void AdjustAttackEuler(BaseEntity* /*oAttackEntity*/) override {}
     void AdjustAttackPos(BaseEntity* /*oAttackEntity*/, EuWeaponType /*equip*/) override {}
-    // No camera sees its model.
+    // The main camera does not see its model.
     bool IsInvisible() const override;
     float RangedArmorFreeRate(int /*attackLevelId*/, float /*attackSunder*/) override { return 1; }
     float MeleeArmorFreeRate(int /*attackLevelId*/) override { return 1; }

@@ -164,8 +164,8 @@ TEST_F(MeleeHitWindowsTest, AZeroBlowStillHitsButShowsNoBloodOrReaction) {
 
 TEST_F(MeleeHitWindowsTest, AnUnseenVictimCannotBePunchedButCanBeClubbed) {
     Face({0, 0, 1.5f});
-    // No camera at all, the characters' shadow cameras included, sees the fighters now.
-    for (engine::Camera* c : engine::Camera::allCameras()) c->SetEnabled(false);
+    // The main camera turns away; the characters' own shadow cameras still see them.
+    engine::GameObject::Find("Main Camera")->transform()->SetEulerAngles({0, 180, 0});
     Frames(2);
     ASSERT_TRUE(victim->IsInvisible());
     Attack(BaseEntity::LEFT_PUNCH);
@@ -174,6 +174,13 @@ TEST_F(MeleeHitWindowsTest, AnUnseenVictimCannotBePunchedButCanBeClubbed) {
     Attack(BaseEntity::BATON);
     Seconds(1);
     EXPECT_EQ(victim->hits, 1);
+
+    engine::GameObject::Find("Main Camera")->transform()->SetEulerAngles({0, 0, 0});
+    Frames(2);
+    EXPECT_FALSE(victim->IsInvisible());
+    for (engine::Camera* c : engine::Camera::allCameras()) c->SetEnabled(false);  // no camera at all
+    Frames(2);
+    EXPECT_TRUE(victim->IsInvisible());
 }
 
 TEST_F(MeleeHitWindowsTest, ASecondKnifeStartStopsTheFirstSoOneWindowHitsOnce) {
