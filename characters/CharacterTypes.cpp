@@ -2,6 +2,8 @@
 
 #include "characters/animation/AnimControl.h"
 #include "characters/animation/ListenerRenderer.h"
+#include "characters/camera/CameraFollow.h"
+#include "characters/camera/ThirdPersonFollow.h"
 #include "characters/effects/BloodParticle.h"
 #include "characters/effects/BloodSplatter.h"
 #include "characters/effects/DestroyParticle.h"
@@ -30,4 +32,6 @@ void RegisterCharacterTypes() {
     DestroyParticle::Register();
     HealthPack::Register();
     RagdollControll::Register();
+    ThirdPersonFollow::Register();
+    CameraFollow::Register();
 }

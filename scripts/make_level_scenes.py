@@ -714,14 +714,30 @@ def level_camera(s):
     return (cx, dist * math.sin(p), cz - dist * math.cos(p)), pitch, 0
 
 
+# Metres beyond which a layer is not drawn (0 = the far plane): see-through fences and floating
+# numbers fade out early; the camera rig sets the characters' and NPCs' own distances.
+CULL_DISTANCES = {14: 30, FENCE: 40, COURT_FENCE: 40}
+
+
+def main_camera(s):
+    # The rig's camera: the orbit camera trails the player from a head point 1.8 m up, and the child
+    # camera, off until a kill-cam, sees every layer the conversation stage's included.
+    cull = [CULL_DISTANCES.get(i, 0) for i in range(32)]
+    camera = {"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.1, "farClipPlane": 120,
+              "clearFlags": 2, "backgroundColor": "1c1f22", "layerCullDistances": cull}
+    return {"name": "Main Camera", "tag": "MainCamera",
+            "transform": {"position": r3(s.camera[0]), "rotation": [s.camera[1], s.camera[2], 0]},
+            "components": [camera, {"type": "MotionBlur"},
+                           {"type": "ThirdPersonFollow", "headOffset": [0, 1.8, 0]},
+                           {"type": "CameraFollow"}, {"type": "AudioListener"}],
+            "children": [{"name": "Camera",
+                          "components": [dict(camera, depth=1, cullingMask=-1)]}]}
+
+
 def scene_file(s):
     s.camera = level_camera(s)
     objs = [
-        {"name": "Main Camera", "tag": "MainCamera",
-         "transform": {"position": r3(s.camera[0]), "rotation": [s.camera[1], s.camera[2], 0]},
-         "components": [{"type": "Camera", "fieldOfView": 50, "clearFlags": 2, "backgroundColor": "1c1f22",
-                         "farClipPlane": 120},
-                        {"type": "AudioListener"}]},
+        main_camera(s),
         {"name": "UIRoot", "layer": 13,
          "components": [{"type": "UIRoot"}, {"type": "UIPanel"}, {"type": "UICamera"}],
          "children": [{"name": "HPWidget", "layer": 14, "components": [{"type": "HPWidget"}]}]},
