@@ -84,8 +84,10 @@ void ThirdPersonFollow::Apply() {
     const Vector3 head = trsTarget->position() + headOffset;
     const Vector3 forward = cam->forward();
     cam->SetPosition(head - forward * distance);
+    // Trigger volumes (doors, scene changes) are not walls: they must not pull the camera in.
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(head, -forward, hit, maxDistance, CommonData::g_layerNoNpcAndCharacter)) {
+    if (engine::Physics::Raycast(head, -forward, hit, maxDistance, CommonData::g_layerNoNpcAndCharacter,
+                                 engine::QueryTriggerInteraction::Ignore)) {
         const Vector3 pos = hit.point + forward * 0.1f;
         cam->SetPosition(pos);
         const float d = Vector3::Distance(pos, head);

@@ -49,6 +49,14 @@ TEST_F(OrbitTest, WallPullsTheCameraInAtOnceAndItBacksOutAtTwoMetresASecond) {
     EXPECT_NEAR(orbit->GetIdealDistance(), 5, 1e-4f);
 }
 
+TEST_F(OrbitTest, TriggersCharactersAndNPCsDoNotPullTheCameraIn) {
+    MakeLevel();
+    Wall({0, 1.8f, -2}, {6, 6, 0.2f})->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    for (int layer : {10, 19}) Wall({0, 2.5f, -3 - 0.5f * layer / 10}, {6, 6, 0.2f})->SetLayer(layer);
+    Seconds(1);
+    EXPECT_NEAR(orbit->GetDistance(), 5, 0.05f);
+}
+
 TEST_F(OrbitTest, PinchMovesTheMaximumDistanceWithinItsLimits) {
     struct Case {
         float delta;
