@@ -25,7 +25,8 @@ void KeyMap::LoadFile(const std::string& file) {
     }
     for (auto& [key, value] : doc.items()) {
         std::string target = value.is_string() ? value.get<std::string>() : "";
-        bool stick = target.rfind("stick-", 0) == 0;
+        bool stick = target == "stick-up" || target == "stick-down" || target == "stick-left" ||
+                     target == "stick-right";
         if (!stick && KeyCodeFromName(target) == KeyCode::None) {
             Log::Error("key map " + file + ": unknown game key for " + key);
             continue;

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/app/KeyMap.h"
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+// A key map file from a player: good entries remap keys, bad ones are logged and the defaults stay.
+TEST(KeyMap, BadEntriesAreLoggedAndTheDefaultsStay) {
+    engine::Log::SetEcho(false);
+    const fs::path file =
+        fs::temp_directory_path() / ("cellblock-keymap-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file)
+        << R"({"Q": "escape", "I": "stick-up", "W": "stick-sideways", "E": 5, "R": "nosuchkey"})";
+    engine::LogCapture log;
+    engine::KeyMap map;
+    map.LoadFile(file.string());
+    fs::remove(file);
+
+    EXPECT_EQ(map.Lookup("Q"), engine::KeyCode::Escape);
+    int dx = 0, dy = 0;
+    EXPECT_TRUE(map.StickDirection("I", dx, dy));
+    EXPECT_EQ(dy, 1);
+    EXPECT_TRUE(map.StickDirection("W", dx, dy)) << "an unknown stick direction keeps the default";
+    EXPECT_EQ(dy, 1);
+    for (const char* key : {"W", "E", "R"})
+        EXPECT_TRUE(log.Contains(std::string("unknown game key for ") + key)) << key;
+    engine::Log::SetEcho(true);
+}
