@@ -721,7 +721,7 @@ CULL_DISTANCES = {14: 30, FENCE: 40, COURT_FENCE: 40}
 
 def main_camera(s):
     # The rig's camera: the orbit camera trails the player from a head point 1.8 m up, and the child
-    # camera, off until a kill-cam, sees every layer the conversation stage's included.
+    # camera, off until a kill-cam, sees every layer, the conversation stage's included.
     cull = [CULL_DISTANCES.get(i, 0) for i in range(32)]
     camera = {"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.1, "farClipPlane": 120,
               "clearFlags": 2, "backgroundColor": "1c1f22", "layerCullDistances": cull}

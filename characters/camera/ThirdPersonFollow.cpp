@@ -13,6 +13,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/common/CommonData.h"
+#include "foundation/common/Layer.h"
 #include "foundation/stores/GameDataMgr.h"
 
 using engine::Quaternion;
@@ -85,8 +86,11 @@ void ThirdPersonFollow::Apply() {
     const Vector3 forward = cam->forward();
     cam->SetPosition(head - forward * distance);
     // Trigger volumes (doors, scene changes) are not walls: they must not pull the camera in.
+    // The level manager fills the mask when it starts; a camera running before that tests the same layers.
+    int mask = CommonData::g_layerNoNpcAndCharacter;
+    if (mask == 0) mask = ~((1 << Layer::CHARACTER) | (1 << Layer::NPC));
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(head, -forward, hit, maxDistance, CommonData::g_layerNoNpcAndCharacter,
+    if (engine::Physics::Raycast(head, -forward, hit, maxDistance, mask,
                                  engine::QueryTriggerInteraction::Ignore)) {
         const Vector3 pos = hit.point + forward * 0.1f;
         cam->SetPosition(pos);

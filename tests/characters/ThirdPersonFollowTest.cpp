@@ -49,6 +49,15 @@ TEST_F(OrbitTest, WallPullsTheCameraInAtOnceAndItBacksOutAtTwoMetresASecond) {
     EXPECT_NEAR(orbit->GetIdealDistance(), 5, 1e-4f);
 }
 
+TEST_F(OrbitTest, WallsCountBeforeTheLevelManagerHasSetTheRayMasks) {
+    CommonData::g_layerNoNpcAndCharacter = 0;
+    MakeLevel();
+    Wall({0, 1.8f, -2}, {6, 6, 0.2f});
+    Frame();
+    EXPECT_GT(Cam()->position().z, -1.9f);
+    CommonData::Init();
+}
+
 TEST_F(OrbitTest, TriggersCharactersAndNPCsDoNotPullTheCameraIn) {
     MakeLevel();
     Wall({0, 1.8f, -2}, {6, 6, 0.2f})->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
