@@ -4,6 +4,7 @@
 #include "characters/animation/ListenerRenderer.h"
 #include "characters/camera/CameraFollow.h"
 #include "characters/camera/ThirdPersonFollow.h"
+#include "characters/display/CharacterReloading.h"
 #include "characters/effects/BloodParticle.h"
 #include "characters/effects/BloodSplatter.h"
 #include "characters/effects/DestroyParticle.h"
@@ -34,4 +35,5 @@ void RegisterCharacterTypes() {
     RagdollControll::Register();
     ThirdPersonFollow::Register();
     CameraFollow::Register();
+    CharacterReloading::Register();
 }

@@ -19,6 +19,7 @@
 #include "levels/SurviveModeLevel.h"
 #include "menus/AchievementProgress.h"
 #include "menus/DailyTaskProgressMgr.h"
+#include "menus/EquipUI.h"
 #include "menus/EuUIOfVideoAd.h"
 #include "menus/ShopUI.h"
 #include "menus/VideoAdRewardMgr.h"
@@ -314,10 +315,11 @@ void FirstUI::OnBtnClick(BaseButton* obj) {
             ShiftScene::EntryScene(m_oGameData->m_oSurviveModeLevel->GetSceneType());
             break;
         case UISign::FIRST_UI_BTN_PLAYER_STATS:
-            // The equipment screen opens on its statistics tab once it has tabs.
             ShiftUI([mgr] {
                 mgr->InactiveFirstUI();
                 mgr->ActiveEquipUI();
+                if (EquipUI* equip = EquipUI::GetInstance())
+                    equip->RefreshDisplayItem(EuTabType::eu_stats, false, false);
             });
             break;
         case UISign::FIRST_UI_BTN_MOREGAME:

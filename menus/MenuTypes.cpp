@@ -6,6 +6,7 @@
 #include "menus/CreditsUI.h"
 #include "menus/DailyTaskUI.h"
 #include "menus/DisplayRolerUI.h"
+#include "menus/EquipItem.h"
 #include "menus/EquipItemInfo.h"
 #include "menus/EquipUI.h"
 #include "menus/ExitUI.h"
@@ -22,6 +23,7 @@
 #include "menus/SignInUI.h"
 #include "menus/SigninItem.h"
 #include "menus/SkillUI.h"
+#include "menus/StatisticUI.h"
 #include "menus/VideoAdRewardMgr.h"
 #include "menus/VideoAdRewardUI.h"
 #include "menus/fitting/AdjustSubPanel.h"
@@ -35,6 +37,8 @@ void RegisterMenuTypes() {
     ExitUI::Register();
     EquipUI::Register();
     EquipItemInfo::Register();
+    EquipItem::Register();
+    StatisticUI::Register();
     BuyUpgradeUI::Register();
     SelectLevelUI::Register();
     LevelItem::Register();

@@ -589,6 +589,16 @@ def human_model(name, clips, anim_control=True):
     return {"name": name, "layer": CHARACTER_LAYER, "components": components, "children": roots}
 
 
+def display_model():
+    """The menu's figure: a stand that places it before the menu camera, and the man that turns and
+    holds the chosen weapon."""
+    man = human_model("ManDisplay", DISPLAY_CLIPS, False)
+    man["name"] = "man_01_new"
+    man["components"].append({"type": "CharacterReloading", "trsRightHand": "man_01_new/" + bone_path("RightHand")})
+    return {"name": "ManDisplay", "layer": CHARACTER_LAYER,
+            "transform": {"position": [-1.25, 0, 0], "rotation": [0, 160, 0]}, "children": [man]}
+
+
 def dog_model():
     roots, _ = skeleton(DOG_BONES, DOG_PARTS, DOG_COLOURS)
     return {"name": "Dog", "layer": CHARACTER_LAYER,
@@ -625,7 +635,7 @@ def main():
     for name in ("Police_1", "Prisoner_1", "Prisoner_2", "Prisoner_3", "man_01_new"):
         write(os.path.join(root, "Model", name + ".json"), human_model(name, NPC_EXTRA_CLIPS))
     write(os.path.join(root, "Model", "FemaleDoctor.json"), human_model("FemaleDoctor", DOCTOR_CLIPS))
-    write(os.path.join(root, "Model", "ManDisplay.json"), human_model("ManDisplay", DISPLAY_CLIPS, False))
+    write(os.path.join(root, "Model", "ManDisplay.json"), display_model())
     write(os.path.join(root, "Model", "Dog.json"), dog_model())
     write(os.path.join(root, "Model", "npc.json"), npc_shell())
 

@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "characters/animation/AnimControl.h"
+#include "engine/core/Probes.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "foundation/common/CommonData.h"
+#include "foundation/common/EnumNames.h"
 #include "foundation/stats/PlayerData.h"
+#include "foundation/stores/GameDataMgr.h"
 
 PlayerMgr::PlayerMgr() = default;
 PlayerMgr::~PlayerMgr() = default;
@@ -67,4 +70,17 @@ void PlayerMgr::PlayAttackIdle() {
 
 void PlayerMgr::Register() {
     engine::TypeBuilder<PlayerMgr>("PlayerMgr").Base<BaseEntity>();
+    // For the script runner: the melee weapon, gun and bullet count of the player's run; before the
+    // player stands in the scene, those the stored loadout gives it.
+    engine::Probes::Set("player_weapon", [] {
+        PlayerMgr* player = GetInstance();
+        if (const PlayerData* data = player ? player->m_oPlayerData.get() : nullptr)
+            return EnumToString(data->GetMeleeWeaponType()) + "," +
+                   EnumToString(data->GetRangedWeaponType()) + "," + std::to_string(data->GetBulletCount());
+        GameDataMgr* store = GameDataMgr::GetInstance();
+        const int bullets = store->GetSelectedWeaponIndex()[2];
+        return EnumToString(store->m_euSelectedMeleeWeapon) + "," +
+               EnumToString(store->m_euSelectedRangedWeapon) + "," +
+               std::to_string(bullets == -1 ? 0 : store->GetEquipItemCount(bullets));
+    });
 }

@@ -60,6 +60,8 @@ class PlayerData {
     float NormalRunSpeed() const { return m_oData_QDX->m_fMoveSpeedBuffOfNormalRun; }
     float QuickRunCDTime() const { return m_oData_QDX->m_fAccCDTimeOfQuickRun; }
     EuBullet GetBulletType() const { return _bulletType; }
+    EuWeaponType GetMeleeWeaponType() const { return _euMeleeWeaponType; }
+    EuWeaponType GetRangedWeaponType() const { return _euRangedWeaponType; }
 
     PlayerMgr* m_oPlayer = nullptr;  // the owner
     std::unique_ptr<QDX_DATA_TABLE::PlayerData_QDX> m_oData_QDX;

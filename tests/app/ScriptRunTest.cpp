@@ -125,6 +125,16 @@ TEST_F(ScriptRunTest, AFreshStartReachesTheFirstLevelsScene) {
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
+// The equipment screen from a saved purse: buy a pistol and its bullets, equip them, and the first
+// level hands the player both.
+TEST_F(ScriptRunTest, ThePistolBoughtAndEquippedOnTheEquipmentScreenReachesTheLevel) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json") << R"({"dollar": {"i": 5000}})";
+    std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/equip_pistol.txt";
+    RunResult r = Run("--headless --script " + script + " --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
 }  // namespace
 
 namespace {

@@ -49,8 +49,10 @@ TEST_F(CharacterModelsTest, TheShellTheDogAndTheDisplayModelLoadCleanly) {
         EXPECT_NE(dogAnim->state(clip), nullptr) << clip;
     EXPECT_TRUE(dogAnim->IsPlaying("dog_walk"));
     EXPECT_NE(display->transform()->FindDeep("RightHand"), nullptr);
+    engine::Transform* man = display->transform()->Find("man_01_new");
+    ASSERT_NE(man, nullptr);
     for (const char* clip : {"pistol_stand_ui", "shotgun_stand_ui", "ak47_stand_ui", "player_stand"})
-        EXPECT_NE(display->GetComponent<engine::Animation>()->state(clip), nullptr) << clip;
+        EXPECT_NE(man->gameObject()->GetComponent<engine::Animation>()->state(clip), nullptr) << clip;
 }
 
 // Every clip a rule, a clip set or a model names is there and poses the figure.

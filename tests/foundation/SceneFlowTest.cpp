@@ -158,7 +158,7 @@ TEST_F(SceneFlowTest, TheUpgradePopupOpensAFrameLaterOnlyForACatalogueItem) {
     EXPECT_EQ(BuyUpgradeUI::GetInstance(), nullptr);
     Frames(2);
     ASSERT_NE(BuyUpgradeUI::GetInstance(), nullptr);
-    EXPECT_EQ(BuyUpgradeUI::GetInstance()->m_iShowIndex,
+    EXPECT_EQ(BuyUpgradeUI::GetInstance()->m_iEquipIndex,
               GameDataMgr::GetInstance()->m_oEquipInfoDataTable->FindEquipmentIndex(102));
     EXPECT_EQ(Probe("top_screen"), "eu_buyupgrade_ui");
     TearDown();

@@ -1,0 +1,300 @@
+#!/usr/bin/env python3
+"""Writes the equipment screens' widget trees for the 800 x 480 design screen: the equipment screen
+with its statistics panel, the item cell, the buy-and-upgrade popup, the player model panel, and the
+skills screen with its row and cell (resources/UI/*.json). Standard library only.
+
+Run from anywhere: python3 scripts/make_equip_screens.py
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_menu_screens import (TOUCH, UI_LAYER, button, currency, label, node, pop_in, screen, sprite,  # noqa: E402
+                               widget, write_json)
+
+GOLD = "ffd54f"
+GREEN = "87e300"
+
+
+def panel(depth, clip, softness=(4, 4)):
+    return {"type": "UIPanel", "depth": depth, "clipping": "SoftClip", "clipRegion": list(clip),
+            "clipSoftness": list(softness)}
+
+
+def scroll(movement="Vertical"):
+    return {"type": "UIScrollView", "movement": movement, "dragEffect": "MomentumAndSpring"}
+
+
+def grid(arrangement, cell_w, cell_h, pivot="TopLeft"):
+    return {"type": "UIGrid", "arrangement": arrangement, "sorting": "None", "pivot": pivot, "maxPerLine": 0,
+            "cellWidth": cell_w, "cellHeight": cell_h}
+
+
+def layered(n):
+    """Puts every node of a tree on the UI layer."""
+    n["layer"] = UI_LAYER
+    for c in n.get("children", []):
+        layered(c)
+    return n
+
+
+# ---- equipment screen ----
+
+STAT_ROWS = [("statItemHP", "HP", 21, 138, 330), ("statItemMeleeATK", "MELEE ATK", -76, 79, 152),
+             ("statItemRangedATK", "RANGED ATK", 110, 79, 152), ("statItemMeleeCRT", "MELEE CRT", -76, 24, 152),
+             ("statItemRangedCRT", "RANGED CRT", 110, 24, 152), ("statItemMeleeACC", "MELEE ACC", -76, -34, 152),
+             ("statItemRangedACC", "RANGED ACC", 110, -34, 152), ("statItemDefence", "DEFENCE", -76, -89, 152),
+             ("statItemDodge", "DODGE", 110, -89, 152)]
+
+
+def stats_panel():
+    rows = []
+    for name, title, x, y, w in STAT_ROWS:
+        rows.append(node(name, (x, y), [sprite("frame_bg", w - 6, 40, 4, sliced=True), TOUCH], [
+            node("SpriteBar", (0, -14), [sprite("bar_bg", w - 20, 6, 5, sliced=True)]),
+            node("LabelName", (-w // 4, 4), [label(title, 15, w // 2 - 4, 22, 6, align="Left")]),
+            node("LabelData", (w // 4, 4), [label("0.00", 16, w // 2 - 8, 22, 6, color=GOLD, align="Right")]),
+        ]))
+    return node("ContainerStats", (553, -5), [{"type": "StatisticUI"}], [
+        node("SpriteStatsBG", (17, 20), [sprite("panel_bg", 370, 290, 2, sliced=True)]),
+        node("LabelTitle", (17, 178), [label("STATISTICS", 22, 300, 30, 6)]),
+    ] + rows + [
+        node("SpriteSelectedFrame", (21, 138), [sprite("frame_bg", 330, 45, 7, sliced=True, color=GOLD)]),
+        node("LabelDesc", (17, -150), [label("", 16, 350, 60, 6)]),
+    ])
+
+
+def sub_tab(name, x, with_icon):
+    kids = [node("Label", (0, 0), [label("ALL", 16, 76, 26, 6)])]
+    if with_icon:
+        kids.append(node("Sprite", (0, 0), [sprite("", 40, 30, 6)], scale=[0.45, 0.45, 1]))
+    return node(name, (x, 192), [sprite("yeQianB", 86, 40, 4, sliced=True), TOUCH], kids)
+
+
+def equip_widget():
+    return node("ContainerEquip", (2, 0), children=[
+        node("SpriteEquipBG", (0, -20), [sprite("panel_bg", 388, 372, 2, sliced=True)]),
+        sub_tab("SpriteBtnAll", -141, False), sub_tab("SpriteBtnMelee", -47, True),
+        sub_tab("SpriteBtnGun", 47, True), sub_tab("SpriteBtnBullet", 141, True),
+        node("ScrollView", (0, -20), [panel(13, (0, 0, 380, 360)), scroll()], [
+            node("Grid", (0, 106), [grid("Vertical", 186, 150)]),
+        ]),
+    ])
+
+
+def tab_button(name, text):
+    return node(name, (0, -15), [sprite("beiBao_di", 74, 40, 4, sliced=True), TOUCH], [
+        node("Label", (0, 0), [label(text, 14, 68, 24, 6)])])
+
+
+def slot(i, x):
+    n = str(i)
+    return node(f"Slot{n}Widget", (x, 0), [sprite("frame_bg", 120, 76, 4, sliced=True), TOUCH], [
+        node("SpriteSlotBG", (0, 0), [sprite("", 60, 60, 5, color="7a7a7a")]),
+        node(f"SpriteSlot{n}Equipped", (0, 4), [sprite("", 60, 60, 6)]),
+        node("Label", (30, -26), [label("", 16, 60, 22, 7, align="Right")]),
+    ])
+
+
+def bottom_bar():
+    stats = node("StatsWidget", (0, -65), children=[
+        node("SpriteStripBG", (-190, 0), [sprite("frame_bg", 400, 70, 3, sliced=True)]),
+        node("LabelLV", (-360, 12), [label("LV", 18, 36, 26, 6)]),
+        node("SpriteLevelTen", (-336, 12), [sprite("", 20, 28, 6)]),
+        node("SpriteLevelOne", (-314, 12), [sprite("", 20, 28, 6)]),
+        node("LabelExp", (-270, 12), [label("EXP", 16, 50, 24, 6)]),
+        node("SpriteExpBG", (-172, 12), [sprite("bar_bg", 142, 16, 4, sliced=True)]),
+        node("SpriteExpPreground", (-241, 12), [sprite("bar_fill", 138, 12, 5, sliced=True, color=GREEN,
+                                                        pivot="Left")]),
+        node("LabExpPercent", (-60, 12), [label("0%", 16, 60, 24, 6)]),
+        node("LabelExpData", (-172, -14), [label("0/0", 15, 140, 22, 6)]),
+        node("LabelHonorTitle", (-330, -14), [label("HONOR", 15, 70, 22, 6)]),
+        node("LabelHonorData", (-270, -14), [label("0", 15, 60, 22, 6, color=GOLD)]),
+    ])
+    frame = node("EquipSlotFramWidget", (0, -65), children=[slot(1, -318), slot(2, -188), slot(3, -58)])
+    return node("ContainerDown", (0, -226), children=[
+        tab_button("SpriteWeapons", "WEAPONS"), tab_button("SpriteArmors", "ARMORS"),
+        tab_button("SpriteItems", "ITEMS"), tab_button("SpriteStats", "STATS"), stats, frame,
+    ])
+
+
+def equip_ui():
+    left = node("ContainerLeft", (-350, 0), children=[
+        button("ContainerBtnBack", (-140, 212), 96, 40, "BACK"),
+        node("SpriteVideoAd", (-150, 120), [sprite("ShiPinGuangGao_MeiJin", 64, 64, 3), TOUCH]),
+    ])
+    right = node("ContainerRight", (580, 0), children=[stats_panel(), equip_widget()])
+    top = node("TopPanel", (0, 0), [{"type": "UIPanel", "depth": 20}], [
+        node("EquipItemSprite", (0, 0), [sprite("", 64, 64, 2)]),
+        node("SpriteUpdateGuide", (330, 40), [sprite("icon_arrow_left", 40, 40, 3, color=GOLD),
+                                               {"type": "TweenPosition", "from": [330, 40, 0], "to": [345, 40, 0],
+                                                "duration": 0.5, "style": "PingPong"}]),
+    ], active=False)
+    return layered(screen("EquipUIPanel", {"type": "EquipUI"}, 12, [
+        left, right, bottom_bar(),
+        currency("ContainerBanknote", (-215, 212), "ZhuJieMian_MeiYuan"),
+        currency("ContainerDiamond", (-75, 212), "ZhuJieMian_ZuanShi"),
+        top,
+    ]))
+
+
+def equip_item_widget():
+    stars = [node(f"SpriteStar{i + 1}", (-48 + 24 * i, -22), [sprite("zhuangBeiXingXingDi", 20, 20, 6)])
+             for i in range(5)]
+    refs = {"type": "EquipItemInfo", "_arrStarSprite": [f"SpriteStar{i + 1}" for i in range(5)],
+            "_spriteEquipped": "SpriteEquipped", "_objBtnBuy": "SpriteBtnBuy", "_labBtnTitle": "SpriteBtnBuy/Label",
+            "_labName": "LabelName", "_spriteIcon": "SpriteIcon", "_labCurrencyCount": "LabelCurrencyCount",
+            "_spriteCurrencyUnit": "SpriteCurrencyUnit", "_spriteLock": "SpriteLock", "_labOwnCount": "LabelOwnCount"}
+    return layered({
+        "name": "EquipItemWidget",
+        "components": [sprite("frame_bg", 180, 142, 3, sliced=True), TOUCH, refs, {"type": "EquipItem"}],
+        "children": [
+            node("LabelName", (0, 54), [label("", 16, 168, 24, 6)]),
+            node("SpriteIcon", (0, 14), [sprite("", 64, 64, 5)]),
+            node("SpriteLock", (66, 28), [sprite("icon_lock", 28, 28, 7)]),
+            node("SpriteEquipped", (-56, 28), [label("EQUIPPED", 13, 70, 20, 8, color=GREEN)]),
+            node("LabelOwnCount", (0, -22), [label("", 15, 160, 20, 6)]),
+        ] + stars + [
+            node("SpriteCurrencyUnit", (-66, -50), [sprite("huoBi_meiYuan", 28, 24, 6)]),
+            node("LabelCurrencyCount", (-22, -50), [label("", 15, 64, 22, 6, color=GOLD, align="Left")]),
+            node("SpriteBtnBuy", (44, -50), [sprite("AnNiuA", 80, 32, 6, sliced=True), TOUCH], [
+                node("Label", (0, 0), [label("BUY", 15, 72, 24, 8)])]),
+        ],
+    })
+
+
+def capacity_bar(i, y):
+    return node(f"SpriteProperty{i}", (-90, y), [sprite("bar_fill", 180, 14, 6, sliced=True, color=GREEN,
+                                                         pivot="Left")], [
+        node("SpriteBarBG", (90, 0), [sprite("bar_bg", 184, 18, 5, sliced=True)]),
+        node("LabelName", (-50, 18), [label("", 15, 100, 20, 7, align="Right")]),
+        node("LabelMax", (90, 18), [label("0", 15, 80, 20, 7)]),
+        node("BuffWidget", (170, 18), [widget(60, 20, 7)], [
+            node("LabelBuff", (0, 0), [label("", 15, 60, 20, 8)])]),
+    ])
+
+
+def buy_upgrade_ui():
+    stars = [node(f"SpriteStar{i + 1}", (-150 + 26 * i, 40), [sprite("zhuangBeiXingXingDi", 22, 22, 5)])
+             for i in range(5)]
+    body = node("Widget", (0, 0), [pop_in()], [
+        node("SpriteFrame", (0, 0), [sprite("panel_bg", 520, 360, 1, sliced=True)]),
+        node("LabelTitle", (0, 150), [label("", 24, 420, 32, 4)]),
+        node("SpriteClose", (236, 156), [sprite("icon_close", 40, 40, 4), TOUCH]),
+        node("SpriteItemIcon", (-110, 90), [sprite("", 64, 64, 4)]),
+        node("LabelProperty", (-110, 0), [label("", 15, 220, 70, 4)]),
+        node("LabelOwnTitle", (-150, -50), [label("Owned:", 16, 80, 22, 4)]),
+        node("LabelOwnCount", (-95, -50), [label("0", 16, 60, 22, 4, color=GOLD)]),
+        node("LabelBuyCount", (-20, -128), [label("", 16, 50, 22, 8)]),
+        node("LabelMaxLevelDesc", (0, -94), [label("", 15, 440, 40, 4, color=GOLD)]),
+    ] + stars + [
+        capacity_bar(1, 90), capacity_bar(2, 40), capacity_bar(3, -10),
+        node("SpriteCurrencyUnit", (60, -72), [sprite("huoBi_meiYuan", 28, 24, 5)], [
+            node("LabelCount", (46, 0), [label("", 18, 80, 24, 5, color=GOLD, align="Left")])]),
+        node("SpriteBuyBG", (120, -128), [sprite("AnNiuC", 150, 44, 1, sliced=True)]),
+        node("SpriteBuy", (120, -128), [sprite("AnNiuA", 150, 44, 6, sliced=True), TOUCH], [
+            node("Label", (0, 0), [label("BUY", 18, 130, 28, 7)])]),
+        node("SpriteEquipBtn", (-120, -128), [sprite("AnNiuB", 150, 44, 6, sliced=True), TOUCH], [
+            node("Label", (0, 0), [label("EQUIP", 18, 130, 28, 7)])]),
+    ])
+    return layered(screen("BuyEquipUIPanel", {"type": "BuyUpgradeUI", "trsWidget": "Widget"}, 25, [
+        node("SpriteDim", (0, 0), [sprite("dim_bg", 800, 480, 0), TOUCH, {"type": "MyWidgetScale"}]),
+        body,
+    ]))
+
+
+def display_roler_panel():
+    return layered(screen("DisplayRolerPanel", {"type": "DisplayRolerUI"}, 5, [
+        node("ContainerDragRoler", (-200, 0), [widget(400, 480, 0), TOUCH]),
+    ]))
+
+
+# ---- skills screen ----
+
+def skill_ui():
+    top = node("ContainerTop", (174, 0), children=[
+        node("ContainerHonor", (250, 212), [sprite("frame_bg", 130, 36, 3, sliced=True), TOUCH], [
+            node("SpriteIcon", (-46, 0), [sprite("huoBi_rongYu", 30, 30, 4)]),
+            node("Label", (12, 0), [label("0", 18, 84, 28, 5, align="Right")]),
+        ]),
+    ])
+    top2 = node("ContainerTop2", (174, 0), children=[
+        node("LabelTitle", (0, 212), [label("SKILLS", 26, 200, 34, 6)]),
+    ])
+    left = node("ContainerLeft", (-560, 0), children=[
+        button("ContainerBtnBack", (60, 212), 96, 40, "BACK"),
+        node("SpriteVideoAd", (50, 120), [sprite("ShiPinGuangGao_MeiJin", 64, 64, 3), TOUCH]),
+    ])
+    down = node("ContainerDown", (0, -420), children=[
+        node("SpriteListBG", (-105, -30), [sprite("panel_bg", 540, 370, 1, sliced=True)]),
+        node("ScrollView", (-105, -30), [panel(13, (0, 0, 520, 350)), scroll()], [
+            node("Grid", (0, 130), [grid("Vertical", 520, 112, pivot="Top")]),
+        ]),
+        node("VerticalScrollBar", (170, -30), [sprite("bar_bg", 10, 340, 2, sliced=True)]),
+        node("SpriteSelectedFlag", (2000, 0), [sprite("frame_bg", 84, 84, 9, sliced=True, color=GOLD)]),
+    ])
+    cell = node("CellInfo", (490, -28), [{"type": "CellItemInfo"}], [
+        node("SpriteInfoBG", (0, 0), [sprite("panel_bg", 220, 370, 2, sliced=True)]),
+        node("LabelName", (0, 160), [label("", 20, 200, 28, 5)]),
+        node("SkillCell", (0, 110), [{"type": "SkillCellUI"}], skill_cell_children()),
+        node("LabelLV", (-24, 56), [label("LV", 18, 40, 26, 5)]),
+        node("SpriteLevelTen", (4, 56), [sprite("", 20, 28, 5)]),
+        node("SpriteLevelOne", (26, 56), [sprite("", 20, 28, 5)]),
+        node("LabelDescription", (0, 10), [label("", 15, 200, 56, 5)]),
+        node("LabelCurLevelBuff", (0, -36), [label("", 15, 200, 36, 5, color=GREEN)]),
+        node("LabelNextLevelBuff", (0, -72), [label("", 15, 200, 36, 5, color=GOLD)]),
+        node("SpriteHonor", (-60, -112), [sprite("huoBi_rongYu", 26, 22, 5)]),
+        node("LabelUpgradeSpendHonor", (-20, -112), [label("", 15, 60, 22, 5, align="Left")]),
+        node("SpriteDollar", (40, -112), [sprite("huoBi_meiYuan", 26, 22, 5)]),
+        node("LabelUpgradeSpendDollar", (80, -112), [label("", 15, 60, 22, 5, align="Left")]),
+        node("SpriteBtnUpgrade", (0, -152), [sprite("AnNiuA", 150, 44, 5, sliced=True), TOUCH], [
+            node("Label", (0, 0), [label("UPGRADE", 18, 130, 28, 7)]),
+            node("SpriteClickHint", (64, 16), [sprite("tiShiDian", 18, 18, 8, color="ff3b30")]),
+        ]),
+    ])
+    return layered(screen("SkillPanel", {"type": "SkillUI"}, 12, [
+        node("SpriteBG", (0, 0), [sprite("panel_bg", 800, 480, 0, color="1f2a36"), TOUCH, {"type": "MyWidgetScale"}]),
+        left, top, top2, down, cell,
+        currency("ContainerBanknote", (140, 212), "ZhuJieMian_MeiYuan"),
+        currency("ContainerDiamond", (280, 212), "ZhuJieMian_ZuanShi"),
+    ]))
+
+
+def skill_cell_children():
+    pips = [node(f"SpriteLevel{i + 1}", (-30 + 15 * i, -30), [sprite("jiNengDianA", 12, 12, 7)]) for i in range(5)]
+    return [node("SpriteSkillBg", (0, 0), [sprite("jiNengBeiJing", 80, 80, 4, sliced=True)]),
+            node("SpriteSkillIcon", (0, 6), [sprite("", 48, 48, 6)])] + pips
+
+
+def skill_cell_item():
+    return layered({"name": "SkillCellItem",
+                    "components": [widget(84, 84, 3), TOUCH, {"type": "SkillCellUI"}],
+                    "children": skill_cell_children()})
+
+
+def skill_bar_bg():
+    return layered({"name": "SkillBarBg", "components": [sprite("frame_bg", 500, 104, 2, sliced=True),
+                                                        {"type": "SkillBar"}],
+                    "children": [
+                        node("LabelLV", (-232, 30), [label("LV", 16, 30, 22, 5)]),
+                        node("SpriteLevelTen", (-212, 30), [sprite("", 16, 22, 5)]),
+                        node("SpriteLevelOne", (-194, 30), [sprite("", 16, 22, 5)]),
+                        node("SpriteUnlockShell", (0, 0), [sprite("dim_bg", 500, 104, 10, sliced=True)]),
+                        node("LabelUnlock", (0, 0), [label("", 20, 400, 30, 11, color=GOLD)]),
+                    ]})
+
+
+def main():
+    screens = {
+        "UI/EquipUIPanel.json": equip_ui(),
+        "UI/EquipItemWidget.json": equip_item_widget(),
+        "UI/BuyEquipUIPanel.json": buy_upgrade_ui(),
+        "UI/DisplayRolerPanel.json": display_roler_panel(),
+    }
+    for rel, doc in screens.items():
+        write_json(rel, doc)
+    print(f"{len(screens)} templates")
+
+
+if __name__ == "__main__":
+    main()
