@@ -37,28 +37,43 @@ class SceneTriggersTest : public WorldTest {
 };
 
 TEST_F(SceneTriggersTest, ADirectDoorOffersItsActionAndLeadsOnWithTheHealthCarried) {
-    Story();
-    EnterScene("cj_zouLang01", kHallMiddle);
-    EXPECT_FALSE(hud->IsActionOffered());
-    WalkPlayer(kHallDoor1);
-    ASSERT_TRUE(Offered(EuActionType::eu_act_opendoor));
-    WalkPlayer(kHallMiddle);
-    EXPECT_FALSE(hud->IsActionOffered()) << "leaving the trigger withdraws the button";
-    WalkPlayer(kHallDoor1);
-    ASSERT_TRUE(Offered(EuActionType::eu_act_opendoor));
+    struct Case {
+        engine::Vector3 trigger;
+        int door;
+        float before, after;  // seconds from the press: still here, gone
+        EuScene target;
+        int targetDoor;
+        EuAudioType sound;
+    };
+    // A double door takes 1 s of opening, 0.5 s and 1.4 s of walking in; a single door 0.2 s and 2 s.
+    const Case cases[] = {
+        {kHallDoor1, 1, 2.8f, 3.0f, EuScene::eu_dormitory, 1, EuAudioType::eu_door2},
+        {{10, 0, 8.7f}, 2, 2.1f, 2.3f, EuScene::eu_outdoor, 1, EuAudioType::eu_door1},
+    };
+    for (const Case& c : cases) {
+        Story();
+        EnterScene("cj_zouLang01", kHallMiddle);
+        EXPECT_FALSE(hud->IsActionOffered());
+        WalkPlayer(c.trigger);
+        ASSERT_TRUE(Offered(EuActionType::eu_act_opendoor)) << c.door;
+        WalkPlayer(kHallMiddle);
+        EXPECT_FALSE(hud->IsActionOffered()) << "leaving the trigger withdraws the button";
+        WalkPlayer(c.trigger);
+        ASSERT_TRUE(Offered(EuActionType::eu_act_opendoor));
 
-    Press();
-    EXPECT_FALSE(PlayerControllerOn());
-    // A double door: 1 s of opening, 0.5 s, the walk in, 1.4 s, then the scene changes.
-    Seconds(2.7f);
-    EXPECT_EQ(SceneName(), "cj_zouLang01");
-    EXPECT_TRUE(Door(1)->_OpenDoor.Get()->IsAlreadyOpenDoor());
-    EXPECT_EQ(ear->Count(EuAudioType::eu_door2), 1);
-    Seconds(0.4f);
-    EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_dormitory);
-    EXPECT_FLOAT_EQ(Level()->m_fCurPlayerHP, 80);
-    EXPECT_EQ(Level()->m_euTargetScene, EuScene::eu_dormitory);
-    EXPECT_EQ(Level()->m_iTargetDoorID, 1);
+        hud->ClickActionBtn();
+        EXPECT_FALSE(PlayerControllerOn());
+        Seconds(c.before);
+        EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_default) << c.door;
+        EXPECT_TRUE(Door(c.door)->_OpenDoor.Get()->IsAlreadyOpenDoor());
+        EXPECT_EQ(ear->Count(c.sound), 1);
+        Seconds(c.after - c.before);
+        EXPECT_EQ(GameMgr::g_euCurScene, c.target) << c.door;
+        EXPECT_FLOAT_EQ(Level()->m_fCurPlayerHP, 80);
+        EXPECT_EQ(Level()->m_euTargetScene, c.target);
+        EXPECT_EQ(Level()->m_iTargetDoorID, c.targetDoor);
+        GameMgr::g_euCurScene = EuScene::eu_default;
+    }
 }
 
 TEST_F(SceneTriggersTest, ALockedDoorWantsItsToolInAStoryLevelAndStaysUnlockedOnceOpened) {
