@@ -15,6 +15,13 @@
 #include "characters/effects/MuzzleFlashAnim.h"
 #include "characters/entity/BaseEntity.h"
 #include "characters/player/PlayerMgr.h"
+#include "characters/projectiles/ArrowFly.h"
+#include "characters/projectiles/FireParticalSystemController.h"
+#include "characters/projectiles/Grenate.h"
+#include "characters/projectiles/MolotovCocktail.h"
+#include "characters/projectiles/ShellsOfBullet.h"
+#include "characters/projectiles/ShotgunBullet.h"
+#include "characters/projectiles/SimpleBullet.h"
 #include "characters/ragdoll/RagdollControll.h"
 #include "characters/shadow/CharacterShadow.h"
 
@@ -36,4 +43,11 @@ void RegisterCharacterTypes() {
     ThirdPersonFollow::Register();
     CameraFollow::Register();
     CharacterReloading::Register();
+    SimpleBullet::Register();
+    ShotgunBullet::Register();
+    ArrowFly::Register();
+    ShellsOfBullet::Register();
+    Grenate::Register();
+    MolotovCocktail::Register();
+    FireParticalSystemController::Register();
 }

@@ -47,6 +47,10 @@ class ControlUI : public UILogic {
     // A screen point (pixels) in the display's own coordinates, through the UI camera.
     engine::Vector3 ScreenPos_to_UIPos(const engine::Vector3& screenPos) const;
 
+    // The circle over the selected NPC; the kill-cam hides it while a projectile flies.
+    void ActiveSelectedTargetFlag(bool active) { m_bSelectedTargetFlag = active; }
+    bool IsSelectedTargetFlagShown() const { return m_bSelectedTargetFlag; }
+
     // Ends the main step on show: the overlay closes and the next step is stored.
     void EndGuide();
 
@@ -115,4 +119,5 @@ class ControlUI : public UILogic {
     engine::Handle<engine::GameObject> _objSmallMap;
     engine::Handle<engine::GameObject> _objGuideUseGrenade;
     engine::Handle<engine::GameObject> _objGuideUseHealPackage;
+    bool m_bSelectedTargetFlag = true;
 };

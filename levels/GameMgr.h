@@ -5,6 +5,7 @@
 // pools and hit effects it builds when the level starts.
 #include <memory>
 
+#include "characters/entity/EuHitWay.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "foundation/audio/BaseAudio.h"
@@ -46,6 +47,14 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     std::unique_ptr<Spawner> m_oSpawner;
     std::shared_ptr<AttackEffectMgr> m_oAttackEffectMgr;
     std::shared_ptr<RagdollPool> m_oRagdollPool;
+
+    // Area damage of blasts and fires: NPCs only, never the player. An NPC within bombRadius and 2 m
+    // of height takes full damage up to sqrt(0.4) of the radius, 40 % at the edge. The fire-counting
+    // flag is cleared once any NPC was reached.
+    void DamageNPCByField(EuHitWay hitWay, const engine::Vector3& bombPoint, float maxDamage,
+                          float bombRadius, bool& bAddInFireCounter);
+    // A fire went out: the NPCs within bombRadius count one fire fewer around them.
+    void FireCrushOut(const engine::Vector3& bombPoint, float bombRadius);
 
     // A melee hit blast at pos; none on a small phone.
     void ActiveBlood(const engine::Vector3& pos);

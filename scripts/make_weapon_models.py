@@ -38,7 +38,8 @@ def model(name, parts):
     children = [{"name": p, "layer": CHARACTER_LAYER,
                  "transform": {"position": list(pos), "scale": list(scale)},
                  "components": [{"type": "MeshFilter", "shape": "box"},
-                                {"type": "MeshRenderer", "material": {"color": colour}}]}
+                                {"type": "MeshRenderer",
+                                 "material": {"color": colour, "floats": {"_IsExistLightProbe": 1}}}]}
                 for p, pos, scale, colour in parts]
     return {"name": name, "layer": CHARACTER_LAYER, "children": children}
 

@@ -3,6 +3,7 @@
 // kind and weapon kind, the bones blows land on, the cached way to the player, the floor it stands
 // on and a death cry once per life. Weapons, projectiles and the fight logic act on any fighter
 // through its virtual operations; the melee hit windows, sneak kills and ranged hits live here too.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class Transform;
 }  // namespace engine
 
 class AnimControl;
+class BaseConsumption;
 class GameMgr;
 
 class BaseEntity : public engine::Component, public IPlayAttackIdle {
@@ -78,6 +80,8 @@ class BaseEntity : public engine::Component, public IPlayAttackIdle {
     engine::Handle<BaseEntity> _oBaseEnemy;
     EuSpawnType m_euGrenade = EuSpawnType::eu_null;
     bool m_bPlayDeathAudio = false;
+    // Ammunition of the ranged weapon; the player and each NPC set their own.
+    std::shared_ptr<BaseConsumption> m_oRangedConsumption;
 
     // ---- virtual operations ----
     void PlayAttackIdle() override {}

@@ -1,8 +1,10 @@
 #pragma once
-// Knows which model belongs to which weapon kind and where it sits in the hand.
+// The one place that knows each weapon's model file and where the model sits in the right hand.
 #include <memory>
 #include <string>
 
+#include "characters/weapons/EuNoWeaponPrefab.h"
+#include "engine/math/Vector3.h"
 #include "foundation/common/EuWeaponType.h"
 
 namespace engine {
@@ -13,11 +15,29 @@ class Transform;
 
 class WeaponFactory {
   public:
-    // The kind's model under the hand (at the world root without one) in its pose; none for bare
-    // hands and for kinds without a model (logged).
-    engine::GameObject* CreateWeapon(engine::Transform* trsRightHand, EuWeaponType type) const;
-    // The model template of a kind; none (logged) for any other value.
-    std::shared_ptr<engine::Prefab> GetObjectInResourcesFold(EuWeaponType type) const;
+    // A weapon's model resource and its pose in the hand (local position; local Euler angles).
+    struct WeaponPose {
+        const char* path;
+        engine::Vector3 position;
+        engine::Vector3 euler;
+    };
+    // Null for bare hands, eu_null and any value outside the table.
+    static const WeaponPose* GetWeaponPose(EuWeaponType type);
 
-    std::string curSceneName;
+    // The model under the hand at its pose; with no hand it stands at the world root with the pose
+    // as its world pose. Null for bare hands and for kinds without a model (logged).
+    engine::GameObject* CreateWeapon(engine::Transform* trsRightHand, EuWeaponType type) const;
+    engine::GameObject* CreateMuzzleFlash(engine::Transform* trsRightHand) const;
+
+    // The model template; a kind without one logs "not deal type " and gives none.
+    std::shared_ptr<engine::Prefab> GetObjectInResourcesFold(EuWeaponType type);
+    std::shared_ptr<engine::Prefab> GetWeaponPrefab(EuWeaponType type) {
+        return GetObjectInResourcesFold(type);
+    }
+    std::shared_ptr<engine::Prefab> GetOtherPrefab(EuNoWeaponPrefab type);
+
+  private:
+    static engine::GameObject* CloneObject(const std::shared_ptr<engine::Prefab>& prefab,
+                                           engine::Transform* hand, const engine::Vector3& position,
+                                           const engine::Vector3& euler);
 };

@@ -1,0 +1,28 @@
+#include "characters/weapons/BareHandWeapon.h"
+
+#include "characters/animation/AnimControl.h"
+#include "characters/entity/BaseEntity.h"
+
+void BareHandWeapon::EnterAttack() {
+    Active(true);
+    PlayDirect(EuCharacterAnim::eu_attack_atstand);
+}
+
+float BareHandWeapon::Attack(BaseEntity* target, float damage) {
+    BaseEntity* src = Src();
+    if (!src) return 0;
+    src->AdjustAttackEuler(target);
+    // A scared NPC is kicked; NPC states are not reachable from here yet, so every blow is a punch.
+    const bool isKick = false;
+    if (AnimControl* control = src->GetAnimControl()) control->PlayAttackAnim(isKick);
+    src->PlayFistGoAudio();
+    if (InReach(target)) src->ExecuteBareHandAttack(target, damage);
+    return 0;
+}
+
+EuCharacterAnim BareHandWeapon::GetAttackAnim() const {
+    BaseEntity* src = Src();
+    AnimControl* control = src ? src->GetAnimControl() : nullptr;
+    const int count = control ? control->m_iAttackTapCount : 0;
+    return static_cast<EuCharacterAnim>(static_cast<int>(EuCharacterAnim::eu_attack1_1) + count);
+}
