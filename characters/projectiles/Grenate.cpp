@@ -10,14 +10,14 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "foundation/common/CommonData.h"
+#include "foundation/common/Layer.h"
 #include "foundation/pools/Spawner.h"
 #include "levels/GameMgr.h"
 
 using namespace ProjectileCommon;
 
 void Grenate::OnEnable() {
-    if (layermask == 0) layermask = CommonData::g_layerNoNpcAndCharacter;
+    if (layermask == 0) layermask = ~((1 << Layer::CHARACTER) | (1 << Layer::NPC));
 }
 
 void Grenate::Throw(EuSpawnType grenateType, float damage, const engine::Vector3& speedDir, float duration) {

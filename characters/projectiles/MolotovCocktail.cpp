@@ -12,14 +12,14 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "foundation/common/CommonData.h"
+#include "foundation/common/Layer.h"
 #include "foundation/pools/Spawner.h"
 #include "levels/GameMgr.h"
 
 using namespace ProjectileCommon;
 
 void MolotovCocktail::OnEnable() {
-    if (layerMask == 0) layerMask = CommonData::g_layerNoNpcAndCharacter;
+    if (layerMask == 0) layerMask = ~((1 << Layer::CHARACTER) | (1 << Layer::NPC));
 }
 
 void MolotovCocktail::Throw(float damage, const engine::Vector3& speedDir, float duration) {
