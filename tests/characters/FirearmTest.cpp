@@ -148,11 +148,13 @@ TEST_F(FirearmTest, AMissedShotPassesBesideItsTarget) {
 }
 
 TEST_F(FirearmTest, AnNPCsBowShakesThePlayersCamera) {
+    ThirdPersonFollow* orbit = rig->GetThirdPersonFollow();
     auto bow = Arm(W::eu_bow, false);
-    const int before = rig->GetShakeCount();
+    rig->StopShake();
     bow->Attack(nullptr, 10);
-    EXPECT_EQ(rig->GetShakeCount(), before + 1);
+    EXPECT_EQ(orbit->GetShakeTimes(), 1);
     auto pistol = Arm(W::eu_pistol_1, false);
+    rig->StopShake();
     pistol->Attack(nullptr, 10);
-    EXPECT_EQ(rig->GetShakeCount(), before + 1);  // an NPC's gun does not
+    EXPECT_EQ(orbit->GetShakeTimes(), -1);  // an NPC's gun does not
 }
