@@ -30,11 +30,14 @@ class WeaponFactory {
     engine::GameObject* CreateMuzzleFlash(engine::Transform* trsRightHand) const;
 
     // The model template; a kind without one logs "not deal type " and gives none.
-    std::shared_ptr<engine::Prefab> GetObjectInResourcesFold(EuWeaponType type);
-    std::shared_ptr<engine::Prefab> GetWeaponPrefab(EuWeaponType type) {
+    std::shared_ptr<engine::Prefab> GetObjectInResourcesFold(EuWeaponType type) const;
+    std::shared_ptr<engine::Prefab> GetWeaponPrefab(EuWeaponType type) const {
         return GetObjectInResourcesFold(type);
     }
-    std::shared_ptr<engine::Prefab> GetOtherPrefab(EuNoWeaponPrefab type);
+    std::shared_ptr<engine::Prefab> GetOtherPrefab(EuNoWeaponPrefab type) const;
+
+    // Never read or written.
+    std::string curSceneName;
 
   private:
     static engine::GameObject* CloneObject(const std::shared_ptr<engine::Prefab>& prefab,
