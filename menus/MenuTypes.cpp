@@ -22,6 +22,9 @@
 #include "menus/ShopUI.h"
 #include "menus/SignInUI.h"
 #include "menus/SigninItem.h"
+#include "menus/CellItemInfo.h"
+#include "menus/SkillBar.h"
+#include "menus/SkillCellUI.h"
 #include "menus/SkillUI.h"
 #include "menus/StatisticUI.h"
 #include "menus/VideoAdRewardMgr.h"
@@ -43,6 +46,9 @@ void RegisterMenuTypes() {
     SelectLevelUI::Register();
     LevelItem::Register();
     SkillUI::Register();
+    SkillBar::Register();
+    SkillCellUI::Register();
+    CellItemInfo::Register();
     RewardUI::Register();
     DailyTaskUI::Register();
     MyWrapContent::Register();

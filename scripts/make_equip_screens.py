@@ -213,13 +213,13 @@ def display_roler_panel():
 
 def skill_ui():
     top = node("ContainerTop", (174, 0), children=[
-        node("ContainerHonor", (250, 212), [sprite("frame_bg", 130, 36, 3, sliced=True), TOUCH], [
+        node("ContainerHonor", (290, 212), [sprite("frame_bg", 130, 36, 3, sliced=True), TOUCH], [
             node("SpriteIcon", (-46, 0), [sprite("huoBi_rongYu", 30, 30, 4)]),
             node("Label", (12, 0), [label("0", 18, 84, 28, 5, align="Right")]),
         ]),
     ])
     top2 = node("ContainerTop2", (174, 0), children=[
-        node("LabelTitle", (0, 212), [label("SKILLS", 26, 200, 34, 6)]),
+        node("LabelTitle", (-160, 212), [label("SKILLS", 26, 200, 34, 6)]),
     ])
     left = node("ContainerLeft", (-560, 0), children=[
         button("ContainerBtnBack", (60, 212), 96, 40, "BACK"),
@@ -255,8 +255,8 @@ def skill_ui():
     return layered(screen("SkillPanel", {"type": "SkillUI"}, 12, [
         node("SpriteBG", (0, 0), [sprite("panel_bg", 800, 480, 0, color="1f2a36"), TOUCH, {"type": "MyWidgetScale"}]),
         left, top, top2, down, cell,
-        currency("ContainerBanknote", (140, 212), "ZhuJieMian_MeiYuan"),
-        currency("ContainerDiamond", (280, 212), "ZhuJieMian_ZuanShi"),
+        currency("ContainerBanknote", (10, 212), "ZhuJieMian_MeiYuan"),
+        currency("ContainerDiamond", (150, 212), "ZhuJieMian_ZuanShi"),
     ]))
 
 
@@ -290,6 +290,9 @@ def main():
         "UI/EquipItemWidget.json": equip_item_widget(),
         "UI/BuyEquipUIPanel.json": buy_upgrade_ui(),
         "UI/DisplayRolerPanel.json": display_roler_panel(),
+        "UI/SkillPanel.json": skill_ui(),
+        "UI/SkillCellItem.json": skill_cell_item(),
+        "UI/SkillBarBg.json": skill_bar_bg(),
     }
     for rel, doc in screens.items():
         write_json(rel, doc)
