@@ -10,6 +10,7 @@
 #include "app/ScriptRunner.h"
 #include "app/demo/CharacterLineup.h"
 #include "app/demo/DemoButton.h"
+#include "app/demo/WeaponRange.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/app/SceneDrawer.h"
 #include "engine/app/TextCache.h"
@@ -40,14 +41,16 @@ void InstallModules() {
     RegisterGameTypes();
     DemoButton::Register();
     CharacterLineup::Register();
+    WeaponRange::Register();
 }
 
 // The game's scenes by build index, then the engine's demo scene (`--scene Demo`) and the
-// character lineup (`--scene CharacterLineup`).
+// character lineup (`--scene CharacterLineup`) and the weapon range (`--scene WeaponRange`).
 std::vector<std::string> SceneList() {
     std::vector<std::string> scenes = GameSceneList();
     scenes.push_back("Demo");
     scenes.push_back("CharacterLineup");
+    scenes.push_back("WeaponRange");
     return scenes;
 }
 

@@ -6,6 +6,8 @@
 - Thrown items: Model/GrenadeParent (the carrier), Model/GrenadeModelInHand01/02 (the flying
   models Model/GrenadeThrow01/02 come with the world props), the blast Model/Bomb, Weapons/MolotovBottle and its fire
   Model/EffectMolotovCocktail.
+- Scenes/WeaponRange: a floor, the level manager's pools and a director that fires them across the
+  view (`cellblock --scene WeaponRange`).
 
     scripts/make_weapons.py [RESOURCES_DIR]
 """
@@ -119,6 +121,18 @@ def fire_effect():
              "components": [particles("ffd04a", 6, 1.4, 2.4, 0.12, 40, 25, loop=True)]}]}
 
 
+def weapon_range():
+    camera = {"name": "Main Camera", "tag": "MainCamera",
+              "transform": {"position": [0, 2.2, -7.5], "rotation": [10, 0, 0]},
+              "components": [{"type": "Camera", "fieldOfView": 45, "clearFlags": 2, "backgroundColor": "2b3440"}]}
+    floor = {"name": "Floor", "layer": 8, "transform": {"position": [0, -0.05, 0], "scale": [20, 0.1, 14]},
+             "components": [{"type": "MeshFilter", "shape": "box"}, {"type": "MeshRenderer", "material": {"color": "8a8f94"}},
+                            {"type": "BoxCollider"}]}
+    level = {"name": "GameManager", "components": [{"type": "GameMgr"}]}
+    director = {"name": "Range", "components": [{"type": "WeaponRange", "grenadeGap": 0.12}]}
+    return {"objects": [camera, floor, level, director]}
+
+
 def write(path, doc):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -139,6 +153,7 @@ def main():
     write(os.path.join(root, "Model", "Bomb.json"), bomb())
     write(os.path.join(root, "Weapons", "MolotovBottle.json"), molotov_bottle())
     write(os.path.join(root, "Model", "EffectMolotovCocktail.json"), fire_effect())
+    write(os.path.join(root, "Scenes", "WeaponRange.json"), weapon_range())
 
 
 if __name__ == "__main__":
