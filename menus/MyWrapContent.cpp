@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITools.h"
+#include "engine/ui/UITouch.h"
 
 void MyWrapContent::Start() {
     FirstRun();
@@ -147,9 +149,11 @@ void MyWrapContent::WrapContent() {
             UpdateItem(t, i);
         }
         if (cullContent) {
-            const engine::Vector2 offset = panel->clipOffset();
-            d += (mHorizontal ? offset.x : offset.y) - Axis(mTrans->localPosition());
-            t->gameObject()->SetActive(d > lo - size && d < hi + size);
+            if (!IsPressed(t)) {
+                const engine::Vector2 offset = panel->clipOffset();
+                d += (mHorizontal ? offset.x : offset.y) - Axis(mTrans->localPosition());
+                t->gameObject()->SetActive(d > lo - size && d < hi + size);
+            }
         } else {
             t->gameObject()->SetActive(true);
         }
@@ -209,6 +213,102 @@ engine::Vector3 MyWrapContent::RoundSpringLimit(engine::Vector3 position) const 
     position.x = std::min(std::max(position.x, lo.x), hi.x);
     position.y = std::min(std::max(position.y, lo.y), hi.y);
     return position;
+}
+
+bool MyWrapContent::IsPressed(const engine::Transform* item) {
+    const engine::UITouch* touch = engine::UICamera::currentTouch();
+    const engine::GameObject* pressed = touch ? touch->pressed.Get() : nullptr;
+    return pressed && (pressed->transform() == item || pressed->transform()->IsChildOf(item));
+}
+
+void MyWrapContent::SortAlphabetically() {
+    if (!CacheScrollView()) return;
+    CacheChild();
+    std::stable_sort(
+        mChildren.begin(), mChildren.end(),
+        [](const engine::Handle<engine::Transform>& a, const engine::Handle<engine::Transform>& b) {
+            return a.Get() && b.Get() && a->gameObject()->name() < b->gameObject()->name();
+        });
+    ResetChildPositions();
+}
+
+const std::vector<engine::Handle<engine::Transform>>& MyWrapContent::MChildren() {
+    if (mChildren.empty()) CacheChild();
+    return mChildren;
+}
+
+int MyWrapContent::getIndexWithRealIndex(int realIndex) {
+    const int n = static_cast<int>(MChildren().size());
+    return n == 0 ? realIndex : realIndex % n;
+}
+
+int MyWrapContent::getIndexWithLocalPos(const engine::Vector3& position) {
+    return getIndexWithRealIndex(getRealIndex(position));
+}
+
+engine::Vector3 MyWrapContent::getRealShouldPos(int realIndex) {
+    const auto& children = MChildren();
+    engine::Transform* first = children.empty() ? nullptr : children[0].Get();
+    if (!first) return {};
+    engine::Vector3 p = first->localPosition();
+    const float shift = static_cast<float>(itemSize * (realIndex - getRealIndex(p)));
+    if (mHorizontal)
+        p.x += shift;
+    else
+        p.y -= shift;
+    return p;
+}
+
+void MyWrapContent::WrapChildPosWithRealIndex(int realIndex) {
+    FirstRun();
+    const auto& children = MChildren();
+    const int slot = getIndexWithRealIndex(realIndex);
+    if (slot >= 0 && slot < static_cast<int>(children.size()))
+        if (engine::Transform* item = children[slot].Get()) {
+            const engine::Vector3 offset = getRealShouldPos(realIndex) - item->localPosition();
+            for (const auto& child : children)
+                if (engine::Transform* t = child.Get()) t->SetLocalPosition(t->localPosition() + offset);
+        }
+    WrapContent();
+    RefreshChildData();
+}
+
+engine::Vector3 MyWrapContent::getRealIndexShouldSpringPOS(int realIndex) const {
+    const engine::UIScrollView* scroll = mScroll.Get();
+    if (!scroll) return {};
+    engine::Vector3 p = scroll->transform()->localPosition();
+    if (mHorizontal)
+        p.x = static_cast<float>(-realIndex * itemSize);
+    else
+        p.y = static_cast<float>(realIndex * itemSize);
+    return RoundSpringLimit(p);
+}
+
+bool MyWrapContent::couldSpringBack() const {
+    const engine::UIScrollView* scroll = mScroll.Get();
+    if (!scroll) return false;
+    const engine::Vector3 p = scroll->transform()->localPosition();
+    return mHorizontal ? p.x > getMinSpringPos().x : p.y > getMaxSpringPos().y;
+}
+
+bool MyWrapContent::couldSpringForward() const {
+    const engine::UIScrollView* scroll = mScroll.Get();
+    if (!scroll) return false;
+    const engine::Vector3 p = scroll->transform()->localPosition();
+    return mHorizontal ? p.x < getMaxSpringPos().x : p.y < getMinSpringPos().y;
+}
+
+bool MyWrapContent::isInBottom() const {
+    const engine::UIPanel* panel = mPanel.Get();
+    if (!panel) return false;
+    const engine::Vector2 view = panel->GetViewSize();
+    const float span = static_cast<float>(itemSize * maxIndex);
+    if (mHorizontal) return panel->clipOffset().x >= span - view.x;
+    return panel->clipOffset().y <= -(span - view.y);
+}
+
+void MyWrapContent::OnValidate() {
+    if (maxIndex < minIndex) maxIndex = minIndex;
 }
 
 void MyWrapContent::Register() {

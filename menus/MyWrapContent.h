@@ -34,13 +34,32 @@ class MyWrapContent : public engine::Component {
     void OnMove(engine::UIPanel* panel);
     bool CacheScrollView();
     void CacheChild();
-    void SortBasedOnScrollMovement();
-    void ResetChildPositions();
+    virtual void SortBasedOnScrollMovement();
+    // As the scroll-movement sort, with the children taken in name order.
+    virtual void SortAlphabetically();
+    virtual void ResetChildPositions();
     void RefreshChildData();
-    void UpdateItem(engine::Transform* item, int wrapIndex);
+    virtual void UpdateItem(engine::Transform* item, int wrapIndex);
     int getRealIndex(const engine::Vector3& position) const;
-    void WrapContent();
+    virtual void WrapContent();
     void adjustWrapPos();
+    // The item list, collected again when empty.
+    const std::vector<engine::Handle<engine::Transform>>& MChildren();
+    // The item slot that shows entry r (r itself without items).
+    int getIndexWithRealIndex(int realIndex);
+    int getIndexWithLocalPos(const engine::Vector3& position);
+    // Where the item for entry r belongs, from item 0's place.
+    engine::Vector3 getRealShouldPos(int realIndex);
+    // Moves every item so that entry r's item stands where it belongs, then re-wraps and refills.
+    void WrapChildPosWithRealIndex(int realIndex);
+    // The scroll view's local position that shows entry r first, within the spring bounds.
+    engine::Vector3 getRealIndexShouldSpringPOS(int realIndex) const;
+    bool couldSpringBack() const;
+    bool couldSpringForward() const;
+    // The list is scrolled to its end.
+    bool isInBottom() const;
+    // Raises maxIndex to minIndex when it is smaller.
+    void OnValidate();
     // Bounds of the scroll view's local position that keep the entries in view.
     engine::Vector2 getMinSpringPos() const;
     engine::Vector2 getMaxSpringPos() const;
@@ -50,6 +69,8 @@ class MyWrapContent : public engine::Component {
 
   private:
     void FirstRun();
+    // An item held under the finger is not culled.
+    static bool IsPressed(const engine::Transform* item);
     float Axis(const engine::Vector3& v) const { return mHorizontal ? v.x : v.y; }
 
     engine::Transform* mTrans = nullptr;
