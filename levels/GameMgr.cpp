@@ -3,18 +3,389 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/Character.h"
 #include "characters/animation/AnimControl.h"
 #include "characters/effects/AttackEffectMgr.h"
 #include "characters/ragdoll/RagdollPool.h"
+#include "characters/player/PlayerMgr.h"
 #include "engine/core/FindObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "foundation/audio/BaseAudio.h"
+#include "foundation/audio/TaskSceneAudio.h"
+#include "foundation/common/CommonData.h"
+#include "foundation/common/EuLevelMode.h"
+#include "foundation/flow/ShiftScene.h"
+#include "foundation/flow/StartUpScene.h"
+#include "foundation/screens/LoadingUI.h"
+#include "foundation/screens/UIMgr.h"
+#include "foundation/services/AdsManager.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "hud/TutorialUI.h"
+#include "levels/NormalModeLevel.h"
+#include "levels/SurviveModeLevel.h"
+#include "levels/world/SceneEntryMgr.h"
 #include "npc/ai/AIController.h"
+#include "npc/group/AIGroup.h"
+#include "npc/group/Group.h"
+
+namespace {
+bool StoryMode() {
+    return GameDataMgr::m_euLevelMode == EuLevelMode::eu_normal_level;
+}
+}  // namespace
 
 void GameMgr::Awake() {
+    _instance = this;
+    CommonData::Init();
+    _oAudio = gameObject()->AddComponent<TaskSceneAudio>();
+    m_oGameData = GameDataMgr::GetInstance();
+    // A manager without a level object (a bare scene) shows no HUD.
+    if (UIMgr* ui = UIMgr::GetInstance(); ui && CurLevel()) ui->ActiveControlUI();
+    if (engine::GameObject* parent = engine::GameObject::Find(CommonData::SCENE_PARENT_NAME))
+        if (StartUpScene* startUp = parent->GetComponent<StartUpScene>()) {
+            m_oStartUpScene = startUp;
+            m_listNPCSpawnSet = startUp->m_listNPCSpawnPoint;
+        }
+    Init();
+}
+
+void GameMgr::Init() {
+    m_bExecuteSmallGame = false;
+    if (SceneEntryMgr* entries = SceneEntryMgr::GetInstance()) entries->DisableAllCabinet();
+    m_dictAIGroup.clear();
+    m_oBaseModeLevel = CurLevel();
+    if (UIMgr* ui = UIMgr::GetInstance(); ui && m_oBaseModeLevel) ui->ActiveHPPanel();
     m_oSpawner = std::make_unique<Spawner>();
     m_oAttackEffectMgr = std::make_shared<AttackEffectMgr>();
     m_oRagdollPool = std::make_shared<RagdollPool>();
+    // Without a level object this is no level: the scene keeps whatever player it carries.
+    if (!m_oBaseModeLevel) return;
+    engine::GameObject* player = engine::Instantiate(PLAYER_TEMPLATE);
+    if (player) {
+        player->SetName("Player");
+        PlacePlayer(player);
+    }
+    m_oBaseModeLevel->InitLevelData();
+    if (SceneEntryMgr* entries = SceneEntryMgr::GetInstance())
+        for (const SceneDoorData& door : m_oBaseModeLevel->GetDoorList()) entries->SetDoorData(&door);
+    BuildGroups();
+}
+
+void GameMgr::PlacePlayer(engine::GameObject* player) {
+    BaseLevel* level = m_oBaseModeLevel;
+    engine::Transform* trs = player->transform();
+    if (level->m_iTargetDoorID != -1) {
+        if (SceneEntryMgr* entries = SceneEntryMgr::GetInstance()) entries->SetPlayerTransform(level->m_iTargetDoorID, trs);
+        return;
+    }
+    const BaseLevel::StepData* step = level->GetCurStep();
+    if (!step || step->m_listBornPos.empty()) {
+        // A step without born points stands the player at the scene's default place.
+        engine::Vector3 pos, euler;
+        GetPlayerPosAndEuler(engine::SceneManager::activeScene()->name(), pos, euler);
+        trs->SetPosition(pos);
+        trs->SetEulerAngles(euler);
+        return;
+    }
+    trs->SetPosition(level->m_vtBornPos + engine::Vector3(0, 0.5f, 0));
+    trs->SetEulerAngles(level->m_vtBornEuler);
+}
+
+void GameMgr::BuildGroups() {
+    bool story = StoryMode();
+    for (const std::unique_ptr<Group>& record : m_oBaseModeLevel->GetGroupList()) {
+        if (story && record->IsDeath()) continue;
+        std::string name = record->m_strType + "_" + std::to_string(record->m_iId);
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->SetPosition(record->m_vtPosition);
+        go->transform()->SetEulerAngles(record->m_vtEuler);
+        AIGroup* group = go->AddComponent<AIGroup>();
+        if (record->m_listCharacter.empty()) continue;
+        int ids = static_cast<int>(record->m_arrIdPerNPC.size());
+        int placements = static_cast<int>(record->m_listCharacter.size());
+        for (int i = ids; i < placements; ++i)
+            engine::Log::Info(name + "  null " + std::to_string(ids) + "   " + std::to_string(i) + "  " +
+                              std::to_string(placements));
+        // The NPC bodies and their state machines come with the NPC controller.
+        group->InitGroupNPC(*record, {});
+        m_dictAIGroup[record->m_iId] = group;
+    }
+}
+
+void GameMgr::Start() {
+    // A bare scene (no level object when it was made) is left to whoever set it up.
+    if (!m_oBaseModeLevel) return;
+    if (engine::Time::time() - ShiftScene::m_fLastLeaveTime < 1.0f) {
+        if (UIMgr* ui = UIMgr::GetInstance())
+            if (LoadingUI* loading = ui->ActiveLoadingUI()) loading->SetContent(1);
+        Invoke("HideShiftSceneUI", 1.0f - (engine::Time::time() - ShiftScene::m_fLastLeaveTime));
+    }
+    SetRunResume();
+    PlayAudio(EuAudioType::eu_battle_bg);
+    AdsManager* ads = AdsManager::GetInstance();
+    ads->HideAdmobBannerTop();
+    ads->HideAdmobBannerBottomLeft();
+    ads->HideAdmobBannerBottomRight();
+}
+
+void GameMgr::HideShiftSceneUI() {
+    if (UIMgr* ui = UIMgr::GetInstance()) ui->InactiveLoadingUI();
+}
+
+BaseLevel* GameMgr::CurLevel() {
+    GameDataMgr* data = GameDataMgr::GetInstance();
+    return StoryMode() ? static_cast<BaseLevel*>(data->m_oNormalModeLevel.get())
+                       : static_cast<BaseLevel*>(data->m_oSurviveModeLevel.get());
+}
+
+void GameMgr::Update() {
+    // The store may have replaced the level object (a restart) since the last frame.
+    m_oBaseModeLevel = CurLevel();
+    if (m_euGameState != EuGameState::eu_running || !m_oBaseModeLevel) return;
+    TutorialUI* tutorial = TutorialUI::GetInstance();
+    PlayerMgr* player = PlayerMgr::GetInstance();
+    bool holdClock =
+        (tutorial && tutorial->gameObject()->activeInHierarchy() && tutorial->IsActiveTutorial()) ||
+        (player && player->m_fFullHP > 0 && !player->IsAlive());
+    m_oBaseModeLevel->UpdateLevelData(!holdClock);
+    GeneratePolice();
+}
+
+void GameMgr::SetPauseState() {
+    // An ended level stays ended.
+    if (m_euGameState == EuGameState::eu_pause || m_euGameState == EuGameState::eu_end) return;
+    if (PlayerMgr* player = PlayerMgr::GetInstance()) player->SuspendMoveOperate();
+    if (StoryMode() && GameDataMgr::GetInstance()->m_oNormalModeLevel)
+        GameDataMgr::GetInstance()->m_oNormalModeLevel->Pause();
+    m_euGameState = EuGameState::eu_pause;
+    for (auto& [id, group] : m_dictAIGroup)
+        if (AIGroup* g = group.Get()) g->OnPause();
+    if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Pause();
+}
+
+void GameMgr::SetRunResume() {
+    if (m_euGameState == EuGameState::eu_running || m_euGameState == EuGameState::eu_end) return;
+    m_euGameState = EuGameState::eu_running;
+    if (PlayerMgr* player = PlayerMgr::GetInstance()) player->ResumeMoveOperate();
+    if (StoryMode() && GameDataMgr::GetInstance()->m_oNormalModeLevel)
+        GameDataMgr::GetInstance()->m_oNormalModeLevel->Resume();
+    for (auto& [id, group] : m_dictAIGroup)
+        if (AIGroup* g = group.Get()) g->OnResume();
+    if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Resume();
+}
+
+void GameMgr::GameEnd() {
+    m_euGameState = EuGameState::eu_end;
+    for (auto& [id, group] : m_dictAIGroup)
+        if (AIGroup* g = group.Get()) g->OnPause();
+}
+
+void GameMgr::PlayAudio(EuAudioType type) {
+    if (type == EuAudioType::eu_null) return;
+    if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Play(type);
+}
+
+void GameMgr::StopAudio(EuAudioType type) {
+    if (type == EuAudioType::eu_null) return;
+    if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Stop(type);
+}
+
+void GameMgr::PauseAudio() {
+    if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Pause();
+}
+
+int GameMgr::GameRemainingTime() const {
+    const BaseLevel* level = CurLevel();
+    return level ? level->GetRemainingTime() : 1;
+}
+
+int GameMgr::GetEvilValue() const {
+    if (GameDataMgr::m_euLevelMode != EuLevelMode::eu_survive_level) return 0;
+    GameDataMgr* data = GameDataMgr::GetInstance();
+    return data->m_oSurviveModeLevel ? data->m_oSurviveModeLevel->GetEvilValue() : 0;
+}
+
+engine::GameObject* GameMgr::Marker(engine::Handle<engine::GameObject>& slot, const char* path, float x,
+                                    float y, float z) {
+    engine::GameObject* marker = slot.Get();
+    if (!marker) {
+        marker = engine::Instantiate(path);
+        slot = marker;
+    }
+    if (!marker) return nullptr;
+    marker->transform()->SetPosition({x, y + 0.2f, z});
+    marker->SetActive(true);
+    return marker;
+}
+
+void GameMgr::ShowTargetPointFlag(float x, float y, float z) {
+    Marker(_objDestinationFlag, TARGET_FLAG_TEMPLATE, x, y, z);
+}
+void GameMgr::HideTargetPointFlag() {
+    if (engine::GameObject* marker = _objDestinationFlag.Get()) marker->SetActive(false);
+}
+void GameMgr::ShowBattlePointFlag(float x, float y, float z) {
+    Marker(_objBattlePoint, BATTLE_FLAG_TEMPLATE, x, y, z);
+}
+void GameMgr::HideBattlePoint() {
+    if (engine::GameObject* marker = _objBattlePoint.Get()) marker->SetActive(false);
+}
+engine::GameObject* GameMgr::CreateTargetPoint() {
+    return engine::Instantiate(TARGET_FLAG_TEMPLATE);
+}
+engine::GameObject* GameMgr::CreateBattlePoint() {
+    return engine::Instantiate(BATTLE_FLAG_TEMPLATE);
+}
+
+AIGroup* GameMgr::GetGroupNPC(int groupId) const {
+    auto it = m_dictAIGroup.find(groupId);
+    return it == m_dictAIGroup.end() ? nullptr : it->second.Get();
+}
+
+bool GameMgr::IsDeathOfGroupAI(int groupId) const {
+    AIGroup* group = GetGroupNPC(groupId);
+    return group && group->IsAllNPCDeathInGroup();
+}
+
+bool GameMgr::IsNoNPCInPersuitState() const {
+    // No NPC pursues before the NPC controller gives them their states.
+    return true;
+}
+
+engine::Vector3 GameMgr::GetRandomRunAwayPoint() const {
+    if (m_listNPCSpawnSet.empty()) {
+        engine::Log::Info("npc spawn set is null");
+        return {};
+    }
+    int index = engine::Random::Range(0, static_cast<int>(m_listNPCSpawnSet.size()));
+    engine::Transform* point = m_listNPCSpawnSet[index].Get();
+    return point ? point->position() : engine::Vector3();
+}
+
+void GameMgr::SetGroupNPCToAttackPlayer(int groupId, float delayTime) {
+    // The group turns on the player once the NPC controller gives its members their states.
+    (void)groupId;
+    (void)delayTime;
+}
+
+void GameMgr::GeneratePolice() {
+    if (StoryMode() ? !m_bTriggerMonitor : GetEvilValue() < 100) return;
+    float now = engine::Time::realtimeSinceStartup();
+    if (now - m_fLastCreatePersuitPoliceTime < 20.0f) return;
+    m_fLastCreatePersuitPoliceTime = now;
+    // Reinforcement police need NPC bodies from the NPC pool.
+    engine::Log::Info("spawn npc failed___");
+}
+
+int GameMgr::GetNPCOffLevelByEvilValue() const {
+    int level = GameDataMgr::GetInstance()->GetPlayerLevel() + GetEvilValue() / 100 - 5;
+    return level < 1 ? 1 : (level > 50 ? 50 : level);
+}
+
+void GameMgr::UpdateEvilValue(EuCharacter character) {
+    if (GameDataMgr::m_euLevelMode != EuLevelMode::eu_survive_level ||
+        !GameDataMgr::GetInstance()->m_oSurviveModeLevel)
+        return;
+    GameDataMgr::GetInstance()->m_oSurviveModeLevel->UpdateEvilValue(character);
+    GeneratePolice();
+}
+
+int GameMgr::ShowDropItemsAfterNPCDie(int exp, int dollar, const std::vector<int>& itemIds,
+                                      const std::vector<int>& counts, const std::vector<int>& rates,
+                                      const engine::Vector3& pos) {
+    int dropped = 0;
+    for (size_t i = 0; i < rates.size(); ++i) {
+        if (engine::Random::Range(0, 101) >= rates[i]) continue;
+        int id = i < itemIds.size() ? itemIds[i] : 0;
+        EuSpawnType type = EuSpawnType::eu_dollar;
+        bool known = true;
+        if (id == 1)
+            type = EuSpawnType::eu_dollar;
+        else if (id == 2)
+            type = EuSpawnType::eu_diamond;
+        else if (id == 4)
+            type = EuSpawnType::eu_hornor;
+        else if (id >= 301 && id <= 305)
+            type = EuSpawnType::eu_a_box_bullet;
+        else if (id == 501)
+            type = EuSpawnType::eu_grenade;
+        else if (id == 502)
+            type = EuSpawnType::eu_grenade_2;
+        else if (id == 521 || id == 522)
+            type = EuSpawnType::eu_medkit;
+        else
+            known = false;
+        if (!known) {
+            engine::Log::Warning("NOT DEAL ID " + std::to_string(id));
+            break;
+        }
+        dropped = id;
+        engine::GameObject* drop = m_oSpawner ? m_oSpawner->Spawn(type) : nullptr;
+        if (!drop) {
+            engine::Log::Warning("spawn type is null " + EnumToString(type));
+            break;
+        }
+        drop->transform()->SetPosition(pos + engine::Vector3(0, 0.3f, 0));
+        (void)counts;
+        break;
+    }
+    // The gain itself comes with the player's pick-up code.
+    (void)exp;
+    (void)dollar;
+    return dropped;
+}
+
+void GameMgr::Revive() {
+    if (StoryMode() && GameDataMgr::GetInstance()->m_oNormalModeLevel) {
+        GameDataMgr::GetInstance()->m_oNormalModeLevel->ResetDataAfterRevive();
+        m_bTriggerMonitor = false;
+    }
+    m_fLastCreatePersuitPoliceTime = engine::Time::realtimeSinceStartup();
+}
+
+int GameMgr::GetSceneIndex() {
+    const std::string& name = engine::SceneManager::activeScene()->name();
+    static const char* kScenes[] = {"DormitoryScene", "OutdoorScene", "WareHouseScene", "AntechamberScene",
+                                    "OfficeHall"};
+    for (int i = 0; i < 5; ++i)
+        if (name == kScenes[i]) return i + 1;
+    return 0;
+}
+
+void GameMgr::GetPlayerPosAndEuler(const std::string& sceneName, engine::Vector3& position,
+                                   engine::Vector3& euler) {
+    struct Place {
+        const char* name;
+        engine::Vector3 pos, euler;
+    };
+    static const Place kPlaces[] = {
+        {"DormitoryScene", {-18, 0.2f, 3}, {0, 90, 0}}, {"OutdoorScene", {-5.76f, 0.13f, -45}, {0, 0, 0}},
+        {"WareHouseScene", {8, 0, 1}, {0, 270, 0}},     {"AntechamberScene", {-0.5f, 0, 7}, {0, 90, 0}},
+        {"OfficeHall", {7, 0.2f, -5}, {0, 270, 0}},     {"ArchivesScene", {2, 0, -5}, {0, 0, 0}},
+    };
+    for (const Place& place : kPlaces)
+        if (sceneName == place.name) {
+            position = place.pos;
+            euler = place.euler;
+            return;
+        }
+    position = {-7.5f, 3.5f, -6.7f};
+    euler = {0, 0, 0};
+}
+
+void GameMgr::ShowSystemSession() {
+    if (engine::SceneManager::activeScene()->name() == "OutdoorScene") {
+        if (UIMgr* ui = UIMgr::GetInstance()) ui->ActiveDialogUI(2, nullptr);
+        return;
+    }
+    SetRunResume();
 }
 
 void GameMgr::OnDestroy() {
@@ -25,6 +396,10 @@ void GameMgr::OnDestroy() {
 void GameMgr::ActiveBlood(const engine::Vector3& pos) {
     if (GameDataMgr::g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone) return;
     if (m_oAttackEffectMgr) m_oAttackEffectMgr->ShowBloodParticle(pos);
+}
+
+void GameMgr::Register() {
+    engine::TypeBuilder<GameMgr>("GameMgr").Method("HideShiftSceneUI", &GameMgr::HideShiftSceneUI);
 }
 
 void GameMgr::DamageNPCByField(EuHitWay hitWay, const engine::Vector3& bombPoint, float maxDamage,

@@ -1,79 +1,133 @@
 #pragma once
-// Stands in for the in-level manager until the levels issue builds it: the current-scene static the
-// scene flow writes, a game state that the pause and resume calls switch, the mini-game flag, the
-// level's sounds, the alarm that calls the police, the pursuit check of the action buttons, and the
-// pools and hit effects it builds when the level starts.
+// The in-level manager, one in each level scene: it places the player, builds the current step's
+// groups from the level object, holds the game state, runs the level each frame, pauses, resumes and
+// ends it, brings police reinforcements, rolls drops and revives the player.
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "characters/entity/EuCharacter.h"
 #include "characters/entity/EuHitWay.h"
+#include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
-#include "foundation/audio/BaseAudio.h"
 #include "foundation/common/EuAudioType.h"
 #include "foundation/common/MonoBaseSingleton.h"
 #include "foundation/flow/EuScene.h"
 #include "foundation/pools/Spawner.h"
 #include "levels/EuGameState.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+class AIGroup;
 class AttackEffectMgr;
+class BaseLevel;
+class GameDataMgr;
 class RagdollPool;
+class StartUpScene;
+class TaskSceneAudio;
 
 class GameMgr : public MonoBaseSingleton<GameMgr> {
   public:
+    static constexpr const char* PLAYER_TEMPLATE = "Model/Player";
+    static constexpr const char* TARGET_FLAG_TEMPLATE = "Model/PosFlag";
+    static constexpr const char* BATTLE_FLAG_TEMPLATE = "Partical/Effect_zhanDouBiaoJi";
+
     // The scene that is loaded or being loaded.
     static inline EuScene g_euCurScene = EuScene::eu_default;
 
+    std::map<int, engine::Handle<AIGroup>> m_dictAIGroup;
+    // NPC names of the level's groups.
+    std::vector<std::string> m_listNPC;
+    float m_fLastCreatePersuitPoliceTime = 0;  // real time
+    std::unique_ptr<Spawner> m_oSpawner;
+    std::shared_ptr<AttackEffectMgr> m_oAttackEffectMgr;
+    std::shared_ptr<RagdollPool> m_oRagdollPool;
     EuGameState m_euGameState = EuGameState::eu_default;
+    bool m_isHappenFight = false;
+    std::vector<engine::Handle<engine::Transform>> m_listNPCSpawnSet;
+    engine::Handle<StartUpScene> m_oStartUpScene;
+    engine::Handle<engine::GameObject> _objDestinationFlag;
+    engine::Handle<engine::GameObject> _objBattlePoint;
+    GameDataMgr* m_oGameData = nullptr;  // read again at each use: tests drop the store
+    BaseLevel* m_oBaseModeLevel = nullptr;
+    engine::Handle<TaskSceneAudio> _oAudio;
+
+    void Init();
+    // Area damage of blasts and fires: NPCs only, never the player. An NPC within bombRadius and 2 m
+    // of height takes full damage up to sqrt(0.4) of the radius, 40 % at the edge. The fire-counting
+    // flag is cleared once any NPC was reached.
+    void DamageNPCByField(EuHitWay hitWay, const engine::Vector3& bombPoint, float maxDamage, float bombRadius,
+                          bool& bAddInFireCounter);
+    // A fire went out: the NPCs within bombRadius count one fire fewer around them.
+    void FireCrushOut(const engine::Vector3& bombPoint, float bombRadius);
+    // A melee hit blast at pos; none on a small phone.
+    void ActiveBlood(const engine::Vector3& pos);
+    void SetPauseState();
+    void SetRunResume();
+    void GameEnd();
+    void PlayAudio(EuAudioType type);
+    void StopAudio(EuAudioType type);
+    void PauseAudio();
+    int GameRemainingTime() const;
 
     // True while a mini-game screen is open; the NPCs stand still meanwhile.
     bool GetExecuteSmallGame() const { return m_bExecuteSmallGame; }
     void SetExecuteSmallGame(bool value) { m_bExecuteSmallGame = value; }
-
-    // The level's sounds through the scene's audio registry; type 0 plays nothing.
-    void PlayAudio(EuAudioType type) {
-        if (type == EuAudioType::eu_null) return;
-        if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Play(type);
-    }
-    void StopAudio(EuAudioType type) {
-        if (type == EuAudioType::eu_null) return;
-        if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Stop(type);
-    }
-
     // Set when an alarm has called the police.
     bool GetTriggerMonitor() const { return m_bTriggerMonitor; }
     void SetTriggerMonitor(bool value) { m_bTriggerMonitor = value; }
+    // The survival evil value; 0 outside survival.
+    int GetEvilValue() const;
 
-    // Built when the level starts: spawner, melee blasts, ragdolls.
-    std::unique_ptr<Spawner> m_oSpawner;
-    std::shared_ptr<AttackEffectMgr> m_oAttackEffectMgr;
-    std::shared_ptr<RagdollPool> m_oRagdollPool;
+    void ShowTargetPointFlag(float x, float y, float z);
+    void HideTargetPointFlag();
+    void ShowBattlePointFlag(float x, float y, float z);
+    void HideBattlePoint();
+    // New markers that the caller owns.
+    engine::GameObject* CreateTargetPoint();
+    engine::GameObject* CreateBattlePoint();
 
-    // Area damage of blasts and fires: NPCs only, never the player. An NPC within bombRadius and 2 m
-    // of height takes full damage up to sqrt(0.4) of the radius, 40 % at the edge. The fire-counting
-    // flag is cleared once any NPC was reached.
-    void DamageNPCByField(EuHitWay hitWay, const engine::Vector3& bombPoint, float maxDamage,
-                          float bombRadius, bool& bAddInFireCounter);
-    // A fire went out: the NPCs within bombRadius count one fire fewer around them.
-    void FireCrushOut(const engine::Vector3& bombPoint, float bombRadius);
+    AIGroup* GetGroupNPC(int groupId) const;
+    bool IsDeathOfGroupAI(int groupId) const;
+    // No living NPC pursues or attacks the player.
+    bool IsNoNPCInPersuitState() const;
+    engine::Vector3 GetRandomRunAwayPoint() const;
+    void SetGroupNPCToAttackPlayer(int groupId, float delayTime);
 
-    // A melee hit blast at pos; none on a small phone.
-    void ActiveBlood(const engine::Vector3& pos);
+    void GeneratePolice();
+    int GetNPCOffLevelByEvilValue() const;
+    void UpdateEvilValue(EuCharacter character);
+    // Rolls the drop list and spawns the one drop; the player gains the experience and dollars in
+    // every case. Returns the item id that won the roll, 0 for none.
+    int ShowDropItemsAfterNPCDie(int exp, int dollar, const std::vector<int>& itemIds,
+                                 const std::vector<int>& counts, const std::vector<int>& rates,
+                                 const engine::Vector3& pos);
+    void Revive();
+
+    static int GetSceneIndex();
+    static void GetPlayerPosAndEuler(const std::string& sceneName, engine::Vector3& position,
+                                     engine::Vector3& euler);
+    void ShowSystemSession();
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
-    // No living NPC pursues or attacks the player. There are no NPCs in a level yet.
-    bool IsNoNPCInPersuitState() const { return true; }
-
-    void SetPauseState() {
-        if (m_euGameState != EuGameState::eu_pause) m_euGameState = EuGameState::eu_pause;
-    }
-    void SetRunResume() {
-        if (m_euGameState != EuGameState::eu_running) m_euGameState = EuGameState::eu_running;
-    }
-    static void Register() { engine::TypeBuilder<GameMgr>("GameMgr"); }
+    static void Register();
 
   private:
+    static BaseLevel* CurLevel();
+    void BuildGroups();
+    void PlacePlayer(engine::GameObject* player);
+    void HideShiftSceneUI();
+    engine::GameObject* Marker(engine::Handle<engine::GameObject>& slot, const char* path, float x, float y,
+                               float z);
+
     bool m_bExecuteSmallGame = false;
     bool m_bTriggerMonitor = false;
 };

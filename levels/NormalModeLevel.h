@@ -1,30 +1,60 @@
 #pragma once
-// Stands in for the story level object until the levels issue builds it: the level id and the fields
-// the player's stats and the progress store use, the entry count its construction books, and what
-// the doors and pick-ups tell it: the tools held, the doors unlocked, the items picked, the scene
-// changed to and the health carried there.
-#include <algorithm>
+// A story level: its steps' task states, the clock counted down from the level's time limit, the
+// temporary tools the player carries through it, and the end once the last step's tasks are done.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
-#include "foundation/flow/EuScene.h"
-#include "foundation/stores/GameDataMgr.h"
-#include "levels/SceneDoorData.h"
+#include "levels/SceneTaskCompleteState.h"
+#include "levels/level/BaseLevel.h"
 
-class NormalModeLevel {
+class StepTask;
+
+class NormalModeLevel : public BaseLevel {
   public:
     // The story level of id levelIndex + 1.
-    explicit NormalModeLevel(int levelIndex) : m_iLevelId(levelIndex + 1) {
-        GameDataMgr::GetInstance()->SaveEnterTimes(levelIndex);
-    }
+    explicit NormalModeLevel(int levelIndex);
+    ~NormalModeLevel() override;
 
-    // The scene of the level's first step; until the level files are read every level starts in the
-    // dormitory.
-    EuScene GetSceneType() const { return EuScene::eu_dormitory; }
+    void ResetLevelData();
+    void ParseLevelData(int stepID, std::string_view chunk);
+    void InitLevelData() override;
+    void UpdateLevelData(bool isDecreaseTime) override;
+    void ShiftScene(EuScene targetScene, int targetDoorId) override;
 
-    int m_iLevelId = 0;     // 1 to 30
-    float m_fLeftTime = 0;  // seconds
-    bool m_bAdjustLevelTimeBySkill = false;
-    // Weapons picked up during this run (weapon type = item id).
+    // The task of act code act, or null for a code that is not a task kind.
+    static std::unique_ptr<StepTask> CreateTask(int act, std::string_view content,
+                                                const engine::Vector3& pos);
+
+    int GetKeyCount() const { return m_iKeyCount; }
+    void SetKeyCount(int value);
+    int GetAccessCardCount() const { return m_iAccessCardCount; }
+    void SetAccessCardCount(int value);
+    int GetMappaperCount() const { return m_iMapPaperCount; }
+    void SetMappaperCount(int value);
+
+    // Marks the scene item as picked (not placed again) and notes the id.
+    void PickedItem(int id);
+    std::vector<int> m_listPickedItem;  // ids picked this run, in order
+    void RecordDoorState(int doorId, EuDoorType type);
+    // The current step's door record of that door, or null.
+    const SceneDoorData* GetDoorData(int doorId) const;
+    void Pause();
+    void Resume();
+    void ResetDataAfterRevive();
+    void PickMeleeWeapon(int id, int level);
+    void PickRangedWeapon(int id, int level, int bulletId, int bulletCount);
+    bool IsShowLevelInfoUI();
+    void AdjustLevelTimeByLevel(float buff);
+    bool IsCompleteCurLevelAllSubTask();
+    // The level-information time limit of this level, seconds.
+    float LimitTime() const;
+
+    std::map<int, std::unique_ptr<SceneTaskCompleteState>> m_dictTaskCompelteState;
+    SceneTaskCompleteState* m_oCurSceneTaskState = nullptr;
+    int m_iLevelId = 0;  // 1 to 30
     bool m_bPickedUpMeleeWeapon = false;
     int m_iMeleeWeaponId = 0;
     int m_iMeleeWeaponLevel = 0;
@@ -33,50 +63,13 @@ class NormalModeLevel {
     int m_iRangedWeaponLevel = 0;
     int m_iBulletId = 0;  // 301 to 305
     int m_iBulletCount = 0;
-
-    // Temporary tools held.
-    int GetKeyCount() const { return m_iKeyCount; }
-    void SetKeyCount(int value) { m_iKeyCount = value; }
-    int GetAccessCardCount() const { return m_iAccessCardCount; }
-    void SetAccessCardCount(int value) { m_iAccessCardCount = value; }
-    int GetMappaperCount() const { return m_iMapPaperCount; }
-    void SetMappaperCount(int value) { m_iMapPaperCount = value; }
     int m_iKeyCount = 0;
     int m_iAccessCardCount = 0;
     int m_iMapPaperCount = 0;
+    bool m_bShowLevleInfoFlag = true;
+    bool m_bAdjustLevelTimeBySkill = false;
 
-    // The door records of the scene in play; a door opened by a tool or a mini-game is remembered as
-    // usable and closed with its new lock type.
-    std::vector<SceneDoorData> m_listDoorData;
-    void RecordDoorState(int doorId, EuDoorType type) {
-        auto it = std::find_if(m_listDoorData.begin(), m_listDoorData.end(),
-                               [doorId](const SceneDoorData& d) { return d.m_iFromDoorId == doorId; });
-        if (it == m_listDoorData.end()) {
-            m_listDoorData.emplace_back();
-            it = m_listDoorData.end() - 1;
-            it->m_iFromDoorId = doorId;
-        }
-        it->m_euOpenType = type;
-        it->m_euDoorState = EuSceneDoorState::eu_can_use_defalut_close;
-    }
-    const SceneDoorData* GetDoorData(int doorId) const {
-        for (const SceneDoorData& d : m_listDoorData)
-            if (d.m_iFromDoorId == doorId) return &d;
-        return nullptr;
-    }
-
-    // Scene items collected this run: not placed again.
-    std::vector<int> m_listPickedItem;
-    void PickedItem(int id) { m_listPickedItem.push_back(id); }
-
-    // The scene a door leads to and the door to arrive at (-1: the born point).
-    void ShiftScene(EuScene targetScene, int targetDoorId) {
-        m_euTargetScene = targetScene;
-        m_iTargetDoorID = targetDoorId;
-    }
-    EuScene m_euTargetScene = EuScene::eu_default;
-    int m_iTargetDoorID = -1;
-    // The player's health carried into the next scene.
-    void SaveCurPlayerHP(float hp) { m_fCurPlayerHP = hp; }
-    float m_fCurPlayerHP = 0;
+  private:
+    SceneTaskCompleteState* StateOfStep(int stepID);
+    void ShowToolCount(int spawnType, int value);
 };

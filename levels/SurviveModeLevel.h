@@ -1,28 +1,20 @@
 #pragma once
-// Stands in for the survival level object until the levels issue builds it: its chapter and level,
-// the first-entry mark its construction sets, and the scene a door leads to with the health carried.
-#include "foundation/flow/EuScene.h"
-#include "foundation/stores/GameDataMgr.h"
+// The survival level: no tasks and no clock; a random scene of the survival layout and a random born
+// point in it, and the evil value that every kill raises.
+#include "characters/entity/EuCharacter.h"
+#include "levels/level/BaseLevel.h"
 
-class SurviveModeLevel {
+class SurviveModeLevel : public BaseLevel {
   public:
-    SurviveModeLevel(int chapterID, int levelID) : m_iChapterId(chapterID), m_iLevelId(levelID) {
-        GameDataMgr::GetInstance()->SaveFirstEnterSurviveMode();
-    }
+    SurviveModeLevel(int chapterID, int levelID);
 
-    // The scene of the level's first step; until the level files are read the run starts in the
-    // dormitory.
-    EuScene GetSceneType() const { return EuScene::eu_dormitory; }
+    void UpdateLevelData(bool /*isDecreaseTime*/) override {}
+    // 10 for a policeman, 5 for anyone else.
+    void UpdateEvilValue(EuCharacter character);
+    void ResetData() { m_iEvilValue = 0; }
+    int GetEvilValue() const { return m_iEvilValue; }
 
     int m_iChapterId = 0;
     int m_iLevelId = 0;
-
-    void ShiftScene(EuScene targetScene, int targetDoorId) {
-        m_euTargetScene = targetScene;
-        m_iTargetDoorID = targetDoorId;
-    }
-    EuScene m_euTargetScene = EuScene::eu_default;
-    int m_iTargetDoorID = -1;
-    void SaveCurPlayerHP(float hp) { m_fCurPlayerHP = hp; }
-    float m_fCurPlayerHP = 0;
+    int m_iEvilValue = 0;
 };

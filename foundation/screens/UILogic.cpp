@@ -86,7 +86,9 @@ void UILogic::SubscribeCurrency() {
 
 void UILogic::UnsubscribeCurrency() {
     if (m_iCurrencySubscription == 0) return;
-    m_oGameData->RemoveUpdateCurrencyEvent(m_iCurrencySubscription);
+    // A store dropped since (a fresh one read from the preferences) took its subscriptions with it.
+    if (m_oGameData == GameDataMgr::PeekInstance())
+        m_oGameData->RemoveUpdateCurrencyEvent(m_iCurrencySubscription);
     m_iCurrencySubscription = 0;
 }
 

@@ -7,22 +7,27 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Probes.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/UITools.h"
+#include "foundation/common/EuLevelMode.h"
 #include "foundation/dialog/DialogUI.h"
 #include "foundation/screens/HintPanel.h"
 #include "foundation/screens/LoadingUI.h"
 #include "foundation/screens/PromptPropUI.h"
 #include "foundation/screens/PromptUI.h"
 #include "foundation/screens/TransitionUI.h"
+#include "foundation/services/AdsManager.h"
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GuideProgressMgr.h"
 #include "hud/CharacterSessionUI.h"
 #include "levels/GameMgr.h"
+#include "levels/NormalModeLevel.h"
 #include "menus/DailyTaskProgressMgr.h"
 #include "menus/EquipUI.h"
 
@@ -43,6 +48,16 @@ void ResumeLevel() {
 }
 
 }  // namespace
+
+static void PauseStoryTasks() {
+    if (GameDataMgr::m_euLevelMode == EuLevelMode::eu_survive_level) return;
+    if (NormalModeLevel* level = GameDataMgr::GetInstance()->m_oNormalModeLevel.get()) level->Pause();
+}
+
+static void ResumeStoryTasks() {
+    if (GameDataMgr::m_euLevelMode == EuLevelMode::eu_survive_level) return;
+    if (NormalModeLevel* level = GameDataMgr::GetInstance()->m_oNormalModeLevel.get()) level->Resume();
+}
 
 const char* UIMgr::GetUIPath(EuUIType uiType) {
     switch (uiType) {
@@ -438,6 +453,7 @@ void UIMgr::ActiveSmallGame(EuSmallGameType gameType, ActionBoolDelegate act) {
     m_objSmallGame = CloneUI(GetUIPrefab(uiType));
     if (GameMgr* mgr = GameMgr::GetInstance()) mgr->SetExecuteSmallGame(true);
     if (PlayerMgr* player = PlayerMgr::GetInstance()) player->SuspendMoveOperate();
+    PauseStoryTasks();
 }
 
 void UIMgr::InactiveSmallGameUI(bool isSuccess) {
@@ -486,6 +502,7 @@ engine::Routine UIMgr::SmallGameHandBack(bool isSuccess, engine::Handle<engine::
     ActionBoolDelegate handler = SmallGameSuccessHandler;
     if (handler) handler(isSuccess);
     if (PlayerMgr* player = PlayerMgr::GetInstance()) player->ResumeMoveOperate();
+    ResumeStoryTasks();
 }
 
 void UIMgr::FlurrySmallGameEvent(EuSmallGameType gameType, bool isSuccess) {
@@ -569,4 +586,54 @@ void UIMgr::Register() {
         UIMgr* mgr = UIMgr::GetInstance();
         return mgr ? EnumToString(mgr->m_euTopUI) : std::string("none");
     });
+}
+
+// The level end: the one road from a running level to its result screen.
+void UIMgr::ActiveEndUI(bool isFailed, float delayShowUITime) {
+    if (GameDataMgr::m_euLevelMode != EuLevelMode::eu_survive_level) {
+        if (NormalModeLevel* level = GameDataMgr::GetInstance()->m_oNormalModeLevel.get()) level->Pause();
+    } else {
+        isFailed = false;
+    }
+    GameMgr* mgr = GameMgr::GetInstance();
+    if (mgr) mgr->m_euGameState = EuGameState::eu_end;
+    if (isExecuteEndCoroutine) return;
+    if (mgr) mgr->StopAudio(EuAudioType::eu_trigger_warning);
+    ++g_iFailedCounter;
+    isExecuteEndCoroutine = true;
+    StartCoroutine(EndLevel(isFailed, delayShowUITime));
+}
+
+engine::Routine UIMgr::EndLevel(bool isFailed, float delayShowUITime) {
+    co_await engine::WaitForSeconds(delayShowUITime);
+    InactiveControlUI();
+    if (GameMgr* mgr = GameMgr::GetInstance()) {
+        mgr->PauseAudio();
+        mgr->GameEnd();
+    }
+    if (isFailed) {
+        GameDataMgr* data = GameDataMgr::GetInstance();
+        bool toStore = GuideProgressMgr::GetInstance()->GetCurGuideInFailedUI() ==
+                           GuideProgressMgr::EuFailedGuid::eu_upgrade ||
+                       data->GetUnlockLevelId() <= 4 || g_iFailedCounter % 2 == 1;
+        ActiveFailedUI(toStore);
+    } else {
+        ActiveSuccessUI();
+        AdsManager* ads = AdsManager::GetInstance();
+        ads->ShowBannerBottomLeft();
+        ads->ShowBannerBottomRight();
+        ads->ShowBannerTop();
+        ads->ShowInterstitial();
+    }
+    isExecuteEndCoroutine = false;
+}
+
+void UIMgr::ActiveSuccessUI() {
+    OpenUI(EuUIType::eu_success_ui);
+}
+
+void UIMgr::ActiveFailedUI(bool toStore) {
+    TraceScreen("open", EuUIType::eu_failed_ui);
+    m_dictUIInstance[EuUIType::eu_failed_ui] =
+        CloneUI(LoadUIPrefab(toStore ? "UI/FailedPanel" : "UI/FailedPanel2"));
 }

@@ -110,6 +110,16 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     // The screen type of a mini-game kind; eu_default for a kind without one.
     static EuUIType GetSmallGameUIType(EuSmallGameType gameType);
 
+    // Ends the level: the result screen opens after delayShowUITime seconds of game time. A survival
+    // run always ends on the success screen; a second call within the delay opens nothing more.
+    void ActiveEndUI(bool isFailed, float delayShowUITime);
+    bool IsExecutingEndCoroutine() const { return isExecuteEndCoroutine; }
+    void ActiveSuccessUI();
+    // Always a new copy: "UI/FailedPanel" when toStore, else "UI/FailedPanel2".
+    void ActiveFailedUI(bool toStore);
+    // Level ends started since launch, successes and failures alike.
+    static inline int g_iFailedCounter = 0;
+
     void ActiveDisplayRolerPanel();
     void InactiveDisplayRolerPanel();
     void ActiveHPPanel();
@@ -137,6 +147,8 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     // Deactivates and destroys the live copy and empties the slot.
     void DestroyUI(EuUIType uiType);
     engine::Routine SmallGameHandBack(bool isSuccess, engine::Handle<engine::GameObject> copy);
+    engine::Routine EndLevel(bool isFailed, float delayShowUITime);
+    bool isExecuteEndCoroutine = false;
 
     std::map<EuUIType, std::shared_ptr<engine::Prefab>> m_dictUIPrefab;
     std::map<EuUIType, engine::Handle<engine::GameObject>> m_dictUIInstance;

@@ -54,6 +54,8 @@ class GameDataMgr {
     // Drops the store; the next GetInstance builds a fresh one from the preference store (tests, and
     // after the engine has been reset).
     static void ResetInstance();
+    // The store while one exists, without making one.
+    static GameDataMgr* PeekInstance() { return _instance.get(); }
 
     GameDataMgr();
     ~GameDataMgr();

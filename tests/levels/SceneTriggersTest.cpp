@@ -69,8 +69,8 @@ TEST_F(SceneTriggersTest, ADirectDoorOffersItsActionAndLeadsOnWithTheHealthCarri
         EXPECT_EQ(ear->Count(c.sound), 1);
         Seconds(c.after - c.before);
         EXPECT_EQ(GameMgr::g_euCurScene, c.target) << c.door;
-        EXPECT_FLOAT_EQ(Level()->m_fCurPlayerHP, 80);
-        EXPECT_EQ(Level()->m_euTargetScene, c.target);
+        EXPECT_FLOAT_EQ(Level()->m_fPlayerHp, 80);
+        EXPECT_EQ(Level()->GetSceneType(), c.target);
         EXPECT_EQ(Level()->m_iTargetDoorID, c.targetDoor);
         GameMgr::g_euCurScene = EuScene::eu_default;
     }
@@ -132,7 +132,7 @@ TEST_F(SceneTriggersTest, InSurvivalALockedDoorOpensWithoutItsTool) {
     EXPECT_EQ(hud->GetErrorMessageHint(), "");
     Seconds(3.5f);
     EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_dormitory);
-    EXPECT_FLOAT_EQ(GameDataMgr::GetInstance()->m_oSurviveModeLevel->m_fCurPlayerHP, 80);
+    EXPECT_FLOAT_EQ(GameDataMgr::GetInstance()->m_oSurviveModeLevel->m_fPlayerHp, 80);
 }
 
 // The task's callback runs once, and a door that leads nowhere hands control back in any mode.

@@ -1,0 +1,205 @@
+#include "levels/NormalModeLevel.h"
+
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "foundation/common/TextNumber.h"
+#include "foundation/pools/EuSpawnType.h"
+#include "foundation/screens/UIMgr.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "foundation/tables/LevelInfoDataTable.h"
+#include "foundation/tables/TextTable.h"
+#include "levels/BaseSmallGame.h"
+#include "levels/GameMgr.h"
+#include "levels/tasks/KillNPCTask.h"
+#include "levels/tasks/ReachToPosTask.h"
+
+using QDX_DATA_TABLE::TextTable;
+
+NormalModeLevel::NormalModeLevel(int levelIndex) : m_iLevelId(levelIndex + 1) {
+    GameDataMgr::GetInstance()->SaveEnterTimes(levelIndex);
+    Init(1, m_iLevelId, [this](int stepID, std::string_view chunk) { ParseLevelData(stepID, chunk); });
+    ResetLevelData();
+}
+
+NormalModeLevel::~NormalModeLevel() = default;
+
+float NormalModeLevel::LimitTime() const {
+    const auto* table = GameDataMgr::GetInstance()->m_oLevelInfoTable.get();
+    const auto* row = table ? table->Item(m_iLevelId) : nullptr;
+    return row ? static_cast<float>(row->m_iLimitTime) : 0.0f;
+}
+
+void NormalModeLevel::ResetLevelData() {
+    m_bShowLevleInfoFlag = true;
+    m_iCurStepIndex = 0;
+    if (!m_listStepData.empty() && !m_listStepData[0]->m_listBornPos.empty()) {
+        m_vtBornPos = m_listStepData[0]->m_listBornPos[0];
+        m_vtBornEuler = m_listStepData[0]->m_listBornEuler[0];
+    }
+    m_iTargetDoorID = -1;
+    m_fLeftTime = LimitTime();
+    m_bIsCompleteTask = false;
+    m_bPickedUpMeleeWeapon = false;
+    m_bPickedUpRangedWeapon = false;
+    m_iKeyCount = 0;
+    m_iAccessCardCount = 0;
+    m_iMapPaperCount = 0;
+    m_bAdjustLevelTimeBySkill = true;
+}
+
+SceneTaskCompleteState* NormalModeLevel::StateOfStep(int stepID) {
+    std::unique_ptr<SceneTaskCompleteState>& state = m_dictTaskCompelteState[stepID];
+    if (!state) state = std::make_unique<SceneTaskCompleteState>();
+    return state.get();
+}
+
+void NormalModeLevel::ParseLevelData(int stepID, std::string_view chunk) {
+    chunk.remove_prefix(std::string_view(STEP_DATA_PREFIX).size());
+    if (chunk.empty()) return;
+    std::vector<std::string_view> f = TextTable::Split(chunk, ',');
+    int id = 0, act = 0;
+    engine::Vector3 pos, euler;
+    bool ok = f.size() >= 6 && TextNumber::ToInt(f[0], id) && TextNumber::ToInt(f[1], act) &&
+              TextNumber::ToFloat(f[3], pos.x) && TextNumber::ToFloat(f[4], pos.y) &&
+              TextNumber::ToFloat(f[5], pos.z);
+    if (ok && id > 100)
+        ok = f.size() >= 9 && TextNumber::ToFloat(f[6], euler.x) && TextNumber::ToFloat(f[7], euler.y) &&
+             TextNumber::ToFloat(f[8], euler.z);
+    if (!ok) {
+        engine::Log::Error("bad step record, skipped: " + std::string(chunk));
+        return;
+    }
+    SceneTaskCompleteState* state = StateOfStep(stepID);
+    if (id > 100) {
+        SceneTaskCompleteState::GenerateItemDataInfo item;
+        item.m_iId = id;
+        item.m_iActId = act;
+        item.m_strContent = std::string(f[2]);
+        item.m_vtPos = pos;
+        item.m_vtEuler = euler;
+        state->m_listItemDataInScene.push_back(std::move(item));
+        return;
+    }
+    std::unique_ptr<StepTask> task = CreateTask(act, f[2], pos);
+    if (!task) return;
+    state->m_dictStepTask[id] = std::move(task);
+    if (id > state->m_iLastSmallStepId) state->m_iLastSmallStepId = id;
+}
+
+std::unique_ptr<StepTask> NormalModeLevel::CreateTask(int act, std::string_view content,
+                                                      const engine::Vector3& pos) {
+    switch (static_cast<EuStepTaskType>(act)) {
+        case EuStepTaskType::eu_reach_point:
+            return std::make_unique<ReachToPosTask>(content, pos);
+        case EuStepTaskType::eu_kill_groupai:
+            return std::make_unique<KillNPCTask>(content, pos);
+        default:
+            return nullptr;
+    }
+}
+
+void NormalModeLevel::InitLevelData() {
+    // A step without step records still gets a task state: it is done at once.
+    m_oCurSceneTaskState = StateOfStep(m_iCurStepIndex + 1);
+    m_oCurSceneTaskState->InitData();
+}
+
+void NormalModeLevel::UpdateLevelData(bool isDecreaseTime) {
+    if (m_bIsCompleteTask) return;
+    if (isDecreaseTime) m_fLeftTime -= engine::Time::deltaTime();
+    if (!m_oCurSceneTaskState) return;
+    if (m_oCurSceneTaskState->UpdateLvelData() && m_iCurStepIndex + 1 == m_iMaxStep) {
+        m_bIsCompleteTask = true;
+        if (UIMgr* ui = UIMgr::GetInstance())
+            ui->ActiveEndUI(false, m_oCurSceneTaskState->GetDelayShowUITime());
+    }
+}
+
+void NormalModeLevel::ShiftScene(EuScene targetScene, int targetDoorId) {
+    BaseLevel::ShiftScene(targetScene, targetDoorId);
+    auto it = m_dictTaskCompelteState.find(m_iCurStepIndex + 1);
+    if (it != m_dictTaskCompelteState.end()) m_oCurSceneTaskState = it->second.get();
+}
+
+void NormalModeLevel::ShowToolCount(int spawnType, int value) {
+    // The HUD's pick-up animation shows the first one itself; its tool widget comes with the pick-ups.
+    (void)spawnType;
+    (void)value;
+}
+void NormalModeLevel::SetKeyCount(int value) {
+    m_iKeyCount = value;
+    ShowToolCount(static_cast<int>(EuSpawnType::eu_key), value);
+}
+void NormalModeLevel::SetAccessCardCount(int value) {
+    m_iAccessCardCount = value;
+    ShowToolCount(static_cast<int>(EuSpawnType::eu_accesscard), value);
+}
+void NormalModeLevel::SetMappaperCount(int value) {
+    m_iMapPaperCount = value;
+    ShowToolCount(static_cast<int>(EuSpawnType::eu_mappaper), value);
+}
+
+void NormalModeLevel::PickedItem(int id) {
+    m_listPickedItem.push_back(id);
+    if (!m_oCurSceneTaskState) return;
+    for (auto& item : m_oCurSceneTaskState->m_listItemDataInScene)
+        if (item.m_iId == id) {
+            item.m_bCreateInScene = false;
+            return;
+        }
+}
+
+void NormalModeLevel::RecordDoorState(int doorId, EuDoorType type) {
+    if (StepData* step = GetCurStep()) step->RecordDoorState(doorId, type);
+}
+
+const SceneDoorData* NormalModeLevel::GetDoorData(int doorId) const {
+    for (const SceneDoorData& door : GetDoorList())
+        if (door.m_iFromDoorId == doorId) return &door;
+    return nullptr;
+}
+
+// The monitors come with the world's fixtures; until a step places some there is nothing to stop.
+void NormalModeLevel::Pause() {}
+void NormalModeLevel::Resume() {}
+
+void NormalModeLevel::ResetDataAfterRevive() {
+    m_fLeftTime = LimitTime();
+    // Only a mini-game that is open and undecided is won; a closed one is not reported again.
+    BaseSmallGame* game = BaseSmallGame::GetInstance();
+    if (game && game->gameObject()->activeInHierarchy() && !game->IsDecided()) game->Success();
+}
+
+void NormalModeLevel::PickMeleeWeapon(int id, int level) {
+    m_bPickedUpMeleeWeapon = true;
+    m_iMeleeWeaponId = id;
+    m_iMeleeWeaponLevel = level;
+}
+
+void NormalModeLevel::PickRangedWeapon(int id, int level, int bulletId, int bulletCount) {
+    m_bPickedUpRangedWeapon = true;
+    m_iRangedWeaponId = id;
+    m_iRangedWeaponLevel = level;
+    m_iBulletId = bulletId;
+    m_iBulletCount = bulletCount;
+}
+
+bool NormalModeLevel::IsShowLevelInfoUI() {
+    bool show = m_bShowLevleInfoFlag;
+    m_bShowLevleInfoFlag = false;
+    return show;
+}
+
+void NormalModeLevel::AdjustLevelTimeByLevel(float buff) {
+    if (!m_bAdjustLevelTimeBySkill) return;
+    m_bAdjustLevelTimeBySkill = false;
+    m_fLeftTime *= buff;
+}
+
+bool NormalModeLevel::IsCompleteCurLevelAllSubTask() {
+    if (!m_oCurSceneTaskState) return true;
+    if (GetSceneType() != GameMgr::g_euCurScene) return true;
+    return m_oCurSceneTaskState->UpdateLvelData();
+}

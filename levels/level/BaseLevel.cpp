@@ -1,0 +1,259 @@
+#include "levels/level/BaseLevel.h"
+
+#include <utility>
+
+#include "characters/Character.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "foundation/common/TextNumber.h"
+#include "foundation/tables/TextTable.h"
+#include "npc/group/BaseGroup.h"
+#include "npc/group/Group.h"
+
+using QDX_DATA_TABLE::TextTable;
+
+namespace {
+
+const std::vector<std::unique_ptr<Group>> kNoGroups;
+const std::vector<SceneDoorData> kNoDoors;
+
+// Lines end at a line feed only; the last line needs none.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines = TextTable::Split(text, '\n');
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+}  // namespace
+
+BaseLevel::StepData::StepData() = default;
+BaseLevel::StepData::~StepData() = default;
+
+void BaseLevel::StepData::RecordDoorState(int doorId, EuDoorType doorType) {
+    for (SceneDoorData& door : m_listDoorData)
+        if (door.m_iFromDoorId == doorId) {
+            door.m_euOpenType = doorType;
+            door.m_euDoorState = EuSceneDoorState::eu_can_use_defalut_close;
+            return;
+        }
+    // A door the files left out is remembered all the same, so it stays unlocked on the next visit.
+    SceneDoorData door;
+    door.m_iFromDoorId = doorId;
+    door.m_euOpenType = doorType;
+    door.m_euDoorState = EuSceneDoorState::eu_can_use_defalut_close;
+    m_listDoorData.push_back(door);
+}
+
+BaseLevel::BaseLevel() = default;
+BaseLevel::~BaseLevel() = default;
+
+void BaseLevel::Init(int chapterID, int levelID, const ParaseOtherData& handler) {
+    m_listStepData.clear();
+    m_bHasGroupFile = LoadGroupData(chapterID, levelID);
+    m_iMaxStep = static_cast<int>(m_listStepData.size());
+    for (int s = 1; s <= m_iMaxStep; ++s)
+        LoadDisplayData(chapterID, levelID, s, *m_listStepData[s - 1], handler);
+    LoadDoorData(chapterID, levelID);
+}
+
+bool BaseLevel::LoadGroupData(int chapter, int level) {
+    std::string path = std::string(LEVEL_DATA_FOLDER) + "Level_group_" + std::to_string(chapter) + "_" +
+                       std::to_string(level);
+    if (!engine::Resources::Exists(path)) {
+        engine::Log::Error("LoadGroupData failed : " + std::to_string(chapter) + "  " +
+                           std::to_string(level));
+        return false;
+    }
+    std::shared_ptr<const engine::TextAsset> asset = engine::Resources::LoadText(path);
+    if (!asset) return false;
+    ParseGroupText(asset->text);
+    return true;
+}
+
+void BaseLevel::ParseGroupText(std::string_view text) {
+    for (std::string_view line : Lines(text)) {
+        if (line.empty()) break;
+        std::vector<std::string_view> f = TextTable::Split(line, '>');
+        if (f[0].empty()) break;
+        auto group = std::make_unique<Group>();
+        bool ok = f.size() >= 8 && TextNumber::ToInt(f[1], group->m_iId) &&
+                  TextNumber::ToFloat(f[2], group->m_fGroupMoveSpeed) &&
+                  TextNumber::ToInt(f[3], group->m_iSuspendPercentInPatrolPoint) &&
+                  TextNumber::ToInt(f[4], group->m_fRebornTime) &&
+                  TextNumber::ToInt(f[5], group->m_iMissionIDByRefreshNPC) &&
+                  TextNumber::ToInt(f[6], group->m_iCampId) && TextNumber::ToInt(f[7], group->m_iNPCCount) &&
+                  group->m_iNPCCount >= 0 && static_cast<int>(f.size()) >= 8 + group->m_iNPCCount;
+        for (int i = 0; ok && i < group->m_iNPCCount; ++i) {
+            int id = 0;
+            ok = TextNumber::ToInt(f[8 + i], id);
+            group->m_arrIdPerNPC.push_back(id);
+        }
+        // Steps follow the order in which scenes are first named, whatever the record's fate.
+        StepData* step = GetStepData(std::string(f[0]));
+        if (!ok) {
+            engine::Log::Error("bad group line, skipped: " + std::string(line));
+            continue;
+        }
+        step->m_listGroup.push_back(std::move(group));
+    }
+}
+
+void BaseLevel::LoadDisplayData(int chapter, int level, int step, StepData& stepData,
+                                const ParaseOtherData& handler) {
+    std::string path = std::string(LEVEL_DATA_FOLDER) + "Level_display_" + std::to_string(chapter) + "_" +
+                       std::to_string(level) + "_" + std::to_string(step);
+    if (!engine::Resources::Exists(path)) {
+        engine::Log::Info(path);
+        return;
+    }
+    std::shared_ptr<const engine::TextAsset> asset = engine::Resources::LoadText(path);
+    if (asset) ParseDisplayText(asset->text, step, stepData, handler);
+}
+
+void BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& stepData,
+                                 const ParaseOtherData& handler) {
+    std::vector<std::string_view> chunks = TextTable::Split(text, ']');
+    for (std::string_view entry : TextTable::Split(chunks[0], '|')) {
+        if (entry.empty()) continue;
+        std::vector<std::string_view> v = TextTable::Split(entry, ',');
+        float n[6] = {};
+        bool ok = v.size() >= 6;
+        for (int i = 0; ok && i < 6; ++i) ok = TextNumber::ToFloat(v[i], n[i]);
+        if (!ok) {
+            engine::Log::Error("bad born point, skipped: " + std::string(entry));
+            continue;
+        }
+        stepData.m_listBornPos.push_back({n[0], n[1], n[2]});
+        stepData.m_listBornEuler.push_back({n[3], n[4], n[5]});
+    }
+    const std::string_view prefix = STEP_DATA_PREFIX;
+    for (size_t c = 1; c < chunks.size(); ++c) {
+        std::string_view chunk = chunks[c];
+        // The writer ends its file with a line feed after the last ']'.
+        if (chunk.empty() || chunk == "\n" || chunk == "\r\n") continue;
+        if (chunk.substr(0, prefix.size()) == prefix) {
+            if (handler) handler(step, chunk);
+            continue;
+        }
+        std::optional<Group> layout = BaseGroup::Unserialize(chunk);
+        if (!layout) continue;
+        for (std::unique_ptr<Group>& group : stepData.m_listGroup) {
+            if (group->m_iId != layout->m_iId) continue;
+            group->m_strType = layout->m_strType;
+            group->m_iSameGroupCounter = layout->m_iSameGroupCounter;
+            group->m_vtPosition = layout->m_vtPosition;
+            group->m_vtEuler = layout->m_vtEuler;
+            group->m_listPoints = layout->m_listPoints;
+            group->m_listCharacter = layout->m_listCharacter;
+            break;
+        }
+    }
+}
+
+void BaseLevel::LoadDoorData(int chapter, int level) {
+    std::string path = std::string(LEVEL_DATA_FOLDER) + "Level_door_" + std::to_string(chapter) + "_" +
+                       std::to_string(level);
+    if (!engine::Resources::Exists(path)) return;
+    std::shared_ptr<const engine::TextAsset> asset = engine::Resources::LoadText(path);
+    if (asset) ParseDoorText(asset->text);
+}
+
+void BaseLevel::ParseDoorText(std::string_view text) {
+    for (std::string_view line : Lines(text)) {
+        if (line.empty()) continue;
+        std::vector<std::string_view> f = TextTable::Split(line, '>');
+        SceneDoorData door;
+        door.m_iToDoorId = 0;
+        std::string sceneName;
+        int state = 0, openType = 0;
+        bool ok = f.size() >= 6;
+        if (ok) {
+            size_t cut = f[1].rfind('_');
+            ok = cut != std::string_view::npos && TextNumber::ToInt(f[1].substr(cut + 1), door.m_iFromDoorId);
+            if (ok) sceneName = std::string(f[1].substr(0, cut));
+        }
+        ok = ok && TextNumber::ToInt(f[2], state) && TextNumber::ToInt(f[5], openType);
+        if (ok) {
+            door.m_euTargetScene = GetSceneTypeFromName(f[3]);
+            if (door.m_euTargetScene != EuScene::eu_default)
+                ok = f[4].size() > f[3].size() + 1 &&
+                     TextNumber::ToInt(f[4].substr(f[3].size() + 1), door.m_iToDoorId);
+        }
+        if (!ok) {
+            engine::Log::Error("bad door line, skipped: " + std::string(line));
+            continue;
+        }
+        door.m_euDoorState = static_cast<EuSceneDoorState>(state);
+        door.m_euOpenType = static_cast<EuDoorType>(openType);
+        GetStepData(sceneName)->m_listDoorData.push_back(door);
+    }
+    m_iMaxStep = static_cast<int>(m_listStepData.size());
+}
+
+BaseLevel::StepData* BaseLevel::GetStepData(const std::string& sceneName) {
+    for (std::unique_ptr<StepData>& step : m_listStepData)
+        if (step->m_strSceneName == sceneName) return step.get();
+    m_listStepData.push_back(std::make_unique<StepData>());
+    m_listStepData.back()->m_strSceneName = sceneName;
+    return m_listStepData.back().get();
+}
+
+BaseLevel::StepData* BaseLevel::GetCurStep() {
+    if (m_iCurStepIndex < 0 || m_iCurStepIndex >= static_cast<int>(m_listStepData.size())) return nullptr;
+    return m_listStepData[m_iCurStepIndex].get();
+}
+const BaseLevel::StepData* BaseLevel::GetCurStep() const {
+    return const_cast<BaseLevel*>(this)->GetCurStep();
+}
+
+const std::vector<std::unique_ptr<Group>>& BaseLevel::GetGroupList() const {
+    const StepData* step = GetCurStep();
+    return step ? step->m_listGroup : kNoGroups;
+}
+
+const std::vector<SceneDoorData>& BaseLevel::GetDoorList() const {
+    const StepData* step = GetCurStep();
+    return step ? step->m_listDoorData : kNoDoors;
+}
+
+EuScene BaseLevel::GetSceneType() const {
+    const StepData* step = GetCurStep();
+    return step ? GetSceneTypeFromName(step->m_strSceneName) : EuScene::eu_default;
+}
+
+EuScene BaseLevel::GetSceneTypeFromName(std::string_view name) {
+    static const std::pair<std::string_view, EuScene> kNames[] = {
+        {"prison", EuScene::eu_dormitory},    {"playground", EuScene::eu_outdoor},
+        {"warehouse", EuScene::eu_warehouse}, {"restroom", EuScene::eu_antechamber},
+        {"office", EuScene::eu_office_hall},  {"archives", EuScene::eu_archives},
+        {"passageZ", EuScene::eu_hallways_1}, {"passageU", EuScene::eu_hallways_2},
+        {"passageL", EuScene::eu_hallways_3}, {"passageR", EuScene::eu_hallways_4},
+        {"passageT", EuScene::eu_hallways_5},
+    };
+    for (const auto& [text, scene] : kNames)
+        if (text == name) return scene;
+    if (!name.empty() && name != "canteen") engine::Log::Error("NOT DEAL SCENE NAME " + std::string(name));
+    return EuScene::eu_default;
+}
+
+void BaseLevel::ShiftScene(EuScene targetScene, int targetDoorId) {
+    int found = -1;
+    for (int i = 0; i < static_cast<int>(m_listStepData.size()); ++i)
+        if (GetSceneTypeFromName(m_listStepData[i]->m_strSceneName) == targetScene) {
+            found = i;
+            break;
+        }
+    if (found >= 0)
+        m_iCurStepIndex = found;
+    else  // the next scene still needs a step to set up: keep the one in play
+        engine::Log::Warning("not find targetscene " + EnumToString(targetScene));
+    m_iTargetDoorID = targetDoorId;
+}
+
+float BaseLevel::GetCurHp(float initHp) {
+    if (!m_bInitHp) {
+        m_fPlayerHp = initHp;
+        m_bInitHp = true;
+    }
+    return m_fPlayerHp;
+}

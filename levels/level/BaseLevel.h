@@ -1,0 +1,87 @@
+#pragma once
+// One level's layout read from its three level files, and its running position: the current step
+// (one scene each), the clock and the player's health carried between scenes.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "foundation/flow/EuScene.h"
+#include "levels/SceneDoorData.h"
+
+class Group;
+
+class BaseLevel {
+  public:
+    // One step: one scene of the level.
+    class StepData {
+      public:
+        StepData();
+        ~StepData();
+        std::vector<engine::Vector3> m_listBornPos;
+        std::vector<engine::Vector3> m_listBornEuler;  // parallel to the positions, degrees
+        std::vector<std::unique_ptr<Group>> m_listGroup;
+        std::string m_strSceneName;
+        std::vector<SceneDoorData> m_listDoorData;
+
+        // A door opened by a tool or a mini-game stays usable, with its new lock, on the next visit.
+        void RecordDoorState(int doorId, EuDoorType doorType);
+    };
+    // Receives the display files' "prefixStepData," chunks with their 1-based step number.
+    using ParaseOtherData = std::function<void(int stepID, std::string_view record)>;
+
+    static constexpr const char* LEVEL_DATA_FOLDER = "Data/QDX_LevelData/";
+    static constexpr const char* STEP_DATA_PREFIX = "prefixStepData,";
+
+    BaseLevel();
+    virtual ~BaseLevel();
+
+    virtual void UpdateLevelData(bool isDecreaseTime) {}
+    virtual void InitLevelData() {}
+    virtual void ShiftScene(EuScene targetScene, int targetDoorId);
+
+    void Init(int chapterID, int levelID, const ParaseOtherData& handler);
+    // False when the group file is missing: such a level cannot be played.
+    bool LoadGroupData(int chapter, int level);
+    void LoadDisplayData(int chapter, int level, int step, StepData& stepData,
+                         const ParaseOtherData& handler);
+    void LoadDoorData(int chapter, int level);
+    // The readers over a text in memory.
+    void ParseGroupText(std::string_view text);
+    void ParseDisplayText(std::string_view text, int step, StepData& stepData,
+                          const ParaseOtherData& handler);
+    void ParseDoorText(std::string_view text);
+
+    StepData* GetStepData(const std::string& sceneName);
+    // The current step, or null when the index is off the list.
+    StepData* GetCurStep();
+    const StepData* GetCurStep() const;
+    // The current step's records; empty off the list.
+    const std::vector<std::unique_ptr<Group>>& GetGroupList() const;
+    const std::vector<SceneDoorData>& GetDoorList() const;
+    EuScene GetSceneType() const;
+    static EuScene GetSceneTypeFromName(std::string_view name);
+
+    int GetRemainingTime() const { return static_cast<int>(m_fLeftTime); }
+    bool IsCompleteTask() const { return m_bIsCompleteTask; }
+    float GetCurHp(float initHp);
+    void SaveCurPlayerHP(float hp) { m_fPlayerHp = hp; }
+    // The level's group file was there and named at least one scene.
+    bool HasLevelFiles() const { return m_bHasGroupFile && m_iMaxStep > 0; }
+
+    float m_fLeftTime = 0;  // seconds, may go below 0
+    bool m_bInitHp = false;
+    float m_fPlayerHp = 0;
+    bool m_bIsCompleteTask = false;
+    std::vector<std::unique_ptr<StepData>> m_listStepData;
+    engine::Vector3 m_vtBornPos;
+    engine::Vector3 m_vtBornEuler;  // degrees
+    int m_iCurStepIndex = 0;        // 0-based
+    int m_iMaxStep = 0;
+    int m_iTargetDoorID = -1;  // 1-based door of the next scene; -1 = the born point
+
+  protected:
+    bool m_bHasGroupFile = false;
+};

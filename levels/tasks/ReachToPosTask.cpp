@@ -1,0 +1,12 @@
+#include "levels/tasks/ReachToPosTask.h"
+
+#include "hud/ControlUI.h"
+
+bool ReachToPosTask::UpdateTaskState() {
+    m_bCompleteTask = PlayerDisSquare() < 1.0f;
+    if (m_bCompleteTask) {
+        if (ControlUI* hud = ControlUI::GetInstance()) hud->ActiveToPointGuide();
+        HideTargetPointFlag();
+    }
+    return m_bCompleteTask;
+}

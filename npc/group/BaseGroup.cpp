@@ -1,0 +1,48 @@
+#include "npc/group/BaseGroup.h"
+
+#include <string>
+
+#include "characters/Character.h"
+#include "engine/core/Log.h"
+#include "foundation/common/TextNumber.h"
+#include "foundation/tables/TextTable.h"
+
+using QDX_DATA_TABLE::TextTable;
+
+std::optional<Group> BaseGroup::Unserialize(std::string_view record) {
+    std::vector<std::string_view> items = TextTable::Split(record, '|');
+    Group group;
+    auto bad = [&]() {
+        engine::Log::Error("bad group record: " + std::string(record));
+        return std::nullopt;
+    };
+    if (items.size() < 4) return bad();
+    group.m_strType = std::string(items[0]);
+    if (!TextNumber::ToInt(items[1], group.m_iSameGroupCounter) || !TextNumber::ToInt(items[2], group.m_iId))
+        return bad();
+    std::vector<std::string_view> place = TextTable::Split(items[3], ',');
+    float v[6] = {};
+    if (place.size() < 6) return bad();
+    for (int i = 0; i < 6; ++i)
+        if (!TextNumber::ToFloat(place[i], v[i])) return bad();
+    group.m_vtPosition = {v[0], v[1], v[2]};
+    group.m_vtEuler = {v[3], v[4], v[5]};
+    if (items.size() > 4 && !items[4].empty()) {
+        std::vector<std::string_view> nums = TextTable::Split(items[4], ',');
+        if (nums.size() > 2)
+            for (size_t i = 0; i + 2 < nums.size(); i += 3) {
+                engine::Vector3 p;
+                if (!TextNumber::ToFloat(nums[i], p.x) || !TextNumber::ToFloat(nums[i + 1], p.y) ||
+                    !TextNumber::ToFloat(nums[i + 2], p.z))
+                    break;  // the empty piece after the final ','
+                group.m_listPoints.push_back(p);
+            }
+    }
+    if (items.size() > 5)
+        for (std::string_view text : TextTable::Split(items[5], '/')) {
+            if (text.empty()) continue;
+            Character character;
+            if (character.UnSerialize_New(text)) group.m_listCharacter.push_back(character);
+        }
+    return group;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A resource root of the test's own: the shipped resources with the level files replaced by the
+// test's fixture files, so levels can be built from a few lines of each format.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "support/GameFixture.h"
+
+class LevelDataTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = std::filesystem::temp_directory_path() /
+                ("cellblock_levels_" + std::string(info->test_suite_name()) + "_" + info->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "Data" / "QDX_LevelData");
+        const std::filesystem::path shipped = CELLBLOCK_RESOURCES;
+        for (const auto& entry : std::filesystem::directory_iterator(shipped))
+            if (entry.path().filename() != "Data")
+                std::filesystem::create_directory_symlink(entry.path(), root_ / entry.path().filename());
+        std::filesystem::create_directory_symlink(shipped / "Data" / "QDX_TableData",
+                                                  root_ / "Data" / "QDX_TableData");
+        engine::Resources::SetRoot(root_);
+        engine::Resources::ClearCache();
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        std::filesystem::remove_all(root_);
+    }
+    // Writes "Data/QDX_LevelData/<name>.txt".
+    void LevelFile(const std::string& name, const std::string& text) {
+        std::ofstream(root_ / "Data" / "QDX_LevelData" / (name + ".txt"), std::ios::binary) << text;
+    }
+
+  private:
+    std::filesystem::path root_;
+};

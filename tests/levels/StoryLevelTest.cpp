@@ -1,0 +1,127 @@
+// A story level played in its scene: the player stands at the born point, the step's groups are
+// built, the clock runs from the level's limit, the tasks run in order and the last one wins.
+#include <gtest/gtest.h>
+
+#include "characters/animation/AnimControl.h"
+#include "characters/player/PlayerMgr.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "foundation/common/EuLevelMode.h"
+#include "foundation/screens/UIMgr.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "levels/GameMgr.h"
+#include "levels/LevelDataFixture.h"
+#include "levels/NormalModeLevel.h"
+
+namespace {
+
+class StoryLevelTest : public LevelDataTest {
+  protected:
+    // Story level 1 in the dormitory, with the given step records after the born point and group.
+    void StartLevel(const std::string& records, const std::string& born = "-12,0,5,0,90,0|") {
+        LevelFile("Level_group_1_1", "prison>1>1.5>30>0>0>2>1>101\n");
+        LevelFile("Level_display_1_1_1",
+                  born + "]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,0,/-6,0,0,0,0,0,2,0,/|]" + records);
+        GameDataMgr* data = GameDataMgr::GetInstance();
+        GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
+        data->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
+        LoadScene("DormitoryScene");
+    }
+    static NormalModeLevel* Level() { return GameDataMgr::GetInstance()->m_oNormalModeLevel.get(); }
+    static GameMgr* Mgr() { return GameMgr::GetInstance(); }
+    static void WalkTo(const engine::Vector3& p) { PlayerMgr::GetInstance()->transform()->SetPosition(p); }
+    static bool SuccessShown() {
+        engine::GameObject* go = UIMgr::GetInstance()->GetUIInstance(EuUIType::eu_success_ui);
+        return go && go->activeInHierarchy();
+    }
+};
+
+TEST_F(StoryLevelTest, StartsRunningWithThePlayerAboveTheBornPointAndTheStepsGroupBuilt) {
+    engine::LogCapture log;
+    StartLevel("prefixStepData,1,1,,20,0,20,]");
+    ASSERT_NE(Mgr(), nullptr);
+    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_running);
+    engine::GameObject* player = engine::GameObject::Find("Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->transform()->position(), engine::Vector3(-12, 0.5f, 5));
+    engine::GameObject* group = engine::GameObject::Find("B_1");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->transform()->position(), engine::Vector3(-8, 0, 0));
+    EXPECT_NE(Mgr()->GetGroupNPC(1), nullptr);
+    // Two placements for one enemy id: the second is logged and skipped.
+    EXPECT_TRUE(log.Contains("B_1  null 1   1  2"));
+    // The clock runs down from the level's limit.
+    EXPECT_LT(Level()->m_fLeftTime, 500);
+    EXPECT_GT(Level()->m_fLeftTime, 490);
+    EXPECT_EQ(Mgr()->GameRemainingTime(), Level()->GetRemainingTime());
+}
+
+TEST_F(StoryLevelTest, TasksRunInOrderAndTheLastStepsLastTaskWinsTheLevel) {
+    StartLevel("prefixStepData,1,1,,20,0,20,]prefixStepData,2,2,1,30,0,30,]prefixStepData,3,1,,40,0,40,]");
+    SceneTaskCompleteState* state = Level()->m_oCurSceneTaskState;
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->m_iLastSmallStepId, 3);
+    WalkTo({30, 0, 30});  // the kill task's place is not yet current
+    Frames(3);
+    EXPECT_EQ(state->m_iCurSmallTaskStepId, 1);
+    WalkTo({20.5f, 0, 20});
+    Frames(2);
+    EXPECT_EQ(state->m_iCurSmallTaskStepId, 2);
+    WalkTo({30, 0, 31});  // near the group's place: the group without bodies counts as dead
+    Frames(3);
+    EXPECT_EQ(state->m_iCurSmallTaskStepId, 3);
+    EXPECT_FALSE(Level()->IsCompleteTask());
+    WalkTo({40, 0, 40});
+    Frames(2);
+    EXPECT_TRUE(Level()->IsCompleteTask());
+    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
+    EXPECT_FALSE(SuccessShown());  // after the task's fade time
+    Seconds(2.2f);
+    EXPECT_TRUE(SuccessShown());
+}
+
+TEST_F(StoryLevelTest, AStepWithoutRecordsOrBornPointsIsDoneAtOnceFromTheScenesDefaultPlace) {
+    StartLevel("", "");
+    EXPECT_EQ(engine::GameObject::Find("Player")->transform()->position(), engine::Vector3(-18, 0.2f, 3));
+    EXPECT_TRUE(Level()->IsCompleteTask());
+    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
+}
+
+TEST_F(StoryLevelTest, PauseAndResumeHoldTheClockAndChangeNothingOnceEnded) {
+    StartLevel("prefixStepData,1,1,,20,0,20,]");
+    Mgr()->SetPauseState();
+    float left = Level()->m_fLeftTime;
+    Frames(30);
+    EXPECT_FLOAT_EQ(Level()->m_fLeftTime, left);
+    Mgr()->SetRunResume();
+    Frames(30);
+    EXPECT_LT(Level()->m_fLeftTime, left);
+    UIMgr::GetInstance()->ActiveEndUI(true, 0);
+    Mgr()->SetRunResume();
+    Mgr()->SetPauseState();
+    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
+}
+
+TEST_F(StoryLevelTest, ReviveRefillsTheClockAndClearsTheAlarm) {
+    StartLevel("prefixStepData,1,1,,20,0,20,]");
+    Seconds(2);
+    Mgr()->SetTriggerMonitor(true);
+    Mgr()->Revive();
+    EXPECT_FLOAT_EQ(Level()->m_fLeftTime, 500);
+    EXPECT_FALSE(Mgr()->GetTriggerMonitor());
+}
+
+TEST_F(StoryLevelTest, TwoLevelEndsWithinTheDelayOpenOneResultScreen) {
+    StartLevel("prefixStepData,1,1,,20,0,20,]");
+    int before = UIMgr::g_iFailedCounter;
+    UIMgr::GetInstance()->ActiveEndUI(false, 1);
+    UIMgr::GetInstance()->ActiveEndUI(false, 1);
+    EXPECT_TRUE(UIMgr::GetInstance()->IsExecutingEndCoroutine());
+    Seconds(1.2f);
+    EXPECT_EQ(UIMgr::g_iFailedCounter, before + 1);
+    EXPECT_TRUE(SuccessShown());
+    EXPECT_FALSE(UIMgr::GetInstance()->IsExecutingEndCoroutine());
+}
+
+}  // namespace
