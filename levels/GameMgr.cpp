@@ -6,8 +6,8 @@
 #include "characters/Character.h"
 #include "characters/animation/AnimControl.h"
 #include "characters/effects/AttackEffectMgr.h"
-#include "characters/ragdoll/RagdollPool.h"
 #include "characters/player/PlayerMgr.h"
+#include "characters/ragdoll/RagdollPool.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -82,7 +82,8 @@ void GameMgr::PlacePlayer(engine::GameObject* player) {
     BaseLevel* level = m_oBaseModeLevel;
     engine::Transform* trs = player->transform();
     if (level->m_iTargetDoorID != -1) {
-        if (SceneEntryMgr* entries = SceneEntryMgr::GetInstance()) entries->SetPlayerTransform(level->m_iTargetDoorID, trs);
+        if (SceneEntryMgr* entries = SceneEntryMgr::GetInstance())
+            entries->SetPlayerTransform(level->m_iTargetDoorID, trs);
         return;
     }
     const BaseLevel::StepData* step = level->GetCurStep();

@@ -60,8 +60,8 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     // Area damage of blasts and fires: NPCs only, never the player. An NPC within bombRadius and 2 m
     // of height takes full damage up to sqrt(0.4) of the radius, 40 % at the edge. The fire-counting
     // flag is cleared once any NPC was reached.
-    void DamageNPCByField(EuHitWay hitWay, const engine::Vector3& bombPoint, float maxDamage, float bombRadius,
-                          bool& bAddInFireCounter);
+    void DamageNPCByField(EuHitWay hitWay, const engine::Vector3& bombPoint, float maxDamage,
+                          float bombRadius, bool& bAddInFireCounter);
     // A fire went out: the NPCs within bombRadius count one fire fewer around them.
     void FireCrushOut(const engine::Vector3& bombPoint, float bombRadius);
     // A melee hit blast at pos; none on a small phone.
