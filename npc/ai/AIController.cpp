@@ -8,6 +8,8 @@
 #include "engine/render/Renderer.h"
 #include "levels/GameMgr.h"
 
+namespace FSM {
+
 void AIController::Awake() {
     m_trs = transform();
     m_oGameMgr = GameMgr::GetInstance();
@@ -65,5 +67,7 @@ bool AIController::IsInvisible() const {
 }
 
 void AIController::Register() {
-    engine::TypeBuilder<AIController>("AIController").Base<BaseEntity>();
+    engine::TypeBuilder<AIController>("AIController").Base<FSMSystem>();
 }
+
+}  // namespace FSM

@@ -2,9 +2,11 @@
 // An NPC fighter. Here: what the combat code asks of one. It takes hits while its camp can be hit,
 // shows them, cries and falls when its health is gone, faces the player's blows only while some
 // camera sees it, and keeps its way to the player fresh each frame.
-#include "characters/entity/BaseEntity.h"
+#include "npc/fsm/FSMSystem.h"
 
-class AIController : public BaseEntity {
+namespace FSM {
+
+class AIController : public FSMSystem {
   public:
     void GetHit(EuHitWay hithway, float injureValue) override;
     void SetArrowInjure(float injureValue) override { GetHit(EuHitWay::eu_arrow, injureValue); }
@@ -32,3 +34,7 @@ class AIController : public BaseEntity {
     void Die();
     bool m_bDead = false;
 };
+
+}  // namespace FSM
+
+using FSM::AIController;
