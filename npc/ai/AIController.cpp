@@ -8,8 +8,6 @@
 #include "engine/render/Renderer.h"
 #include "levels/GameMgr.h"
 
-namespace FSM {
-
 void AIController::Awake() {
     m_trs = transform();
     m_oGameMgr = GameMgr::GetInstance();
@@ -67,7 +65,5 @@ bool AIController::IsInvisible() const {
 }
 
 void AIController::Register() {
-    engine::TypeBuilder<AIController>("AIController").Base<FSMSystem>();
+    engine::TypeBuilder<AIController>("AIController").Base<FSM::FSMSystem>();
 }
-
-}  // namespace FSM

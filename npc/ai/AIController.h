@@ -4,9 +4,8 @@
 // camera sees it, and keeps its way to the player fresh each frame.
 #include "npc/fsm/FSMSystem.h"
 
-namespace FSM {
-
-class AIController : public FSMSystem {
+// Outside the FSM namespace: the combat and weapon code forward-declares it at global scope.
+class AIController : public FSM::FSMSystem {
   public:
     void GetHit(EuHitWay hithway, float injureValue) override;
     void SetArrowInjure(float injureValue) override { GetHit(EuHitWay::eu_arrow, injureValue); }
@@ -34,7 +33,3 @@ class AIController : public FSMSystem {
     void Die();
     bool m_bDead = false;
 };
-
-}  // namespace FSM
-
-using FSM::AIController;
