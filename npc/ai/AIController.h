@@ -2,6 +2,7 @@
 // An NPC fighter. Here: what the combat code asks of one. It takes hits while its camp can be hit,
 // shows them, cries and falls when its health is gone, faces the player's blows only while some
 // camera sees it, and keeps its way to the player fresh each frame.
+#include "npc/fight/EuNPCAttackType.h"
 #include "npc/fsm/FSMSystem.h"
 
 // Outside the FSM namespace: the combat and weapon code forward-declares it at global scope.
@@ -28,6 +29,9 @@ class AIController : public FSM::FSMSystem {
     void Update() override;
 
     static void Register();
+
+    // Weapon preference; the first fight action is made with melee only.
+    EuNPCAttackType m_euAttackType = EuNPCAttackType::eu_melee_attack;
 
   private:
     void Die();
