@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UICamera.h"
+#include "foundation/services/ServiceHooks.h"
 
 namespace {
 
@@ -29,15 +30,28 @@ void ControlUI::Awake() {
     _objProps[1] = Child(root, "BtnTool2");
     _objProps[2] = Child(root, "BtnTool3");
     _objSmallMap = Child(root, "SmallMapPanel");
+    BindButtons();
+    BindStatus();
     HideUntaughtButtons();
+    // Focus regained on the phone with the display on top: the same as the back key.
+    ServiceHooks::g_actDealBack = [this] { OnDealBack(); };
 }
 
 void ControlUI::Start() {
     ActiveCurGuide();
 }
 
+void ControlUI::OnEnable() {
+    UILogic::OnEnable();
+    InactiveActionBtn();
+    HideStatusOnShow();
+}
+
 void ControlUI::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    if (instance.Get() == this) {
+        instance.Reset();
+        ServiceHooks::g_actDealBack = nullptr;
+    }
 }
 
 void ControlUI::Register() {

@@ -13,7 +13,11 @@
 
 namespace engine {
 class GameObject;
-}
+class UILabel;
+class UISprite;
+}  // namespace engine
+class BaseButton;
+class PlayerMgr;
 
 class ControlUI : public UILogic {
   public:
@@ -70,9 +74,41 @@ class ControlUI : public UILogic {
     const std::string& GetErrorMessageHint() const { return m_strErrorHint; }
     // Raises the alarm now and calls the police t seconds of game time later.
     void TriggerMonitorAlarm(float t);
+    // Raises the alarm and takes it down t seconds of game time later, without the police.
+    void ShowErrorHint(float t);
+    void HideMonitorAlarmWidget();
+    bool IsAlarmShown() const;
+    // After a revive: the alarm is down and a police call still pending is dropped.
+    void Revive();
+
+    // Experience at once, and as the bar's one-second glide (only while the display shows).
+    void ShowExp(int curExp, int upNeedExp);
+    void UpdateExp(int curExp, int upNeedExp);
+    void ShowUpgradeLevelEffect();
+    void UpdateSurviveModeEvilValue(int evilValue);
+    // The bars' full width, from the health bar's background.
+    int GetBarWidth() const { return m_iBgWidth; }
+
+    // Touch input of the display's buttons, by sign.
+    void OnBtnClick(BaseButton* obj) override;
+    void OnBtnTouch(BaseButton* obj) override;
+    void OnBtnLeave(BaseButton* obj) override;
+    void OnBtnDrag(BaseButton* obj, engine::Vector2 delta) override;
+    void OnBtnBeginTouch(BaseButton* obj) override;
+    // Opens the pause screen while the game runs, the player lives and no guide step shows.
+    void OnDealBack();
+    // Lets go of the stick and puts it back in its place.
+    void StopJoyOperate();
+    // Refills the sprint endurance; with t > 0 the sprint button cools down for t seconds of real time.
+    void ResetACCDurationTime(float t);
+    void SetQuickCDTime(float t) { m_fQuickRunCDTime = t; }
+    bool IsJoystickHeld() const { return m_bJoystickHeld; }
+    float GetAccRemainTime() const { return _fACCRemainTime; }
 
     void Awake() override;
     void Start() override;
+    void Update() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     static void Register();
@@ -89,7 +125,35 @@ class ControlUI : public UILogic {
     bool m_bSneakKillTutorial = false;
     bool m_bFastRunTutorial = false;
 
+    // Seconds of real time the sprint button is pressed before it sprints instead of rolling.
+    static constexpr float kRollPressTime = 0.35f;
+    static constexpr float kFullAccTime = 15;
+    // Set in the display's template.
+    float m_fRollFrontCDTime = 1;
+    float m_fQuickRunCDTime = 0;
+
   private:
+    // Binds the buttons of the display's tree by name.
+    void BindButtons();
+    // The click gate: level running, player able to act.
+    bool CanOperate() const;
+    // The sneak-kill lesson: only the action button works.
+    static bool IsGuide14Blocking();
+    static bool IsGuideStep(EuGudie step);
+    void OnAttackBtn();
+    void KeyboardControl();
+    void BindStatus();
+    void HideStatusOnShow();
+    void UpdateHealth();
+    void ActiveMonitorAlarm();
+    static float ExpFraction(int curExp, int upNeedExp);
+    engine::Routine ExpBarAnim(int target);
+    engine::Routine UpgradeLevelEffect();
+    engine::Routine HideAlarmAfter(float t);
+    void DrainShades();
+    engine::UISprite* ShadeOf(engine::GameObject* obj) const;
+    PlayerMgr* Player() const;
+
     // Shows the current main step when it belongs to the level in play.
     void ActiveGuide();
     // Hides the buttons whose lesson is still to come.
@@ -120,4 +184,34 @@ class ControlUI : public UILogic {
     engine::Handle<engine::GameObject> _objGuideUseGrenade;
     engine::Handle<engine::GameObject> _objGuideUseHealPackage;
     bool m_bSelectedTargetFlag = true;
+
+    engine::Handle<engine::GameObject> _objSlideScreen;
+    engine::Handle<engine::GameObject> _objAction2;
+    engine::Handle<engine::GameObject> _objPause;
+    engine::Handle<engine::UISprite> m_spriteAttackShade;
+    engine::Handle<engine::UISprite> m_spriteAccShadow;
+    engine::Handle<engine::UISprite> m_spriteMoveTypeShadow;
+    bool m_bJoystickHeld = false;
+    engine::Vector2 m_vtJoystickAxis;
+    bool m_bFillAttackShade = false;
+    float m_fAttackBtnCDTime = 0;
+    float m_fAttackEndTime = 0;
+    bool m_bFilling = false;
+    float _fCDDurationTime = 0;
+    float _fAccBtnCDEndTime = 0;
+    float _fBeginTouchAccTime = 0;
+    float _fACCRemainTime = kFullAccTime;
+    bool _bValidOperateAccBtn = false;
+    float m_fShiftAttackEndTime = 0;
+
+    engine::Handle<engine::UISprite> _spriteHP;
+    engine::Handle<engine::UILabel> _labHP;
+    engine::Handle<engine::UISprite> _spriteEXP;
+    engine::Handle<engine::UILabel> _labExp;
+    engine::Handle<engine::UILabel> _labLevel;
+    engine::Handle<engine::UILabel> _labRemainTime;
+    engine::Handle<engine::UILabel> _labMessagePrompt;
+    engine::Handle<engine::GameObject> m_objMonitorAlarmWidget;
+    int m_iBgWidth = 0;
+    float curPercent = 0;
 };

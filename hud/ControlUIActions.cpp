@@ -1,6 +1,7 @@
 // The display's action button, message line and alarm, as the level's triggers and fixtures use them.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UILabel.h"
 #include "foundation/common/EuAudioType.h"
 #include "hud/ControlUI.h"
 #include "levels/GameMgr.h"
@@ -28,6 +29,10 @@ void ControlUI::ClickActionBtn() {
 void ControlUI::ErrorMessageHint(const std::string& hint) {
     m_strErrorHint = hint;
     engine::Log::Info(hint);
+    if (engine::UILabel* lab = _labMessagePrompt.Get()) {
+        lab->SetText(hint);
+        lab->gameObject()->SetActive(true);
+    }
     StopCoroutine("HideErrorHint");
     StartCoroutine(HideErrorHint(), "HideErrorHint");
 }
@@ -35,14 +40,20 @@ void ControlUI::ErrorMessageHint(const std::string& hint) {
 engine::Routine ControlUI::HideErrorHint() {
     co_await engine::WaitForSeconds(2);
     m_strErrorHint.clear();
+    if (engine::UILabel* lab = _labMessagePrompt.Get()) lab->gameObject()->SetActive(false);
 }
 
 void ControlUI::TriggerMonitorAlarm(float t) {
-    PlayAudio(EuAudioType::eu_trigger_warning);
-    StartCoroutine(CallPolice(t));
+    ActiveMonitorAlarm();
+    StartCoroutine(CallPolice(t), "CallPolice");
 }
 
 engine::Routine ControlUI::CallPolice(float t) {
     co_await engine::WaitForSeconds(t);
     if (GameMgr* mgr = GameMgr::GetInstance()) mgr->SetTriggerMonitor(true);
+}
+
+bool ControlUI::IsAlarmShown() const {
+    engine::GameObject* alarm = m_objMonitorAlarmWidget.Get();
+    return alarm && alarm->activeSelf();
 }

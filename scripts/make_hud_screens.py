@@ -8,6 +8,7 @@
   resources/UI/MiniMapPanel.json              the full-screen map
   resources/UI/FingerGuide.json               the finger pointer at a prop button
   resources/UI/SmallMapPanel.json             the display's minimap (laid into the display's tree)
+  resources/UI/ControlUI.json                 the heads-up display on its 800 x 480 design screen
   resources/Model/SessionDisplay.json         the conversation stage (drawn on layer 21)
 
 Standard library only. Run from anywhere: python3 scripts/make_hud_screens.py
@@ -279,6 +280,108 @@ def finger_guide():
          "method": "EaseInOut"}]}
 
 
+def button(name, pos, bg, size, depth=10, children=()):
+    return node(name, pos, components=[sprite(bg, size, size, depth, GAME_ATLAS), touch()], children=children)
+
+
+def shade(name, size, depth):
+    # A round cool-down cover that empties clockwise.
+    return node(name, components=[sprite("benPaoJianCD", size, size, depth, GAME_ATLAS, spriteType="Filled",
+                                         fillDirection="Radial360", fillAmount=0, alpha=0.7)])
+
+
+def bar(name, pos, width, height, fill, depth):
+    # Left-pinned, so a shorter width empties from the right; the child's width is the full width.
+    return node(name, pos, components=[sprite(fill, width, height, depth + 1, GAME_ATLAS, pivot="Left")],
+                children=[node("Sprite", (0, 0, 0), components=[
+                    sprite("bar_bg", width, height, depth, GAME_ATLAS, pivot="Left", spriteType="Sliced")])])
+
+
+def tool(name, pos):
+    return button(name, pos, "AnJian01", 60, children=[
+        node("Sprite", components=[sprite("Grenade", 28, 34, 11, GAME_ATLAS)]),
+        node("Label", (14, -20, 0), components=[label("x0", 40, 20, 13, 16, alignment="Right")]),
+        node("CDShell", components=[sprite("benPaoJianCD", 60, 60, 12, GAME_ATLAS, spriteType="Filled",
+                                           fillDirection="Radial360", alpha=0.7, enabled=False)]),
+    ])
+
+
+def carried(name, icon, pos):
+    return node(name, pos, children=[
+        node("Icon", components=[sprite(icon, 52, 36, 6, GAME_ATLAS)]),
+        node("Label", (34, -10, 0), components=[label("x1", 40, 20, 7, 16, alignment="Left")]),
+    ])
+
+
+def pickup_prompt(name):
+    return node(name, (0, -140, 0), active=False, children=[
+        node("Icon", components=[sprite("DropProps_yaoShi", 70, 48, 31, GAME_ATLAS)]),
+        node("Label", (60, 0, 0), components=[label("x1", 60, 28, 32, 22, alignment="Left")]),
+    ])
+
+
+def control_ui():
+    # Centre origin, y up: the stick bottom left, attack and action bottom right, status top left,
+    # the clock top centre, the minimap top right and the props down the right edge.
+    full = {"type": "UIWidget", "width": 800, "height": 480, "depth": 0}
+    return screen("ControlUI", 10, "ControlUI", [
+        node("SlideScreen", components=[full, touch()]),
+        node("JoystickArea", (-280, -140, 0), components=[{"type": "UIWidget", "width": 240, "height": 200,
+                                                          "depth": 1}, touch()], children=[
+            node("UIJoystick", (-40, -15, 0), components=[sprite("joystick_bg", 120, 120, 2, GAME_ATLAS)],
+                 children=[node("Thumb", components=[sprite("joystick_thumb", 56, 56, 3, GAME_ATLAS)])]),
+        ]),
+        button("BtnAttack", (320, -160, 0), "AnNiuA", 110, children=[
+            node("Sprite", components=[sprite("Game_QuanTou", 56, 56, 11, GAME_ATLAS)]),
+            node("LabelCount", (0, -38, 0), components=[label("", 80, 22, 13, 18)]),
+            shade("AttackShadow", 110, 12),
+        ]),
+        button("BtnACC", (190, -195, 0), "AnNiuB", 76, children=[
+            node("Icon", components=[sprite("yiDongJiaSu", 40, 40, 11, GAME_ATLAS)]), shade("AccShadow", 76, 12)]),
+        button("BtnShiftAttack", (205, -90, 0), "AnNiuB", 64, children=[
+            node("Icon", components=[sprite("icon_arrow_right", 30, 30, 11, GAME_ATLAS)])]),
+        button("BtnAction", (320, -45, 0), "AnNiuC", 88, children=[
+            node("Sprite", components=[sprite("Game_CiSha", 52, 52, 11, GAME_ATLAS)])]),
+        node("BtnAction2", (230, 10, 0), active=False, components=[sprite("AnNiuC", 88, 88, 10, GAME_ATLAS),
+                                                                     touch()],
+             children=[node("Sprite", components=[sprite("Game_CiSha", 52, 52, 11, GAME_ATLAS)])]),
+        tool("BtnTool1", (365, 60, 0)),
+        tool("BtnTool2", (365, 125, 0)),
+        tool("BtnTool3", (365, 190, 0)),
+        button("SpriteMoveType", (-90, -205, 0), "AnNiuB", 60, children=[
+            node("SpriteMoveIcon", components=[sprite("Game_XingZou", 22, 58, 11, GAME_ATLAS)]),
+            shade("MoveTypeShadow", 60, 12)]),
+        button("BtnPause", (-370, 210, 0), "AnJian01", 44, children=[
+            node("Label", components=[label("II", 40, 30, 11, 22)])]),
+        bar("SpriteHP", (-330, 215, 0), 200, 18, "bar_fill", 4),
+        node("LabelHP", (-230, 215, 0), components=[label("", 120, 20, 7, 16)]),
+        bar("SpriteEXP", (-330, 195, 0), 200, 8, "loading_bar_fill", 4),
+        node("LabelExp", (-230, 182, 0), components=[label("", 120, 16, 7, 12)]),
+        node("LabelLevel", (-105, 215, 0), components=[label("LV.1", 60, 22, 7, 18, alignment="Left")]),
+        node("LabelLeftTime", (0, 212, 0), components=[label("", 140, 36, 7, 28)]),
+        node("MessagePrompt", (0, 0, 0), active=False, components=[
+            label("LEVEL UP!", 420, 36, 40, 24, color="ffd54f")]),
+        node("MonitorAlarm", active=False, components=[
+            sprite("frame_bg", 800, 480, 35, GAME_ATLAS, spriteType="Sliced", color="ff2020"),
+            {"type": "TweenAlpha", "enabled": False, "from": 1, "to": 0.2, "duration": 0.5, "style": "PingPong"}]),
+        node("ContainerNpcDrop", (0, -20, 0), active=False, children=[
+            node("IconDollar", (-70, 0, 0), components=[sprite("huoBi_meiYuan", 28, 28, 30, GAME_ATLAS)]),
+            node("LabelDollarAdd", (-30, 0, 0), components=[label("", 60, 24, 31, 20, alignment="Left")]),
+            node("IconExp", (30, 0, 0), components=[sprite("huoBi_EXP", 28, 28, 30, GAME_ATLAS)]),
+            node("LabelExpAdd", (70, 0, 0), components=[label("", 60, 24, 31, 20, alignment="Left")]),
+        ]),
+        pickup_prompt("PickupPrompt"),
+        pickup_prompt("PickupPrompt2"),
+        carried("PickupTmpMappaper", "DropProps_tuZhi", (-360, 150, 0)),
+        carried("PickupTmpKey", "DropProps_yaoShi", (-360, 110, 0)),
+        carried("PickupTmpAccesscard", "DropProps_menJinKa", (-360, 70, 0)),
+        node("SpriteInteractionOfNPC", active=False, components=[sprite("Game_CiSha", 44, 44, 20, GAME_ATLAS)]),
+        node("SpriteTmpSelectedNPCFlag", active=False, components=[sprite("tiShiDian", 20, 20, 20, GAME_ATLAS)]),
+        node("ShieldOperateWidget", active=False, components=[full | {"depth": 60}, touch()]),
+        {"name": "SmallMapPanel", "template": "UI/SmallMapPanel", "transform": {"position": [270, 170, 0]}},
+    ])
+
+
 def write_json(path, data):
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -295,6 +398,7 @@ def main():
     write_json("UI/FingerGuide", finger_guide())
     write_json("UI/SmallMapPanel", small_map_panel())
     write_json("UI/LevelInfoPanel", level_info_popup())
+    write_json("UI/ControlUI", control_ui())
     write_json("Model/SessionDisplay", session_stage())
 
 

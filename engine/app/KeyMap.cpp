@@ -9,9 +9,18 @@
 namespace engine {
 
 KeyMap::KeyMap() {
-    map_ = {{"W", "stick-up"},    {"S", "stick-down"},    {"A", "stick-left"},    {"D", "stick-right"},
-            {"Up", "stick-up"},   {"Down", "stick-down"}, {"Left", "stick-left"}, {"Right", "stick-right"},
-            {"Escape", "escape"}, {"Return", "return"},   {"Space", "space"},     {"F11", "f11"}};
+    map_ = {{"W", "w"},
+            {"S", "s"},
+            {"A", "a"},
+            {"D", "d"},
+            {"Up", "stick-up"},
+            {"Down", "stick-down"},
+            {"Left", "stick-left"},
+            {"Right", "stick-right"},
+            {"Escape", "escape"},
+            {"Return", "return"},
+            {"Space", "space"},
+            {"F11", "f11"}};
 }
 
 void KeyMap::LoadFile(const std::string& file) {

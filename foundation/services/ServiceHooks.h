@@ -7,8 +7,8 @@
 struct ServiceHooks {
     // `PlayerMgr.SaveData()`, set while a player exists (focus loss).
     static inline ActionDelegate g_actSavePlayerData;
-    // `ControlUI.OnDealBack()`, set while the heads-up display exists; it does nothing unless the player is
-    // alive (focus regained on Android with the heads-up display on top).
+    // `ControlUI.OnDealBack()`, set while the heads-up display exists (focus regained on Android with the
+    // heads-up display on top); the display itself checks that the player lives.
     static inline ActionDelegate g_actDealBack;
     // `VideoAdRewardMgr.NotifyChangeBtnState()`, set while the video-bonus manager exists.
     static inline ActionDelegate g_actNotifyChangeBtnState;

@@ -25,9 +25,19 @@ TEST(KeyMap, BadEntriesAreLoggedAndTheDefaultsStay) {
     int dx = 0, dy = 0;
     EXPECT_TRUE(map.StickDirection("I", dx, dy));
     EXPECT_EQ(dy, 1);
-    EXPECT_TRUE(map.StickDirection("W", dx, dy)) << "an unknown stick direction keeps the default";
-    EXPECT_EQ(dy, 1);
+    EXPECT_EQ(map.Lookup("W"), engine::KeyCode::W) << "an unknown stick direction keeps the default";
     for (const char* key : {"W", "E", "R"})
         EXPECT_TRUE(log.Contains(std::string("unknown game key for ") + key)) << key;
     engine::Log::SetEcho(true);
+}
+
+// W/A/S/D reach the game as keys only, so the display moves the player once, not the stick as well.
+TEST(KeyMap, MoveKeysAreKeysAndTheArrowsDriveTheStick) {
+    engine::KeyMap map;
+    int dx = 0, dy = 0;
+    for (const char* key : {"W", "A", "S", "D"}) EXPECT_FALSE(map.StickDirection(key, dx, dy)) << key;
+    EXPECT_EQ(map.Lookup("A"), engine::KeyCode::A);
+    EXPECT_EQ(map.Lookup("R"), engine::KeyCode::R);
+    EXPECT_TRUE(map.StickDirection("Left", dx, dy));
+    EXPECT_EQ(dx, -1);
 }

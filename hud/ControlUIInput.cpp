@@ -1,0 +1,281 @@
+// The display's buttons and keys: binding, the touch handlers, the stick, the cool-downs and pause.
+#include <algorithm>
+
+#include "characters/camera/CameraFollow.h"
+#include "characters/player/PlayerMgr.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UISprite.h"
+#include "foundation/common/EuAudioType.h"
+#include "foundation/screens/BaseButton.h"
+#include "foundation/screens/UIMgr.h"
+#include "foundation/screens/UISign.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "hud/ControlUI.h"
+#include "levels/GameMgr.h"
+
+namespace {
+
+const engine::Vector3 kJoystickHome{-40, -15, 0};
+
+bool IsRunning() {
+    GameMgr* mgr = GameMgr::GetInstance();
+    return mgr && mgr->m_euGameState == EuGameState::eu_running;
+}
+
+bool IsPausedOrEnded() {
+    GameMgr* mgr = GameMgr::GetInstance();
+    return mgr && (mgr->m_euGameState == EuGameState::eu_pause || mgr->m_euGameState == EuGameState::eu_end);
+}
+
+engine::GameObject* Child(engine::Transform* root, std::string_view name) {
+    engine::Transform* t = root->FindDeep(name);
+    return t ? t->gameObject() : nullptr;
+}
+
+engine::GameObject* DirectChild(engine::Transform* root, std::string_view name) {
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::Transform* t = root->GetChild(i);
+        if (t->gameObject()->name() == name) return t->gameObject();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ControlUI::BindButtons() {
+    engine::Transform* root = transform();
+    struct Row {
+        const char* name;
+        int sign;
+        bool tween;
+    };
+    static constexpr Row kButtons[] = {
+        {"SlideScreen", UISign::CONTROL_UI_CHANGE_VIEW, false},
+        {"BtnAttack", UISign::CONTROL_UI_ATTACK, true},
+        {"BtnACC", UISign::CONTROL_UI_ACC, true},
+        {"JoystickArea", UISign::CONTROL_UI_JOYSTICKAREA, false},
+        {"BtnShiftAttack", UISign::CONTROL_UI_SHIFT_ATTACK, true},
+        {"BtnAction", UISign::CONTROL_UI_ACTION, true},
+        {"BtnAction2", UISign::CONTROL_UI_ACTION2, true},
+        {"BtnTool1", UISign::CONTROL_UI_TOOL1, true},
+        {"BtnTool2", UISign::CONTROL_UI_TOOL2, true},
+        {"BtnTool3", UISign::CONTROL_UI_TOOL3, true},
+        {"SpriteMoveType", UISign::CONTROL_UI_MOVE_TYPE, true},
+        {"BtnPause", UISign::CONTROL_UI_BTN_PAUSE, true},
+    };
+    for (const Row& row : kButtons)
+        if (engine::GameObject* obj = DirectChild(root, row.name)) InitBtnObject(obj, row.sign, row.tween);
+    _objSlideScreen = DirectChild(root, "SlideScreen");
+    _objAction2 = DirectChild(root, "BtnAction2");
+    _objPause = DirectChild(root, "BtnPause");
+    m_spriteAttackShade = ShadeOf(Child(root, "AttackShadow"));
+    m_spriteAccShadow = ShadeOf(Child(root, "AccShadow"));
+    m_spriteMoveTypeShadow = ShadeOf(Child(root, "MoveTypeShadow"));
+    for (engine::UISprite* shade :
+         {m_spriteAttackShade.Get(), m_spriteAccShadow.Get(), m_spriteMoveTypeShadow.Get()})
+        if (shade) shade->SetFillAmount(0);
+    _fACCRemainTime = kFullAccTime;
+}
+
+engine::UISprite* ControlUI::ShadeOf(engine::GameObject* obj) const {
+    return obj ? obj->GetComponent<engine::UISprite>() : nullptr;
+}
+
+PlayerMgr* ControlUI::Player() const {
+    return PlayerMgr::GetInstance();
+}
+
+bool ControlUI::IsGuideStep(EuGudie step) {
+    GameDataMgr* data = GameDataMgr::GetInstance();
+    GuideProgressMgr* guides = GuideProgressMgr::GetInstance();
+    return data && guides && !data->IsFinishedTutorial() && guides->GetCurGuide() == step;
+}
+
+bool ControlUI::IsGuide14Blocking() {
+    return IsGuideStep(EuGudie::eu_sneak_kill_control_ui);
+}
+
+bool ControlUI::CanOperate() const {
+    if (IsPausedOrEnded()) return false;
+    PlayerMgr* player = Player();
+    if (player && player->GetHP() <= 0) return false;
+    return true;
+}
+
+void ControlUI::OnBtnClick(BaseButton* obj) {
+    if (!CanOperate()) return;
+    const float now = engine::Time::realtimeSinceStartup();
+    switch (obj->m_iSign) {
+        case UISign::CONTROL_UI_ATTACK:
+            if (!IsGuide14Blocking()) OnAttackBtn();
+            break;
+        case UISign::CONTROL_UI_ACC:
+            if (IsGuide14Blocking() || now <= _fAccBtnCDEndTime ||
+                now - _fBeginTouchAccTime >= kRollPressTime)
+                break;
+            if (IsGuideStep(EuGudie::eu_both_joystick_fastrun_control_ui)) EndGuide();
+            // The roll itself belongs to the player; the button's cool-down starts once it rolls.
+            _bValidOperateAccBtn = true;
+            ResetACCDurationTime(m_fRollFrontCDTime);
+            break;
+        case UISign::CONTROL_UI_SHIFT_ATTACK:
+            if (IsGuide14Blocking() || engine::Time::time() <= m_fShiftAttackEndTime) break;
+            PlayAudio(EuAudioType::eu_click_btn);
+            m_bShowShiftAttackTypeGuide = false;
+            break;
+        case UISign::CONTROL_UI_ACTION:
+            ClickActionBtn();
+            break;
+        case UISign::CONTROL_UI_MOVE_TYPE:
+            if (IsGuide14Blocking()) break;
+            if (IsGuideStep(EuGudie::eu_sneak_move_control_ui)) EndGuide();
+            PlayAudio(EuAudioType::eu_click_btn);
+            break;
+        case UISign::CONTROL_UI_BTN_PAUSE:
+            PlayAudio(EuAudioType::eu_click_btn);
+            OnDealBack();
+            break;
+        default:
+            break;
+    }
+}
+
+void ControlUI::OnAttackBtn() {
+    const float now = engine::Time::realtimeSinceStartup();
+    if (now > m_fAttackEndTime) {
+        // The player's attack gives the cool-down; until it does, the button opens again at once.
+        float d = 0;
+        m_fAttackEndTime = now + d;
+        m_fAttackBtnCDTime = d;
+        if (d > 0) {
+            m_bFillAttackShade = true;
+            if (engine::UISprite* shade = m_spriteAttackShade.Get()) shade->SetFillAmount(1);
+        }
+    }
+    if (IsGuideStep(EuGudie::eu_melee_attack_control_ui)) EndGuide();
+}
+
+void ControlUI::OnBtnTouch(BaseButton* obj) {
+    if (!CanOperate()) return;
+    const float now = engine::Time::realtimeSinceStartup();
+    if (obj->m_iSign == UISign::CONTROL_UI_ATTACK) {
+        if (!IsGuide14Blocking()) OnAttackBtn();
+    } else if (obj->m_iSign == UISign::CONTROL_UI_ACC) {
+        if (IsGuide14Blocking() || now <= _fAccBtnCDEndTime || now - _fBeginTouchAccTime <= kRollPressTime)
+            return;
+        _fACCRemainTime -= engine::Time::deltaTime();
+        if (_fACCRemainTime <= 0) return;
+        if (IsGuideStep(EuGudie::eu_both_joystick_fastrun_control_ui)) EndGuide();
+        _bValidOperateAccBtn = true;
+    }
+}
+
+void ControlUI::OnBtnBeginTouch(BaseButton* obj) {
+    if (obj->m_iSign == UISign::CONTROL_UI_JOYSTICKAREA) {
+        if (m_bActiveChangeViewGuide) return;
+        m_bJoystickHeld = true;
+        m_vtJoystickAxis = {};
+        if (IsGuideStep(EuGudie::eu_joystick_control_ui)) EndGuide();
+    } else if (obj->m_iSign == UISign::CONTROL_UI_ACC) {
+        _bValidOperateAccBtn = false;
+        _fBeginTouchAccTime = engine::Time::realtimeSinceStartup();
+    }
+}
+
+void ControlUI::OnBtnLeave(BaseButton* obj) {
+    CameraFollow* camera = CameraFollow::GetInstance();
+    switch (obj->m_iSign) {
+        case UISign::CONTROL_UI_CHANGE_VIEW:
+            if (camera) camera->StopChangeView();
+            break;
+        case UISign::CONTROL_UI_ATTACK:
+            if (camera) camera->StopShake();
+            break;
+        case UISign::CONTROL_UI_ACC:
+            if (engine::Time::realtimeSinceStartup() - _fBeginTouchAccTime > kRollPressTime &&
+                _bValidOperateAccBtn)
+                ResetACCDurationTime(m_fQuickRunCDTime);
+            break;
+        case UISign::CONTROL_UI_JOYSTICKAREA:
+            StopJoyOperate();
+            break;
+        default:
+            break;
+    }
+}
+
+void ControlUI::OnBtnDrag(BaseButton* obj, engine::Vector2 delta) {
+    if (!IsRunning()) return;
+    if (obj->m_iSign == UISign::CONTROL_UI_JOYSTICKAREA) {
+        // The stick leans by the drag, a full lean at 60 UI units.
+        m_vtJoystickAxis.x = std::clamp(m_vtJoystickAxis.x + delta.x / 60.0f, -1.0f, 1.0f);
+        m_vtJoystickAxis.y = std::clamp(m_vtJoystickAxis.y + delta.y / 60.0f, -1.0f, 1.0f);
+    } else if (obj->m_iSign == UISign::CONTROL_UI_CHANGE_VIEW) {
+        if (engine::Input::touchCount() >= 2 && !m_bJoystickHeld) return;  // a pinch, not a look
+        if (CameraFollow* camera = CameraFollow::GetInstance()) camera->ChangeView(delta.x, delta.y);
+        if (IsGuideStep(EuGudie::eu_changeview_control_ui)) {
+            EndGuide();
+            m_bActiveChangeViewGuide = false;
+        }
+    }
+}
+
+void ControlUI::StopJoyOperate() {
+    m_bJoystickHeld = false;
+    m_vtJoystickAxis = {};
+    if (engine::GameObject* stick = _objJoystick.Get()) stick->transform()->SetLocalPosition(kJoystickHome);
+}
+
+void ControlUI::ResetACCDurationTime(float t) {
+    _fACCRemainTime = kFullAccTime;
+    if (t <= 0) return;
+    m_bFilling = true;
+    _fCDDurationTime = t;
+    if (engine::UISprite* shade = m_spriteAccShadow.Get()) {
+        shade->SetEnabled(true);
+        shade->SetFillAmount(1);
+    }
+    _fAccBtnCDEndTime = engine::Time::realtimeSinceStartup() + t;
+}
+
+void ControlUI::OnDealBack() {
+    if (m_bShowGuide || !IsRunning()) return;
+    PlayerMgr* player = Player();
+    if (player && player->GetHP() <= 0) return;
+    if (UIMgr* ui = UIMgr::GetInstance()) ui->ActivePauseUI();
+}
+
+void ControlUI::KeyboardControl() {
+    using engine::Input;
+    using engine::KeyCode;
+    float x = Input::GetKey(KeyCode::A) ? -1.0f : Input::GetKey(KeyCode::D) ? 1.0f : 0.0f;
+    float y = Input::GetKey(KeyCode::W) ? 1.0f : Input::GetKey(KeyCode::S) ? -1.0f : 0.0f;
+    (void)x;
+    (void)y;
+}
+
+void ControlUI::DrainShades() {
+    const float dt = engine::Time::deltaTime();
+    auto drain = [dt](bool& running, float length, engine::UISprite* shade) {
+        if (!running) return;
+        float fill = shade ? shade->fillAmount() : 0;
+        fill = length > 0 ? fill - dt / length : 0;
+        if (fill <= 0) {
+            fill = 0;
+            running = false;
+        }
+        if (shade) shade->SetFillAmount(fill);
+    };
+    drain(m_bFilling, _fCDDurationTime, m_spriteAccShadow.Get());
+    drain(m_bFillAttackShade, m_fAttackBtnCDTime, m_spriteAttackShade.Get());
+}
+
+void ControlUI::Update() {
+    if (InputAndroidEscape()) OnDealBack();
+    KeyboardControl();
+    DrainShades();
+    UpdateHealth();
+}

@@ -1,0 +1,164 @@
+// The display's status: health, experience and level, the evil value, the message line and the alarm.
+#include <algorithm>
+#include <string>
+
+#include "characters/player/PlayerMgr.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "hud/ControlUI.h"
+#include "levels/GameMgr.h"
+
+namespace {
+
+template <typename T>
+T* Part(engine::Transform* root, std::string_view name) {
+    engine::Transform* t = root->FindDeep(name);
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+engine::GameObject* Object(engine::Transform* root, std::string_view name) {
+    engine::Transform* t = root->FindDeep(name);
+    return t ? t->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void ControlUI::BindStatus() {
+    engine::Transform* root = transform();
+    _spriteHP = Part<engine::UISprite>(root, "SpriteHP");
+    _labHP = Part<engine::UILabel>(root, "LabelHP");
+    _spriteEXP = Part<engine::UISprite>(root, "SpriteEXP");
+    _labExp = Part<engine::UILabel>(root, "LabelExp");
+    _labLevel = Part<engine::UILabel>(root, "LabelLevel");
+    _labRemainTime = Part<engine::UILabel>(root, "LabelLeftTime");
+    _labMessagePrompt = Part<engine::UILabel>(root, "MessagePrompt");
+    m_objMonitorAlarmWidget = Object(root, "MonitorAlarm");
+    if (engine::Transform* hp = root->FindDeep("SpriteHP"))
+        if (engine::Transform* bg = hp->FindDeep("Sprite"))
+            if (auto* sprite = bg->gameObject()->GetComponent<engine::UISprite>())
+                m_iBgWidth = sprite->width();
+    if (engine::UILabel* lab = _labLevel.Get())
+        if (GameDataMgr* data = GameDataMgr::GetInstance())
+            lab->SetText("LV." + std::to_string(data->GetPlayerLevel()));
+}
+
+void ControlUI::HideStatusOnShow() {
+    if (engine::GameObject* alarm = m_objMonitorAlarmWidget.Get()) alarm->SetActive(false);
+    if (engine::UILabel* lab = _labMessagePrompt.Get()) lab->gameObject()->SetActive(false);
+}
+
+void ControlUI::UpdateHealth() {
+    PlayerMgr* player = PlayerMgr::GetInstance();
+    if (!player) return;
+    if (engine::UILabel* lab = _labHP.Get()) lab->SetText(std::to_string(static_cast<int>(player->GetHP())));
+    if (player->m_fFullHP <= 0) return;
+    const float target = engine::Mathf::Clamp01(player->GetHP() / player->m_fFullHP);
+    curPercent = curPercent + (target - curPercent) * std::min(1.0f, engine::Time::deltaTime() * 4);
+    if (engine::UISprite* bar = _spriteHP.Get()) {
+        bar->SetEnabled(curPercent >= 0.001f);
+        bar->SetWidth(static_cast<int>(curPercent * m_iBgWidth));
+    }
+}
+
+float ControlUI::ExpFraction(int curExp, int upNeedExp) {
+    // Nothing more to gain counts as a full bar; whole numbers would truncate every gain to 0.
+    if (upNeedExp <= 0) return 1;
+    return static_cast<float>(curExp) / static_cast<float>(upNeedExp);
+}
+
+void ControlUI::ShowExp(int curExp, int upNeedExp) {
+    if (engine::UILabel* lab = _labExp.Get()) lab->SetText(std::to_string(curExp));
+    if (engine::UISprite* bar = _spriteEXP.Get())
+        bar->SetWidth(static_cast<int>(engine::Mathf::Clamp01(ExpFraction(curExp, upNeedExp)) * m_iBgWidth));
+}
+
+void ControlUI::UpdateExp(int curExp, int upNeedExp) {
+    if (!gameObject()->activeInHierarchy()) return;
+    if (engine::UILabel* lab = _labExp.Get()) lab->SetText(std::to_string(curExp));
+    StartCoroutine(ExpBarAnim(static_cast<int>(ExpFraction(curExp, upNeedExp) * m_iBgWidth)));
+}
+
+engine::Routine ControlUI::ExpBarAnim(int target) {
+    engine::UISprite* bar = _spriteEXP.Get();
+    if (!bar) co_return;
+    const int w0 = bar->width();
+    for (float p = 0;;) {
+        co_await engine::NextFrame();
+        if (!_spriteEXP.Get()) co_return;
+        p += engine::Time::deltaTime();
+        if (p >= 1) break;
+        bar->SetWidth(static_cast<int>((1 - p) * w0 + p * target));
+    }
+    bar->SetWidth(target);
+}
+
+void ControlUI::ShowUpgradeLevelEffect() {
+    StartCoroutine(UpgradeLevelEffect());
+}
+
+engine::Routine ControlUI::UpgradeLevelEffect() {
+    engine::UILabel* message = _labMessagePrompt.Get();
+    if (message) {
+        message->transform()->SetLocalPosition({0, 0, 0});
+        message->gameObject()->SetActive(true);
+        // Rises by 50 over the effect's first 0.4 s.
+    }
+    engine::UILabel* level = _labLevel.Get();
+    engine::Vector3 scale{1, 1, 1};
+    if (level) {
+        if (GameDataMgr* data = GameDataMgr::GetInstance())
+            level->SetText("LV." + std::to_string(data->GetPlayerLevel()));
+        scale = level->transform()->localScale();
+        level->transform()->SetLocalScale(scale * 1.5f);
+    }
+    for (float t = 0; t < 0.25f; t += engine::Time::deltaTime()) {
+        if (message && _labMessagePrompt.Get())
+            message->transform()->SetLocalPosition({0, 50 * std::min(1.0f, t / 0.4f), 0});
+        co_await engine::NextFrame();
+    }
+    if (_labLevel.Get()) level->transform()->SetLocalScale(scale);
+    co_await engine::WaitForSeconds(0.25f);
+    if (_labMessagePrompt.Get()) message->gameObject()->SetActive(false);
+}
+
+void ControlUI::UpdateSurviveModeEvilValue(int evilValue) {
+    if (engine::UILabel* lab = _labRemainTime.Get()) lab->SetText(std::to_string(evilValue));
+}
+
+void ControlUI::ActiveMonitorAlarm() {
+    if (engine::GameObject* alarm = m_objMonitorAlarmWidget.Get()) {
+        alarm->SetActive(true);
+        if (auto* tween = alarm->GetComponent<engine::UITweener>()) {
+            tween->ResetToBeginning();
+            tween->PlayForward();
+        }
+    }
+    PlayAudio(EuAudioType::eu_trigger_warning);
+}
+
+void ControlUI::HideMonitorAlarmWidget() {
+    if (engine::GameObject* alarm = m_objMonitorAlarmWidget.Get()) alarm->SetActive(false);
+    StopAudio(EuAudioType::eu_trigger_warning);
+}
+
+void ControlUI::ShowErrorHint(float t) {
+    ActiveMonitorAlarm();
+    StartCoroutine(HideAlarmAfter(t));
+}
+
+engine::Routine ControlUI::HideAlarmAfter(float t) {
+    co_await engine::WaitForSeconds(t);
+    HideMonitorAlarmWidget();
+}
+
+void ControlUI::Revive() {
+    // The revive has cleared the alarm; a police call still pending would bring it straight back.
+    StopCoroutine("CallPolice");
+    HideMonitorAlarmWidget();
+}

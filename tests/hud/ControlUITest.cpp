@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Prefs.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "foundation/screens/UIMgr.h"
+#include "foundation/services/ServiceHooks.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GuideProgressMgr.h"
+#include "hud/ControlUI.h"
+#include "levels/GameMgr.h"
+#include "support/GameFixture.h"
+
+// A running level with the shipped display on top and the tutorial behind the player.
+class ControlUITest : public GameTest {
+  protected:
+    static constexpr const char* kHud = "UIRoot/ControlUI(Clone)";
+
+    void SetUp() override {
+        GameTest::SetUp();
+        ASSERT_TRUE(engine::Prefs::Open(UseDataFolder() / "prefs.json"));
+        GuideProgressMgr::ResetInstance();
+        GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 1;
+        MakeUIRoot();
+        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
+        level->m_euGameState = EuGameState::eu_running;
+        mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
+        mgr->ActiveControlUI();
+        Frame();
+        hud = ControlUI::GetInstance();
+        ASSERT_NE(hud, nullptr);
+    }
+    void TearDown() override {
+        GuideProgressMgr::ResetInstance();
+        GameTest::TearDown();
+    }
+    static std::string Path(const std::string& child) { return std::string(kHud) + "/" + child; }
+    static float Fill(const std::string& shade) {
+        return Find(Path(shade))->GetComponent<engine::UISprite>()->fillAmount();
+    }
+    static void Pointer(const std::string& child, engine::PointerAction action) {
+        std::string why;
+        ASSERT_TRUE(engine::ScriptHooks::Pointer(Find(Path(child)), action, {}, &why)) << why;
+    }
+
+    GameMgr* level = nullptr;
+    UIMgr* mgr = nullptr;
+    ControlUI* hud = nullptr;
+};
+
+// A tap on the sprint button rolls and cools the button down; it is refused while the level is paused
+// or has ended and while the sneak-kill lesson runs.
+TEST_F(ControlUITest, SprintTapRollsOnlyWhileTheLevelRunsFreely) {
+    struct Case {
+        const char* name;
+        std::function<void(ControlUITest&)> setup;
+        bool rolls;
+    };
+    const Case cases[] = {
+        {"running", [](ControlUITest&) {}, true},
+        {"paused", [](ControlUITest& t) { t.level->m_euGameState = EuGameState::eu_pause; }, false},
+        {"ended", [](ControlUITest& t) { t.level->m_euGameState = EuGameState::eu_end; }, false},
+        {"sneak-kill lesson",
+         [](ControlUITest&) {
+             GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 0;
+             GuideProgressMgr::GetInstance()->SetCurGuide(
+                 GuideProgressMgr::EuGudie::eu_sneak_kill_control_ui);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.setup(*this);
+        Tap(Path("BtnACC"));
+        EXPECT_EQ(Fill("AccShadow") > 0.5f, c.rolls);
+    }
+}
+
+// In the roll's cool-down a second tap does not start it again; once the shade has drained, it does.
+TEST_F(ControlUITest, SprintTapInItsCoolDownIsRefused) {
+    hud->m_fRollFrontCDTime = 1;
+    Tap(Path("BtnACC"));
+    Seconds(0.5f);
+    const float drained = Fill("AccShadow");
+    EXPECT_LT(drained, 0.7f);
+    Tap(Path("BtnACC"));
+    EXPECT_LT(Fill("AccShadow"), drained);
+    Seconds(1);
+    EXPECT_EQ(Fill("AccShadow"), 0);
+    Tap(Path("BtnACC"));
+    EXPECT_GT(Fill("AccShadow"), 0.9f) << "open again after its cool-down";
+}
+
+// Holding the sprint button longer than a roll's press sprints: endurance drains while held, and the
+// release refills it and starts the sprint cool-down.
+TEST_F(ControlUITest, HeldSprintButtonDrainsEnduranceAndItsReleaseCoolsDown) {
+    hud->SetQuickCDTime(2);
+    Pointer("BtnACC", engine::PointerAction::Press);
+    Seconds(1);
+    EXPECT_LT(hud->GetAccRemainTime(), ControlUI::kFullAccTime - 0.4f);
+    EXPECT_EQ(Fill("AccShadow"), 0) << "no roll on a long press";
+    Pointer("BtnACC", engine::PointerAction::Release);
+    Frames(2);
+    EXPECT_EQ(hud->GetAccRemainTime(), ControlUI::kFullAccTime);
+    EXPECT_GT(Fill("AccShadow"), 0.9f);
+}
+
+// Pause by its button, by the back key and by the focus coming back; never while a guide step shows
+// or the level does not run.
+TEST_F(ControlUITest, PauseOpensOnlyWhileTheLevelRunsWithoutAGuide) {
+    Tap(Path("BtnPause"));
+    EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_pause_ui);
+    EXPECT_EQ(level->m_euGameState, EuGameState::eu_pause);
+    mgr->InactivePauseUI();
+    Frame();
+    ASSERT_EQ(mgr->m_euTopUI, EuUIType::eu_control_ui);
+
+    BackKey();
+    EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_pause_ui);
+    mgr->InactivePauseUI();
+    Frame();
+
+    hud->m_bShowGuide = true;
+    BackKey();
+    ASSERT_TRUE(ServiceHooks::g_actDealBack);
+    ServiceHooks::g_actDealBack();
+    EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_control_ui) << "a guide step shows";
+    hud->m_bShowGuide = false;
+
+    level->m_euGameState = EuGameState::eu_end;
+    Tap(Path("BtnPause"));
+    EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_control_ui) << "the level has ended";
+
+    level->m_euGameState = EuGameState::eu_running;
+    ServiceHooks::g_actDealBack();
+    EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_pause_ui) << "focus regained";
+}
+
+// The stick is held from a touch on its area until the finger lifts, and then goes back home.
+TEST_F(ControlUITest, JoystickAreaHoldsTheStickUntilReleased) {
+    Pointer("JoystickArea", engine::PointerAction::Press);
+    Frames(2);
+    EXPECT_TRUE(hud->IsJoystickHeld());
+    Pointer("JoystickArea", engine::PointerAction::Release);
+    Frames(2);
+    EXPECT_FALSE(hud->IsJoystickHeld());
+    EXPECT_EQ(Find(Path("JoystickArea/UIJoystick"))->transform()->localPosition(),
+              engine::Vector3(-40, -15, 0));
+}
+
+// The experience bar: clamped at once, gliding for a second on a gain, full when nothing more is
+// needed, and a gain while the display is hidden changes nothing.
+TEST_F(ControlUITest, ExperienceBarShowsTheFractionOfTheNeededExperience) {
+    auto* bar = Find(Path("SpriteEXP"))->GetComponent<engine::UISprite>();
+    auto* label = Find(Path("LabelExp"))->GetComponent<engine::UILabel>();
+    const int full = hud->GetBarWidth();
+    ASSERT_GT(full, 0);
+    struct Case {
+        int cur, need, width;
+    };
+    for (const Case& c :
+         {Case{50, 200, full / 4}, Case{300, 200, full}, Case{0, 0, full}, Case{7, -3, full}}) {
+        hud->ShowExp(c.cur, c.need);
+        EXPECT_EQ(bar->width(), c.width) << c.cur << " of " << c.need;
+    }
+    hud->ShowExp(0, 100);
+    hud->UpdateExp(50, 100);
+    EXPECT_EQ(label->text(), "50");
+    Seconds(0.5f);
+    EXPECT_GT(bar->width(), 0);
+    EXPECT_LT(bar->width(), full / 2);
+    Seconds(0.6f);
+    EXPECT_EQ(bar->width(), full / 2);
+
+    hud->gameObject()->SetActive(false);
+    hud->UpdateExp(90, 100);
+    EXPECT_EQ(label->text(), "50");
+}
+
+// The alarm shows at once and calls the police later; an error hint takes it down without the
+// police; a revive drops a police call still pending.
+TEST_F(ControlUITest, AlarmCallsThePoliceUnlessARevivesClearsIt) {
+    hud->ShowErrorHint(1);
+    EXPECT_TRUE(hud->IsAlarmShown());
+    Seconds(1.2f);
+    EXPECT_FALSE(hud->IsAlarmShown());
+    EXPECT_FALSE(level->GetTriggerMonitor());
+
+    hud->TriggerMonitorAlarm(2);
+    hud->ShowErrorHint(0.5f);
+    Seconds(1);
+    EXPECT_FALSE(hud->IsAlarmShown()) << "the hint's own time took it down";
+    Seconds(1.2f);
+    EXPECT_TRUE(level->GetTriggerMonitor()) << "the alarm's police call still comes";
+
+    level->SetTriggerMonitor(false);
+    hud->TriggerMonitorAlarm(2);
+    Seconds(0.5f);
+    hud->Revive();
+    Seconds(2);
+    EXPECT_FALSE(hud->IsAlarmShown());
+    EXPECT_FALSE(level->GetTriggerMonitor());
+}
+
+// A door's refusal shows on the message line for two seconds.
+TEST_F(ControlUITest, ErrorMessageShowsOnTheMessageLineForTwoSeconds) {
+    engine::GameObject* line = Find(Path("MessagePrompt"));
+    EXPECT_FALSE(line->activeSelf());
+    hud->ErrorMessageHint("You need a key");
+    EXPECT_TRUE(line->activeSelf());
+    EXPECT_EQ(line->GetComponent<engine::UILabel>()->text(), "You need a key");
+    Seconds(2.2f);
+    EXPECT_FALSE(line->activeSelf());
+}
