@@ -1,11 +1,35 @@
 #pragma once
-// Stands in for the failed screen until its own issue builds it: a screen of its type that the manager can
-// open and close, and nothing more.
+// Closes a lost story level: counts the failure, shows the failed-screen tutorial step once per
+// install and offers the ways back: restart, a survival run, or the menu scene on a chosen screen.
+// The template decides which of the buttons there are.
+#include "engine/core/Handle.h"
 #include "engine/core/TypeRegistry.h"
+#include "foundation/flow/EuScene.h"
 #include "foundation/screens/UILogic.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
 
 class FailedUI : public UILogic {
   public:
-    void Awake() override { m_euUIType = EuUIType::eu_failed_ui; }
-    static void Register() { engine::TypeBuilder<FailedUI>("FailedUI").Base<UILogic>(); }
+    engine::Handle<engine::GameObject> m_objUpgradeBtn;
+    bool m_bShowGuide = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnBtnClick(BaseButton* obj) override;
+    // Enters the chosen scene; nothing while no choice was made.
+    void DelayEnterUIScene();
+
+    static void Register();
+
+  private:
+    void EndGuide();
+    // One leaving choice per screen: the first disables every other, so no two scene changes are
+    // scheduled and no level is entered twice.
+    bool TakeLeavingChoice();
+
+    EuScene _euTargetScene = EuScene::eu_default;
+    bool m_bLeaving = false;
 };

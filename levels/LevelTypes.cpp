@@ -13,6 +13,8 @@
 #include "levels/ThreadItem.h"
 #include "levels/TrimThreadGame.h"
 #include "levels/UnLockUI.h"
+#include "levels/cards/CardItem.h"
+#include "levels/cards/CardSprite.h"
 #include "levels/pickups/BaseDropItem.h"
 #include "levels/pickups/DropAccessCard.h"
 #include "levels/pickups/DropBulletBox.h"
@@ -41,6 +43,8 @@
 
 void RegisterLevelTypes() {
     GameMgr::Register();
+    CardItem::Register();
+    CardSprite::Register();
     BaseSmallGame::Register();
     PuzzleGame::Register();
     DragDropPuzzleTexture::Register();

@@ -1,0 +1,107 @@
+#include "hud/ReviveUI.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UILabel.h"
+#include "foundation/common/EuLevelMode.h"
+#include "foundation/screens/BaseButton.h"
+#include "foundation/screens/UIMgr.h"
+#include "foundation/screens/UISign.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "levels/GameMgr.h"
+#include "menus/ShopUI.h"
+
+namespace {
+
+template <typename T>
+T* Descendant(engine::Transform* root, std::string_view name) {
+    engine::Transform* t = root->FindDeep(name);
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+constexpr int REVIVE_PRICE_STEP = 10;
+constexpr int COUNTDOWN_SECONDS = 3;
+
+}  // namespace
+
+void ReviveUI::Awake() {
+    m_euUIType = EuUIType::eu_revive_ui;
+    m_euBackUI = EuUIType::eu_control_ui;
+    engine::Transform* root = transform();
+    _labRemainTime = Descendant<engine::UILabel>(root, "LabelRemainTime");
+    _labCostCount = Descendant<engine::UILabel>(root, "LabelReviveCostCount");
+    trsCircle = root->FindDeep("SpriteCircle");
+    if (engine::Transform* t = root->FindDeep("SpriteBtnRevive"))
+        InitBtnObject(t->gameObject(), UISign::REVIVE_UI_REVIVE, true);
+}
+
+void ReviveUI::OnEnable() {
+    UILogic::OnEnable();
+    if (m_bRunning) return;
+    m_bRunning = true;
+    m_oCountDown = StartCoroutine(CountDown());
+}
+
+// Hiding the offer ends its countdown; the price stays for the next offer.
+void ReviveUI::OnDisable() {
+    if (m_oCountDown.valid()) StopCoroutine(m_oCountDown);
+    m_oCountDown = {};
+    m_bRunning = false;
+    UILogic::OnDisable();
+}
+
+engine::Routine ReviveUI::CountDown() {
+    m_iCostCount += REVIVE_PRICE_STEP;
+    if (engine::UILabel* lab = _labCostCount.Get()) lab->SetText(std::to_string(m_iCostCount));
+    for (int i = COUNTDOWN_SECONDS; i > 0; --i) {
+        if (engine::UILabel* lab = _labRemainTime.Get()) lab->SetText(std::to_string(i));
+        float p = 0;
+        while (p < 1) {
+            // The shop on top holds the digit and the ring.
+            UIMgr* mgr = UIMgr::GetInstance();
+            if (!mgr || mgr->m_euTopUI == EuUIType::eu_revive_ui) {
+                p += engine::Time::deltaTime();
+                if (p > 1) p = 1;
+                if (engine::Transform* ring = trsCircle.Get()) ring->SetLocalEulerAngles({0, 0, p * 360.0f});
+            }
+            co_await engine::NextFrame();
+        }
+    }
+    m_bRunning = false;
+    m_oCountDown = {};
+    if (UIMgr* mgr = UIMgr::GetInstance()) mgr->InactiveReviveUI();
+    EndLevelAsFailed();
+}
+
+void ReviveUI::EndLevelAsFailed() {
+    UIMgr* mgr = UIMgr::GetInstance();
+    if (!mgr) return;
+    if (GameMgr* level = GameMgr::GetInstance()) level->m_euGameState = EuGameState::eu_end;
+    mgr->InactiveControlUI();
+    if (GameDataMgr::m_euLevelMode == EuLevelMode::eu_survive_level)
+        mgr->ActiveSuccessUI();
+    else
+        mgr->ActiveFailedUI(true);
+}
+
+void ReviveUI::OnBtnClick(BaseButton* obj) {
+    if (obj->m_iSign != UISign::REVIVE_UI_REVIVE) return;
+    PlayAudio(EuAudioType::eu_click_btn);
+    GameDataMgr* data = GameDataMgr::GetInstance();
+    UIMgr* mgr = UIMgr::GetInstance();
+    if (data->GetGoldBar() < m_iCostCount) {
+        if (mgr) mgr->ActiveShopUI();
+        if (ShopUI* shop = ShopUI::GetInstance()) shop->SetShowWidgetUI(EuUIType::eu_revive_ui, false);
+        return;
+    }
+    data->SetGoldBar(data->GetGoldBar() - m_iCostCount);
+    if (GameMgr* level = GameMgr::GetInstance()) level->Revive();
+    if (mgr) mgr->InactiveReviveUI();
+}
+
+void ReviveUI::Register() {
+    engine::TypeBuilder<ReviveUI>("ReviveUI").Base<UILogic>();
+}

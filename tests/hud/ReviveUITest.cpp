@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UILabel.h"
+#include "hud/EndScreenFixture.h"
+#include "hud/ReviveUI.h"
+
+namespace {
+
+constexpr const char* kRevive = "UIRoot/RevivePanel(Clone)";
+const std::string kReviveBtn = std::string(kRevive) + "/SpriteBtnRevive";
+
+std::string Text(const std::string& path) {
+    std::string why;
+    engine::GameObject* go = engine::ScriptHooks::FindByPath(path, &why);
+    return go ? go->GetComponent<engine::UILabel>()->text() : "missing " + path;
+}
+
+}  // namespace
+
+class ReviveUITest : public EndScreenTest {
+  protected:
+    // The player has died: the offer opens over the level.
+    void Die() {
+        level->m_euGameState = EuGameState::eu_pause;
+        mgr->ActiveReviveUI();
+        Frame();
+    }
+    static std::string Digit() { return Text(std::string(kRevive) + "/LabelRemainTime"); }
+    static std::string Price() { return Text(kReviveBtn + "/LabelReviveCostCount"); }
+};
+
+TEST_F(ReviveUITest, RevivingCostsTenMoreWithEveryOffer) {
+    PlayStory(5);
+    Data()->SetGoldBar(100);
+    Die();
+    EXPECT_EQ(Price(), "10");
+    Tap(kReviveBtn);
+    EXPECT_EQ(Data()->GetGoldBar(), 90);
+    EXPECT_EQ(level->m_euGameState, EuGameState::eu_running);
+    EXPECT_FALSE(Find(kRevive)->activeInHierarchy());
+    Seconds(4);  // no countdown goes on behind the closed offer
+    EXPECT_EQ(mgr->GetUIInstance(EuUIType::eu_failed_ui), nullptr);
+    Die();
+    EXPECT_EQ(Price(), "20");
+    Tap(kReviveBtn);
+    EXPECT_EQ(Data()->GetGoldBar(), 70);
+}
+
+// The countdown shows 3, 2, 1 and ends the level without taking gold bars: a story level on the
+// failed screen, a survival run on the success screen.
+TEST_F(ReviveUITest, CountdownEndsTheLevel) {
+    struct Case {
+        bool story;
+        EuUIType end;
+    };
+    const Case cases[] = {{true, EuUIType::eu_failed_ui}, {false, EuUIType::eu_success_ui}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        if (&c != cases) {
+            TearDown();
+            SetUp();
+        }
+        if (c.story)
+            PlayStory(5);
+        else
+            PlaySurvival(10);
+        Data()->SetGoldBar(100);
+        Die();
+        std::vector<std::string> digits{Digit()};
+        for (int f = 0; f < 60 * 4 && Find(kRevive)->activeInHierarchy(); ++f) {
+            Frame();
+            if (Find(kRevive)->activeInHierarchy() && Digit() != digits.back()) digits.push_back(Digit());
+        }
+        EXPECT_EQ(digits, (std::vector<std::string>{"3", "2", "1"}));
+        EXPECT_FALSE(Find(kRevive)->activeInHierarchy());
+        EXPECT_NE(mgr->GetUIInstance(c.end), nullptr);
+        EXPECT_EQ(Data()->GetGoldBar(), 100);
+    }
+}
+
+// Too few gold bars open the shop over the offer; its countdown stands still until the shop closes.
+TEST_F(ReviveUITest, ShopOnTopHoldsTheCountdown) {
+    PlayStory(5);
+    Data()->SetGoldBar(3);
+    Die();
+    Seconds(1.5f);
+    ASSERT_EQ(Digit(), "2");
+    Tap(kReviveBtn);
+    EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_shop_ui);
+    EXPECT_EQ(Data()->GetGoldBar(), 3);
+    Seconds(5);
+    EXPECT_EQ(Digit(), "2");
+    EXPECT_TRUE(Find(kRevive)->activeInHierarchy());
+    mgr->InactiveShopUI();
+    Frame();
+    EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_revive_ui);
+    Seconds(3);
+    EXPECT_FALSE(Find(kRevive)->activeInHierarchy());
+    EXPECT_NE(mgr->GetUIInstance(EuUIType::eu_failed_ui), nullptr);
+}
