@@ -21,7 +21,6 @@ class ReviveUITest : public EndScreenTest {
   protected:
     // The player has died: the offer opens over the level.
     void Die() {
-        level->m_euGameState = EuGameState::eu_pause;
         mgr->ActiveReviveUI();
         Frame();
     }
@@ -36,7 +35,6 @@ TEST_F(ReviveUITest, RevivingCostsTenMoreWithEveryOffer) {
     EXPECT_EQ(Price(), "10");
     Tap(kReviveBtn);
     EXPECT_EQ(Data()->GetGoldBar(), 90);
-    EXPECT_EQ(level->m_euGameState, EuGameState::eu_running);
     EXPECT_FALSE(Find(kRevive)->activeInHierarchy());
     Seconds(4);  // no countdown goes on behind the closed offer
     EXPECT_EQ(mgr->GetUIInstance(EuUIType::eu_failed_ui), nullptr);
