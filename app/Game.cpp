@@ -33,6 +33,7 @@
 #include "engine/ui/UIModule.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/GameTypes.h"
+#include "foundation/stores/GameDataMgr.h"
 
 namespace cellblock {
 
@@ -136,6 +137,9 @@ int FinishRun(const Options& options, const ScriptRunner& script, engine::StopRe
         std::cerr << "cellblock: the script did not finish before the run stopped\n";
         code = 1;
     }
+    // The store's level objects hold handles: let them go while the engine still answers them,
+    // not among the statics torn down after it.
+    GameDataMgr::ResetInstance();
     engine::Engine::Reset();
     return code;
 }
