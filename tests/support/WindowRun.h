@@ -1,0 +1,73 @@
+// Runs the game binary in its window under a virtual X server and reads back its screenshot.
+#pragma once
+
+#include <png.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace cellblock_test {
+
+struct WindowRun {
+    bool exited = false;
+    int exitCode = -1;
+    std::string output;
+};
+
+inline bool HaveXvfb() {
+    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+}
+
+// `xvfb-run -a` picks a free display by looking for lock files, and two runs started together
+// can pick the same one and fail on the other's cookie, so the runs take turns on one lock.
+// The system's GL and D-Bus libraries keep allocations for the process's life; the leak checker
+// of sanitized builds would count them against us.
+inline WindowRun RunInWindow(const std::string& arguments, const std::string& screen = "1280x768x24") {
+    std::string cmd =
+        "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy flock /tmp/cellblock-xvfb.lock "
+        "timeout 60 xvfb-run -a -s '-screen 0 " +
+        screen + "' " + std::string(CELLBLOCK_BIN) + " " + arguments + " 2>&1";
+    WindowRun run;
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) run.output.append(buf.data(), n);
+    int status = ::pclose(pipe);
+    run.exited = WIFEXITED(status);
+    if (run.exited) run.exitCode = WEXITSTATUS(status);
+    return run;
+}
+
+struct Picture {
+    unsigned width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+};
+
+// False when the file is missing or not a PNG.
+inline bool ReadPicture(const std::string& path, Picture& picture) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGBA;
+    picture.width = image.width;
+    picture.height = image.height;
+    picture.rgba.assign(PNG_IMAGE_SIZE(image), 0);
+    return png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr) != 0;
+}
+
+// Pixels close to a colour, counted over the whole picture.
+inline size_t CountNear(const Picture& p, int r, int g, int b, int tolerance) {
+    size_t n = 0;
+    for (size_t i = 0; i + 3 < p.rgba.size(); i += 4)
+        if (std::abs(p.rgba[i] - r) <= tolerance && std::abs(p.rgba[i + 1] - g) <= tolerance &&
+            std::abs(p.rgba[i + 2] - b) <= tolerance)
+            ++n;
+    return n;
+}
+
+}  // namespace cellblock_test
