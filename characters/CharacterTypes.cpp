@@ -15,6 +15,7 @@
 #include "characters/effects/MuzzleFlashAnim.h"
 #include "characters/entity/BaseEntity.h"
 #include "characters/player/PlayerMgr.h"
+#include "characters/player/ThirdPersonControl.h"
 #include "characters/projectiles/ArrowFly.h"
 #include "characters/projectiles/FireParticalSystemController.h"
 #include "characters/projectiles/Grenate.h"
@@ -30,6 +31,7 @@ void RegisterCharacterTypes() {
     AnimControl::Register();
     BaseEntity::Register();
     PlayerMgr::Register();
+    ThirdPersonControl::Register();
     CharacterShadow::Register();
     DrawSector::Register();
     MakerController::Register();

@@ -615,6 +615,16 @@ def npc_shell():
                             "stoppingDistance": 0.5, "radius": 0.3, "height": 1.8}]}
 
 
+def player_shell():
+    # The player: controller capsule, motor and manager, with the man's model just above the capsule foot.
+    return {"name": "Player", "tag": "Player", "layer": CHARACTER_LAYER,
+            "components": [{"type": "CharacterController", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8,
+                            "slopeLimit": 45, "stepOffset": 0.3},
+                           {"type": "ThirdPersonControl"},
+                           {"type": "PlayerMgr"}],
+            "children": [{"template": "Model/man_01_new", "transform": {"position": [0, 0.06, 0]}}]}
+
+
 def write(path, doc):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
@@ -638,6 +648,7 @@ def main():
     write(os.path.join(root, "Model", "ManDisplay.json"), display_model())
     write(os.path.join(root, "Model", "Dog.json"), dog_model())
     write(os.path.join(root, "Model", "npc.json"), npc_shell())
+    write(os.path.join(root, "Model", "Player.json"), player_shell())
 
 
 if __name__ == "__main__":

@@ -1,15 +1,26 @@
 #pragma once
-// The player character of a level scene, reached through Instance. So far it answers what the
-// player's model asks: whether the player moves, its running animation and whether it aims a gun; it
-// keeps its stats for the run and holds still while a screen such as a mini-game suspends it. As a
-// fighter it takes hits and dies at the end of its health on the front death clip.
+// The player character of a level scene, reached through Instance: its stats for the run, its
+// interaction state machine and its movement motor. It walks, runs, squats and rolls under the stick,
+// takes hits, dies on the front death clip and revives; pick-ups reach it here as well.
 #include <memory>
 
 #include "characters/animation/EuCharacterAnim.h"
 #include "characters/entity/BaseEntity.h"
+#include "characters/states/EuAttackInterface.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
+class AIController;
+class HealthPack;
 class PlayerData;
+class ThirdPersonControl;
+namespace INTERACTIONSTATE {
+class PlayerAttackState;
+}
+
+enum class EuAttackType : int { eu_melee_attack = 0, eu_ranged_attack = 1, eu_default = 2 };
 
 class PlayerMgr : public BaseEntity {
   public:
@@ -17,30 +28,85 @@ class PlayerMgr : public BaseEntity {
     ~PlayerMgr() override;
 
     static PlayerMgr* GetInstance() { return m_oInstance.Get(); }
+    // The attack mode last entered; kept across levels.
+    static inline bool m_bIsMeleeAttack = true;
 
     // The stats for the run, built from the progress store when the player starts.
     std::unique_ptr<PlayerData> m_oPlayerData;
+    std::unique_ptr<INTERACTIONSTATE::PlayerAttackState> m_oAttackState;
+    engine::Handle<ThirdPersonControl> m_oThirdPersonControl;
+    engine::Handle<AIController> m_oLastAttackControl;  // the locked target
+    engine::Handle<AIController> m_oTmpSelectedNPC;     // the nearest attackable NPC
+    engine::Handle<AIController> m_oSneakNPC;
+    engine::Handle<HealthPack> m_oHeathPack;
+    EuAttackType m_euAttackType = EuAttackType::eu_melee_attack;
+    bool m_bNormalMove = true;
 
-    // Holds the player still until the matching resume; a second call changes nothing.
-    void SuspendMoveOperate() { m_bSuspendMove = true; }
-    void ResumeMoveOperate() { m_bSuspendMove = false; }
-    bool IsSuspendMove() const { return m_bSuspendMove; }
-
-    bool IsMoving() const { return m_bMoving; }
+    // ---- movement and posture ----
+    void BeginMove(const engine::Vector2& delta);
+    void EndMove();
+    void SetPlayerForward();
+    // Holds the player still until the matching resume; nested calls do not stack.
+    void SuspendMoveOperate();
+    void ResumeMoveOperate();
+    bool IsSuspendMove() const { return _bSuspend; }
+    void AccRun();
+    void EndAccRun();
+    // True when the roll clip plays; the display then starts the roll cool-down.
+    bool RollFront();
+    float FrontRolling();
+    void BackStateBeforeRolling();
+    bool IsFrontRolling() const;
+    void ChangeMoveType();
+    void UpdateMoveType(bool bMoveType);
+    bool IsSquatMove() const;
+    bool IsNormalMove() const { return m_bNormalMove; }
+    void ResetEuler();
+    bool IsMoving() const;
+    float GetSpeed() const;
     // The running animation while the player moves, else eu_default.
-    EuCharacterAnim GetCurRunAnim() const { return m_bMoving ? _euCurRunAnim : EuCharacterAnim::eu_default; }
-    bool IsRangedAttackState() const { return m_bRangedAttackState; }
+    EuCharacterAnim GetCurRunAnim() const;
+    bool IsDashOrRoll() const;
+    void ForbidCharacterController(bool bActive);
+    void ShiftNoInputState();
 
+    // ---- animation glue ----
+    void PlayAnim(EuCharacterAnim euAnim) override;
     void PlayAttackIdle() override;
-    // Ignored while the player performs a sneak kill.
+    void BeginRunAnimOverLay();
+    void EndRunAnimMixing();
+    void BeginAttackAnimMixing(EuCharacterAnim euAttackAnim);
+    void EndAttackAnimMixing();
+
+    // ---- attacks and the target lock ----
+    bool IsRangedAttackState() const;
+    bool IsLockNPC() const;
+    EuAttackInterface GetCurAttackInterface() const;
+    EuWeaponType GetCurWeaponType() const;
+    // What the melee and ranged states let the weapon do; the length of the attack in seconds.
+    float MeleeWeaponAttack(BaseEntity* target, float damage);
+    void RangedWeaponAttack(BaseEntity* target, float damage);
+
+    // ---- sneak kills and throws; each returns how long it lasts ----
+    float BareHandSneak();
+    float KnifeSneak();
+    float BatonSneak();
+    void ActiveGrenade(bool /*bActive*/) {}
+    void ActiveMolotovCocktail(bool /*bActive*/) {}
+    float UseGrenade() { return 0; }
+    float UseMolotovCocktail() { return 0; }
+
+    // ---- damage, death and revive ----
     void GetHit(EuHitWay hithway, float injureValue) override;
     void SetArrowInjure(float injureValue) override;
+    bool IsInvisible() const override;
+    void Revive();
     void AdjustAttackEuler(BaseEntity* /*oAttackEntity*/) override {}
     void AdjustAttackPos(BaseEntity* oAttackEntity, EuWeaponType equip) override;
-    float RangedArmorFreeRate(int /*attackLevelId*/, float /*attackSunder*/) override { return 1; }
-    float MeleeArmorFreeRate(int /*attackLevelId*/) override { return 1; }
-    float MeleeAvoidRate() override { return 0; }
-    float RangedAvoidRate() override { return 0; }
+    float RangedArmorFreeRate(int attackLevelId, float attackSunder) override;
+    float MeleeArmorFreeRate(int attackLevelId) override;
+    float MeleeAvoidRate() override;
+    float RangedAvoidRate() override;
 
     // Set while a sneak kill runs; the kill's end clears it and gives the ready pose back.
     bool m_bSneakKilling = false;
@@ -68,12 +134,15 @@ class PlayerMgr : public BaseEntity {
 
     static void Register();
 
-    // Set by the movement and the interaction states.
-    bool m_bMoving = false;
-    EuCharacterAnim _euCurRunAnim = EuCharacterAnim::eu_stand;
-    bool m_bRangedAttackState = false;
-
   private:
+    void TakeModel();
+    void CreateWeapon();
+    void ResetData();
+    // HP at 0: input held, the front death clip, the revive screen.
+    void Die();
+    ThirdPersonControl* Motor() const;
+    AnimControl* Anim() const;
+
     static inline engine::Handle<PlayerMgr> m_oInstance;
-    bool m_bSuspendMove = false;
+    bool _bSuspend = false;
 };

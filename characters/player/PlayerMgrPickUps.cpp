@@ -3,6 +3,7 @@
 
 #include "characters/animation/AnimControl.h"
 #include "characters/player/PlayerMgr.h"
+#include "characters/states/PlayerAttackState.h"
 #include "foundation/stats/PlayerData.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/NormalModeLevel.h"
@@ -74,6 +75,14 @@ void PlayerMgr::ShiftMeleeWeapon(int weaponId, int weaponLevel) {
         level->m_iMeleeWeaponId = weaponId;
         level->m_iMeleeWeaponLevel = weaponLevel;
     }
+    const auto type = static_cast<EuWeaponType>(weaponId);
+    AddWeaponAnim(type);
+    if (m_oAttackState) {
+        m_oAttackState->ChangeMeleeWeapon(type);
+        m_euAttackType = EuAttackType::eu_melee_attack;
+        m_oAttackState->ShiftState(EuAttackInterface::eu_melee_attack);
+    }
+    if (m_oPlayerData) m_oPlayerData->ChangeMeleeWeapon(weaponId, weaponLevel);
 }
 
 void PlayerMgr::ShiftRangedWeapon(int weaponId, int weaponLevel, int bulletId, int bulletCount) {
@@ -85,4 +94,12 @@ void PlayerMgr::ShiftRangedWeapon(int weaponId, int weaponLevel, int bulletId, i
         level->m_iBulletId = bulletId;
         level->m_iBulletCount = bulletCount;
     }
+    const auto type = static_cast<EuWeaponType>(weaponId);
+    AddWeaponAnim(type);
+    if (m_oAttackState) {
+        m_oAttackState->ChangeRangedWeapon(type);
+        m_euAttackType = EuAttackType::eu_ranged_attack;
+        m_oAttackState->ShiftState(EuAttackInterface::eu_ranged_attack);
+    }
+    if (m_oPlayerData) m_oPlayerData->ChangeRangedWeapon(weaponId, weaponLevel, bulletId, bulletCount);
 }

@@ -1,6 +1,7 @@
 #include "characters/states/PlayerAttackState.h"
 
 #include "characters/entity/BaseEntity.h"
+#include "characters/states/PlayerStates.h"
 #include "characters/weapons/BareHandWeapon.h"
 #include "characters/weapons/BatonWeapon.h"
 #include "characters/weapons/BowWeapon.h"
@@ -9,8 +10,126 @@
 #include "characters/weapons/PistolWeapon.h"
 #include "characters/weapons/ShotGun.h"
 #include "characters/weapons/WrenchWeapon.h"
+#include "engine/core/Log.h"
 
 namespace INTERACTIONSTATE {
+
+PlayerAttackState::PlayerAttackState(EuWeaponType meleeWeapon, EuWeaponType rangedWeapon,
+                                     GetRemainBulletCountDelegate remainBulletCount)
+    : RemainBulletCount(std::move(remainBulletCount)),
+      m_euMeleeWeapon(meleeWeapon),
+      m_euRangedWeapon(rangedWeapon) {
+    InitDict();
+    _oCurState = _oLastState = GetState(EuAttackInterface::eu_no_input);
+    m_euCurAttackInterface = EuAttackInterface::eu_no_input;
+}
+
+PlayerAttackState::~PlayerAttackState() = default;
+
+void PlayerAttackState::InitDict() {
+    auto add = [this](std::unique_ptr<BaseState> state) {
+        const EuAttackInterface key = state->m_euAttackInterface;
+        m_dictAttackState.emplace_back(key, std::move(state));
+    };
+    add(std::make_unique<NoInputState>());
+    add(std::make_unique<TalkState>());
+    add(std::make_unique<MeleeAttackState>());
+    add(std::make_unique<RangedAttackState>());
+    add(std::make_unique<ThrowingGrenadeState>());
+    add(std::make_unique<ThrowingMolotovCocktailState>());
+    add(std::make_unique<FrontRollState>());
+    add(std::make_unique<SneakBatonState>());
+    add(std::make_unique<SneakBarehandState>());
+    add(std::make_unique<SneakKnifeState>());
+    add(std::make_unique<RunQuicklyState>());
+    add(std::make_unique<SquatState>());
+}
+
+BaseState* PlayerAttackState::GetState(EuAttackInterface key) const {
+    for (const auto& [k, state] : m_dictAttackState) {
+        if (k == key) return state.get();
+    }
+    return nullptr;
+}
+
+bool PlayerAttackState::ShiftState(EuAttackInterface attackType) {
+    m_bFirstEnterState = false;
+    BaseState* next = GetState(attackType);
+    if (!next) {
+        engine::Log::Error(std::string("NOT CONTAIN THIS STATE ") + EnumName(attackType));
+        return false;
+    }
+    if (next == _oCurState) return true;
+    if (_oCurState && !_oCurState->IsPermitQuit()) return false;
+    m_euCurAttackInterface = attackType;
+    _oLastState = _oCurState;
+    if (_oCurState) _oCurState->QuitState();
+    _oCurState = next;
+    _oCurState->EnterState();
+    m_bFirstEnterState = true;
+    return true;
+}
+
+void PlayerAttackState::BackToLastState() {
+    if (!_oLastState) return;
+    if (_oCurState) _oCurState->QuitState();
+    _oCurState = _oLastState;
+    for (const auto& [k, state] : m_dictAttackState) {
+        if (state.get() == _oCurState) m_euCurAttackInterface = k;
+    }
+    _oCurState->EnterState();
+}
+
+void PlayerAttackState::ExecuteCurState(BaseEntity* oAttackEntity, float damage) {
+    if (_oCurState) _oCurState->ExexuteState(oAttackEntity, damage);
+}
+
+void PlayerAttackState::ExecuteCurState() {
+    if (_oCurState) _oCurState->ExexuteState();
+}
+
+bool PlayerAttackState::IsPermitMove() const {
+    return _oCurState && _oCurState->IsPermitMove();
+}
+bool PlayerAttackState::IsPermitQuitCurState() const {
+    return _oCurState && _oCurState->IsPermitQuit();
+}
+bool PlayerAttackState::IsSneaking() const {
+    return _oCurState && _oCurState->IsSneaking();
+}
+bool PlayerAttackState::IsInvisible() const {
+    return _oCurState && _oCurState->IsInvisible();
+}
+
+bool PlayerAttackState::IsSquatMove() const {
+    if (m_euCurAttackInterface == EuAttackInterface::eu_squat) return true;
+    return m_euCurAttackInterface == EuAttackInterface::eu_rolling && _oLastState &&
+           _oLastState->m_euAttackInterface == EuAttackInterface::eu_squat;
+}
+
+EuWeaponType PlayerAttackState::GetCurWeaponType() const {
+    if (m_euCurAttackInterface == EuAttackInterface::eu_ranged_attack) return m_euRangedWeapon;
+    if (m_euCurAttackInterface == EuAttackInterface::eu_melee_attack) return m_euMeleeWeapon;
+    return EuWeaponType::eu_null;
+}
+
+EuWeaponType PlayerAttackState::IsNeedAnimMixing() const {
+    return IsRangedAttackState() ? m_euRangedWeapon : EuWeaponType::eu_null;
+}
+
+void PlayerAttackState::ChangeMeleeWeapon(EuWeaponType weaponType) {
+    m_euMeleeWeapon = weaponType;
+    GetState(EuAttackInterface::eu_melee_attack)->EnterState();
+}
+
+void PlayerAttackState::ChangeRangedWeapon(EuWeaponType weaponType) {
+    m_euRangedWeapon = weaponType;
+    GetState(EuAttackInterface::eu_ranged_attack)->EnterState();
+}
+
+std::string PlayerAttackState::ToString() const {
+    return _oCurState ? EnumName(_oCurState->m_euAttackInterface) : "";
+}
 
 std::unique_ptr<BaseWeapon> PlayerAttackState::CreateWeapon(BaseEntity* oEntity, EuWeaponType weaponType) {
     using W = EuWeaponType;

@@ -1,6 +1,7 @@
 #include "CharacterFixture.h"
 #include "characters/animation/AnimControl.h"
 #include "characters/animation/ListenerRenderer.h"
+#include "characters/states/PlayerAttackState.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -228,7 +229,7 @@ TEST_F(AnimControlTest, IsAttackingCoversARunningPlayer) {
     player->PlayAnim(A::eu_prisoner_stand_standard);
     Frames(30);
     EXPECT_FALSE(player->IsAttacking());
-    mgr->m_bRangedAttackState = true;
+    ASSERT_TRUE(mgr->m_oAttackState->ShiftState(EuAttackInterface::eu_ranged_attack));
     EXPECT_TRUE(player->IsAttacking());
     npc->PlayAnim(A::eu_attack1_2);
     EXPECT_TRUE(npc->IsAttacking());

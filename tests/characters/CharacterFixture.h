@@ -6,9 +6,13 @@
 #include "characters/animation/AnimControl.h"
 #include "characters/entity/BaseEntity.h"
 #include "characters/player/PlayerMgr.h"
+#include "characters/player/ThirdPersonControl.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "support/GameFixture.h"
 
 // A fighter that counts the calls telling it an attack clip has ended.
@@ -45,6 +49,24 @@ class CharacterTest : public GameTest {
         fighter->m_oAnimControl = model;
         model->SetAttackInterface(fighter, fighter);
         return fighter;
+    }
+    // A player without a model running ahead on a floor under the stick.
+    PlayerMgr* RunningPlayer() {
+        engine::GameObject* floor = engine::GameObject::Create("Floor");
+        floor->AddComponent<engine::BoxCollider>()->SetSize({40, 1, 40});
+        floor->transform()->SetPosition({0, -0.5f, 0});
+        engine::GameObject* go = engine::GameObject::Create("PlayerMgr");
+        go->transform()->SetPosition({0, 0.05f, 0});
+        go->AddComponent<engine::CharacterController>()->SetCenter({0, 0.9f, 0});
+        go->AddComponent<ThirdPersonControl>();
+        PlayerMgr* player = go->AddComponent<PlayerMgr>();
+        Frame();
+        for (int i = 0; i < 5; ++i) {
+            player->BeginMove({0, 1});
+            Frame();
+        }
+        EXPECT_TRUE(player->IsMoving());
+        return player;
     }
     static engine::AnimationState* State(AnimControl* model, const std::string& clip) {
         return model->animation()->state(clip);

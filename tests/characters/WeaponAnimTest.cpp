@@ -108,11 +108,10 @@ TEST_F(WeaponAnimTest, TheBareHandComboRunsOnRealTime) {
 
 TEST_F(WeaponAnimTest, AMovingPlayerAlwaysStartsWithTheRightPunch) {
     AnimControl* model = Model("Model/man_01_new", "Player");
-    PlayerMgr* player = engine::GameObject::Create("PlayerMgr")->AddComponent<PlayerMgr>();
     Frame();
     model->PlayAttackAnim(false);
     Seconds(0.3f);
-    player->m_bMoving = true;
+    RunningPlayer();
     model->PlayAttackAnim(false);
     EXPECT_EQ(model->m_euPlayingAnim, A::eu_attack1_1);
 }
@@ -120,9 +119,7 @@ TEST_F(WeaponAnimTest, AMovingPlayerAlwaysStartsWithTheRightPunch) {
 TEST_F(WeaponAnimTest, AttackMixingPutsTheClipOnLayerThreeAboveTheSpineForItsDuration) {
     AnimControl* model = Model("Model/man_01_new", "Player");
     TestFighter* fighter = Own(model, EuCharacter::eu_man);
-    PlayerMgr* player = engine::GameObject::Create("PlayerMgr")->AddComponent<PlayerMgr>();
-    player->m_bMoving = true;
-    player->_euCurRunAnim = A::eu_running;
+    RunningPlayer();
     model->AddBaseAnimClip();
     model->AddKnifeAnimClip();
     Frame();

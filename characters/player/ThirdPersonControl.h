@@ -1,0 +1,120 @@
+#pragma once
+// Moves the player: turns the stick's axis into a camera-relative direction and a speed (walk, run,
+// quick run, squat, roll), applies gravity, turns the body toward the movement or a locked target,
+// picks the running and squatting clips and plays the footsteps.
+#include <array>
+
+#include "characters/animation/EuCharacterAnim.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "foundation/common/EuAudioType.h"
+
+namespace engine {
+class CharacterController;
+class Transform;
+}  // namespace engine
+
+class PlayerMgr;
+
+enum class EuCharacterState : int { eu_stand = 0, eu_trotting = 1, eu_running = 2 };
+
+class ThirdPersonControl : public engine::Component {
+  public:
+    struct MoveAnimation {
+        EuCharacterAnim animType;
+        engine::Vector3 _velocity;
+    };
+    static constexpr float ROLL_TIME = 0.55f;  // game seconds
+
+    float walkSpeed = 2;
+    float rollSpeed = 6;
+    float squatSpeed = 2;
+    float runSpeed = 4;
+    float runQuickSpeed = 8;
+    float inAirControlAcceleration = 3;
+    float gravity = 30;
+    float rotateSpeed = 820;  // degrees per second
+
+    // Stores the stick axis; ignored while suspended.
+    void BeginMove(const engine::Vector2& delta);
+    // Stops at once and holds the input for durationTime game seconds.
+    void StopMove(float durationTime);
+    // Holds the input until ResumeMoveOperate; the speed is left as it was.
+    void SuspendMoveOperate(float inter);
+    void ResumeMoveOperate();
+    void SetPlayerForward();
+    // Faces the battle direction and moves once along it.
+    void SetMoveDirection(const engine::Vector3& forward);
+    void SetShootMoveDirection(const engine::Vector3& forward);
+    void AccRun() { m_bQuickRunFlag = true; }
+    void EndAccRun();
+    // A roll of ROLL_TIME at rollSpeed; its end gives the state before the roll back.
+    void StartRoll(float t);
+    void EnableCharacterController(bool bEnable);
+    void SetSlopeAngle(float angle) { m_fSlopeAngle = angle; }
+    void SetNormalRunSpeed(float speed) { runSpeed = speed; }
+    void ResetDirection() { moveDirection = engine::Vector3::zero(); }
+
+    bool IsMoving() const { return moveSpeed > 0.1f; }
+    bool IsGrounded() const;
+    float GetSpeed() const { return moveSpeed; }
+    const engine::Vector3& GetDirection() const { return moveDirection; }
+    EuCharacterAnim GetCurRunAnim() const { return _euCurRunAnim; }
+    bool GetFrontRollMove() const { return m_bFrontRollMove; }
+    bool GetQuickRun() const { return m_bQuickRunFlag; }
+    bool IsSuspended() const { return m_bSuspendController; }
+    float GetUpbodyDeltaAngle() const { return upbodyDeltaAngle; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    static void Register();
+
+  private:
+    void UpdateSmoothedMovementDirection();
+    void PlayNormalMoveAnim(bool JoyMove);
+    void PlaySquatMoveAnim();
+    void PlayAudio(EuAudioType euAudio);
+    void PlayAnim(EuCharacterAnim anim);
+    bool IsPlaying(EuCharacterAnim anim) const;
+    void Suspend(float inter, float rate);
+    engine::Routine RollRoutine();
+
+    EuCharacterState _characterState = EuCharacterState::eu_stand;
+    bool m_bQuickRunFlag = false;
+    engine::Vector3 moveDirection;
+    float verticalSpeed = 0;
+    float moveSpeed = 0;
+    int collisionFlags = 0;
+    bool isMoving = false;
+    engine::Vector3 inAirVelocity;
+    float lastGroundedTime = 0;
+    bool isControllable = true;
+    engine::Vector2 m_vtMoveDelta;
+    engine::Handle<engine::CharacterController> controller;
+    engine::Handle<PlayerMgr> m_oPlayer;
+    float m_fSlopeAngle = 0;
+    engine::Handle<engine::Transform> cameraTransform;
+    float m_fFightInternal = 0;
+    float m_fCurrentProcessFight = 0;
+    bool m_bSuspendController = false;
+    bool m_bFrontRollMove = false;
+    engine::Vector3 m_vtBattleDirection;
+    engine::Vector3 m_vtBattleRight;
+    std::array<MoveAnimation, 4> _arrMoveAnim{};
+    bool m_bAcceptInput = false;
+    float fTimeFactor = 1;
+    float upbodyDeltaAngle = 0;
+    bool m_bPlayStandAnim = false;
+    engine::Vector3 forward;
+    engine::Vector3 right;
+    float _fPlayIdleTime = 0;
+    EuAudioType _curAudio = EuAudioType::eu_null;
+    EuCharacterAnim _euCurRunAnim = EuCharacterAnim::eu_default;
+    float lastSpeed = 0;
+};

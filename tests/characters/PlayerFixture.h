@@ -1,0 +1,59 @@
+#pragma once
+// The shipped player on a floor under a main camera looking along +z, in a level with its manager.
+#include "characters/animation/AnimControl.h"
+#include "characters/player/PlayerMgr.h"
+#include "characters/player/ThirdPersonControl.h"
+#include "characters/states/PlayerAttackState.h"
+#include "characters/states/PlayerStates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "foundation/stats/PlayerData.h"
+#include "levels/GameMgr.h"
+#include "support/GameFixture.h"
+
+class PlayerTest : public GameTest {
+  protected:
+    using K = EuAttackInterface;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
+        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 2, -9});
+        cam->AddComponent<engine::Camera>();
+        engine::GameObject* floor = engine::GameObject::Create("Floor");
+        floor->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
+        floor->transform()->SetPosition({0, -0.5f, 0});
+        engine::GameObject* go = engine::Instantiate("Model/Player");
+        ASSERT_NE(go, nullptr);
+        go->transform()->SetPosition({0, 0.05f, 0});
+        ASSERT_NE(go, nullptr);
+        player = go->GetComponent<PlayerMgr>();
+        motor = go->GetComponent<ThirdPersonControl>();
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(motor, nullptr);
+        Frames(3);
+    }
+
+    // The stick held at axis for the given frames, then released unless hold is set.
+    void Stick(engine::Vector2 axis, int frames, bool hold = false) {
+        player->SetPlayerForward();
+        for (int i = 0; i < frames; ++i) {
+            player->BeginMove(axis);
+            Frame();
+        }
+        if (!hold) player->EndMove();
+    }
+    engine::Vector3 Pos() const { return player->transform()->position(); }
+    K State() const { return player->GetCurAttackInterface(); }
+    AnimControl* Anim() const { return player->GetAnimControl(); }
+
+    PlayerMgr* player = nullptr;
+    ThirdPersonControl* motor = nullptr;
+};
