@@ -266,7 +266,7 @@ void PlayerMgr::ResetEuler() {
 
 bool PlayerMgr::IsMoving() const {
     ThirdPersonControl* motor = Motor();
-    return motor && motor->IsMoving();
+    return motor ? motor->IsMoving() : m_bMoving;
 }
 
 float PlayerMgr::GetSpeed() const {
@@ -275,7 +275,8 @@ float PlayerMgr::GetSpeed() const {
 }
 
 EuCharacterAnim PlayerMgr::GetCurRunAnim() const {
-    return IsMoving() ? Motor()->GetCurRunAnim() : EuCharacterAnim::eu_default;
+    if (!IsMoving()) return EuCharacterAnim::eu_default;
+    return Motor() ? Motor()->GetCurRunAnim() : EuCharacterAnim::eu_running;
 }
 
 // ---- animation glue ----

@@ -63,6 +63,8 @@ class PlayerMgr : public BaseEntity {
     bool IsNormalMove() const { return m_bNormalMove; }
     void ResetEuler();
     bool IsMoving() const;
+    // Whether a player built without a motor counts as moving.
+    bool m_bMoving = false;
     float GetSpeed() const;
     // The running animation while the player moves, else eu_default.
     EuCharacterAnim GetCurRunAnim() const;
