@@ -381,8 +381,9 @@ def dormitory():
     s.door(3, "slide", -12, 2.5, "s", None, -1, name="CellDoor", w=1.4)
     s.door(2, "single", -14, 0, "e", None, -1, name="GuardDoor", shift=False)
     s.door(1, "double", 16, 0, "w", "cj_zouLang01", 1, name="ExitDoor")
-    s.prop("monitors", -18.5, 2, 90)
-    s.prop("chair", -17.6, 2, 270)
+    # The guard's desk stays clear of the post's default standing place at (-18, 3).
+    s.prop("monitors", -18.5, 1, 90)
+    s.prop("chair", -17.6, 1, 270)
     s.prop("lockers", -17, 7.4, 180)
     s.cabinet(-19.4, -6.5)
     s.console(-16, 6.6, "GuardDoor")

@@ -8,6 +8,14 @@
 #include "engine/core/Resources.h"
 #include "support/GameFixture.h"
 
+// A placed player stands where it was put across x and z; on y it may already have begun to settle
+// onto the floor under its controller.
+inline void ExpectPlacedAt(const engine::Vector3& pos, const engine::Vector3& spot) {
+    EXPECT_FLOAT_EQ(pos.x, spot.x);
+    EXPECT_FLOAT_EQ(pos.z, spot.z);
+    EXPECT_NEAR(pos.y, spot.y, 0.1f);
+}
+
 class LevelDataTest : public GameTest {
   protected:
     void SetUp() override {

@@ -44,7 +44,7 @@ TEST_F(StoryLevelTest, StartsRunningWithThePlayerAboveTheBornPointAndTheStepsGro
     EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_running);
     engine::GameObject* player = engine::GameObject::Find("Player");
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->transform()->position(), engine::Vector3(-12, 0.5f, 5));
+    ExpectPlacedAt(player->transform()->position(), engine::Vector3(-12, 0.5f, 5));
     engine::GameObject* group = engine::GameObject::Find("B_1");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->transform()->position(), engine::Vector3(-8, 0, 0));
@@ -83,7 +83,8 @@ TEST_F(StoryLevelTest, TasksRunInOrderAndTheLastStepsLastTaskWinsTheLevel) {
 
 TEST_F(StoryLevelTest, AStepWithoutRecordsOrBornPointsIsDoneAtOnceFromTheScenesDefaultPlace) {
     StartLevel("", "");
-    EXPECT_EQ(engine::GameObject::Find("Player")->transform()->position(), engine::Vector3(-18, 0.2f, 3));
+    ExpectPlacedAt(engine::GameObject::Find("Player")->transform()->position(),
+                   engine::Vector3(-18, 0.2f, 3));
     EXPECT_TRUE(Level()->IsCompleteTask());
     EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
 }

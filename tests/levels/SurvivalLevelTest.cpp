@@ -56,8 +56,8 @@ TEST_F(SurvivalLevelTest, TheRunStartsInTheDrawnSceneAtTheDrawnBornPoint) {
     LoadScene(scene);
     ASSERT_NE(GameMgr::GetInstance(), nullptr);
     EXPECT_EQ(GameMgr::GetInstance()->m_euGameState, EuGameState::eu_running);
-    EXPECT_EQ(engine::GameObject::Find("Player")->transform()->position(),
-              level->m_vtBornPos + engine::Vector3(0, 0.5f, 0));
+    ExpectPlacedAt(engine::GameObject::Find("Player")->transform()->position(),
+                   level->m_vtBornPos + engine::Vector3(0, 0.5f, 0));
     EXPECT_NE(engine::GameObject::Find("_1"), nullptr);  // the group without a layout record
 }
 

@@ -38,6 +38,10 @@ class WorldTest : public GameTest {
     void EnterScene(const std::string& scene, const engine::Vector3& playerAt) {
         LoadScene(scene);
         ear = engine::GameObject::Create("Ear")->AddComponent<WorldEar>();
+        // The level's own player stands at a born point that may lie in a trigger: the stand-in
+        // takes its place, so the triggers see one player and only where the test walks it.
+        if (engine::GameObject* own = engine::GameObject::Find("Player"))
+            engine::World::Get().DestroyImmediate(own);
         player = MakeBody("Player", playerAt)->AddComponent<PlayerMgr>();
         Frame();
         player->m_fFullHP = 100;
