@@ -8,6 +8,7 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/flow/ShiftScene.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
@@ -25,18 +26,6 @@
 #include "menus/VideoAdRewardMgr.h"
 
 namespace {
-
-engine::GameObject* Child(engine::GameObject* parent, std::string_view name) {
-    if (!parent) return nullptr;
-    engine::Transform* t = parent->transform()->Find(name);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <typename T>
-T* ChildComponent(engine::GameObject* parent, std::string_view name) {
-    engine::GameObject* go = Child(parent, name);
-    return go ? go->GetComponent<T>() : nullptr;
-}
 
 void SetMarkShown(engine::UISprite* mark, bool show) {
     if (mark) mark->SetEnabled(show);

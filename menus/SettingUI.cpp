@@ -7,6 +7,7 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIToggle.h"
 #include "foundation/audio/BaseAudio.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
@@ -14,17 +15,6 @@
 #include "foundation/stores/GameDataMgr.h"
 
 namespace {
-
-engine::GameObject* Child(engine::GameObject* parent, std::string_view name) {
-    engine::Transform* t = parent->transform()->Find(name);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <typename T>
-T* ChildComponent(engine::GameObject* parent, std::string_view name) {
-    engine::GameObject* go = Child(parent, name);
-    return go ? go->GetComponent<T>() : nullptr;
-}
 
 // Reloads what the new volumes make audible and applies the music volume.
 void AdjustAudio() {

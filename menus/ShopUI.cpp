@@ -9,6 +9,7 @@
 #include "engine/ui/TweenRotation.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
@@ -21,18 +22,6 @@
 #include "menus/VideoAdRewardMgr.h"
 
 namespace {
-
-engine::GameObject* Child(engine::GameObject* parent, std::string_view name) {
-    if (!parent) return nullptr;
-    engine::Transform* t = parent->transform()->Find(name);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <typename T>
-T* ChildComponent(engine::GameObject* parent, std::string_view name) {
-    engine::GameObject* go = Child(parent, name);
-    return go ? go->GetComponent<T>() : nullptr;
-}
 
 // A page edge-on (90 degrees about x) is invisible.
 const engine::Quaternion showRotation = engine::Quaternion::Euler(0, 0, 0);

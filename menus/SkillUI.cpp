@@ -14,6 +14,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
@@ -28,18 +29,6 @@
 #include "menus/VideoAdRewardMgr.h"
 
 namespace {
-
-engine::GameObject* Child(engine::GameObject* parent, std::string_view name) {
-    if (!parent) return nullptr;
-    engine::Transform* t = parent->transform()->Find(name);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <typename T>
-T* ChildComponent(engine::GameObject* parent, std::string_view name) {
-    engine::GameObject* go = Child(parent, name);
-    return go ? go->GetComponent<T>() : nullptr;
-}
 
 constexpr const char* ROW_TEMPLATE = "UI/SkillBarBg";
 constexpr const char* CELL_TEMPLATE = "UI/SkillCellItem";
