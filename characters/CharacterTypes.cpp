@@ -14,6 +14,7 @@
 #include "characters/effects/MessageProcess.h"
 #include "characters/effects/MuzzleFlashAnim.h"
 #include "characters/entity/BaseEntity.h"
+#include "characters/input/Joystick.h"
 #include "characters/player/PlayerMgr.h"
 #include "characters/player/ThirdPersonControl.h"
 #include "characters/projectiles/ArrowFly.h"
@@ -31,6 +32,7 @@ void RegisterCharacterTypes() {
     AnimControl::Register();
     BaseEntity::Register();
     PlayerMgr::Register();
+    Joystick::Register();
     ThirdPersonControl::Register();
     CharacterShadow::Register();
     DrawSector::Register();

@@ -31,6 +31,7 @@ void ControlUI::Awake() {
     _objProps[2] = Child(root, "BtnTool3");
     _objSmallMap = Child(root, "SmallMapPanel");
     BindButtons();
+    BindJoystick();
     BindStatus();
     HideUntaughtButtons();
     // Focus regained on the phone with the display on top: the same as the back key.

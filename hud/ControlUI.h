@@ -2,6 +2,7 @@
 // The heads-up display. Here: its type, its instance and the in-level guides of the first story levels:
 // the main tutorial steps shown through the tutorial overlay, the buttons hidden until their lesson,
 // the one-off hints and the finger pointers at the prop buttons.
+#include <memory>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -17,6 +18,8 @@ class UILabel;
 class UISprite;
 }  // namespace engine
 class BaseButton;
+class FingerGesture;
+class Joystick;
 class PlayerMgr;
 
 class ControlUI : public UILogic {
@@ -104,6 +107,8 @@ class ControlUI : public UILogic {
     void SetQuickCDTime(float t) { m_fQuickRunCDTime = t; }
     bool IsJoystickHeld() const { return m_bJoystickHeld; }
     float GetAccRemainTime() const { return _fACCRemainTime; }
+    // The on-screen stick of the joystick area; null when the tree has none.
+    Joystick* GetJoystick() const;
 
     void Awake() override;
     void Start() override;
@@ -153,6 +158,15 @@ class ControlUI : public UILogic {
     void DrainShades();
     engine::UISprite* ShadeOf(engine::GameObject* obj) const;
     PlayerMgr* Player() const;
+    // The stick: its limits from the area, its press, drag and release, and what its events drive.
+    void BindJoystick();
+    void PressJoystick();
+    void DragJoystick(engine::Vector2 delta);
+    void ReleaseJoystick();
+    void OnJoystickHolding(Joystick* stick);
+    void OnJoystickMoveEnd(Joystick* stick);
+    // The pinch zooms the camera while the stick is not held.
+    void PollPinch();
 
     // Shows the current main step when it belongs to the level in play.
     void ActiveGuide();
@@ -193,6 +207,7 @@ class ControlUI : public UILogic {
     engine::Handle<engine::UISprite> m_spriteMoveTypeShadow;
     bool m_bJoystickHeld = false;
     engine::Vector2 m_vtJoystickAxis;
+    std::shared_ptr<FingerGesture> m_oFingerGesture;
     bool m_bFillAttackShade = false;
     float m_fAttackBtnCDTime = 0;
     float m_fAttackEndTime = 0;

@@ -178,6 +178,7 @@ void ControlUI::OnBtnBeginTouch(BaseButton* obj) {
         if (m_bActiveChangeViewGuide) return;
         m_bJoystickHeld = true;
         m_vtJoystickAxis = {};
+        PressJoystick();
         if (IsGuideStep(EuGudie::eu_joystick_control_ui)) EndGuide();
     } else if (obj->m_iSign == UISign::CONTROL_UI_ACC) {
         _bValidOperateAccBtn = false;
@@ -208,12 +209,13 @@ void ControlUI::OnBtnLeave(BaseButton* obj) {
 }
 
 void ControlUI::OnBtnDrag(BaseButton* obj, engine::Vector2 delta) {
-    if (!IsRunning()) return;
+    // The stick itself lets go when dragged during a pause.
     if (obj->m_iSign == UISign::CONTROL_UI_JOYSTICKAREA) {
-        // The stick leans by the drag, a full lean at 60 UI units.
-        m_vtJoystickAxis.x = std::clamp(m_vtJoystickAxis.x + delta.x / 60.0f, -1.0f, 1.0f);
-        m_vtJoystickAxis.y = std::clamp(m_vtJoystickAxis.y + delta.y / 60.0f, -1.0f, 1.0f);
-    } else if (obj->m_iSign == UISign::CONTROL_UI_CHANGE_VIEW) {
+        DragJoystick(delta);
+        return;
+    }
+    if (!IsRunning()) return;
+    if (obj->m_iSign == UISign::CONTROL_UI_CHANGE_VIEW) {
         if (engine::Input::touchCount() >= 2 && !m_bJoystickHeld) return;  // a pinch, not a look
         if (CameraFollow* camera = CameraFollow::GetInstance()) camera->ChangeView(delta.x, delta.y);
         if (IsGuideStep(EuGudie::eu_changeview_control_ui)) {
@@ -224,6 +226,7 @@ void ControlUI::OnBtnDrag(BaseButton* obj, engine::Vector2 delta) {
 }
 
 void ControlUI::StopJoyOperate() {
+    ReleaseJoystick();
     m_bJoystickHeld = false;
     m_vtJoystickAxis = {};
     if (engine::GameObject* stick = _objJoystick.Get()) stick->transform()->SetLocalPosition(kJoystickHome);
@@ -276,6 +279,7 @@ void ControlUI::DrainShades() {
 void ControlUI::Update() {
     if (InputAndroidEscape()) OnDealBack();
     KeyboardControl();
+    PollPinch();
     DrainShades();
     UpdateHealth();
 }

@@ -326,10 +326,15 @@ def control_ui():
     full = {"type": "UIWidget", "width": 800, "height": 480, "depth": 0}
     return screen("ControlUI", 10, "ControlUI", [
         node("SlideScreen", components=[full, touch()]),
-        node("JoystickArea", (-280, -140, 0), components=[{"type": "UIWidget", "width": 240, "height": 200,
+        # The stick: its centre may go anywhere the whole 2 x radius square stays inside the area.
+        node("JoystickArea", (-260, -120, 0), components=[{"type": "UIWidget", "width": 280, "height": 240,
                                                           "depth": 1}, touch()], children=[
-            node("UIJoystick", (-40, -15, 0), components=[sprite("joystick_bg", 120, 120, 2, GAME_ATLAS)],
-                 children=[node("Thumb", components=[sprite("joystick_thumb", 56, 56, 3, GAME_ATLAS)])]),
+            node("UIJoystick", (-40, -15, 0), components=[
+                {"type": "UIWidget", "width": 200, "height": 200, "depth": 1},
+                {"type": "Joystick", "radius": 100, "minAlpha": 0.3, "bg": "JoystickArea/UIJoystick/Bg",
+                 "thumb": "JoystickArea/UIJoystick/Thumb"}],
+                 children=[node("Bg", components=[sprite("joystick_bg", 150, 150, 2, GAME_ATLAS)]),
+                           node("Thumb", components=[sprite("joystick_thumb", 64, 64, 3, GAME_ATLAS)])]),
         ]),
         button("BtnAttack", (320, -160, 0), "AnNiuA", 110, children=[
             node("Sprite", components=[sprite("Game_QuanTou", 56, 56, 11, GAME_ATLAS)]),
