@@ -30,7 +30,7 @@ const char* UsageText() {
   --trace               print scene loads, templates made, preference writes and log lines
   --frame-time S        seconds a headless frame advances (default 0.016667)
   --max-seconds S       stop after S seconds of game clock
-  --frames N            stop after N frames
+  --frames N            stop after N frames (in the window too, on the fixed frame clock)
   --seed N              fix the random source
   --resources DIR       resource root (default: the repository's resources/)
   --data-dir DIR        where progress is saved (default: $XDG_DATA_HOME/cellblock)

@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
         window.screenshot = options->screenshot;
         window.maxFrames = options->frames;
         window.maxSeconds = options->maxSeconds;
-        // A script counts frames, so it keeps the fixed clock in the window too.
-        if (source) window.fixedFrameTime = options->frameTime;
+        // A script or a frame limit counts frames, so it keeps the fixed clock in the window too:
+        // the same frames show the same picture however fast the machine draws them.
+        if (source || options->frames > 0) window.fixedFrameTime = options->frameTime;
         window.keyMapFile = engine::Application::persistentDataPath() + "/keymap.json";
         std::string why;
         if (engine::WindowFrontEnd::Open(window, &why)) {
