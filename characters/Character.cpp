@@ -1,21 +1,76 @@
 #include "characters/Character.h"
 
-#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "foundation/common/CommonData.h"
 #include "foundation/common/TextNumber.h"
 
-bool Character::UnSerialize_New(std::string_view str) {
+namespace {
+std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     size_t start = 0;
-    while (pieces.size() < 8) {
-        size_t end = str.find(',', start);
-        pieces.push_back(
-            str.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
+    while (true) {
+        size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, end - start));
         start = end + 1;
     }
+}
+
+bool ReadVector(std::string_view text, engine::Vector3& out) {
+    std::vector<std::string_view> parts = Split(text, ',');
+    engine::Vector3 v;
+    if (parts.size() < 3 || !TextNumber::ToFloat(parts[0], v.x) || !TextNumber::ToFloat(parts[1], v.y) ||
+        !TextNumber::ToFloat(parts[2], v.z))
+        return false;
+    out = v;
+    return true;
+}
+
+std::string Number(float value) {
+    return TextNumber::FromFloat(CommonData::FormatFloat(value));
+}
+}  // namespace
+
+std::string Character::FormatVector(const engine::Vector3& v) {
+    return Number(v.x) + "," + Number(v.y) + "," + Number(v.z);
+}
+
+std::string Character::Serialize(const engine::Vector3& pos, const engine::Vector3& euler) {
+    _Pos = pos;
+    _Euler = euler;
+    return FormatVector(pos) + "|" + FormatVector(euler) + "|" +
+           std::to_string(static_cast<int>(_Character)) + "||";
+}
+
+bool Character::UnSerialize(std::string_view str) {
+    std::vector<std::string_view> pieces = Split(str, '|');
+    engine::Vector3 pos, euler;
+    int body = 0;
+    if (pieces.size() < 5 || !ReadVector(pieces[0], pos) || !ReadVector(pieces[1], euler) ||
+        !TextNumber::ToInt(pieces[2], body)) {
+        engine::Log::Info("UNSERIALIZE FAILED:  " + std::string(str));
+        return false;
+    }
+    _Pos = pos;
+    _Euler = euler;
+    _Character = static_cast<EuCharacter>(body);
+    return true;
+}
+
+std::string Character::Serialize_New(const engine::Vector3& pos, const engine::Vector3& euler) {
+    _Pos = pos;
+    _Euler = euler;
+    return FormatVector(pos) + "," + FormatVector(euler) + "," +
+           std::to_string(static_cast<int>(_Character)) + "," + std::to_string(m_reserveData) + ",";
+}
+
+bool Character::UnSerialize_New(std::string_view str) {
+    std::vector<std::string_view> pieces = Split(str, ',');
     float v[6] = {};
     int body = 0, reserve = 0;
     bool ok = pieces.size() >= 8;

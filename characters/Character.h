@@ -1,6 +1,12 @@
 #pragma once
 // Where one character of a level layout stands, which way it faces, its body and the number that
 // picks an NPC's starting behaviour.
+//
+// Two text forms, every real first rounded by CommonData::FormatFloat and written with '.':
+//   old form  "x,y,z|ex,ey,ez|t||"     (the character-layout files)
+//   new form  "x,y,z,ex,ey,ez,t,r,"    (each member inside a group record)
+// t is the EuCharacter value and r the reserve data, both decimal integers.
+#include <string>
 #include <string_view>
 
 #include "characters/entity/EuCharacter.h"
@@ -13,6 +19,16 @@ class Character {
     EuCharacter _Character = EuCharacter::eu_police1;
     int m_reserveData = 0;
 
-    // Reads "x,y,z,ex,ey,ez,t,r,"; false (logged, record untouched) when a number is missing or bad.
+    // Stores the pose and returns the old form.
+    std::string Serialize(const engine::Vector3& pos, const engine::Vector3& euler);
+    // Reads the old form; the reserve data is not in it and stays. False (logged "UNSERIALIZE
+    // FAILED:  ", record untouched) for fewer than five pieces or a missing or bad number.
+    bool UnSerialize(std::string_view str);
+    // Stores the pose and returns the new form.
+    std::string Serialize_New(const engine::Vector3& pos, const engine::Vector3& euler);
+    // Reads the new form; false (logged, record untouched) when a number is missing or bad.
     bool UnSerialize_New(std::string_view str);
+
+    // "x,y,z" of FormatFloat-rounded reals, without a trailing ','.
+    static std::string FormatVector(const engine::Vector3& v);
 };

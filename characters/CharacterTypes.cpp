@@ -5,6 +5,7 @@
 #include "characters/camera/CameraFollow.h"
 #include "characters/camera/ThirdPersonFollow.h"
 #include "characters/display/CharacterReloading.h"
+#include "characters/display/SequenceFrameAnim.h"
 #include "characters/effects/BloodParticle.h"
 #include "characters/effects/BloodSplatter.h"
 #include "characters/effects/DestroyParticle.h"
@@ -15,6 +16,7 @@
 #include "characters/effects/MuzzleFlashAnim.h"
 #include "characters/entity/BaseEntity.h"
 #include "characters/input/Joystick.h"
+#include "characters/lures/Cigarette.h"
 #include "characters/player/PlayerMgr.h"
 #include "characters/player/ThirdPersonControl.h"
 #include "characters/projectiles/ArrowFly.h"
@@ -54,4 +56,6 @@ void RegisterCharacterTypes() {
     Grenate::Register();
     MolotovCocktail::Register();
     FireParticalSystemController::Register();
+    SequenceFrameAnim::Register();
+    Cigarette::Register();
 }

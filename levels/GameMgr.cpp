@@ -32,6 +32,7 @@
 #include "levels/SurviveModeLevel.h"
 #include "levels/world/SceneEntryMgr.h"
 #include "npc/ai/AIController.h"
+#include "npc/dog/Dog.h"
 #include "npc/group/AIGroup.h"
 #include "npc/group/Group.h"
 
@@ -274,6 +275,38 @@ void GameMgr::SetGroupNPCToAttackPlayer(int groupId, float delayTime) {
     // The group turns on the player once the NPC controller gives its members their states.
     (void)groupId;
     (void)delayTime;
+}
+
+void GameMgr::AddDogToListenList(Dog* dog) {
+    if (!dog) return;
+    for (const auto& listed : m_listDog)
+        if (listed.Get() == dog) return;
+    m_listDog.emplace_back(dog);
+}
+
+void GameMgr::RemoveDogFromListenList(Dog* dog) {
+    for (auto it = m_listDog.begin(); it != m_listDog.end(); ++it)
+        if (it->Get() == dog) {
+            m_listDog.erase(it);
+            return;
+        }
+}
+
+void GameMgr::NotifyDogToEatPosionDonut(engine::GameObject* donut) {
+    if (!donut) return;
+    Dog* nearest = nullptr;
+    float best = 65535.0f;
+    const engine::Vector3 at = donut->transform()->position();
+    for (const auto& listed : m_listDog) {
+        Dog* dog = listed.Get();
+        if (!dog) continue;
+        float d = engine::Vector3::Distance(dog->transform()->position(), at);
+        if (d < best) {
+            best = d;
+            nearest = dog;
+        }
+    }
+    if (nearest && best < CommonData::POSINUT_MIN_DIS_FROM_DOG) nearest->ToEatDonut(donut);
 }
 
 void GameMgr::GeneratePolice() {

@@ -25,6 +25,7 @@ class Transform;
 class AIGroup;
 class AttackEffectMgr;
 class BaseLevel;
+class Dog;
 class GameDataMgr;
 class RagdollPool;
 class StartUpScene;
@@ -97,6 +98,13 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     bool IsNoNPCInPersuitState() const;
     engine::Vector3 GetRandomRunAwayPoint() const;
     void SetGroupNPCToAttackPlayer(int groupId, float delayTime);
+
+    // The dogs a poisoned donut can lure: each listed once.
+    void AddDogToListenList(Dog* dog);
+    void RemoveDogFromListenList(Dog* dog);
+    // The listed dog nearest to the donut goes to eat it when it is closer than 8 m.
+    void NotifyDogToEatPosionDonut(engine::GameObject* donut);
+    std::vector<engine::Handle<Dog>> m_listDog;
 
     void GeneratePolice();
     int GetNPCOffLevelByEvilValue() const;

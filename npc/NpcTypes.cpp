@@ -1,11 +1,17 @@
 #include "npc/NpcTypes.h"
 
 #include "npc/ai/AIController.h"
+#include "npc/dog/Dog.h"
+#include "npc/dog/Radio.h"
 #include "npc/fsm/FSMSystem.h"
 #include "npc/group/AIGroup.h"
+#include "npc/mission/AttackEscorterPoint.h"
 
 void RegisterNpcTypes() {
     FSM::FSMSystem::Register();
     AIController::Register();
     AIGroup::Register();
+    AttackEscorterPoint::Register();
+    Dog::Register();
+    Radio::Register();
 }

@@ -70,6 +70,8 @@ add(DIGITS, 20, 28)
 for suit in ["fangpian", "heitao", "heihua", "hongtao"]:
     add([suit + r for r in ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]], 56, 76)
 add(["beimian"], 56, 76)
+# The gift icon's flip-book frames 4 to 7 (1 to 3 sit with the equipment slots).
+add(["Gifts_s_04", "Gifts_s_05", "Gifts_s_06", "Gifts_s_07"], 80, 80)
 
 
 def table_column(table, column):

@@ -110,6 +110,11 @@ class PlayerMgr : public BaseEntity {
     float MeleeAvoidRate() override;
     float RangedAvoidRate() override;
 
+    // Raised by a guard dog that notices the player; nothing reads it yet.
+    bool m_bFoundByDog = false;
+    bool IsFoundByDog() const { return m_bFoundByDog; }
+    void IsFoundByDog(bool value) { m_bFoundByDog = value; }
+
     // Set while a sneak kill runs; the kill's end clears it and gives the ready pose back.
     bool m_bSneakKilling = false;
     void BackToMeleeStateAfterSneak();

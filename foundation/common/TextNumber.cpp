@@ -31,3 +31,11 @@ bool TextNumber::ToFloat(std::string_view text, float& out) {
     out = value;
     return true;
 }
+
+std::string TextNumber::FromFloat(float value) {
+    if (value == 0) return "0";
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    if (ec != std::errc()) return "0";
+    return std::string(buffer, end);
+}

@@ -1,5 +1,6 @@
 #pragma once
 // Plain decimal numbers of the game's text data ('.' as decimal point, whatever the locale).
+#include <string>
 #include <string_view>
 
 class TextNumber {
@@ -7,4 +8,6 @@ class TextNumber {
     // False (out untouched) unless the whole text is one number; spaces around it are allowed.
     static bool ToInt(std::string_view text, int& out);
     static bool ToFloat(std::string_view text, float& out);
+    // Shortest text of at most 7 significant digits: 2, 1.25, -0.5; never "-0".
+    static std::string FromFloat(float value);
 };

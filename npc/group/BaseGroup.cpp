@@ -9,6 +9,21 @@
 
 using QDX_DATA_TABLE::TextTable;
 
+std::string BaseGroup::SerializeVector3(const engine::Vector3& v) {
+    return Character::FormatVector(v) + ",";
+}
+
+std::string BaseGroup::Serialize(const Group& group) {
+    std::string text = group.m_strType + "|" + std::to_string(group.m_iSameGroupCounter) + "|" +
+                       std::to_string(group.m_iId) + "|" + SerializeVector3(group.m_vtPosition) +
+                       SerializeVector3(group.m_vtEuler) + "|";
+    for (const engine::Vector3& point : group.m_listPoints) text += SerializeVector3(point);
+    text += "|";
+    for (Character character : group.m_listCharacter)
+        text += character.Serialize_New(character._Pos, character._Euler) + "/";
+    return text + "|";
+}
+
 std::optional<Group> BaseGroup::Unserialize(std::string_view record) {
     std::vector<std::string_view> items = TextTable::Split(record, '|');
     Group group;
