@@ -46,12 +46,14 @@ void InstallModules() {
 }
 
 // The game's scenes by build index, then the engine's demo scene (`--scene Demo`) and the
-// character lineup (`--scene CharacterLineup`) and the weapon range (`--scene WeaponRange`).
+// character lineup (`--scene CharacterLineup`), the weapon range (`--scene WeaponRange`) and the
+// blackjack table (`--scene Blackjack`).
 std::vector<std::string> SceneList() {
     std::vector<std::string> scenes = GameSceneList();
     scenes.push_back("Demo");
     scenes.push_back("CharacterLineup");
     scenes.push_back("WeaponRange");
+    scenes.push_back("Blackjack");
     return scenes;
 }
 

@@ -15,6 +15,7 @@
 #include "levels/UnLockUI.h"
 #include "levels/cards/CardItem.h"
 #include "levels/cards/CardSprite.h"
+#include "levels/cards/GambleUI.h"
 #include "levels/pickups/BaseDropItem.h"
 #include "levels/pickups/DropAccessCard.h"
 #include "levels/pickups/DropBulletBox.h"
@@ -45,6 +46,7 @@ void RegisterLevelTypes() {
     GameMgr::Register();
     CardItem::Register();
     CardSprite::Register();
+    GambleUI::Register();
     BaseSmallGame::Register();
     PuzzleGame::Register();
     DragDropPuzzleTexture::Register();

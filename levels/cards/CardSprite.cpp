@@ -8,6 +8,7 @@
 #include "engine/ui/TweenRotation.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UISprite.h"
+#include "levels/cards/GambleUI.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ engine::Routine CardSprite::ReverseRoutine() {
     float p = 0;
     while (p < 1) {
         p += 2 * engine::Time::deltaTime();
-        float e = p > 1 ? 1 : p;
+        float e = GambleUI::EvaluateNoLineCurve(p);
         t->SetLocalPosition({(1 - e) * startX + e * endX, originalPos.y, originalPos.z});
         t->SetLocalEulerAngles({0, 90 * e, 0});
         co_await engine::NextFrame();
@@ -76,7 +77,7 @@ engine::Routine CardSprite::ReverseRoutine() {
     p = 0;
     while (p < 1) {
         p += 2 * engine::Time::deltaTime();
-        float e = p > 1 ? 1 : p;
+        float e = GambleUI::EvaluateNoLineCurve(p);
         t->SetLocalEulerAngles({0, 270 * (1 - e) + 360 * e, 0});
         co_await engine::NextFrame();
     }

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Writes the scenes of the developers' tools, for the 800 x 480 design screen:
+
+  resources/Scenes/Blackjack.json        the blackjack table on a felt of its own (`--scene Blackjack`)
+
+Standard library only. Run from anywhere: python3 scripts/make_tool_scenes.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+ATLAS = "UI/Atlas/GameAtlas"
+UI_LAYER = 13
+
+# ---- node builders ----
+
+
+def node(name, pos=None, comps=None, children=None, active=True, layer=None):
+    n = {"name": name}
+    if layer is not None:
+        n["layer"] = layer
+    if pos is not None:
+        n["transform"] = {"position": [pos[0], pos[1], pos[2] if len(pos) > 2 else 0]}
+    if not active:
+        n["active"] = False
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def sprite(name, w, h, depth, sliced=False, color=None, alpha=None):
+    c = {"type": "UISprite", "atlas": ATLAS, "spriteName": name, "width": w, "height": h, "depth": depth}
+    if sliced:
+        c["spriteType"] = "Sliced"
+    if color:
+        c["color"] = color
+    if alpha is not None:
+        c["alpha"] = alpha
+    return c
+
+
+def label(text, size, w, h, depth, color=None, align=None):
+    c = {"type": "UILabel", "text": text, "fontSize": size, "width": w, "height": h, "depth": depth,
+         "overflow": "ShrinkContent"}
+    if color:
+        c["color"] = color
+    if align:
+        c["alignment"] = align
+    return c
+
+
+TOUCH = {"type": "UITouchCollider"}
+
+
+def button(name, pos, w, h, text, depth=3, bg="AnNiuB", size=20, active=True):
+    return node(name, pos, [sprite(bg, w, h, depth, sliced=True), TOUCH],
+                [node("Label", (0, 0), [label(text, size, w - 16, h - 10, depth + 2)])], active=active)
+
+
+def camera():
+    return node("Main Camera", comps=[{"type": "Camera", "fieldOfView": 50, "clearFlags": 2,
+                                       "backgroundColor": "123322"}, {"type": "AudioListener"}])
+
+
+def ui_root(children):
+    return node("UIRoot", layer=UI_LAYER,
+                comps=[{"type": "UIRoot"}, {"type": "UIPanel"}, {"type": "UICamera"}], children=children)
+
+
+# ---- the blackjack table ----
+# The hands lie at (0, 160) and (0, -30), so that the cards the code sends in from (360, 30) and
+# (360, 220) under them start at the deck spot (360, 190) where the shuffle leaves the deck.
+
+
+def hand(name, pos, title):
+    return node(name, pos, [{"type": "UIWidget", "width": 10, "height": 10, "depth": 1}], [
+        node("labPoints", (-90, 0), [label("", 30, 70, 40, 6, color="ffe27a", align="Right")]),
+        node("labTitle", (-90, 40), [label(title, 16, 90, 24, 6, color="cfe8d6", align="Right")]),
+    ])
+
+
+def gamble_panel():
+    felt = node("Felt", comps=[{"type": "UIPanel", "depth": 1}], children=[
+        node("SpriteFelt", (0, 0), [sprite("white", 1600, 960, 0, color="1f5a3a")]),
+        node("SpriteRim", (0, 60), [sprite("frame_bg", 600, 330, 1, sliced=True, color="2f7a4e", alpha=0.6)]),
+    ])
+    insurance = node("BuyInsuranceWidget", (0, 60), [{"type": "UIPanel", "depth": 30}], [
+        node("SpriteFrame", (0, 0), [sprite("panel_bg", 340, 130, 1, sliced=True)]),
+        node("labQuestion", (0, 30), [label("Buy insurance for 25?", 22, 300, 34, 4)]),
+        button("BtnYes", (-75, -28), 120, 44, "YES", bg="AnNiuA"),
+        button("BtnNo", (75, -28), 120, 44, "NO"),
+    ], active=False)
+    return node("GamblePanel", layer=UI_LAYER, comps=[{"type": "UIPanel", "depth": 10}, {"type": "GambleUI"}],
+                children=[
+                    felt,
+                    hand("MakerPokerParent", (0, 160), "DEALER"),
+                    hand("PlayerPokerParent", (0, -30), "YOU"),
+                    node("labMakerRes", (-250, 160), [label("", 28, 140, 40, 6, color="ffffff")]),
+                    node("labPlayerRes", (-250, -30), [label("", 28, 140, 40, 6, color="ffffff")]),
+                    node("labBlackJack", (0, 70), [label("BLACKJACK!", 44, 400, 60, 40, color="ffd21f")],
+                         active=False),
+                    node("labBet", (-250, -222), [label("Your Bet: 0", 20, 220, 28, 6, align="Left")]),
+                    node("labCredits", (250, -222), [label("Credits: 1000", 20, 220, 28, 6, align="Right")]),
+                    button("BtnDeal", (0, -168), 160, 50, "DEAL", bg="AnNiuA", size=24),
+                    button("BtnDouble", (-240, -168), 140, 50, "DOUBLE"),
+                    button("BtnHit", (-80, -168), 140, 50, "HIT"),
+                    button("BtnStand", (80, -168), 140, 50, "STAND"),
+                    button("BtnOK", (240, -168), 140, 50, "NEXT", bg="AnNiuA"),
+                    button("BtnQuit", (-330, 205), 110, 40, "QUIT", size=18),
+                    button("BtnShuffle", (330, 95), 120, 40, "SHUFFLE", size=18),
+                    insurance,
+                ])
+
+
+def blackjack_scene():
+    return {"objects": [camera(), ui_root([gamble_panel()])]}
+
+
+def write_json(path, data):
+    full = os.path.join(ROOT, path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    write_json("Scenes/Blackjack", blackjack_scene())
+
+
+if __name__ == "__main__":
+    main()
