@@ -46,14 +46,15 @@ void InstallModules() {
 }
 
 // The game's scenes by build index, then the engine's demo scene (`--scene Demo`) and the
-// character lineup (`--scene CharacterLineup`), the weapon range (`--scene WeaponRange`) and the
-// blackjack table (`--scene Blackjack`).
+// character lineup (`--scene CharacterLineup`), the weapon range (`--scene WeaponRange`), the
+// blackjack table (`--scene Blackjack`) and the developers' scripts (`--scene DebugScripts`).
 std::vector<std::string> SceneList() {
     std::vector<std::string> scenes = GameSceneList();
     scenes.push_back("Demo");
     scenes.push_back("CharacterLineup");
     scenes.push_back("WeaponRange");
     scenes.push_back("Blackjack");
+    scenes.push_back("DebugScripts");
     return scenes;
 }
 

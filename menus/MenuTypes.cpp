@@ -29,6 +29,11 @@
 #include "menus/StatisticUI.h"
 #include "menus/VideoAdRewardMgr.h"
 #include "menus/VideoAdRewardUI.h"
+#include "menus/debug/DebugAtlasName.h"
+#include "menus/debug/TestCameraImg.h"
+#include "menus/debug/TestInputTouches.h"
+#include "menus/debug/TestMultiWrap.h"
+#include "menus/debug/TestTweenAnim.h"
 #include "menus/fitting/AdjustSubPanel.h"
 #include "menus/fitting/AdjustSubPanelWithScrollView.h"
 #include "menus/fitting/CircleAdjust.h"
@@ -70,4 +75,9 @@ void RegisterMenuTypes() {
     GUITextureScale::Register();
     AdjustSubPanel::Register();
     AdjustSubPanelWithScrollView::Register();
+    TestCameraImg::Register();
+    TestInputTouches::Register();
+    TestMultiWrap::Register();
+    TestTweenAnim::Register();
+    DebugAtlasName::Register();
 }

@@ -2,6 +2,9 @@
 """Writes the scenes of the developers' tools, for the 800 x 480 design screen:
 
   resources/Scenes/Blackjack.json        the blackjack table on a felt of its own (`--scene Blackjack`)
+  resources/Scenes/DebugScripts.json     the developers' test and debug scripts (`--scene DebugScripts`):
+                                         touches on a label, a recycled list, A/S/D pulse, P atlas dump,
+                                         a grey-scale camera
 
 Standard library only. Run from anywhere: python3 scripts/make_tool_scenes.py
 """
@@ -118,6 +121,28 @@ def blackjack_scene():
     return {"objects": [camera(), ui_root([gamble_panel()])]}
 
 
+# ---- the test and debug scripts ----
+
+
+def debug_scene():
+    cam = camera()
+    cam["components"].append({"type": "TestCameraImg", "_shader": "Unlit/Texture", "_grayScaleAmount": 1})
+    touches = node("LabTouches", (-390, 230), [label("", 14, 380, 200, 5, align="Left") | {"pivot": "TopLeft"},
+                                               {"type": "TestInputTouches", "lab": "UIRoot/Panel/LabTouches"}])
+    pulse = node("SpritePulse", (-200, -120), [sprite("AnNiuA", 160, 60, 3, sliced=True),
+                                               {"type": "TestTweenAnim", "testObj": "UIRoot/Panel/SpritePulse"}],
+                 [node("Label", (0, 0), [label("A / S / D", 20, 140, 40, 5)])])
+    lst = node("ScrollList", (200, 0), [
+        {"type": "UIPanel", "depth": 5, "clipping": "SoftClip", "clipRegion": [0, 0, 360, 400]},
+        {"type": "UIScrollView", "movement": "Vertical", "dragEffect": "MomentumAndSpring"},
+    ], [node("Grid", (0, 150), [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 272, "cellHeight": 176},
+                                {"type": "TestMultiWrap", "_grid": "UIRoot/Panel/ScrollList/Grid",
+                                 "_scrollivew": "UIRoot/Panel/ScrollList"}])])
+    panel = node("Panel", comps=[{"type": "UIPanel", "depth": 1}, {"type": "DebugAtlasName"}],
+                 children=[touches, pulse, lst])
+    return {"objects": [cam, ui_root([panel])]}
+
+
 def write_json(path, data):
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -128,6 +153,7 @@ def write_json(path, data):
 
 def main():
     write_json("Scenes/Blackjack", blackjack_scene())
+    write_json("Scenes/DebugScripts", debug_scene())
 
 
 if __name__ == "__main__":
