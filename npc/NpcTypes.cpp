@@ -6,6 +6,7 @@
 #include "npc/fsm/FSMSystem.h"
 #include "npc/group/AIGroup.h"
 #include "npc/mission/AttackEscorterPoint.h"
+#include "npc/nav/FindPath.h"
 
 void RegisterNpcTypes() {
     FSM::FSMSystem::Register();
@@ -14,4 +15,5 @@ void RegisterNpcTypes() {
     AttackEscorterPoint::Register();
     Dog::Register();
     Radio::Register();
+    FindPath::Register();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A run-time NPC group of a level scene. Here: its record and its members, whether they all died,
-// and the pause the level passes to them.
+// the pause the level passes to them, the alarm that sends every member after the player, and
+// members leaving it when they die or are singled out.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,8 @@ namespace engine {
 class GameObject;
 }
 
+class AIController;
+
 class AIGroup : public engine::Component {
   public:
     // Takes the record and the members in placement order.
@@ -20,6 +23,16 @@ class AIGroup : public engine::Component {
     void OnPause() { m_bPause = true; }
     void OnResume() { m_bPause = false; }
     bool IsPause() const { return m_bPause; }
+    // Once per engagement: every other living member goes for the player.
+    void NotifyOtherGroupMemberToAttackPlayer(AIController* alerted);
+    // A member died: it leaves the group object; in story mode a group with no one left stays dead.
+    void RemoveNPC(AIController* npc);
+    // The player's attack singles the member out: the group stops carrying it.
+    void SplitWillAssassinateNPC(AIController* npc);
+    // A member is back at its post; once all are, the group can be alarmed again.
+    void BackToInitPos();
+    bool IsAttackPlay() const { return m_bAttackPlay; }
+    std::vector<AIController*> Members() const;
 
     Group m_oGroupData;
     std::vector<engine::Handle<engine::GameObject>> m_listMember;
@@ -28,4 +41,5 @@ class AIGroup : public engine::Component {
 
   private:
     bool m_bPause = false;
+    bool m_bAttackPlay = false;
 };

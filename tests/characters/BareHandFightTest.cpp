@@ -35,8 +35,8 @@ TEST_F(BareHandFightTest, AComboOfPunchesAndKicksBringsTheOtherFighterDown) {
     }
     ASSERT_FALSE(victim->IsAlive());
     EXPECT_EQ(limbs.size(), 3u);       // right punch, left punch and kick all landed in turn
-    EXPECT_EQ(healthSeen.size(), 8u);  // 100 down to -5 in blows of 15
-    EXPECT_FLOAT_EQ(victim->GetHP(), -5);
+    EXPECT_EQ(healthSeen.size(), 8u);  // 100 down to 10 in blows of 15, then the death at 0
+    EXPECT_FLOAT_EQ(victim->GetHP(), 0);
     EXPECT_TRUE(victim->IsDead());
     EXPECT_TRUE(victim->m_bPlayDeathAudio);
     ASSERT_NE(level->m_oAttackEffectMgr->GetBlast(0), nullptr);  // blood at the blows

@@ -17,6 +17,7 @@ TEST_F(CombatEntityTest, DistanceToPlayerCountsAnotherFloorAsAHundredFurther) {
     PlayerMgr* player = Fighter<PlayerMgr>({0, 0, 0}, 0, "Model/man_01_new", EuCharacter::eu_man);
     TargetDummy* above = Fighter({2, 0.6f, 0});
     TargetDummy* level = Fighter({0, 0.5f, 2});
+    this->level->m_euGameState = EuGameState::eu_running;  // NPCs look only while the level runs
     Frames(2);
     EXPECT_FLOAT_EQ(above->GetDistanceToPlayer(), 102);
     EXPECT_FLOAT_EQ(level->GetDistanceToPlayer(), 2);

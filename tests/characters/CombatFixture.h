@@ -34,6 +34,13 @@ class TargetDummy : public AIController {
         }
         AIController::GetHit(way, value);
     }
+    // Arrows reach the health without GetHit's checks; they count as hits all the same.
+    void SetArrowInjure(float value) override {
+        ++hits;
+        lastWay = EuHitWay::eu_arrow;
+        lastValue = value;
+        AIController::SetArrowInjure(value);
+    }
 };
 
 class CombatTest : public GameTest {

@@ -1,0 +1,71 @@
+#pragma once
+// NPCs set up as the level sets them up: a running level manager, the player standing in the scene,
+// and bodies from the shell template with their machine built from an enemy row and a placement.
+#include <string>
+
+#include "characters/Character.h"
+#include "characters/player/PlayerMgr.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "foundation/common/CommonData.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "levels/GameMgr.h"
+#include "npc/NPCPool.h"
+#include "npc/ai/AIController.h"
+#include "support/GameFixture.h"
+
+class NpcTest : public GameTest {
+  protected:
+    using Row = QDX_DATA_TABLE::EnemyDataTable::EnemyData;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
+        level->m_euGameState = EuGameState::eu_running;
+        engine::GameObject* go = engine::GameObject::Create("Player");
+        go->SetLayer(10);
+        player = go->AddComponent<PlayerMgr>();
+        player->m_fFullHP = player->m_fHp = 100;
+        PlacePlayer({0, 0, 10});
+    }
+
+    void PlacePlayer(const engine::Vector3& pos) { player->transform()->SetPosition(pos); }
+
+    // A flat floor so that bodies have ground and the navigation mesh has a surface.
+    static engine::GameObject* Floor(float size = 40) {
+        engine::GameObject* floor = engine::GameObject::Create("Floor");
+        floor->SetLayer(8);
+        floor->transform()->SetPosition({0, -0.5f, 0});
+        floor->AddComponent<engine::BoxCollider>()->SetSize({size, 1, size});
+        return floor;
+    }
+
+    static Row EnemyRow(int id = 101) {
+        const Row* row = GameDataMgr::GetInstance()->m_oEnemyDataTable->GetEnemyDataByID(id);
+        EXPECT_NE(row, nullptr) << id;
+        return row ? *row : Row();
+    }
+
+    // An NPC at pos facing yaw degrees, set up with the row, the reserve data and the camp.
+    AIController* Npc(const engine::Vector3& pos, float yaw = 0, int reserve = 1,
+                      EuCamp camp = EuCamp::eu_active_attack, const Row& row = EnemyRow(),
+                      const std::string& name = "guard", bool patrol = false, bool permanent = false) {
+        AIController* npc = NPCPool::Spawn(EuCharacter::eu_police1, name);
+        EXPECT_NE(npc, nullptr);
+        if (!npc) return nullptr;
+        npc->transform()->SetPosition(pos);
+        npc->transform()->SetEulerAngles({0, yaw, 0});
+        Character placement;
+        placement._Pos = pos;
+        placement._Euler = {0, yaw, 0};
+        placement._Character = EuCharacter::eu_police1;
+        placement.m_reserveData = reserve;
+        npc->CreateFSM(row, placement, static_cast<int>(camp), patrol, permanent);
+        return npc;
+    }
+
+    GameMgr* level = nullptr;
+    PlayerMgr* player = nullptr;
+};
