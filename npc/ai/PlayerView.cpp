@@ -8,12 +8,12 @@ bool IsInSneaking(const PlayerMgr* player) {
     return player && player->m_bSneakKilling;
 }
 
-bool IsSquatMove(const PlayerMgr* /*player*/) {
-    return false;
+bool IsSquatMove(const PlayerMgr* player) {
+    return player && player->IsSquatMove();
 }
 
-bool IsFrontRolling(const PlayerMgr* /*player*/) {
-    return false;
+bool IsFrontRolling(const PlayerMgr* player) {
+    return player && player->IsFrontRolling();
 }
 
 }  // namespace PlayerView
