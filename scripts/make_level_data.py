@@ -1,14 +1,62 @@
 #!/usr/bin/env python3
-"""Writes the level files under resources/Data/QDX_LevelData from the layouts below: per level a
-group file (one NPC group per line), one display file per step (born points, group layouts, step
-records) and a door file. Run from the repository root."""
-import os
+"""Writes the story levels, the survival layout and the rows they need from scripts/levels.txt:
 
-OUT = "resources/Data/QDX_LevelData"
+  resources/Data/QDX_LevelData/Level_group_C_L.txt       one NPC group per line
+  resources/Data/QDX_LevelData/Level_display_C_L_S.txt   born points, group layouts, step records
+  resources/Data/QDX_LevelData/Level_door_C_L.txt        the door records of every step
+  resources/Data/QDX_TableData/SessionDataTable.txt      the conversations
+  resources/Data/QDX_TableData/LevelInfoTable.txt        the scene count of each level (column 2)
+  resources/Data/QDX_TableData/EnemyDataTable.txt        the police row the story alarms bring
+
+The source is a list of lines (# starts a comment); see the head of scripts/levels.txt for the
+words. Points are x:z or x:y:z. Standard library only. Run from anywhere:
+python3 scripts/make_level_data.py
+"""
+import math
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RES = os.path.join(HERE, "..", "resources")
+LEVEL_DIR = os.path.join(RES, "Data", "QDX_LevelData")
+TABLE_DIR = os.path.join(RES, "Data", "QDX_TableData")
+
+# Every door trigger of the level scenes: id -> (target scene, door there); None leads nowhere.
+# Interior doors that anyone opens by walking up (the guard post, the archive rooms) are absent:
+# their triggers keep the scene's own settings.
+DOORS = {
+    "prison": {1: ("passageZ", 1), 3: None},
+    "passageZ": {1: ("prison", 1), 2: ("playground", 1)},
+    "playground": {1: ("passageZ", 2), 2: ("warehouse", 1), 3: ("passageU", 1)},
+    "warehouse": {1: ("playground", 2), 2: ("passageL", 1)},
+    "passageU": {1: ("playground", 3), 2: ("restroom", 1)},
+    "restroom": {1: ("passageU", 2), 2: ("passageR", 1)},
+    "passageL": {1: ("warehouse", 2), 2: ("passageR", 3)},
+    "passageR": {1: ("restroom", 2), 2: ("office", 1), 3: ("passageL", 2)},
+    "office": {1: ("passageR", 2), 2: ("passageT", 1)},
+    "passageT": {1: ("office", 2), 2: ("archives", 1)},
+    "archives": {1: ("passageT", 2)},
+}
+
+TASKS = {"reach": (1, 0), "kill": (2, 1), "talk": (3, 2), "game": (4, 1), "door": (13, 1), "doorgame": (14, 2),
+         "brakegame": (15, 1), "monitorgame": (16, 1), "cabtool": (17, 3), "cabprop": (18, 4)}
+ITEMS = {"brake": (5, 0), "monitor": (6, 4), "heal": (7, 1), "key": (8, 0), "card": (8, 0), "map": (8, 0),
+         "melee": (9, 2), "ranged": (10, 4), "prop": (11, 2), "money": (12, 2)}
+TOOL = {"key": "1", "card": "2", "map": "3"}
+
+# NPC model by enemy kind (id // 100): guards and police wear the uniform, prisoners take turns among
+# the three prisoner models, the doctor is the doctor.
+UNIFORM, DOCTOR = 0, 4
+PRISONER_KINDS = (4, 5)
 
 
 def num(v):
-    v = round(float(v), 3)
+    v = float(v)
+    if v >= 0:
+        v = math.floor(v * 1000 + 0.5) / 1000
+    else:
+        v = math.ceil(v * 1000) / 1000
     return str(int(v)) if v == int(v) else repr(v)
 
 
@@ -16,92 +64,261 @@ def vec(v):
     return "".join(num(x) + "," for x in v)
 
 
-# (chapter, level): steps in play order; each step is one scene.
-LEVELS = {
-    # Story level 1: out of the cell block.
-    (1, 1): [
-        {
-            "scene": "prison",
-            "born": [((-12, 0, 5), (0, 90, 0))],
-            "groups": [
-                # id, speed, pause %, reborn s, mission, camp, enemy ids, type, place, points, members
-                (1, 1.5, 30, 0, 0, 2, [101, 102], "B", ((-8, 0, 0), (0, 0, 0)),
-                 [(-8, 0, 0), (-6, 0, 0)],
-                 [((-8, 0, 0), (0, 90, 0), 1, 0), ((-6, 0, 0), (0, 270, 0), 2, 0)]),
-            ],
-            # record id, act, content, position, facing (items only)
-            "records": [
-                (1, 1, "", (-12, 0, 2.5)),
-                (2, 2, "1", (-7, 0, 0)),
-                (101, 12, "1_50", (-10, 0, 4), (0, 0, 0)),
-            ],
-            "doors": [],
-        },
-        {
-            "scene": "passageZ",
-            "born": [],
-            "groups": [(2, 1.5, 30, 0, 0, 2, [101], "B", ((0, 0, 0), (0, 0, 0)), [(0, 0, 0)],
-                        [((0, 0, 0), (0, 0, 0), 1, 6)])],
-            "records": [(1, 1, "", (0, 0, 4))],
-            "doors": [],
-        },
-        {
-            "scene": "playground",
-            "born": [((-16, 0, 0), (0, 90, 0))],
-            "groups": [(3, 1.5, 30, 0, 0, 2, [102], "B", ((-10, 0, 0), (0, 0, 0)), [(-10, 0, 0)],
-                        [((-10, 0, 0), (0, 180, 0), 2, 6)])],
-            "records": [(1, 1, "", (-4, 0, 0))],
-            "doors": [],
-        },
-    ],
-    # The survival layout: a random one of these scenes, at a random born point.
-    (0, 1): [
-        {"scene": "prison", "born": [((-12, 0, 5), (0, 90, 0))],
-         "groups": [(1, 1.5, 30, 20, 0, 2, [101], "C", ((-8, 0, 0), (0, 0, 0)),
-                     [(-9, 0, -1), (-7, 0, -1), (-7, 0, 1)], [((-8, 0, 0), (0, 0, 0), 1, 3)])],
-         "records": [], "doors": []},
-        {"scene": "playground", "born": [((-16, 0, 0), (0, 90, 0))],
-         "groups": [(1, 1.5, 30, 20, 0, 2, [101], "C", ((-10, 0, 0), (0, 0, 0)),
-                     [(-11, 0, -1), (-9, 0, -1), (-9, 0, 1)], [((-10, 0, 0), (0, 0, 0), 2, 3)])],
-         "records": [], "doors": []},
-        {"scene": "warehouse", "born": [((0, 0, -8), (0, 0, 0))],
-         "groups": [(1, 1.5, 30, 20, 0, 2, [101], "C", ((0, 0, -3), (0, 0, 0)),
-                     [(-1, 0, -4), (1, 0, -4), (1, 0, -2)], [((0, 0, -3), (0, 0, 0), 3, 3)])],
-         "records": [], "doors": []},
-    ],
-}
+class SourceError(Exception):
+    pass
 
 
-def write(name, text):
-    with open(os.path.join(OUT, name + ".txt"), "w", newline="\n") as f:
+def point(tok):
+    parts = tok.split(":")
+    try:
+        vals = [float(p) for p in parts]
+    except ValueError:
+        raise SourceError("bad point " + tok)
+    if len(vals) == 2:
+        return (vals[0], 0.0, vals[1])
+    if len(vals) == 3:
+        return tuple(vals)
+    raise SourceError("bad point " + tok)
+
+
+def yaw_of(tok):
+    return (0.0, float(tok), 0.0)
+
+
+class Step:
+    def __init__(self, scene):
+        self.scene = scene
+        self.born = []
+        self.groups = []
+        self.tasks = []   # (act, content, pos)
+        self.items = []   # (id, act, content, pos, facing)
+        self.doors = {}   # door id -> (state, lock)
+        self.next_item = 101
+        self.last_brake = None
+
+
+class Level:
+    def __init__(self, chapter, level):
+        self.chapter, self.level = chapter, level
+        self.steps = []
+        self.title = ""
+
+
+def members_for(kind, ids, pts, face, states, models):
+    n = len(ids)
+    out = []
+    if kind == "B":
+        spots = [pts[i % len(pts)] for i in range(n)]
+    elif kind == "A":
+        x, y, z = pts[0]
+        spots = [(x + 0.9 * (i - (n - 1) / 2), y, z) for i in range(n)]
+    else:
+        cx = sum(p[0] for p in pts) / len(pts)
+        cz = sum(p[2] for p in pts) / len(pts)
+        cy = pts[0][1]
+        ring = [(0, 0), (0.9, 0), (-0.9, 0), (0, 0.9), (0, -0.9), (0.9, 0.9)]
+        spots = [(cx + ring[i % 6][0], cy, cz + ring[i % 6][1]) for i in range(n)]
+    prisoner = 0
+    for i, eid in enumerate(ids):
+        kind_no = eid // 100
+        if models:
+            model = models[i % len(models)]
+        elif kind_no in PRISONER_KINDS:
+            model = 1 + prisoner % 3
+            prisoner += 1
+        elif kind_no == 7:
+            model = DOCTOR
+        else:
+            model = UNIFORM
+        out.append((spots[i], (0.0, face[i % len(face)], 0.0), model, states[i % len(states)]))
+    return out
+
+
+def parse(path):
+    levels, convs = [], []
+    lv = st = None
+    with open(path) as f:
+        for lineno, raw in enumerate(f, 1):
+            line = raw.split("#", 1)[0].strip()
+            if not line:
+                continue
+            try:
+                words = line.split()
+                head = words[0]
+                if head == "conv":
+                    convs.append((int(words[1]), line.split(None, 2)[2]))
+                    continue
+                if head == "level":
+                    lv = Level(int(words[1]), int(words[2]))
+                    lv.title = " ".join(words[3:])
+                    levels.append(lv)
+                    st = None
+                    continue
+                if lv is None:
+                    raise SourceError("no level")
+                if head == "step":
+                    st = Step(words[1])
+                    if st.scene not in DOORS:
+                        raise SourceError("unknown scene " + st.scene)
+                    lv.steps.append(st)
+                    continue
+                if st is None:
+                    raise SourceError("no step")
+                opts = dict(w.split("=", 1) for w in words[1:] if "=" in w)
+                args = [w for w in words[1:] if "=" not in w]
+                side = head == "side"
+                is_task = head in ("task", "side")
+                if is_task:
+                    head, args = args[0], args[1:]
+                    if head not in TASKS:
+                        raise SourceError("unknown task " + head)
+                if is_task:
+                    act, n = TASKS[head]
+                    content = args[:n]
+                    pos = point(args[n])
+                    if head == "brakegame":
+                        if st.last_brake is None:
+                            raise SourceError("brakegame before its brake")
+                        content = content + [str(st.last_brake)]
+                    text = "_".join(content)
+                    if side:
+                        st.items.append((st.next_item, act, text, pos, (0.0, 0.0, 0.0)))
+                        st.next_item += 1
+                    else:
+                        st.tasks.append((act, text, pos))
+                elif head == "born":
+                    st.born.append((point(args[0]), yaw_of(args[1] if len(args) > 1 else 0)))
+                elif head == "door":
+                    st.doors[int(args[0])] = (int(args[1]), int(opts.get("lock", 0)))
+                elif head == "group":
+                    gid, kind, ids = int(args[0]), args[1], [int(x) for x in args[2].split(",")]
+                    if kind not in ("A", "B", "C"):
+                        raise SourceError("group kind " + kind)
+                    pts = [point(p) for p in args[3].split("/")]
+                    face = [float(x) for x in opts.get("face", "0").split(",")]
+                    states = [int(x) for x in opts.get("state", "1").split(",")]
+                    models = [int(x) for x in opts["model"].split(",")] if "model" in opts else None
+                    at = point(opts["at"]) if "at" in opts else pts[0]
+                    st.groups.append(dict(
+                        id=gid, kind=kind, ids=ids, pts=pts, at=at,
+                        speed=float(opts.get("speed", 1.5)), pause=int(opts.get("pause", 30)),
+                        reborn=int(opts.get("reborn", 0)), mission=int(opts.get("mission", 0)),
+                        camp=int(opts.get("camp", 2)),
+                        members=members_for(kind, ids, pts, face, states, models)))
+                elif head in ITEMS:
+                    act, n = ITEMS[head]
+                    content = TOOL[head] if head in TOOL else "_".join(args[:n])
+                    pos = point(args[n])
+                    facing = yaw_of(args[n + 1]) if len(args) > n + 1 else (0.0, 0.0, 0.0)
+                    if head == "brake":
+                        st.last_brake = st.next_item
+                    st.items.append((st.next_item, act, content, pos, facing))
+                    st.next_item += 1
+                else:
+                    raise SourceError("unknown word " + head)
+            except (SourceError, ValueError, IndexError, KeyError) as e:
+                sys.exit("%s:%d: %s" % (path, lineno, e))
+    return levels, convs
+
+
+def door_records(lv):
+    scenes = [s.scene for s in lv.steps]
+    lines = []
+    for st in lv.steps:
+        task_doors = set()
+        for act, content, _ in st.tasks:
+            if act == 13:
+                task_doors.add(int(content))
+            elif act == 14:
+                task_doors.add(int(content.split("_")[1]))
+        ids = sorted(set(DOORS[st.scene]) | set(st.doors))
+        for did in ids:
+            lead = DOORS[st.scene].get(did)
+            if did in st.doors:
+                state, lock = st.doors[did]
+            else:
+                usable = lead is not None and lead[0] in scenes and did not in task_doors
+                state, lock = (1 if usable else 0), 0
+            if lead is None or (state in (0, 3) and lead[0] not in scenes):
+                target, todoor = "", "_0"
+            else:
+                target, todoor = lead[0], "%s_%d" % lead
+            lines.append(">".join(["door", "%s_%d" % (st.scene, did), str(state), target, todoor, str(lock)]))
+    return lines
+
+
+def write(folder, name, text):
+    with open(os.path.join(folder, name + ".txt"), "w", newline="\n") as f:
         f.write(text)
 
 
+def write_level(lv):
+    group_lines = []
+    for s, st in enumerate(lv.steps, 1):
+        # The group file names the steps: a scene without a group line would be no step.
+        if not st.groups:
+            sys.exit("level %d %d: step %s has no group" % (lv.chapter, lv.level, st.scene))
+        display = "".join(vec(p) + vec(e)[:-1] + "|" for p, e in st.born) + "]"
+        counters = {}
+        for g in st.groups:
+            group_lines.append(">".join([st.scene, str(g["id"]), num(g["speed"]), str(g["pause"]), str(g["reborn"]),
+                                         str(g["mission"]), str(g["camp"]), str(len(g["ids"]))] +
+                                        [str(i) for i in g["ids"]]))
+            counter = counters.get(g["kind"], 0)
+            counters[g["kind"]] = counter + 1
+            chars = "".join(vec(p) + vec(e) + "%d,%d," % (m, r) + "/" for p, e, m, r in g["members"])
+            display += "%s|%d|%d|%s%s|%s|%s|]" % (g["kind"], counter, g["id"], vec(g["at"]), vec((0, 0, 0)),
+                                                 "".join(vec(p) for p in g["pts"]), chars)
+        for tid, (act, content, pos) in enumerate(st.tasks, 1):
+            display += "prefixStepData,%d,%d,%s,%s]" % (tid, act, content, vec(pos))
+        for (rid, act, content, pos, facing) in st.items:
+            display += "prefixStepData,%d,%d,%s,%s%s]" % (rid, act, content, vec(pos), vec(facing))
+        write(LEVEL_DIR, "Level_display_%d_%d_%d" % (lv.chapter, lv.level, s), display)
+    write(LEVEL_DIR, "Level_group_%d_%d" % (lv.chapter, lv.level), "\n".join(group_lines) + "\n")
+    write(LEVEL_DIR, "Level_door_%d_%d" % (lv.chapter, lv.level), "\n".join(door_records(lv)) + "\n")
+
+
+def conversation_rows(convs):
+    rows = []
+    for cid, text in convs:
+        lines = [t.strip() for t in text.split("|")]
+        for i, t in enumerate(lines):
+            who, words = t.split(":", 1)
+            me = cid if i == 0 else cid * 100 + i
+            nxt = cid * 100 + i + 1 if i + 1 < len(lines) else 0
+            rows.append("%d>%s>%d>%d" % (me, words.strip(), 1 if who == "p" else 0, nxt))
+    return rows
+
+
+# The police the story alarms bring: a match for a new prisoner, who can fight a few or run.
+ALARM_POLICE = "650>50>Police>102>201>24>12>302:1,1:12,2:1,4:2>25,30,6,10>26>1.6>70>65>16>1.4>55>45>300>20>5>0.5>3>2>3>3"
+
+
+def patch_tables(levels):
+    path = os.path.join(TABLE_DIR, "EnemyDataTable.txt")
+    rows = open(path).read().split("\n")
+    rows = [ALARM_POLICE if r.startswith("650>") else r for r in rows]
+    write(TABLE_DIR, "EnemyDataTable", "\n".join(rows))
+    path = os.path.join(TABLE_DIR, "LevelInfoTable.txt")
+    rows = open(path).read().split("\n")
+    counts = {lv.level: len(lv.steps) for lv in levels if lv.chapter == 1}
+    for i, r in enumerate(rows):
+        f = r.split(">")
+        if len(f) > 2 and f[0].isdigit() and int(f[0]) in counts:
+            f[2] = str(counts[int(f[0])])
+            rows[i] = ">".join(f)
+    write(TABLE_DIR, "LevelInfoTable", "\n".join(rows))
+
+
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for (chapter, level), steps in LEVELS.items():
-        group_lines, door_lines = [], []
-        for s, step in enumerate(steps, 1):
-            display = "".join(vec(p) + vec(e)[:-1] + "|" for p, e in step["born"]) + "]"
-            counters = {}
-            for (gid, speed, pause, reborn, mission, camp, ids, kind, place, points, members) in step["groups"]:
-                group_lines.append(">".join([step["scene"], str(gid), num(speed), str(pause), str(reborn),
-                                             str(mission), str(camp), str(len(ids))] + [str(i) for i in ids]))
-                counter = counters.get(kind, 0)
-                counters[kind] = counter + 1
-                chars = "".join(vec(p) + vec(e) + "%d,%d," % (t, r) + "/" for p, e, t, r in members)
-                display += "%s|%d|%d|%s%s|%s|%s|]" % (kind, counter, gid, vec(place[0]), vec(place[1]),
-                                                     "".join(vec(p) for p in points), chars)
-            for rec in step["records"]:
-                rid, act, content, pos = rec[:4]
-                facing = vec(rec[4]) if rid > 100 else ""
-                display += "prefixStepData,%d,%d,%s,%s%s]" % (rid, act, content, vec(pos), facing)
-            write("Level_display_%d_%d_%d" % (chapter, level, s), display)
-            for door in step["doors"]:
-                door_lines.append(">".join(str(x) for x in door))
-        write("Level_group_%d_%d" % (chapter, level), "\n".join(group_lines) + "\n")
-        if any(step["doors"] for step in steps):
-            write("Level_door_%d_%d" % (chapter, level), "\n".join(door_lines) + "\n")
+    levels, convs = parse(os.path.join(HERE, "levels.txt"))
+    for name in os.listdir(LEVEL_DIR):
+        if re.match(r"Level_(group|display|door)_\d+_\d+(_\d+)?\.txt$", name):
+            os.remove(os.path.join(LEVEL_DIR, name))
+    for lv in levels:
+        write_level(lv)
+    write(TABLE_DIR, "SessionDataTable", "\n".join(conversation_rows(convs)) + "\n")
+    patch_tables(levels)
 
 
 if __name__ == "__main__":

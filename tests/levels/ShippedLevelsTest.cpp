@@ -1,0 +1,397 @@
+// The shipped story levels and the survival layout against their scenes and tables: every step has
+// born points, groups whose enemies have rows and layouts, tasks numbered from 1 that name groups,
+// conversations, doors, cabinets and brake boxes that exist; every task and item stands on the
+// scene's navigation mesh, reachable from the born point; together the levels use every kind.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "characters/Character.h"
+#include "engine/nav/NavMesh.h"
+#include "foundation/dialog/SessionMgr.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "foundation/tables/EnemyDataTable.h"
+#include "foundation/tables/EquipInfoTable.h"
+#include "foundation/tables/LevelInfoDataTable.h"
+#include "foundation/tables/PlayerDataTable.h"
+#include "levels/level/BaseLevel.h"
+#include "levels/world/SceneEntryMgr.h"
+#include "npc/group/Group.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+struct Record {
+    int id = 0, act = 0;
+    std::vector<int> content;  // the '_' fields as numbers
+    std::string text;
+    engine::Vector3 pos;
+};
+
+struct ShippedLevel {
+    int chapter = 0, level = 0;
+    std::unique_ptr<BaseLevel> data;
+    std::map<int, std::vector<Record>> records;  // by 1-based step
+
+    std::string Name() const { return std::to_string(chapter) + "_" + std::to_string(level); }
+    bool Story() const { return chapter == 1; }
+};
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, sep);) out.push_back(part);
+    if (!text.empty() && text.back() == sep) out.emplace_back();
+    return out;
+}
+
+Record ParseRecord(std::string_view chunk) {
+    Record r;
+    std::vector<std::string> f =
+        Split(std::string(chunk.substr(std::string_view(BaseLevel::STEP_DATA_PREFIX).size())), ',');
+    r.id = std::stoi(f.at(0));
+    r.act = std::stoi(f.at(1));
+    r.text = f.at(2);
+    if (!r.text.empty())
+        for (const std::string& part : Split(r.text, '_')) r.content.push_back(std::stoi(part));
+    r.pos = {std::stof(f.at(3)), std::stof(f.at(4)), std::stof(f.at(5))};
+    return r;
+}
+
+const std::map<std::string, std::string> kSceneFiles = {
+    {"prison", "DormitoryScene"},     {"playground", "OutdoorScene"}, {"warehouse", "WareHouseScene"},
+    {"restroom", "AntechamberScene"}, {"office", "OfficeHall"},       {"archives", "ArchivesScene"},
+    {"passageZ", "cj_zouLang01"},     {"passageU", "cj_zouLang02"},   {"passageL", "cj_zouLang03"},
+    {"passageR", "cj_zouLang04"},     {"passageT", "cj_zouLang05"}};
+
+const std::set<int> kTaskActs = {1, 2, 3, 4, 13, 14, 15, 16, 17, 18};
+const std::set<int> kGameTasks = {4, 14, 15, 16, 17, 18};
+
+class ShippedLevelsTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        for (int level = 1; level <= 30; ++level) Load(1, level);
+        Load(0, 1);
+    }
+    void Load(int chapter, int level) {
+        auto shipped = std::make_unique<ShippedLevel>();
+        shipped->chapter = chapter;
+        shipped->level = level;
+        shipped->data = std::make_unique<BaseLevel>();
+        ShippedLevel* s = shipped.get();
+        shipped->data->Init(chapter, level, [s](int step, std::string_view chunk) {
+            s->records[step].push_back(ParseRecord(chunk));
+        });
+        levels.push_back(std::move(shipped));
+    }
+    static const Group* FindGroup(const BaseLevel::StepData& step, int id) {
+        for (const auto& g : step.m_listGroup)
+            if (g->m_iId == id) return g.get();
+        return nullptr;
+    }
+    static bool IsStep(const BaseLevel& level, EuScene scene) {
+        for (const auto& step : level.m_listStepData)
+            if (BaseLevel::GetSceneTypeFromName(step->m_strSceneName) == scene) return true;
+        return false;
+    }
+
+    std::vector<std::unique_ptr<ShippedLevel>> levels;
+};
+
+TEST_F(ShippedLevelsTest, EveryStepHasBornPointsGroupsWithRowsAndTasksThatNameWhatExists) {
+    GameDataMgr* data = GameDataMgr::GetInstance();
+    SessionMgr sessions;
+    for (const auto& shipped : levels) {
+        const BaseLevel& level = *shipped->data;
+        SCOPED_TRACE("level " + shipped->Name());
+        ASSERT_TRUE(level.HasLevelFiles());
+        if (shipped->Story()) {
+            const auto* info = data->m_oLevelInfoTable->Item(shipped->level);
+            ASSERT_NE(info, nullptr);
+            EXPECT_EQ(info->m_iSceneCount, level.m_iMaxStep);
+        }
+        for (int s = 1; s <= level.m_iMaxStep; ++s) {
+            const BaseLevel::StepData& step = *level.m_listStepData[s - 1];
+            SCOPED_TRACE("step " + std::to_string(s) + " " + step.m_strSceneName);
+            EXPECT_NE(BaseLevel::GetSceneTypeFromName(step.m_strSceneName), EuScene::eu_default);
+            EXPECT_FALSE(step.m_listBornPos.empty());
+            EXPECT_EQ(step.m_listBornPos.size(), step.m_listBornEuler.size());
+            EXPECT_FALSE(step.m_listGroup.empty());
+            std::set<int> groupIds;
+            for (const auto& g : step.m_listGroup) {
+                SCOPED_TRACE("group " + std::to_string(g->m_iId));
+                EXPECT_TRUE(groupIds.insert(g->m_iId).second) << "duplicate group id";
+                EXPECT_TRUE(g->m_strType == "A" || g->m_strType == "B" || g->m_strType == "C")
+                    << g->m_strType;
+                EXPECT_EQ(g->m_iNPCCount, static_cast<int>(g->m_arrIdPerNPC.size()));
+                EXPECT_EQ(g->m_listCharacter.size(), g->m_arrIdPerNPC.size()) << "a placement per enemy";
+                EXPECT_FALSE(g->m_listPoints.empty());
+                for (int id : g->m_arrIdPerNPC) {
+                    EXPECT_NE(data->m_oEnemyDataTable->GetEnemyDataByID(id), nullptr) << id;
+                    // Survival groups come back at any level offset: their ids carry a level of 1 to 9.
+                    if (!shipped->Story()) {
+                        EXPECT_LT(id % 100, 10) << id;
+                    }
+                }
+                if (!shipped->Story()) {
+                    EXPECT_GT(g->m_fRebornTime, 0);
+                }
+            }
+
+            const std::vector<Record>& records = shipped->records[s];
+            if (!shipped->Story()) continue;
+            ASSERT_FALSE(records.empty()) << "a story step needs step records";
+            std::vector<const Record*> tasks;
+            std::set<int> itemIds, brakes;
+            for (const Record& r : records) {
+                if (r.id > 100) {
+                    EXPECT_TRUE(itemIds.insert(r.id).second) << "duplicate item " << r.id;
+                    if (r.act == 5) brakes.insert(r.id);
+                    continue;
+                }
+                EXPECT_TRUE(kTaskActs.count(r.act)) << "task " << r.id << " act " << r.act;
+                tasks.push_back(&r);
+            }
+            ASSERT_FALSE(tasks.empty());
+            for (size_t i = 0; i < tasks.size(); ++i) EXPECT_EQ(tasks[i]->id, static_cast<int>(i) + 1);
+            for (const Record& r : records) {
+                SCOPED_TRACE("record " + std::to_string(r.id) + " act " + std::to_string(r.act) + " " +
+                             r.text);
+                switch (r.act) {
+                    case 2:
+                    case 3: {
+                        ASSERT_EQ(r.content.size(), r.act == 2 ? 1u : 2u);
+                        const Group* g = FindGroup(step, r.content[0]);
+                        ASSERT_NE(g, nullptr) << "no such group in the step";
+                        if (r.act == 3) {
+                            EXPECT_NE(sessions.GetSession(r.content[1]), nullptr) << "no such conversation";
+                            EXPECT_NE(g->m_iCampId, 2) << "a talk partner who attacks";
+                            float d = (g->m_listCharacter[0]._Pos - r.pos).magnitude();
+                            EXPECT_LT(d, 1.5f) << "the talk place is away from the partner";
+                        } else {
+                            EXPECT_EQ(g->m_iCampId, 2) << "a kill task on a group that never fights";
+                        }
+                        break;
+                    }
+                    case 4:
+                    case 16:
+                        ASSERT_EQ(r.content.size(), 1u);
+                        break;
+                    case 13:
+                        ASSERT_EQ(r.content.size(), 1u);
+                        break;
+                    case 14:
+                    case 15:
+                        ASSERT_EQ(r.content.size(), 2u);
+                        if (r.act == 15) {
+                            EXPECT_TRUE(brakes.count(r.content[1])) << "no such brake box in the step";
+                        }
+                        break;
+                    case 17:
+                        ASSERT_EQ(r.content.size(), 3u);
+                        EXPECT_GE(r.content[2], 1);
+                        EXPECT_LE(r.content[2], 3);
+                        break;
+                    case 18:
+                        ASSERT_EQ(r.content.size(), 4u);
+                        EXPECT_NE(data->m_oEquipInfoDataTable->FindEquipInfo(r.content[2]), nullptr);
+                        EXPECT_GT(r.content[3], 0);
+                        break;
+                    case 6:
+                        ASSERT_EQ(r.content.size(), 4u);
+                        break;
+                    case 7:
+                        ASSERT_EQ(r.content.size(), 1u);
+                        EXPECT_GT(r.content[0], 0);
+                        break;
+                    case 8:
+                        ASSERT_EQ(r.content.size(), 1u);
+                        EXPECT_GE(r.content[0], 1);
+                        EXPECT_LE(r.content[0], 3);
+                        break;
+                    case 9:
+                    case 10:
+                    case 11:
+                        ASSERT_GE(r.content.size(), r.act == 10 ? 4u : 2u);
+                        EXPECT_NE(data->m_oEquipInfoDataTable->FindEquipInfo(r.content[0]), nullptr);
+                        break;
+                    case 12:
+                        ASSERT_EQ(r.content.size(), 2u);
+                        EXPECT_GT(r.content[1], 0);
+                        break;
+                    default:
+                        break;
+                }
+                if (kGameTasks.count(r.act)) {
+                    EXPECT_GE(r.content[0], 1);
+                    EXPECT_LE(r.content[0], 6) << "no such mini-game";
+                }
+            }
+        }
+        // Doors lead to steps of the level, or nowhere.
+        for (const auto& step : level.m_listStepData)
+            for (const SceneDoorData& d : step->m_listDoorData) {
+                if (d.m_euTargetScene == EuScene::eu_default) continue;
+                EXPECT_TRUE(IsStep(level, d.m_euTargetScene))
+                    << step->m_strSceneName << " door " << d.m_iFromDoorId << " leads off the level";
+            }
+    }
+}
+
+TEST_F(ShippedLevelsTest, EveryDoorCabinetTaskAndItemExistsInItsSceneAndStandsOnTheMesh) {
+    std::map<std::string, size_t> triggers, cabinets;
+    for (const auto& [name, file] : kSceneFiles) {
+        SCOPED_TRACE(file);
+        LoadScene(file);
+        SceneEntryMgr* entry = SceneEntryMgr::GetInstance();
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(engine::NavMesh::isBuilt());
+        triggers[name] = entry->_listSceneTrigger.size();
+        cabinets[name] = entry->_listCabinet.size();
+        for (const auto& shipped : levels) {
+            const BaseLevel& level = *shipped->data;
+            for (int s = 1; s <= level.m_iMaxStep; ++s) {
+                const BaseLevel::StepData& step = *level.m_listStepData[s - 1];
+                if (step.m_strSceneName != name) continue;
+                SCOPED_TRACE("level " + shipped->Name() + " step " + std::to_string(s));
+                for (const SceneDoorData& d : step.m_listDoorData) {
+                    EXPECT_GE(d.m_iFromDoorId, 1);
+                    EXPECT_LE(d.m_iFromDoorId, static_cast<int>(triggers[name])) << "no such door";
+                }
+                ASSERT_FALSE(step.m_listBornPos.empty());
+                engine::NavMeshHit born;
+                ASSERT_TRUE(engine::NavMesh::SamplePosition(step.m_listBornPos[0], born, 0.5f))
+                    << "born point off the mesh";
+                auto reachable = [&](const engine::Vector3& at, const std::string& what) {
+                    engine::NavMeshHit hit;
+                    ASSERT_TRUE(engine::NavMesh::SamplePosition(at, hit, 0.6f)) << what << " off the mesh";
+                    engine::Vector3 off = hit.position - at;
+                    off.y = 0;
+                    EXPECT_LT(off.magnitude(), 0.3f) << what << " inside an obstacle";
+                    engine::NavMeshPath path;
+                    ASSERT_TRUE(engine::NavMesh::CalculatePath(born.position, hit.position, path)) << what;
+                    EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete)
+                        << what << " out of reach";
+                };
+                for (size_t b = 0; b < step.m_listBornPos.size(); ++b)
+                    reachable(step.m_listBornPos[b], "born point " + std::to_string(b + 1));
+                for (const auto& g : step.m_listGroup)
+                    for (const Character& c : g->m_listCharacter)
+                        reachable(c._Pos, "a member of group " + std::to_string(g->m_iId));
+                for (const Record& r : shipped->records[s]) {
+                    std::string what = "record " + std::to_string(r.id) + " act " + std::to_string(r.act);
+                    // Brake boxes and monitors stand on walls and masts; their tasks stand in front.
+                    if (r.act != 5 && r.act != 6) reachable(r.pos, what);
+                    if (r.act == 13 || r.act == 14) {
+                        int door = r.content.back();
+                        EXPECT_GE(door, 1) << what;
+                        EXPECT_LE(door, static_cast<int>(triggers[name])) << what << ": no such door";
+                    }
+                    if (r.act == 17 || r.act == 18) {
+                        EXPECT_GE(r.content[1], 1) << what;
+                        EXPECT_LE(r.content[1], static_cast<int>(cabinets[name]))
+                            << what << ": no such cabinet";
+                    }
+                }
+            }
+        }
+    }
+    // Every door record enters its target scene by a door that scene has.
+    for (const auto& shipped : levels)
+        for (const auto& step : shipped->data->m_listStepData)
+            for (const SceneDoorData& d : step->m_listDoorData) {
+                if (d.m_euTargetScene == EuScene::eu_default) continue;
+                std::string target;
+                for (const auto& [name, file] : kSceneFiles)
+                    if (BaseLevel::GetSceneTypeFromName(name) == d.m_euTargetScene) target = name;
+                EXPECT_GE(d.m_iToDoorId, 1) << shipped->Name();
+                EXPECT_LE(d.m_iToDoorId, static_cast<int>(triggers[target]))
+                    << shipped->Name() << " into " << target;
+            }
+}
+
+TEST_F(ShippedLevelsTest, TogetherTheLevelsUseEveryTaskGameItemLockGroupAndNPCKind) {
+    std::set<int> acts, games, tools, props, currencies, locks, kinds, models, camps, states;
+    std::set<std::string> groupTypes;
+    bool sideTask = false;
+    for (const auto& shipped : levels) {
+        if (!shipped->Story()) continue;
+        for (const auto& [step, records] : shipped->records)
+            for (const Record& r : records) {
+                acts.insert(r.act);
+                if (kGameTasks.count(r.act)) games.insert(r.content[0]);
+                if (r.act == 8) tools.insert(r.content[0]);
+                if (r.act == 17) tools.insert(r.content[2]);
+                if (r.act == 11 || r.act == 18) props.insert(r.act == 11 ? r.content[0] : r.content[2]);
+                if (r.act == 12) currencies.insert(r.content[0]);
+                if (r.id > 100 && kTaskActs.count(r.act)) sideTask = true;
+            }
+        for (const auto& step : shipped->data->m_listStepData) {
+            for (const SceneDoorData& d : step->m_listDoorData)
+                locks.insert(static_cast<int>(d.m_euOpenType));
+            for (const auto& g : step->m_listGroup) {
+                groupTypes.insert(g->m_strType);
+                camps.insert(g->m_iCampId);
+                for (int id : g->m_arrIdPerNPC) kinds.insert(id / 100);
+                for (const Character& c : g->m_listCharacter) {
+                    models.insert(static_cast<int>(c._Character));
+                    states.insert(c.m_reserveData);
+                }
+            }
+        }
+    }
+    for (int act = 1; act <= 18; ++act) EXPECT_TRUE(acts.count(act)) << "act " << act;
+    EXPECT_EQ(games, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(tools, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(props, (std::set<int>{301, 501, 502, 511, 521}));
+    EXPECT_EQ(currencies, (std::set<int>{1, 2, 4}));
+    EXPECT_EQ(locks, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(groupTypes, (std::set<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(kinds, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(models, (std::set<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(camps, (std::set<int>{0, 2, 3}));
+    for (int state : {1, 3, 6, 7, 8, 9, 11, 12, 13}) EXPECT_TRUE(states.count(state)) << "state " << state;
+    EXPECT_TRUE(sideTask);
+}
+
+TEST_F(ShippedLevelsTest, TheFirstLevelsTeachInTheTutorialsOrder) {
+    // The task kinds of a story step in order, the first n of them (all with n = 0).
+    auto kinds = [&](int level, int step, size_t n = 0) {
+        std::vector<int> out;
+        for (const Record& r : levels[level - 1]->records[step])
+            if (r.id <= 100 && (n == 0 || out.size() < n)) out.push_back(r.act);
+        return out;
+    };
+    // Level 1: move and look (reach), a man in trouble (talk), two guys to defeat (kill).
+    EXPECT_EQ(kinds(1, 1, 3), (std::vector<int>{1, 3, 2}));
+    // Level 2: the sprint comes after a talk, then a group marked on the map, then the door.
+    EXPECT_EQ(kinds(2, 1), (std::vector<int>{3, 2, 13}));
+    // Level 3: a lock mini-game opens the cell, then the sneak kill of the guard.
+    EXPECT_EQ(kinds(3, 1, 2), (std::vector<int>{14, 2}));
+    // Level 4: a surveillance camera in the first scene; level 6: a fight where the grenades lie.
+    bool monitor = false, grenade = false;
+    for (const Record& r : levels[3]->records[1]) monitor = monitor || r.act == 6;
+    for (const Record& r : levels[5]->records[1]) grenade = grenade || (r.act == 11 && r.content[0] == 501);
+    EXPECT_TRUE(monitor);
+    EXPECT_TRUE(grenade);
+}
+
+TEST_F(ShippedLevelsTest, TheAlarmsPoliceAreAMatchForANewPrisoner) {
+    GameDataMgr* data = GameDataMgr::GetInstance();
+    const auto* police = data->m_oEnemyDataTable->GetEnemyDataByID(650);
+    const auto* player = data->m_oPlayerLevelDataTable->FindDataByLevelID(1);
+    ASSERT_NE(police, nullptr);
+    ASSERT_NE(player, nullptr);
+    // Each blow takes at most a tenth of a level-one player's health, and a few blows fell one.
+    EXPECT_LE(police->m_fMeleeAttackPower, player->m_fHP / 10);
+    EXPECT_LE(police->m_fRangedAttackPower, player->m_fHP / 10);
+    EXPECT_LE(police->m_iHP, player->m_fHP);
+}
+
+}  // namespace
