@@ -234,6 +234,23 @@ TEST_F(ShippedLevelsTest, EveryStepHasBornPointsGroupsWithRowsAndTasksThatNameWh
                 }
             }
         }
+        // A step's last task that opens a door walks the player through it: that door must lead to
+        // another step, and the level's very last task must open none.
+        for (int s = 1; shipped->Story() && s <= level.m_iMaxStep; ++s) {
+            const BaseLevel::StepData& step = *level.m_listStepData[s - 1];
+            const Record* last = nullptr;
+            for (const Record& r : shipped->records[s])
+                if (r.id <= 100) last = &r;
+            if (!last || (last->act != 13 && last->act != 14)) continue;
+            SCOPED_TRACE("step " + std::to_string(s) + " " + step.m_strSceneName);
+            EXPECT_LT(s, level.m_iMaxStep) << "the level ends walking out of a door";
+            const SceneDoorData* record = nullptr;
+            for (const SceneDoorData& d : step.m_listDoorData)
+                if (d.m_iFromDoorId == last->content.back()) record = &d;
+            ASSERT_NE(record, nullptr) << "the walk-through door has no record";
+            EXPECT_NE(record->m_euTargetScene, EuScene::eu_default) << "the walk-through door leads nowhere";
+            EXPECT_NE(record->m_euTargetScene, BaseLevel::GetSceneTypeFromName(step.m_strSceneName));
+        }
         // Doors lead to steps of the level, or nowhere.
         for (const auto& step : level.m_listStepData)
             for (const SceneDoorData& d : step->m_listDoorData) {
