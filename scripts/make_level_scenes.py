@@ -424,6 +424,7 @@ def outdoor():
     s.props("bench", -15, -4, 0, 3.5, 3, 90)
     s.props("weights", 12, -2, 0, 3, 3, 90)
     s.extra.append(magazine("Magazine1", 4, -9))
+    s.extra.append(dog("Dog1", -15, 11.5))       # the guard dog in the grass pen
     look, solid = [], []
     for i, (x, z) in enumerate(((16, 9), (17.2, 9.4), (-12, -10), (12, 11))):
         s.prop("barrel", x, z, 0, into=look, name="Tyre%d" % i)
@@ -554,6 +555,10 @@ def archives():
         papers.append(box("PaperStack%d" % i, (x, 0.2, z), (0.6, 0.4, 0.5), "Paper", collider=False))
     s.small["_noShowInSmallPhone_Archives"] = papers
     return s
+
+
+def dog(name, x, z):
+    return {"name": name, "template": "Prop/Dog", "transform": {"position": r3((x, 0, z))}}
 
 
 def magazine(name, x, z):

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "characters/Character.h"
+#include "engine/core/FindObjects.h"
 #include "engine/nav/NavMesh.h"
 #include "foundation/dialog/SessionMgr.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -21,6 +22,7 @@
 #include "foundation/tables/PlayerDataTable.h"
 #include "levels/level/BaseLevel.h"
 #include "levels/world/SceneEntryMgr.h"
+#include "npc/dog/Dog.h"
 #include "npc/group/Group.h"
 #include "support/GameFixture.h"
 
@@ -263,9 +265,11 @@ TEST_F(ShippedLevelsTest, EveryStepHasBornPointsGroupsWithRowsAndTasksThatNameWh
 
 TEST_F(ShippedLevelsTest, EveryDoorCabinetTaskAndItemExistsInItsSceneAndStandsOnTheMesh) {
     std::map<std::string, size_t> triggers, cabinets;
+    std::set<std::string> dogs;
     for (const auto& [name, file] : kSceneFiles) {
         SCOPED_TRACE(file);
         LoadScene(file);
+        if (!engine::FindObjectsOfType<Dog>().empty()) dogs.insert(name);
         SceneEntryMgr* entry = SceneEntryMgr::GetInstance();
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(engine::NavMesh::isBuilt());
@@ -319,6 +323,8 @@ TEST_F(ShippedLevelsTest, EveryDoorCabinetTaskAndItemExistsInItsSceneAndStandsOn
             }
         }
     }
+    // The guard dog keeps a scene that the story comes through.
+    EXPECT_FALSE(dogs.empty());
     // Every door record enters its target scene by a door that scene has.
     for (const auto& shipped : levels)
         for (const auto& step : shipped->data->m_listStepData)
