@@ -14,7 +14,8 @@
 #include "levels/GameMgr.h"
 #include "support/GameFixture.h"
 
-// A running level with the shipped display on top and the tutorial behind the player.
+// A running level with the shipped display on top and the tutorial behind the player, who has been
+// taught every control (an untaught button stays hidden and a tap falls through to the look-around area).
 class ControlUITest : public GameTest {
   protected:
     static constexpr const char* kHud = "UIRoot/ControlUI(Clone)";
@@ -24,6 +25,8 @@ class ControlUITest : public GameTest {
         ASSERT_TRUE(engine::Prefs::Open(UseDataFolder() / "prefs.json"));
         GuideProgressMgr::ResetInstance();
         GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 1;
+        GuideProgressMgr::GetInstance()->SetCurGuide(GuideProgressMgr::EuGudie::eu_end);
+        GuideProgressMgr::GetInstance()->m_iShiftAttackTypeGuide = 1;
         MakeUIRoot();
         level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
         level->m_euGameState = EuGameState::eu_running;
@@ -38,8 +41,11 @@ class ControlUITest : public GameTest {
         GameTest::TearDown();
     }
     static std::string Path(const std::string& child) { return std::string(kHud) + "/" + child; }
-    static float Fill(const std::string& shade) {
-        return Find(Path(shade))->GetComponent<engine::UISprite>()->fillAmount();
+    // The shades sit inside their buttons; a missing one reads as -1 rather than crashing the run.
+    float Fill(const std::string& shade) const {
+        engine::Transform* t = hud->transform()->FindDeep(shade);
+        auto* sprite = t ? t->gameObject()->GetComponent<engine::UISprite>() : nullptr;
+        return sprite ? sprite->fillAmount() : -1;
     }
     static void Pointer(const std::string& child, engine::PointerAction action) {
         std::string why;
@@ -53,8 +59,95 @@ class ControlUITest : public GameTest {
 };
 
 // A tap on the sprint button rolls and cools the button down; it is refused while the level is paused
+// or has ended and while the sneak-kill lesson runs.
+TEST_F(ControlUITest, SprintTapRollsOnlyWhileTheLevelRunsFreely) {
+    struct Case {
+        const char* name;
+        std::function<void(ControlUITest&)> setup;
+        bool rolls;
+    };
+    const Case cases[] = {
+        {"running", [](ControlUITest&) {}, true},
+        {"paused", [](ControlUITest& t) { t.level->m_euGameState = EuGameState::eu_pause; }, false},
+        {"ended", [](ControlUITest& t) { t.level->m_euGameState = EuGameState::eu_end; }, false},
+        {"sneak-kill lesson",
+         [](ControlUITest&) {
+             GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 0;
+             GuideProgressMgr::GetInstance()->SetCurGuide(
+                 GuideProgressMgr::EuGudie::eu_sneak_kill_control_ui);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.setup(*this);
+        Tap(Path("BtnACC"));
+        EXPECT_EQ(Fill("AccShadow") > 0.5f, c.rolls);
+    }
+}
+
+// In the roll's cool-down a second tap does not start it again; once the shade has drained, it does.
+TEST_F(ControlUITest, SprintTapInItsCoolDownIsRefused) {
+    hud->m_fRollFrontCDTime = 1;
+    Tap(Path("BtnACC"));
+    Seconds(0.5f);
+    const float drained = Fill("AccShadow");
+    EXPECT_LT(drained, 0.7f);
+    Tap(Path("BtnACC"));
+    EXPECT_LT(Fill("AccShadow"), drained);
+    Seconds(1);
+    EXPECT_EQ(Fill("AccShadow"), 0);
+    Tap(Path("BtnACC"));
+    EXPECT_GT(Fill("AccShadow"), 0.9f) << "open again after its cool-down";
+}
+
 // Holding the sprint button longer than a roll's press sprints: endurance drains while held, and the
+// release refills it and starts the sprint cool-down.
+TEST_F(ControlUITest, HeldSprintButtonDrainsEnduranceAndItsReleaseCoolsDown) {
+    hud->SetQuickCDTime(2);
+    Pointer("BtnACC", engine::PointerAction::Press);
+    Seconds(1);
+    EXPECT_LT(hud->GetAccRemainTime(), ControlUI::kFullAccTime - 0.4f);
+    EXPECT_EQ(Fill("AccShadow"), 0) << "no roll on a long press";
+    Pointer("BtnACC", engine::PointerAction::Release);
+    Frames(2);
+    EXPECT_EQ(hud->GetAccRemainTime(), ControlUI::kFullAccTime);
+    EXPECT_GT(Fill("AccShadow"), 0.9f);
+}
+
 // Pause by its button, by the back key and by the focus coming back; never while a guide step shows
+// or the level does not run.
+TEST_F(ControlUITest, PauseOpensOnlyWhileTheLevelRunsWithoutAGuide) {
+    Tap(Path("BtnPause"));
+    EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_pause_ui);
+    EXPECT_EQ(level->m_euGameState, EuGameState::eu_pause);
+    mgr->InactivePauseUI();
+    Frame();
+    ASSERT_EQ(mgr->m_euTopUI, EuUIType::eu_control_ui);
+
+    BackKey();
+    EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_pause_ui);
+    mgr->InactivePauseUI();
+    Frame();
+
+    hud->m_bShowGuide = true;
+    BackKey();
+    ASSERT_TRUE(ServiceHooks::g_actDealBack);
+    ServiceHooks::g_actDealBack();
+    EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_control_ui) << "a guide step shows";
+    hud->m_bShowGuide = false;
+
+    level->m_euGameState = EuGameState::eu_end;
+    Tap(Path("BtnPause"));
+    EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_control_ui) << "the level has ended";
+
+    level->m_euGameState = EuGameState::eu_running;
+    ServiceHooks::g_actDealBack();
+    EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_pause_ui) << "focus regained";
+}
+
 // The stick is held from a touch on its area until the finger lifts, and then goes back home.
 TEST_F(ControlUITest, JoystickAreaHoldsTheStickUntilReleased) {
     Pointer("JoystickArea", engine::PointerAction::Press);
