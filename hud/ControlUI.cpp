@@ -1,9 +1,12 @@
 #include "hud/ControlUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Probes.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UISprite.h"
 #include "foundation/services/ServiceHooks.h"
 
 namespace {
@@ -33,12 +36,31 @@ void ControlUI::Awake() {
     BindButtons();
     BindJoystick();
     BindStatus();
+    if (engine::GameObject* action = _objAction.Get())
+        if (engine::Transform* icon = action->transform()->Find("Sprite"))
+            m_spriteOfAction = icon->gameObject()->GetComponent<engine::UISprite>();
+    if (engine::GameObject* obj = Child(root, "SpriteInteractionOfNPC")) {
+        m_spriteInteractionNPC = obj->GetComponent<engine::UISprite>();
+        obj->SetActive(false);
+    }
+    if (engine::GameObject* obj = Child(root, "SpriteTmpSelectedNPCFlag"))
+        m_spriteTmpNPCSelectedFlag = obj->GetComponent<engine::UISprite>();
+    if (engine::GameObject* shield = Child(root, "ShieldOperateWidget")) {
+        m_objShieldOperateScreenWidget = shield;
+        shield->SetActive(false);
+    }
+    BindProps();
+    BindTargetCircle();
     HideUntaughtButtons();
+    BindCarried();
     // Focus regained on the phone with the display on top: the same as the back key.
     ServiceHooks::g_actDealBack = [this] { OnDealBack(); };
 }
 
 void ControlUI::Start() {
+    UpdateMoveType();
+    UpdateAttackType();
+    StartClock();
     ActiveCurGuide();
 }
 
@@ -49,6 +71,7 @@ void ControlUI::OnEnable() {
 }
 
 void ControlUI::OnDestroy() {
+    if (engine::GameObject* circle = _objCurNPCCircle.Get()) engine::Destroy(circle);
     if (instance.Get() == this) {
         instance.Reset();
         ServiceHooks::g_actDealBack = nullptr;
@@ -59,7 +82,11 @@ void ControlUI::Register() {
     engine::TypeBuilder<ControlUI>("ControlUI")
         .Base<UILogic>()
         .Method("ActiveGuideAfterLevelInfo", &ControlUI::ActiveGuideAfterLevelInfo)
-        .Method("ShowMonitorGuide", &ControlUI::ShowMonitorGuide);
+        .Method("ShowMonitorGuide", &ControlUI::ShowMonitorGuide)
+        .Method("UpdateGameRemainingTime", &ControlUI::UpdateGameRemainingTime)
+        .Method("InActiveOperateScreenWidget", &ControlUI::InActiveOperateScreenWidget);
+    // For the script runner: what the action button offers now.
+    engine::Probes::Set("hud_action", [] { return OfferedActionName(); });
 }
 
 engine::Vector3 ControlUI::ScreenPos_to_UIPos(const engine::Vector3& screenPos) const {

@@ -8,6 +8,8 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "foundation/common/Delegates.h"
+#include "foundation/common/EuProp.h"
+#include "foundation/pools/EuSpawnType.h"
 #include "foundation/screens/UILogic.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "hud/EuActionType.h"
@@ -17,6 +19,10 @@ class GameObject;
 class UILabel;
 class UISprite;
 }  // namespace engine
+namespace engine {
+class Texture;
+}
+class AIController;
 class BaseButton;
 class FingerGesture;
 class Joystick;
@@ -28,6 +34,11 @@ class ControlUI : public UILogic {
 
     // Null outside level scenes.
     static ControlUI* GetInstance() { return instance.Get(); }
+
+    // The action button's icon; empty for a value outside the table.
+    static std::string GetActionSpriteName(EuActionType actType);
+    // The offered action's name for the script probe, or "none".
+    static std::string OfferedActionName();
 
     // A main step or the weapon-switch hint shows: the NPCs stand still meanwhile.
     bool IsShowGuide() const { return m_bShowGuide || m_bShowShiftAttackTypeGuide; }
@@ -54,9 +65,17 @@ class ControlUI : public UILogic {
     // A screen point (pixels) in the display's own coordinates, through the UI camera.
     engine::Vector3 ScreenPos_to_UIPos(const engine::Vector3& screenPos) const;
 
-    // The circle over the selected NPC; the kill-cam hides it while a projectile flies.
-    void ActiveSelectedTargetFlag(bool active) { m_bSelectedTargetFlag = active; }
+    // The ring under the last locked NPC; bullets and arrows hide it while they fly.
+    void ActiveSelectedTargetFlag(bool active);
     bool IsSelectedTargetFlagShown() const { return m_bSelectedTargetFlag; }
+    // A tap on the look-around area locks the NPC under the finger, within 50.
+    void SetSelectedCharacter();
+    void LockAttackNPC(AIController* npc);
+    // Ends a lock: the ring hides and the camera stops its focus; the target stays remembered.
+    void StopStareTarget();
+    bool IsLockingTarget() const { return m_bChangeFocusFlag; }
+    AIController* GetSelectedNPC() const;
+    bool IsTargetCircleShown() const;
 
     // Ends the main step on show: the overlay closes and the next step is stored.
     void EndGuide();
@@ -84,6 +103,39 @@ class ControlUI : public UILogic {
     // After a revive: the alarm is down and a police call still pending is dropped.
     void Revive();
 
+    // The story clock, ticked once a second of game time: red with a pulse from 9 s, the revive
+    // screen at 0.
+    void UpdateGameRemainingTime();
+    bool IsClockWarning() const { return m_bEnableWarningEffect; }
+    // Ends the level t seconds of game time later through the level-end sequence.
+    void ShowReplay(float t, bool isFailed);
+
+    // Props: the three buttons filled from the equipped props at creation, with their cool-downs.
+    void UseProp(int slotIndex);
+    void UpdatePropSlotData(int slotIndex);
+    void UpdatePropCount();
+    float GetPropCDRemainTime(int slotIndex) const { return _arrPropCDRemainTime[slotIndex]; }
+    static std::string PropSpriteName(EuProp prop, int* width, int* height);
+    // A pick-up's prompt; a key, card or map paper then flies to its carried widget. With no prompt
+    // free, or the display hidden, a carried item shows in its widget at once.
+    void PickUpItem(EuSpawnType type, int count);
+    bool CanPromptPickUp() const { return FreePrompt() >= 0; }
+    // The carried widget of a key, access card or map paper shows the count; 0 withdraws it.
+    void PickUpTmpItem(EuSpawnType type, int count);
+    // The carried widget at position i (0 to 2), or null.
+    engine::GameObject* CarriedAt(int i) const { return i >= 0 && i < 3 ? arrTmp[i].Get() : nullptr; }
+    int CarriedCount() const { return m_iWillUsePosIndexTmpProp; }
+    void ShowGainExpAndDollar(int exp, int dollar);
+
+    // The world icon of the offered action over a world point, and the marker over the nearest
+    // attackable NPC.
+    void EnableInteractionImag(const engine::Vector3& worldPos, EuActionType actType);
+    void CancelInteractionImag();
+    void UpdateTmpSelectedNPC(bool active, const engine::Vector3& worldPos);
+    // The input shield over the display; with a duration above 0.001 s it hides itself after it.
+    void ActiveOperateScreenWidget(bool active, float durationTime);
+    void InActiveOperateScreenWidget();
+
     // Experience at once, and as the bar's one-second glide (only while the display shows).
     void ShowExp(int curExp, int upNeedExp);
     void UpdateExp(int curExp, int upNeedExp);
@@ -91,6 +143,11 @@ class ControlUI : public UILogic {
     void UpdateSurviveModeEvilValue(int evilValue);
     // The bars' full width, from the health bar's background.
     int GetBarWidth() const { return m_iBgWidth; }
+
+    // The move-type and attack icons and the bullet count on the attack button, from the player.
+    void UpdateMoveType();
+    void UpdateAttackType();
+    void UpdateBulletCount();
 
     // Touch input of the display's buttons, by sign.
     void OnBtnClick(BaseButton* obj) override;
@@ -138,6 +195,24 @@ class ControlUI : public UILogic {
     float m_fQuickRunCDTime = 0;
 
   private:
+    int FreePrompt() const;
+    void BindTargetCircle();
+    void LockNPC(AIController* npc);
+    void FollowLockedTarget();
+    void ShowCircle(bool active);
+    void PlaceCircle(const engine::Vector3& pos);
+    void SetCircleTexture(const std::shared_ptr<engine::Texture>& texture);
+    void BindProps();
+    void BindCarried();
+    void UpdatePropCDs();
+    void WarningPulse();
+    void StartClock();
+    engine::Routine Replay(float t, bool isFailed);
+    engine::Routine PickupPrompt(EuSpawnType type, int index, bool carried);
+    engine::Routine GainAnim();
+    void TakeCarriedSlot(engine::GameObject* w);
+    void WithdrawCarried(engine::GameObject* w);
+    engine::GameObject* CarriedWidget(EuSpawnType type, engine::UILabel** label) const;
     // Binds the buttons of the display's tree by name.
     void BindButtons();
     // The click gate: level running, player able to act.
@@ -202,6 +277,9 @@ class ControlUI : public UILogic {
     engine::Handle<engine::GameObject> _objSlideScreen;
     engine::Handle<engine::GameObject> _objAction2;
     engine::Handle<engine::GameObject> _objPause;
+    engine::Handle<engine::UISprite> _spriteAttackIcon;
+    engine::Handle<engine::UILabel> _labBulletCount;
+    engine::Handle<engine::UISprite> _spriteMoveType;
     engine::Handle<engine::UISprite> m_spriteAttackShade;
     engine::Handle<engine::UISprite> m_spriteAccShadow;
     engine::Handle<engine::UISprite> m_spriteMoveTypeShadow;
@@ -229,4 +307,43 @@ class ControlUI : public UILogic {
     engine::Handle<engine::GameObject> m_objMonitorAlarmWidget;
     int m_iBgWidth = 0;
     float curPercent = 0;
+    bool m_bEnableWarningEffect = false;
+    float fscale = 2;
+
+    engine::Vector3 m_arrPropPos[3];
+    engine::Handle<engine::UILabel> _arrPropRemainCount[3];
+    engine::Handle<engine::UISprite> _arrPropCDShell[3];
+    float _arrPropCDRemainTime[3] = {0, 0, 0};
+    float _arrPropCDTime[3] = {0, 0, 0};
+
+    engine::Handle<engine::GameObject> _oPickupWidget[2];
+    engine::Handle<engine::UISprite> _spritePickupIcon[2];
+    engine::Handle<engine::UILabel> _labPickupCount[2];
+    float _arrPickItemWaitTime[2] = {0, 0};
+
+    engine::Handle<engine::GameObject> m_objTmpMappaper;
+    engine::Handle<engine::GameObject> m_objTmpKey;
+    engine::Handle<engine::GameObject> m_objTmpAccessCard;
+    engine::Handle<engine::UILabel> _labMappaperCount;
+    engine::Handle<engine::UILabel> _labKeyCount;
+    engine::Handle<engine::UILabel> _labAccessCardCount;
+    engine::Vector3 m_arrTmpPropPos[3];
+    engine::Handle<engine::GameObject> arrTmp[3];
+    int m_iWillUsePosIndexTmpProp = 0;
+
+    engine::Handle<engine::GameObject> _objDropParent;
+    engine::Handle<engine::UILabel> _labAddDollar;
+    engine::Handle<engine::UILabel> _labAddExp;
+
+    engine::Handle<engine::UISprite> m_spriteOfAction;
+    engine::Handle<engine::UISprite> m_spriteInteractionNPC;
+    engine::Handle<engine::UISprite> m_spriteTmpNPCSelectedFlag;
+    engine::Handle<engine::GameObject> m_objShieldOperateScreenWidget;
+
+    engine::Handle<engine::GameObject> _objCurNPCCircle;
+    std::shared_ptr<engine::Texture> selectedTextureRed;
+    std::shared_ptr<engine::Texture> selectedTextureGreen;
+    engine::Handle<AIController> _oSelectedNPC;
+    engine::Handle<engine::Transform> m_trsFocusTarget;
+    bool m_bChangeFocusFlag = false;
 };

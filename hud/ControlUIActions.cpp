@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "foundation/common/EuAudioType.h"
 #include "hud/ControlUI.h"
 #include "levels/GameMgr.h"
@@ -9,12 +10,14 @@
 void ControlUI::ActiveActionBtn(EuActionType actType, ActionDelegate actEvent) {
     m_euOfferedAction = actType;
     m_actAction = std::move(actEvent);
+    if (engine::UISprite* icon = m_spriteOfAction.Get()) icon->SetSpriteName(GetActionSpriteName(actType));
     if (engine::GameObject* button = _objAction.Get()) button->SetActive(true);
 }
 
 void ControlUI::InactiveActionBtn() {
     m_actAction = nullptr;
     if (engine::GameObject* button = _objAction.Get()) button->SetActive(false);
+    CancelInteractionImag();
 }
 
 void ControlUI::ClickActionBtn() {

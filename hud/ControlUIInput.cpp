@@ -1,12 +1,15 @@
 // The display's buttons and keys: binding, the touch handlers, the stick, the cool-downs and pause.
 #include <algorithm>
 
+#include "characters/animation/AnimControl.h"
 #include "characters/camera/CameraFollow.h"
 #include "characters/player/PlayerMgr.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/common/EuAudioType.h"
 #include "foundation/screens/BaseButton.h"
@@ -68,6 +71,17 @@ void ControlUI::BindButtons() {
     };
     for (const Row& row : kButtons)
         if (engine::GameObject* obj = DirectChild(root, row.name)) InitBtnObject(obj, row.sign, row.tween);
+    if (engine::GameObject* attack = _objAttack.Get()) {
+        if (engine::GameObject* icon = DirectChild(attack->transform(), "Sprite"))
+            _spriteAttackIcon = icon->GetComponent<engine::UISprite>();
+        if (engine::GameObject* count = DirectChild(attack->transform(), "LabelCount")) {
+            _labBulletCount = count->GetComponent<engine::UILabel>();
+            if (engine::UILabel* lab = _labBulletCount.Get()) lab->SetText("");
+        }
+    }
+    if (engine::GameObject* move = _objMoveType.Get())
+        if (engine::GameObject* icon = DirectChild(move->transform(), "SpriteMoveIcon"))
+            _spriteMoveType = icon->GetComponent<engine::UISprite>();
     _objSlideScreen = DirectChild(root, "SlideScreen");
     _objAction2 = DirectChild(root, "BtnAction2");
     _objPause = DirectChild(root, "BtnPause");
@@ -100,8 +114,13 @@ bool ControlUI::IsGuide14Blocking() {
 
 bool ControlUI::CanOperate() const {
     if (IsPausedOrEnded()) return false;
+    if (UIMgr* ui = UIMgr::GetInstance(); ui && ui->IsExecutingEndCoroutine()) return false;
     PlayerMgr* player = Player();
-    if (player && player->GetHP() <= 0) return false;
+    if (!player) return true;
+    if (player->GetHP() <= 0) return false;
+    if (AnimControl* anim = player->GetAnimControl())
+        if (anim->IsPlayOperateAnim() || anim->IsPlayingAnim(EuCharacterAnim::eu_grenade_attack))
+            return false;
     return true;
 }
 
@@ -109,6 +128,9 @@ void ControlUI::OnBtnClick(BaseButton* obj) {
     if (!CanOperate()) return;
     const float now = engine::Time::realtimeSinceStartup();
     switch (obj->m_iSign) {
+        case UISign::CONTROL_UI_CHANGE_VIEW:
+            SetSelectedCharacter();
+            break;
         case UISign::CONTROL_UI_ATTACK:
             if (!IsGuide14Blocking()) OnAttackBtn();
             break;
@@ -117,7 +139,8 @@ void ControlUI::OnBtnClick(BaseButton* obj) {
                 now - _fBeginTouchAccTime >= kRollPressTime)
                 break;
             if (IsGuideStep(EuGudie::eu_both_joystick_fastrun_control_ui)) EndGuide();
-            // The roll itself belongs to the player; the button's cool-down starts once it rolls.
+            // The button cools down only when the player really rolls; with no player it counts as a roll.
+            if (PlayerMgr* player = Player(); player && !player->RollFront()) break;
             _bValidOperateAccBtn = true;
             ResetACCDurationTime(m_fRollFrontCDTime);
             break;
@@ -129,9 +152,20 @@ void ControlUI::OnBtnClick(BaseButton* obj) {
         case UISign::CONTROL_UI_ACTION:
             ClickActionBtn();
             break;
+        case UISign::CONTROL_UI_TOOL1:
+            UseProp(0);
+            break;
+        case UISign::CONTROL_UI_TOOL2:
+            UseProp(1);
+            break;
+        case UISign::CONTROL_UI_TOOL3:
+            UseProp(2);
+            break;
         case UISign::CONTROL_UI_MOVE_TYPE:
             if (IsGuide14Blocking()) break;
             if (IsGuideStep(EuGudie::eu_sneak_move_control_ui)) EndGuide();
+            if (PlayerMgr* player = Player()) player->ChangeMoveType();
+            UpdateMoveType();
             PlayAudio(EuAudioType::eu_click_btn);
             break;
         case UISign::CONTROL_UI_BTN_PAUSE:
@@ -167,8 +201,13 @@ void ControlUI::OnBtnTouch(BaseButton* obj) {
         if (IsGuide14Blocking() || now <= _fAccBtnCDEndTime || now - _fBeginTouchAccTime <= kRollPressTime)
             return;
         _fACCRemainTime -= engine::Time::deltaTime();
-        if (_fACCRemainTime <= 0) return;
+        PlayerMgr* player = Player();
+        if (_fACCRemainTime <= 0) {
+            if (player) player->EndAccRun();
+            return;
+        }
         if (IsGuideStep(EuGudie::eu_both_joystick_fastrun_control_ui)) EndGuide();
+        if (player) player->AccRun();
         _bValidOperateAccBtn = true;
     }
 }
@@ -197,8 +236,10 @@ void ControlUI::OnBtnLeave(BaseButton* obj) {
             break;
         case UISign::CONTROL_UI_ACC:
             if (engine::Time::realtimeSinceStartup() - _fBeginTouchAccTime > kRollPressTime &&
-                _bValidOperateAccBtn)
+                _bValidOperateAccBtn) {
                 ResetACCDurationTime(m_fQuickRunCDTime);
+                if (PlayerMgr* player = Player()) player->EndAccRun();
+            }
             break;
         case UISign::CONTROL_UI_JOYSTICKAREA:
             StopJoyOperate();
@@ -216,6 +257,7 @@ void ControlUI::OnBtnDrag(BaseButton* obj, engine::Vector2 delta) {
     }
     if (!IsRunning()) return;
     if (obj->m_iSign == UISign::CONTROL_UI_CHANGE_VIEW) {
+        StopStareTarget();
         if (engine::Input::touchCount() >= 2 && !m_bJoystickHeld) return;  // a pinch, not a look
         if (CameraFollow* camera = CameraFollow::GetInstance()) camera->ChangeView(delta.x, delta.y);
         if (IsGuideStep(EuGudie::eu_changeview_control_ui)) {
@@ -254,10 +296,52 @@ void ControlUI::OnDealBack() {
 void ControlUI::KeyboardControl() {
     using engine::Input;
     using engine::KeyCode;
-    float x = Input::GetKey(KeyCode::A) ? -1.0f : Input::GetKey(KeyCode::D) ? 1.0f : 0.0f;
-    float y = Input::GetKey(KeyCode::W) ? 1.0f : Input::GetKey(KeyCode::S) ? -1.0f : 0.0f;
-    (void)x;
-    (void)y;
+    PlayerMgr* player = Player();
+    if (!player) return;
+    if (engine::Application::platform() != engine::RuntimePlatform::Android) {
+        const float x = Input::GetKey(KeyCode::A) ? -1.0f : Input::GetKey(KeyCode::D) ? 1.0f : 0.0f;
+        const float y = Input::GetKey(KeyCode::W) ? 1.0f : Input::GetKey(KeyCode::S) ? -1.0f : 0.0f;
+        constexpr KeyCode kMoveKeys[] = {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D};
+        bool down = false, up = false;
+        for (KeyCode k : kMoveKeys) {
+            down = down || Input::GetKeyDown(k);
+            up = up || Input::GetKeyUp(k);
+        }
+        if (down) player->SetPlayerForward();
+        if (x != 0 || y != 0)
+            player->BeginMove({x, y});
+        else if (up)
+            player->EndMove();
+    }
+}
+
+void ControlUI::UpdateMoveType() {
+    engine::UISprite* icon = _spriteMoveType.Get();
+    if (!icon) return;
+    PlayerMgr* player = Player();
+    if (!player || player->IsNormalMove()) {
+        icon->SetSpriteName("Game_XingZou");
+        icon->SetDimensions(22, 58);
+    } else {
+        icon->SetSpriteName("Game_QianXing");
+        icon->SetDimensions(50, 50);
+    }
+}
+
+void ControlUI::UpdateAttackType() {
+    PlayerMgr* player = Player();
+    const bool ranged = player && player->m_euAttackType != EuAttackType::eu_melee_attack;
+    if (engine::UILabel* lab = _labBulletCount.Get()) {
+        lab->SetEnabled(ranged);
+        if (ranged) UpdateBulletCount();
+    }
+    if (engine::UISprite* icon = _spriteAttackIcon.Get())
+        icon->SetSpriteName(ranged ? "Game_ZiDan" : "Game_QuanTou");
+}
+
+void ControlUI::UpdateBulletCount() {
+    // The magazine's count comes with the player's guns; until then the label stays empty.
+    if (engine::UILabel* lab = _labBulletCount.Get()) lab->SetText(std::string());
 }
 
 void ControlUI::DrainShades() {
@@ -279,7 +363,10 @@ void ControlUI::DrainShades() {
 void ControlUI::Update() {
     if (InputAndroidEscape()) OnDealBack();
     KeyboardControl();
-    PollPinch();
+    WarningPulse();
     DrainShades();
+    UpdatePropCDs();
+    PollPinch();
     UpdateHealth();
+    FollowLockedTarget();
 }

@@ -156,9 +156,3 @@ engine::Routine ControlUI::HideAlarmAfter(float t) {
     co_await engine::WaitForSeconds(t);
     HideMonitorAlarmWidget();
 }
-
-void ControlUI::Revive() {
-    // The revive has cleared the alarm; a police call still pending would bring it straight back.
-    StopCoroutine("CallPolice");
-    HideMonitorAlarmWidget();
-}

@@ -10,6 +10,7 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/LevelInfoDataTable.h"
 #include "foundation/tables/TextTable.h"
+#include "hud/ControlUI.h"
 #include "levels/BaseSmallGame.h"
 #include "levels/GameMgr.h"
 #include "levels/tasks/KillNPCTask.h"
@@ -123,22 +124,28 @@ void NormalModeLevel::ShiftScene(EuScene targetScene, int targetDoorId) {
     if (it != m_dictTaskCompelteState.end()) m_oCurSceneTaskState = it->second.get();
 }
 
-void NormalModeLevel::ShowToolCount(int spawnType, int value) {
-    // The HUD's pick-up animation shows the first one itself; its tool widget comes with the pick-ups.
-    (void)spawnType;
-    (void)value;
+void NormalModeLevel::ShowToolCount(int spawnType, int value, int oldValue) {
+    ControlUI* hud = ControlUI::GetInstance();
+    if (!hud) return;
+    // A free pick-up prompt brings the first one to its widget; any other change shows at once, a
+    // door's use that leaves one included.
+    if (value == 1 && oldValue == 0 && hud->CanPromptPickUp()) return;
+    hud->PickUpTmpItem(static_cast<EuSpawnType>(spawnType), value);
 }
 void NormalModeLevel::SetKeyCount(int value) {
+    const int old = m_iKeyCount;
     m_iKeyCount = value;
-    ShowToolCount(static_cast<int>(EuSpawnType::eu_key), value);
+    ShowToolCount(static_cast<int>(EuSpawnType::eu_key), value, old);
 }
 void NormalModeLevel::SetAccessCardCount(int value) {
+    const int old = m_iAccessCardCount;
     m_iAccessCardCount = value;
-    ShowToolCount(static_cast<int>(EuSpawnType::eu_accesscard), value);
+    ShowToolCount(static_cast<int>(EuSpawnType::eu_accesscard), value, old);
 }
 void NormalModeLevel::SetMappaperCount(int value) {
+    const int old = m_iMapPaperCount;
     m_iMapPaperCount = value;
-    ShowToolCount(static_cast<int>(EuSpawnType::eu_mappaper), value);
+    ShowToolCount(static_cast<int>(EuSpawnType::eu_mappaper), value, old);
 }
 
 void NormalModeLevel::PickedItem(int id) {

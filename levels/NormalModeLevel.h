@@ -71,5 +71,5 @@ class NormalModeLevel : public BaseLevel {
 
   private:
     SceneTaskCompleteState* StateOfStep(int stepID);
-    void ShowToolCount(int spawnType, int value);
+    void ShowToolCount(int spawnType, int value, int oldValue);
 };

@@ -10,6 +10,9 @@
   resources/UI/SmallMapPanel.json             the display's minimap (laid into the display's tree)
   resources/UI/ControlUI.json                 the heads-up display on its 800 x 480 design screen
   resources/Model/SessionDisplay.json         the conversation stage (drawn on layer 21)
+  resources/Model/SelectedFlag.json           the ring laid on the ground under a locked target
+  resources/Texture/xuanZeBiaoJi_red.png      its ring for a target that can be hit
+  resources/Texture/xuanZeBiaoJi_green.png    its ring for one that cannot
 
 Standard library only. Run from anywhere: python3 scripts/make_hud_screens.py
 """
@@ -387,6 +390,29 @@ def control_ui():
     ])
 
 
+def selected_flag():
+    # A flat plane of 1.2 m, drawn after the opaque world so the ring's clear middle shows the ground.
+    return {"name": "SelectedFlag", "children": [
+        {"name": "Ring", "transform": {"scale": [0.12, 1, 0.12]}, "components": [
+            {"type": "MeshFilter", "shape": "plane"},
+            {"type": "MeshRenderer", "material": {"shader": "Unlit/Transparent", "renderQueue": 3000,
+                                                  "mainTexture": "Texture/xuanZeBiaoJi_red"}}]}]}
+
+
+def write_ring_texture(name, rgb):
+    size = 64
+    paint = ring(0.72, 0.96, rgb)
+    pixels = bytearray(size * size * 4)
+    for py in range(size):
+        for px in range(size):
+            c = paint((px + 0.5) / size, 1 - (py + 0.5) / size)
+            if c:
+                i = (py * size + px) * 4
+                pixels[i:i + 4] = bytes(c)
+    with open(os.path.join(ROOT, "Texture", name + ".png"), "wb") as f:
+        f.write(png(size, size, pixels))
+
+
 def write_json(path, data):
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -405,6 +431,9 @@ def main():
     write_json("UI/LevelInfoPanel", level_info_popup())
     write_json("UI/ControlUI", control_ui())
     write_json("Model/SessionDisplay", session_stage())
+    write_json("Model/SelectedFlag", selected_flag())
+    write_ring_texture("xuanZeBiaoJi_red", (235, 40, 40))
+    write_ring_texture("xuanZeBiaoJi_green", (60, 220, 80))
 
 
 if __name__ == "__main__":

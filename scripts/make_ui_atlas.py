@@ -37,7 +37,11 @@ add(["diamonds4"], 156, 68)
 # Heads-up display.
 add(["Game_ZiDan", "Game_QuanTou", "Game_CiSha", "Game_DuiHua", "Game_KaiMen", "Game_xiaoYouXi",
      "Game_xiaoYouXi2", "Game_xiaoYouXi3", "Game_xiaoYouXi4", "AnJian01", "AnNiuA", "AnNiuB", "AnNiuC",
-     "benPaoJianCD", "tiShiDian", "tiShiDianQuan", "jingJieDian", "jingJieDianQuan", "duiHua"], 64, 64)
+     "benPaoJianCD", "tiShiDian", "tiShiDianQuan", "jingJieDian", "jingJieDianQuan", "duiHua", "KaiJiGuan",
+     "GuanGuiZi", "KaiGuiZi", "DuoBi", "TanHao"], 64, 64)
+add(["ShouLei_001"], 28, 34)
+add(["RanShaoPing"], 36, 38)
+add(["YiLiaoBao"], 30, 22)
 add(["Game_XingZou"], 22, 58)
 add(["Game_QianXing"], 50, 50)
 add(["joystick_bg"], 128, 128)

@@ -3,60 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Prefs.h"
+#include "HudFixture.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
-#include "foundation/screens/UIMgr.h"
 #include "foundation/services/ServiceHooks.h"
-#include "foundation/stores/GameDataMgr.h"
-#include "foundation/stores/GuideProgressMgr.h"
-#include "hud/ControlUI.h"
-#include "levels/GameMgr.h"
-#include "support/GameFixture.h"
-
-// A running level with the shipped display on top and the tutorial behind the player, who has been
-// taught every control (an untaught button stays hidden and a tap falls through to the look-around area).
-class ControlUITest : public GameTest {
-  protected:
-    static constexpr const char* kHud = "UIRoot/ControlUI(Clone)";
-
-    void SetUp() override {
-        GameTest::SetUp();
-        ASSERT_TRUE(engine::Prefs::Open(UseDataFolder() / "prefs.json"));
-        GuideProgressMgr::ResetInstance();
-        GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 1;
-        GuideProgressMgr::GetInstance()->SetCurGuide(GuideProgressMgr::EuGudie::eu_end);
-        GuideProgressMgr::GetInstance()->m_iShiftAttackTypeGuide = 1;
-        MakeUIRoot();
-        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-        level->m_euGameState = EuGameState::eu_running;
-        mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
-        mgr->ActiveControlUI();
-        Frame();
-        hud = ControlUI::GetInstance();
-        ASSERT_NE(hud, nullptr);
-    }
-    void TearDown() override {
-        GuideProgressMgr::ResetInstance();
-        GameTest::TearDown();
-    }
-    static std::string Path(const std::string& child) { return std::string(kHud) + "/" + child; }
-    // The shades sit inside their buttons; a missing one reads as -1 rather than crashing the run.
-    float Fill(const std::string& shade) const {
-        engine::Transform* t = hud->transform()->FindDeep(shade);
-        auto* sprite = t ? t->gameObject()->GetComponent<engine::UISprite>() : nullptr;
-        return sprite ? sprite->fillAmount() : -1;
-    }
-    static void Pointer(const std::string& child, engine::PointerAction action) {
-        std::string why;
-        ASSERT_TRUE(engine::ScriptHooks::Pointer(Find(Path(child)), action, {}, &why)) << why;
-    }
-
-  public:
-    GameMgr* level = nullptr;
-    UIMgr* mgr = nullptr;
-    ControlUI* hud = nullptr;
-};
 
 // A tap on the sprint button rolls and cools the button down; it is refused while the level is paused
 // or has ended and while the sneak-kill lesson runs.
