@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UISprite.h"
-#include "foundation/services/ServiceHooks.h"
 
 namespace {
 
@@ -53,8 +52,6 @@ void ControlUI::Awake() {
     BindTargetCircle();
     HideUntaughtButtons();
     BindCarried();
-    // Focus regained on the phone with the display on top: the same as the back key.
-    ServiceHooks::g_actDealBack = [this] { OnDealBack(); };
 }
 
 void ControlUI::Start() {
@@ -74,7 +71,6 @@ void ControlUI::OnDestroy() {
     if (engine::GameObject* circle = _objCurNPCCircle.Get()) engine::Destroy(circle);
     if (instance.Get() == this) {
         instance.Reset();
-        ServiceHooks::g_actDealBack = nullptr;
     }
 }
 

@@ -68,7 +68,6 @@ void RegisterMenuTypes() {
     SettingUI::Register();
     CreditsUI::Register();
     VideoAdRewardUI::Register();
-    VideoAdRewardMgr::InstallHooks();
     DisplayRolerUI::Register();
     MyWidgetScale::Register();
     CircleAdjust::Register();

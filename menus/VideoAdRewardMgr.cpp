@@ -7,7 +7,6 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/Platform.h"
-#include "foundation/services/ServiceHooks.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "menus/VideoAdRewardUI.h"
 
@@ -35,15 +34,6 @@ VideoAdRewardMgr* VideoAdRewardMgr::GetInstance() {
 void VideoAdRewardMgr::ResetInstance() {
     _instance.reset();
     m_euCurClickVideoAdBtnUI = Kind::eu_default;
-}
-
-void VideoAdRewardMgr::InstallHooks() {
-    ServiceHooks::g_actActiveVideoAdRewardUI = [] {
-        if (VideoAdRewardMgr* mgr = GetInstance()) mgr->ActiveVideoAdRewardUI();
-    };
-    ServiceHooks::g_actNotifyChangeBtnState = [] {
-        if (VideoAdRewardMgr* mgr = GetInstance()) mgr->NotifyChangeBtnState();
-    };
 }
 
 VideoAdRewardMgr::VideoAdRewardMgr() {

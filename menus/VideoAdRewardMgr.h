@@ -35,8 +35,6 @@ class VideoAdRewardMgr {
     static VideoAdRewardMgr* GetInstance();
     // Drops the manager; the next GetInstance reads the store again (tests, a new start).
     static void ResetInstance();
-    // Points the platform's video hand-off and readiness change at the manager.
-    static void InstallHooks();
 
     VideoAdRewardMgr();
 

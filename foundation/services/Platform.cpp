@@ -12,10 +12,11 @@
 #include "engine/services/FakeAndroidPlayer.h"
 #include "engine/services/JavaClass.h"
 #include "foundation/screens/UIMgr.h"
-#include "foundation/services/ServiceHooks.h"
 #include "foundation/services/ServiceSettings.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
+#include "hud/ControlUI.h"
+#include "menus/VideoAdRewardMgr.h"
 
 namespace {
 
@@ -67,8 +68,9 @@ void Platform::OnApplicationFocus(bool isFocus) {
     }
     if (engine::Application::platform() != engine::RuntimePlatform::Android) return;
     UIMgr* ui = UIMgr::GetInstance();
-    if (ui && ui->m_euTopUI == EuUIType::eu_control_ui && ServiceHooks::g_actDealBack)
-        ServiceHooks::g_actDealBack();
+    ControlUI* hud = ControlUI::GetInstance();
+    // The display itself checks that the player lives.
+    if (ui && hud && ui->m_euTopUI == EuUIType::eu_control_ui) hud->OnDealBack();
 }
 
 void Platform::OnApplicationQuit() {
@@ -134,12 +136,12 @@ void Platform::VideoReceiveSuccess() {
 }
 
 void Platform::RefreshVideoBtnState() {
-    if (ServiceHooks::g_actNotifyChangeBtnState) ServiceHooks::g_actNotifyChangeBtnState();
+    if (VideoAdRewardMgr* mgr = VideoAdRewardMgr::GetInstance()) mgr->NotifyChangeBtnState();
 }
 
 void Platform::VideoClosed(const std::string& res) {
-    if (res == "complete" && ServiceHooks::g_actActiveVideoAdRewardUI)
-        ServiceHooks::g_actActiveVideoAdRewardUI();
+    if (res == "complete")
+        if (VideoAdRewardMgr* mgr = VideoAdRewardMgr::GetInstance()) mgr->ActiveVideoAdRewardUI();
     VideoReceiveSuccess();
 }
 

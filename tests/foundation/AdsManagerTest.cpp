@@ -1,16 +1,17 @@
 #include <algorithm>
 #include <string>
-#include <thread>
 
 #include "ServiceFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Probes.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "engine/core/World.h"
 #include "engine/services/EngineAds.h"
 #include "engine/services/ServiceLog.h"
 #include "engine/ui/UIModule.h"
 #include "foundation/GameTypes.h"
+#include "foundation/screens/UIMgr.h"
 #include "foundation/services/AdsManager.h"
 #include "foundation/services/Platform.h"
 #include "levels/ElectricalPasswordLock.h"
@@ -23,18 +24,37 @@ namespace {
 const char* kAdsScene =
     R"({"objects": [{"name": "InitAds", "components": [{"type": "InitializeAdsManager"}]}]})";
 
-// Counts the video bonuses granted, and whether each came on the main thread.
+// Counts the video bonuses granted: each opens the video-bonus dialog through the screen manager, as
+// the trace shows it. A grant made on the SDK's thread would come before the next frame.
 struct Grants {
     int videoBonus = 0;
-    bool offMainThread = false;
-    std::thread::id main = std::this_thread::get_id();
 
     void Hook() {
-        ServiceHooks::g_actActiveVideoAdRewardUI = [this] {
-            ++videoBonus;
-            offMainThread = offMainThread || std::this_thread::get_id() != main;
-        };
+        engine::GameObject* ui = engine::GameObject::Create("UIMgr");
+        ui->AddComponent<UIMgr>();
+        engine::DontDestroyOnLoad(ui);
+        engine::Trace::SetEnabled(true);
+        ::testing::internal::CaptureStdout();
+        capturing_ = true;
     }
+    // The grants since the last count.
+    int Count() {
+        if (!capturing_) return videoBonus;
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        for (size_t at = out.find(kOpened); at != std::string::npos; at = out.find(kOpened, at + 1))
+            ++videoBonus;
+        ::testing::internal::CaptureStdout();
+        return videoBonus;
+    }
+    ~Grants() {
+        if (!capturing_) return;
+        ::testing::internal::GetCapturedStdout();
+        engine::Trace::SetEnabled(false);
+    }
+
+  private:
+    static constexpr const char* kOpened = "screen: open eu_video_ad_ui";
+    bool capturing_ = false;
 };
 
 struct VideoCase {
@@ -72,13 +92,12 @@ TEST_P(RewardedVideoTest, GrantsExactlyOnceOnTheMainThreadEvenWhenShownTwice) {
     ads->ShowRewardBasedVideo(0);
     ads->ShowRewardBasedVideo(0);  // while the first one plays
     AdsSimulation::WaitIdle();
-    EXPECT_EQ(grants.videoBonus, 0);  // never inside the SDK's callback
+    EXPECT_EQ(grants.Count(), 0);  // never inside the SDK's callback
     WaitForCheck();
     AdsSimulation::WaitIdle();
     WaitForCheck();
 
-    EXPECT_EQ(grants.videoBonus, GetParam().granted);
-    EXPECT_FALSE(grants.offMainThread);
+    EXPECT_EQ(grants.Count(), GetParam().granted);
     EXPECT_TRUE(log.Contains(GetParam().logLine)) << GetParam().logLine;
 }
 
@@ -109,7 +128,7 @@ TEST_F(RewardedVideoTest, WhilePausedTheRewardComesOnTheNextFrame) {
     AdsManager::GetInstance()->ShowRewardBasedVideo(0);
     AdsSimulation::WaitIdle();
     Frames(1);
-    EXPECT_EQ(grants.videoBonus, 1);
+    EXPECT_EQ(grants.Count(), 1);
 }
 
 TEST_F(RewardedVideoTest, SkippingAMiniGameNeedsARunningOne) {
@@ -126,7 +145,7 @@ TEST_F(RewardedVideoTest, SkippingAMiniGameNeedsARunningOne) {
     AdsSimulation::WaitIdle();
     Frames(1);
     EXPECT_TRUE(lock->m_bComplete);
-    EXPECT_EQ(grants.videoBonus, 0);
+    EXPECT_EQ(grants.Count(), 0);
 
     engine::Destroy(lock->gameObject());  // no mini-game runs
     Frames(1);
@@ -134,7 +153,7 @@ TEST_F(RewardedVideoTest, SkippingAMiniGameNeedsARunningOne) {
     ads->ShowRewardBasedVideo(1);
     AdsSimulation::WaitIdle();
     Frames(1);
-    EXPECT_EQ(grants.videoBonus, 0);
+    EXPECT_EQ(grants.Count(), 0);
 }
 
 TEST_F(RewardedVideoTest, BannersFollowTheShowAndHideCalls) {

@@ -87,39 +87,6 @@ TEST_F(ServiceTest, QuitSavesTheTutorialFlushesAndDropsTheInstance) {
     EXPECT_TRUE(handle.IsNone());
 }
 
-TEST_F(ServiceTest, RegainedFocusPausesOnlyOverTheHudOnAndroid) {
-    Platform* platform = Platform::GetInstance();
-    UIMgr* ui = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
-    int dealBacks = 0;
-    ServiceHooks::g_actDealBack = [&] { ++dealBacks; };
-    struct Case {
-        engine::RuntimePlatform platform;
-        EuUIType top;
-        int expected;
-    } cases[] = {{engine::RuntimePlatform::Android, EuUIType::eu_control_ui, 1},
-                 {engine::RuntimePlatform::Android, EuUIType::eu_pause_ui, 0},
-                 {engine::RuntimePlatform::LinuxPlayer, EuUIType::eu_control_ui, 0}};
-    for (const Case& c : cases) {
-        dealBacks = 0;
-        engine::Application::SetPlatform(c.platform);
-        ui->m_euTopUI = c.top;
-        platform->OnApplicationFocus(true);
-        EXPECT_EQ(dealBacks, c.expected) << EnumToString(c.top);
-    }
-}
-
-TEST_F(ServiceTest, VideoClosedGrantsOnlyACompleteVideo) {
-    Platform* platform = Platform::GetInstance();
-    int grants = 0;
-    ServiceHooks::g_actActiveVideoAdRewardUI = [&] { ++grants; };
-    Platform::g_bAdIsReady = false;
-    platform->VideoClosed("skipped");
-    EXPECT_EQ(grants, 0);
-    EXPECT_TRUE(Platform::g_bAdIsReady);
-    platform->VideoClosed("complete");
-    EXPECT_EQ(grants, 1);
-}
-
 TEST_F(ServiceTest, ToastsRunOnTheUiThreadAndNeedAnActivity) {
     Platform::ToastShort("short one");
     Platform::ToastLong("long one");

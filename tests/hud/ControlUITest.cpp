@@ -4,8 +4,10 @@
 #include <string>
 
 #include "HudFixture.h"
+#include "characters/player/PlayerMgr.h"
+#include "engine/core/Application.h"
 #include "engine/ui/UILabel.h"
-#include "foundation/services/ServiceHooks.h"
+#include "foundation/services/Platform.h"
 
 // A tap on the sprint button rolls and cools the button down; it is refused while the level is paused
 // or has ended and while the sneak-kill lesson runs.
@@ -81,10 +83,10 @@ TEST_F(ControlUITest, PauseOpensOnlyWhileTheLevelRunsWithoutAGuide) {
     mgr->InactivePauseUI();
     Frame();
 
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     hud->m_bShowGuide = true;
     BackKey();
-    ASSERT_TRUE(ServiceHooks::g_actDealBack);
-    ServiceHooks::g_actDealBack();
+    Platform::GetInstance()->OnApplicationFocus(true);
     EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_control_ui) << "a guide step shows";
     hud->m_bShowGuide = false;
 
@@ -93,8 +95,36 @@ TEST_F(ControlUITest, PauseOpensOnlyWhileTheLevelRunsWithoutAGuide) {
     EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_control_ui) << "the level has ended";
 
     level->m_euGameState = EuGameState::eu_running;
-    ServiceHooks::g_actDealBack();
+    Platform::GetInstance()->OnApplicationFocus(true);
     EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_pause_ui) << "focus regained";
+}
+
+// Focus coming back pauses only on the phone, over the display, and only while the player lives.
+TEST_F(ControlUITest, RegainedFocusPausesOnlyOverTheDisplayOnAndroid) {
+    auto* player = engine::GameObject::Create("Player")->AddComponent<PlayerMgr>();
+    player->m_fFullHP = 100;
+    struct Case {
+        const char* name;
+        engine::RuntimePlatform platform;
+        EuUIType top;
+        float hp;
+        bool pauses;
+    } cases[] = {
+        {"phone over the display", engine::RuntimePlatform::Android, EuUIType::eu_control_ui, 50, true},
+        {"phone over another screen", engine::RuntimePlatform::Android, EuUIType::eu_pause_ui, 50, false},
+        {"desktop", engine::RuntimePlatform::LinuxPlayer, EuUIType::eu_control_ui, 50, false},
+        {"dead player", engine::RuntimePlatform::Android, EuUIType::eu_control_ui, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Application::SetPlatform(c.platform);
+        player->SetHP(c.hp);
+        mgr->m_euTopUI = c.top;
+        Platform::GetInstance()->OnApplicationFocus(true);
+        EXPECT_EQ(level->m_euGameState == EuGameState::eu_pause, c.pauses);
+        if (level->m_euGameState == EuGameState::eu_pause) mgr->InactivePauseUI();
+        Frame();
+        level->m_euGameState = EuGameState::eu_running;
+    }
 }
 
 // The stick is held from a touch on its area until the finger lifts, and then goes back home.

@@ -40,6 +40,19 @@ class VideoAdRewardTest : public RewardTest {
     }
 };
 
+// Only a video watched to its end opens the dialog; any close makes the next video ready.
+TEST_F(VideoAdRewardTest, OnlyACompleteVideoOpensTheDialog) {
+    Platform::g_bAdIsReady = false;
+    UILogic::PlayVideoAd(Kind::eu_main_ui);
+    Platform::GetInstance()->VideoClosed("skipped");
+    Frames(2);
+    EXPECT_EQ(Find(DIALOG), nullptr);
+    EXPECT_TRUE(Platform::g_bAdIsReady);
+    WatchVideoFor(Kind::eu_main_ui);
+    ASSERT_NE(Find(DIALOG), nullptr);
+    EXPECT_TRUE(Find(DIALOG)->activeInHierarchy());
+}
+
 TEST_F(VideoAdRewardTest, BonusesFollowTheAskingScreenAndTheDaysGoldBarLimit) {
     struct Case {
         Kind kind;
