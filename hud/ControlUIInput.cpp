@@ -18,6 +18,7 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/ControlUI.h"
 #include "levels/GameMgr.h"
+#include "npc/ai/AIController.h"
 
 namespace {
 
@@ -264,6 +265,8 @@ void ControlUI::OnBtnDrag(BaseButton* obj, engine::Vector2 delta) {
             EndGuide();
             m_bActiveChangeViewGuide = false;
         }
+        if (PlayerMgr* player = Player())
+            if (AIController* target = player->m_oLastAttackControl.Get()) target->SelectedFlag(false);
     }
 }
 

@@ -105,13 +105,14 @@ void ControlUI::LockAttackNPC(AIController* npc) {
 }
 
 void ControlUI::LockNPC(AIController* npc) {
+    if (AIController* previous = _oSelectedNPC.Get()) previous->SelectedFlag(false);
     _oSelectedNPC = npc;
     if (PlayerMgr* player = Player()) player->m_oLastAttackControl = npc;
     m_trsFocusTarget = npc->transform();
     m_bChangeFocusFlag = true;
     ShowCircle(true);
-    // NPCs that cannot be hit get the green ring; the controller carries no camp yet, so all are red.
-    SetCircleTexture(selectedTextureRed);
+    // NPCs that cannot be hit get the green ring; all others the red one.
+    SetCircleTexture(npc->Camp() == EuCamp::eu_no_hitted ? selectedTextureGreen : selectedTextureRed);
     PlaceCircle(npc->transform()->position());
 }
 
@@ -131,6 +132,7 @@ void ControlUI::StopStareTarget() {
     if (!m_bChangeFocusFlag) return;
     m_bChangeFocusFlag = false;
     if (CameraFollow* camera = CameraFollow::GetInstance()) camera->EndFocus();
+    if (AIController* npc = _oSelectedNPC.Get()) npc->SelectedFlag(false);
     ShowCircle(false);
 }
 

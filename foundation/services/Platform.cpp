@@ -12,6 +12,7 @@
 #include "engine/services/FakeAndroidPlayer.h"
 #include "engine/services/JavaClass.h"
 #include "foundation/screens/UIMgr.h"
+#include "foundation/services/ServiceHooks.h"
 #include "foundation/services/ServiceSettings.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"

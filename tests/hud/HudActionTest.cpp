@@ -4,6 +4,10 @@
 
 #include "HudFixture.h"
 #include "engine/core/Probes.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "npc/ai/AIController.h"
 
 using HudActionTest = ControlUITest;
@@ -68,17 +72,28 @@ TEST_F(HudActionTest, InputShieldHidesOnlyAfterALongerDuration) {
     EXPECT_FALSE(shield->activeSelf());
 }
 
-// A locked NPC gets the ring under it; its death ends the lock on the next frame and hides the ring,
-// the target stays remembered, and the ring does not come back for a dead one.
+// A locked NPC gets the ring under it, green for one that cannot be hit and red otherwise; its death ends the
+// lock on the next frame and hides the ring, the target stays remembered, and the ring does not come back for
+// a dead one.
 TEST_F(HudActionTest, LockShowsTheRingUntilTheTargetDies) {
     auto* npc = engine::GameObject::Create("npc")->AddComponent<AIController>();
     npc->m_fFullHP = 100;
     npc->SetHP(100);
     npc->transform()->SetPosition({3, 0, 4});
     Frame();
+    auto ringTexture = [&] {
+        auto* renderer = Find("SelectedFlag(Clone)")->GetComponentInChildren<engine::Renderer>();
+        return renderer->material()->mainTexture();
+    };
+    npc->Camp(EuCamp::eu_no_hitted);
     hud->LockAttackNPC(npc);
+    EXPECT_EQ(ringTexture(), engine::Resources::Load<engine::Texture>("Texture/xuanZeBiaoJi_green"));
+    npc->Camp(EuCamp::eu_active_attack);
+    hud->LockAttackNPC(npc);
+    EXPECT_EQ(ringTexture(), engine::Resources::Load<engine::Texture>("Texture/xuanZeBiaoJi_red"));
     EXPECT_TRUE(hud->IsLockingTarget());
     EXPECT_TRUE(hud->IsTargetCircleShown());
+    EXPECT_NEAR(Find("SelectedFlag(Clone)")->transform()->position().y, 0.05f, 1e-4f);
     Frame();
     EXPECT_TRUE(hud->IsTargetCircleShown());
 
