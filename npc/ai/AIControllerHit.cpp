@@ -5,6 +5,7 @@
 #include "characters/camera/CameraFollow.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -33,15 +34,15 @@ constexpr float DEAD_EVENT_DELAY = 1;       // game seconds
 constexpr float END_MYSELF_DELAY = 3;       // game seconds
 constexpr int MONITOR_GUIDE_LEVEL = 4;
 
-// The second-camera tutorial opens once, however many NPCs die before it is saved.
-bool g_bMonitorGuideOpen = false;
+// The second-camera tutorial opens once per level, however many NPCs die before it is saved.
+engine::Handle<GameMgr> g_oMonitorGuideLevel;
 
 void OnMonitorGuideDone() {
     engine::Time::SetTimeScale(1);
     if (CameraFollow* camera = CameraFollow::GetInstance()) camera->EnableFollow(true);
     if (TutorialUI* tutorial = TutorialUI::GetInstance()) tutorial->EndClick();
     if (GuideProgressMgr* guide = GuideProgressMgr::GetInstance()) guide->SaveMonitorGuide_2();
-    g_bMonitorGuideOpen = false;
+    g_oMonitorGuideLevel.Reset();
 }
 
 void TriggerMonitorGuide() {
@@ -50,8 +51,10 @@ void TriggerMonitorGuide() {
     if (!data || !data->m_oNormalModeLevel || data->m_oNormalModeLevel->m_iLevelId != MONITOR_GUIDE_LEVEL)
         return;
     GuideProgressMgr* guide = GuideProgressMgr::GetInstance();
-    if (!guide || guide->IsFinishMonitorGuide_2() || g_bMonitorGuideOpen) return;
-    g_bMonitorGuideOpen = true;
+    GameMgr* level = GameMgr::GetInstance();
+    if (!guide || guide->IsFinishMonitorGuide_2() || !level || g_oMonitorGuideLevel.Get() == level) return;
+    g_oMonitorGuideLevel = level;
+    engine::Log::Info("monitor guide opens");
     if (UIMgr* ui = UIMgr::GetInstance()) ui->ActiveTutorialUI();
     if (CameraFollow* camera = CameraFollow::GetInstance()) {
         camera->EnableFollow(false);

@@ -88,6 +88,8 @@ void AIController::CheckSight() {
 
 void AIController::ShiftToAttackPlayerState() {
     if (CurrentStateID() == EuStateID::eu_back_to_init_pos_and_state) return;
+    // An alarm may come before this NPC's own frame has measured the way to the player.
+    UpdateDistance();
     const EuWeaponType weapon = m_oFightAction ? m_oFightAction->CurrentWeaponType() : m_euWeaponType;
     if (GetDistanceToPlayer() > CommonData::BATTLE_DIS(weapon)) {
         if (CurrentStateID() != EuStateID::eu_persuit) ExecuteTransition(EuStateID::eu_persuit);

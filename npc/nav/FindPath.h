@@ -64,6 +64,10 @@ class FindPath : public engine::Component {
     const engine::Vector3& AvoidPos() const {
         return _avoidPos;
     }
+    // The destination chosen in the last chase step.
+    const engine::Vector3& LastTargetPos() const {
+        return lastTargetPos;
+    }
 
     void Awake() override;
     void Update() override;

@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/GameMgr.h"
@@ -24,17 +25,26 @@ class NpcTest : public GameTest {
         GameTest::SetUp();
         level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
         level->m_euGameState = EuGameState::eu_running;
-        engine::GameObject* go = engine::GameObject::Create("Player");
-        go->SetLayer(10);
-        player = go->AddComponent<PlayerMgr>();
+        CommonData::Init();
+        Floor();
+        engine::GameObject* go = engine::Instantiate("Model/Player");
+        ASSERT_NE(go, nullptr);
+        go->SetName("Player");
+        player = go->GetComponent<PlayerMgr>();
+        ASSERT_NE(player, nullptr);
+        PlacePlayer({0, 0, 30});
+        Frame();
         player->m_fFullHP = player->m_fHp = 100;
-        PlacePlayer({0, 0, 10});
     }
 
-    void PlacePlayer(const engine::Vector3& pos) { player->transform()->SetPosition(pos); }
+    // The player stands at pos (its controller carries it on from there).
+    void PlacePlayer(const engine::Vector3& pos) {
+        player->transform()->SetPosition(pos);
+        engine::Physics::SyncTransforms();
+    }
 
     // A flat floor so that bodies have ground and the navigation mesh has a surface.
-    static engine::GameObject* Floor(float size = 40) {
+    static engine::GameObject* Floor(float size = 80) {
         engine::GameObject* floor = engine::GameObject::Create("Floor");
         floor->SetLayer(8);
         floor->transform()->SetPosition({0, -0.5f, 0});

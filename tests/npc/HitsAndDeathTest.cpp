@@ -1,0 +1,183 @@
+// Hits on an NPC: health and attack stages, the hit reaction, death once at health 0 with its
+// counters, drop and hiding, manual kills, and a reborn NPC free of its previous life's calls.
+#include <string>
+#include <vector>
+
+#include "NpcFixture.h"
+#include "engine/core/FindObjects.h"
+#include "engine/core/Log.h"
+#include "engine/core/Probes.h"
+#include "engine/core/Time.h"
+#include "foundation/stores/GuideProgressMgr.h"
+#include "levels/NormalModeLevel.h"
+#include "levels/pickups/DropDollar.h"
+#include "menus/DailyTaskProgressMgr.h"
+#include "npc/group/AIGroup.h"
+
+using FSM::EuStateID;
+
+namespace {
+
+class HitsTest : public NpcTest {
+  protected:
+    // A row of 100 health whose drop is always dollars, with its three stages.
+    static Row SureDropRow() {
+        Row row = EnemyRow(101);
+        row.m_iHP = 100;
+        row.m_arrDropConsumeItemID = {1};
+        row.m_arrDropConsumeItemCount = {5};
+        row.m_arrDropPercent = {101};
+        row.m_strStage1 = "1";
+        row.m_strStage2 = "2";
+        row.m_strStage3 = "4";
+        return row;
+    }
+    static int ActiveDrops() { return static_cast<int>(engine::FindObjectsOfType<DropDollar>().size()); }
+};
+
+TEST_F(HitsTest, StagesMoveAtEightyAndForty) {
+    AIController* npc = Npc({0, 0, 0}, 0, 1, EuCamp::eu_no_active_attack, SureDropRow());
+    npc->GetHit(EuHitWay::eu_barehand, 30);
+    EXPECT_EQ(npc->m_euAttackType, EuNPCAttackType::eu_priority_melee_attack);
+    npc->GetHit(EuHitWay::eu_barehand, 40);
+    EXPECT_EQ(npc->m_euAttackType, EuNPCAttackType::eu_ranged_attack);
+    npc->GetHit(EuHitWay::eu_barehand, 0.4f);  // a miss still costs health
+    EXPECT_FLOAT_EQ(npc->GetHP(), 29.6f);
+
+    AIController* other = Npc({5, 0, 0}, 0, 1, EuCamp::eu_no_active_attack, SureDropRow(), "other");
+    other->GetHit(EuHitWay::eu_barehand, 70);  // both marks in one blow: the third stage wins
+    EXPECT_EQ(other->m_euAttackType, EuNPCAttackType::eu_ranged_attack);
+}
+
+TEST_F(HitsTest, DiesOnceAtZeroWithOneDropAndIsHiddenLater) {
+    GameDataMgr* data = GameDataMgr::GetInstance();
+    const int kills = data->GetKillNPCCount();
+    AIController* npc = Npc({0, 0, 0}, 0, 1, EuCamp::eu_no_active_attack, SureDropRow());
+    npc->GetHit(EuHitWay::eu_barehand, 99.995f);  // leaves less than the death mark
+    EXPECT_FLOAT_EQ(npc->GetHP(), 0);
+    EXPECT_FALSE(npc->IsAlive());
+    EXPECT_EQ(npc->CurrentStateID(), EuStateID::eu_dead);
+    EXPECT_TRUE(npc->m_bPlayDeathAudio);
+    npc->GetHit(EuHitWay::eu_barehand, 10);
+    npc->SetArrowInjure(10);
+    EXPECT_FLOAT_EQ(npc->GetHP(), 0);
+    EXPECT_EQ(data->GetKillNPCCount(), kills + 1);
+    EXPECT_EQ(ActiveDrops(), 0);
+    Seconds(1.1f);
+    EXPECT_EQ(ActiveDrops(), 1);
+    EXPECT_TRUE(npc->gameObject()->activeSelf());
+    Seconds(3);
+    EXPECT_FALSE(npc->gameObject()->activeSelf());
+    EXPECT_EQ(ActiveDrops(), 1);
+    EXPECT_EQ(data->GetKillNPCCount(), kills + 1);
+    EXPECT_EQ(engine::Probes::Read("npc.guard.hp"), std::nullopt);
+}
+
+TEST_F(HitsTest, KillCountersByHitWay) {
+    auto all = [](GameDataMgr& d) {
+        return std::vector<int>{d.GetKillNPCCount(),
+                                d.GetKillNPCCountByMeleeAttack(),
+                                d.GetKillNPCCountByPistol(),
+                                d.GetKillNPCCountByRangedAttack(),
+                                d.GetKillNPCCountByThrowItems(),
+                                d.GetKillNPCCountByMolotov(),
+                                d.GetKillNPCCountBySneaking()};
+    };
+    // Added: total, melee, pistol, ranged, thrown, Molotov, sneak.
+    const std::vector<std::pair<EuHitWay, std::vector<int>>> cases = {
+        {EuHitWay::eu_barehand, {1, 1, 0, 0, 0, 0, 0}},    {EuHitWay::eu_knife, {1, 1, 0, 0, 0, 0, 0}},
+        {EuHitWay::eu_pistol, {1, 0, 1, 1, 0, 0, 0}},      {EuHitWay::eu_shotgun, {1, 0, 0, 1, 0, 0, 0}},
+        {EuHitWay::eu_arrow, {1, 0, 0, 1, 0, 0, 0}},       {EuHitWay::eu_grenade, {1, 0, 0, 0, 1, 0, 0}},
+        {EuHitWay::eu_molotov, {1, 0, 0, 0, 1, 1, 0}},     {EuHitWay::eu_sneak, {1, 0, 0, 0, 0, 0, 1}},
+        {EuHitWay::eu_manual_kill, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& [way, added] : cases) {
+        SCOPED_TRACE(EnumToString(way));
+        GameDataMgr& data = *GameDataMgr::GetInstance();
+        DailyTaskProgressMgr& daily = *data.m_oDailyTaskMgr;
+        const std::vector<int> before = all(data);
+        const int dailyBefore = daily.GetKillNPCCount();
+        AIController* npc = Npc({0, 0, 0}, 0, 1, EuCamp::eu_no_active_attack, SureDropRow());
+        npc->GetHit(way, 1000);
+        const std::vector<int> after = all(data);
+        for (size_t i = 0; i < added.size(); ++i) EXPECT_EQ(after[i] - before[i], added[i]) << i;
+        EXPECT_EQ(daily.GetKillNPCCount() - dailyBefore, added[0]);
+        EXPECT_FALSE(npc->IsAlive());
+        engine::Destroy(npc->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(HitsTest, ManualKillHidesAtOnceWithoutDrop) {
+    AIController* npc = Npc({0, 0, 0}, 0, 1, EuCamp::eu_no_active_attack, SureDropRow());
+    npc->GetHit(EuHitWay::eu_manual_kill, 0);
+    EXPECT_FALSE(npc->IsAlive());
+    EXPECT_FALSE(npc->gameObject()->activeSelf());
+    Seconds(2);
+    EXPECT_EQ(ActiveDrops(), 0);
+}
+
+TEST_F(HitsTest, ALethalHitAlarmsTheGroupFirst) {
+    PlacePlayer({0, 0, 8});
+    AIController* victim = Npc({0, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_0");
+    AIController* mate = Npc({3, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_1");
+    AIGroup* group = engine::GameObject::Create("A_1")->AddComponent<AIGroup>();
+    group->InitGroupNPC(Group(), {victim->gameObject(), mate->gameObject()});
+    victim->m_oGroup = mate->m_oGroup = group;
+    victim->GetHit(EuHitWay::eu_pistol, 500);
+    EXPECT_EQ(victim->CurrentStateID(), EuStateID::eu_dead);
+    EXPECT_EQ(mate->CurrentStateID(), EuStateID::eu_persuit);
+    EXPECT_TRUE(group->IsAttackPlay());
+}
+
+TEST_F(HitsTest, ARebornNPCIsFreeOfItsPreviousLifesCalls) {
+    AIController* npc = Npc({0, 0, 0}, 0, 1, EuCamp::eu_no_active_attack, SureDropRow());
+    npc->GetHit(EuHitWay::eu_barehand, 500);
+    Frame();
+    // Reborn before the death event is due, as a survival group may be.
+    npc->ResetData();
+    npc->EnterInitState(false);
+    Seconds(5);
+    EXPECT_TRUE(npc->gameObject()->activeSelf());
+    EXPECT_TRUE(npc->IsAlive());
+    EXPECT_EQ(ActiveDrops(), 0);
+    EXPECT_EQ(npc->CurrentStateID(), EuStateID::eu_stand_idle);
+}
+
+TEST_F(HitsTest, ASneakVictimsLateReactionStaysSilent) {
+    PlacePlayer({0, 0, 8});
+    AIController* victim = Npc({0, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_0");
+    AIController* mate = Npc({3, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_1");
+    AIGroup* group = engine::GameObject::Create("A_1")->AddComponent<AIGroup>();
+    group->InitGroupNPC(Group(), {victim->gameObject(), mate->gameObject()});
+    victim->m_oGroup = mate->m_oGroup = group;
+    player->m_bSneakKilling = true;
+    victim->GetHit(EuHitWay::eu_sneak, 0);
+    EXPECT_FALSE(victim->IsAlive());
+    EXPECT_FALSE(victim->IsDead());  // the kill's end brings the death event
+    player->m_bSneakKilling = false;
+    victim->SneakToDeath();
+    EXPECT_TRUE(victim->IsDead());
+    Seconds(6);  // the reaction falls due on a hidden body
+    EXPECT_FALSE(group->IsAttackPlay());
+    EXPECT_EQ(mate->CurrentStateID(), EuStateID::eu_stand_idle);
+}
+
+TEST_F(HitsTest, TheSecondCameraTutorialOpensOnceInStoryLevelFour) {
+    GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
+    GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(3);
+    ASSERT_EQ(GameDataMgr::GetInstance()->m_oNormalModeLevel->m_iLevelId, 4);
+    std::vector<AIController*> npcs;
+    for (int i = 0; i < 3; ++i)
+        npcs.push_back(Npc({i * 2.0f, 0, 0}, 0, 1, EuCamp::eu_no_active_attack, SureDropRow(),
+                           "guard" + std::to_string(i)));
+    engine::LogCapture log;
+    for (AIController* npc : npcs) npc->GetHit(EuHitWay::eu_barehand, 500);  // all in one frame
+    Seconds(1.1f);
+    EXPECT_EQ(log.Count("monitor guide opens"), 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    engine::Time::SetTimeScale(1);
+    GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
+}
+
+}  // namespace
