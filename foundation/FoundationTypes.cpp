@@ -1,5 +1,8 @@
 #include "foundation/FoundationTypes.h"
 
+#include "foundation/authoring/RecordCharacterData.h"
+#include "foundation/authoring/SaveCharacterData.h"
+#include "foundation/authoring/SaveEscortModeData.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/dialog/DialogUI.h"
 #include "foundation/dialog/TypewriterEffect.h"
@@ -43,6 +46,9 @@ void RegisterFoundationTypes() {
     ClickCall::Register();
     HPWidget::Register();
     ShowDamageValue::Register();
+    RecordCharacterData::Register();
+    SaveCharacterData::Register();
+    SaveEscortModeData::Register();
 }
 
 std::vector<std::string> GameSceneList() {
