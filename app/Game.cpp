@@ -47,7 +47,8 @@ void InstallModules() {
 
 // The game's scenes by build index, then the engine's demo scene (`--scene Demo`) and the
 // character lineup (`--scene CharacterLineup`), the weapon range (`--scene WeaponRange`), the
-// blackjack table (`--scene Blackjack`) and the developers' scripts (`--scene DebugScripts`).
+// blackjack table (`--scene Blackjack`), the developers' scripts (`--scene DebugScripts`) and the
+// level-authoring scene (`--scene LevelAuthoring`).
 std::vector<std::string> SceneList() {
     std::vector<std::string> scenes = GameSceneList();
     scenes.push_back("Demo");
@@ -55,6 +56,7 @@ std::vector<std::string> SceneList() {
     scenes.push_back("WeaponRange");
     scenes.push_back("Blackjack");
     scenes.push_back("DebugScripts");
+    scenes.push_back("LevelAuthoring");
     return scenes;
 }
 

@@ -13,6 +13,10 @@
 #include "levels/ThreadItem.h"
 #include "levels/TrimThreadGame.h"
 #include "levels/UnLockUI.h"
+#include "levels/authoring/AddDoorTriggerTool.h"
+#include "levels/authoring/ControlCamera_LevelEditor.h"
+#include "levels/authoring/LevelEditor.h"
+#include "levels/authoring/StepData.h"
 #include "levels/cards/CardItem.h"
 #include "levels/cards/CardSprite.h"
 #include "levels/cards/GambleUI.h"
@@ -47,6 +51,10 @@ void RegisterLevelTypes() {
     CardItem::Register();
     CardSprite::Register();
     GambleUI::Register();
+    LevelEditor::Register();
+    StepData::Register();
+    ControlCamera_LevelEditor::Register();
+    AddDoorTriggerTool::Register();
     BaseSmallGame::Register();
     PuzzleGame::Register();
     DragDropPuzzleTexture::Register();

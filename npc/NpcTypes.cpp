@@ -5,6 +5,10 @@
 #include "npc/dog/Radio.h"
 #include "npc/fsm/FSMSystem.h"
 #include "npc/group/AIGroup.h"
+#include "npc/group/BaseGroup.h"
+#include "npc/group/GroupA.h"
+#include "npc/group/GroupB.h"
+#include "npc/group/GroupC.h"
 #include "npc/mission/AttackEscorterPoint.h"
 #include "npc/nav/FindPath.h"
 
@@ -12,6 +16,10 @@ void RegisterNpcTypes() {
     FSM::FSMSystem::Register();
     AIController::Register();
     AIGroup::Register();
+    BaseGroup::Register();
+    GroupA::Register();
+    GroupB::Register();
+    GroupC::Register();
     AttackEscorterPoint::Register();
     Dog::Register();
     Radio::Register();

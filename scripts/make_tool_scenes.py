@@ -5,6 +5,11 @@
   resources/Scenes/DebugScripts.json     the developers' test and debug scripts (`--scene DebugScripts`):
                                          touches on a label, a recycled list, A/S/D pulse, P atlas dump,
                                          a grey-scale camera
+  resources/Scenes/LevelAuthoring.json   a level step laid out for the authoring tools (`--scene LevelAuthoring`):
+                                         born points, a patrol group, a standing group, a step marker and a
+                                         door; it writes Data/QDX_LevelData/Level_display_9_1_1.txt and flies
+                                         its camera with W/A/S/D and the arrows
+  resources/FakeModel/*.json             the stand-in bodies the group components place for their members
 
 Standard library only. Run from anywhere: python3 scripts/make_tool_scenes.py
 """
@@ -143,6 +148,94 @@ def debug_scene():
     return {"objects": [cam, ui_root([panel])]}
 
 
+# ---- the level-authoring scene ----
+
+# Stand-in bodies by EuCharacter value: (template name, colour).
+FAKE_MODELS = {0: ("Police_1", "2b3f73"), 1: ("Prisoner_1", "d07a2a"), 2: ("Prisoner_2", "b8a030"),
+               3: ("Prisoner_3", "8a5a3a"), 4: ("Femaledoctor_001_T", "e8e8f0")}
+
+
+def mesh(shape, color, pos=(0, 0, 0), scale=None, name="Body"):
+    n = {"name": name, "transform": {"position": list(pos)}, "components": [
+        {"type": "MeshFilter", "shape": shape}, {"type": "MeshRenderer", "material": {"color": color}}]}
+    if scale:
+        n["transform"]["scale"] = list(scale)
+    return n
+
+
+def fake_model(body):
+    name, color = FAKE_MODELS[body]
+    return {"name": name, "components": [{"type": "RecordCharacterData", "m_euCharacterType": body}],
+            "children": [mesh("capsule", color, (0, 0.9, 0), (0.6, 0.9, 0.6)),
+                         mesh("box", "202020", (0, 1.5, 0.28), (0.3, 0.12, 0.1), name="Face")]}
+
+
+def obj(name, pos=(0, 0, 0), rot=None, comps=None, children=None):
+    n = {"name": name, "transform": {"position": list(pos)}}
+    if rot:
+        n["transform"]["rotation"] = list(rot)
+    if comps:
+        n["components"] = comps
+    if children:
+        n["children"] = children
+    return n
+
+
+def member(index, body, reserve, pos, rot=(0, 0, 0)):
+    """A member's stand-in body as the group component leaves it in the scene."""
+    n = fake_model(body)
+    n["name"] = f"{index}:{FAKE_MODELS[body][0]}"
+    n["transform"] = {"position": list(pos), "rotation": list(rot)}
+    n["components"][0]["m_iReserveData"] = reserve
+    return n
+
+
+def points(*places):
+    return [obj(f"point_{i}", p, children=[mesh("sphere", "ffffff", scale=(0.3, 0.3, 0.3), name="Marker")])
+            for i, p in enumerate(places)]
+
+
+def group(kind, gid, pos, members, marks, rot=None):
+    # Members and points are placed relative to the group object.
+    path = f"LevelEditor/Group{kind}_{gid}"
+    return obj(f"Group{kind}_{gid}", pos, rot,
+               [{"type": f"Group{kind}", "trsNPC": path + "/NPC", "trsPath": path + "/Path", "m_iID": gid}],
+               [obj("NPC", children=members), obj("Path", children=marks)])
+
+
+def level_authoring_scene():
+    cam = {"name": "Main Camera", "tag": "MainCamera",
+           "transform": {"position": [0, 9, -15], "rotation": [30, 0, 0]},
+           "components": [{"type": "Camera", "fieldOfView": 50, "clearFlags": 2, "backgroundColor": "2b3440"},
+                          {"type": "AudioListener"},
+                          {"type": "ControlCamera_LevelEditor", "MoveSpeed": 4, "RotateAngle": 30}]}
+    floor = {"name": "Floor", "layer": 8, "transform": {"position": [0, -0.05, 0], "scale": [24, 0.1, 20]},
+             "components": [{"type": "MeshFilter", "shape": "box"},
+                            {"type": "MeshRenderer", "material": {"color": "6f757a"}}, {"type": "BoxCollider"}]}
+    born = obj("BornPoints", children=[
+        obj("BornPoint_0", (0, 0, -6), children=[mesh("box", "40c040", (0, 0.05, 0), (0.8, 0.1, 0.8), "Pad")]),
+        obj("BornPoint_1", (2.5, 0, -6), (0, 90, 0),
+            children=[mesh("box", "40c040", (0, 0.05, 0), (0.8, 0.1, 0.8), "Pad")]),
+    ])
+    editor = obj("LevelEditor", comps=[{"type": "LevelEditor", "BornPointRoot": "LevelEditor/BornPoints",
+                                        "ChapterID": 9, "LevelID": 1, "taskStepID": 1}], children=[
+        born,
+        group("A", 1, (-5, 0, 0), [member(0, 0, 0, (0, 0, 0)), member(1, 0, 3, (1, 0, -1))],
+              points((0, 0, 0), (0, 0, 6), (5, 0, 6))),
+        obj("Step_1", (4, 0, 4), (0, 180, 0), [{"type": "StepData", "StepId": 1, "m_stepAct": 1,
+                                                "stepContent": "reach the yard gate"}],
+            [mesh("cylinder", "e0c030", (0, 0.5, 0), (0.4, 0.5, 0.4), "Marker")]),
+        group("B", 2, (5, 0, -2), [member(0, 1, 6, (-1, 0, 0)), member(1, 4, 11, (1, 0, 0), (0, 180, 0))],
+              points((-1, 0, 0), (1, 0, 0), (0, 0, -2))),
+    ])
+    door_leaf = mesh("box", "8a6a4a", (0.5, 1, 0), (1, 2, 0.1), "Leaf")
+    doors = obj("Doors", (0, 0, 8), children=[
+        obj("DoorHinge", (-0.5, 0, 0), children=[
+            door_leaf, obj("DoorTool", (0, 0, 0), comps=[{"type": "AddDoorTriggerTool"}])]),
+    ])
+    return {"objects": [cam, floor, editor, doors]}
+
+
 def write_json(path, data):
     full = os.path.join(ROOT, path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -154,6 +247,9 @@ def write_json(path, data):
 def main():
     write_json("Scenes/Blackjack", blackjack_scene())
     write_json("Scenes/DebugScripts", debug_scene())
+    write_json("Scenes/LevelAuthoring", level_authoring_scene())
+    for body in FAKE_MODELS:
+        write_json("FakeModel/" + FAKE_MODELS[body][0], fake_model(body))
 
 
 if __name__ == "__main__":

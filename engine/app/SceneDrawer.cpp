@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -289,6 +290,28 @@ struct SceneDrawer::Impl {
         glUniform1f(program.Uniform("uTextured"), 0);
         if (!floor) DrawGrid();
         DrawProjectors();
+        DrawDebugLines();
+    }
+
+    // The debug lines of the frame (paths, authoring aids); those without a depth test on top.
+    void DrawDebugLines() {
+        for (bool tested : {true, false}) {
+            std::vector<Vertex> verts;
+            for (const DebugLine& l : DebugDraw::lines()) {
+                if (l.depthTest != tested) continue;
+                const Color& c = l.color;
+                verts.push_back({{l.from.x, l.from.y, l.from.z}, {0, 1, 0}, {c.r, c.g, c.b, c.a}});
+                verts.push_back({{l.to.x, l.to.y, l.to.z}, {0, 1, 0}, {c.r, c.g, c.b, c.a}});
+            }
+            if (verts.empty()) continue;
+            Upload(scratch, verts);
+            SetModel(Matrix4x4::identity());
+            SetColor(Color::white());
+            glUniform1f(program.Uniform("uLit"), 0);
+            if (!tested) glDisable(GL_DEPTH_TEST);
+            glDrawArrays(GL_LINES, 0, scratch.count);
+            if (!tested) glEnable(GL_DEPTH_TEST);
+        }
     }
 
     // Orthographic projectors (character shadows) as soft dark discs where their axis meets the
