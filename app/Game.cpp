@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/LevelLaunch.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
 #include "app/demo/CharacterLineup.h"
@@ -112,7 +113,15 @@ int StartGame(const Options& o) {
         std::cerr << "cellblock: no scene " << first << " in the scene list\n";
         return 2;
     }
+    std::string why;
+    if (!CheckLevelFiles(o, &why)) {
+        std::cerr << "cellblock: " << why << "\n";
+        GameDataMgr::ResetInstance();
+        engine::Engine::Reset();
+        return 2;
+    }
     engine::SceneManager::LoadNow(first);
+    InstallLevelLaunch(o);
     return -1;
 }
 

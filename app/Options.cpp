@@ -41,6 +41,9 @@ const char* UsageText() {
   --ads fill|nofill|skip|fail
                         how the simulated ad networks behave (default fill: videos are watched)
   --scene NAME          start in this scene instead of the first (e.g. Demo)
+  --level N             enter story level N once the start-up road has passed (consent given),
+                        as the level selection would
+  --survival            enter a survival run once the start-up road has passed, as the main menu would
   --date YYYY-MM-DD[THH:MM:SS]
                         set the device clock; time runs on from there
   --fullscreen          open the window full screen (F11 toggles)
@@ -110,6 +113,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--survival") {
+            o.survival = true;
+        } else if (a == "--level") {
+            if (!value(v)) return std::nullopt;
+            int n = 0;
+            if (!engine::Mathf::ParseInt(v, n) || n <= 0) {
+                *error = "--level takes a level number from 1";
+                return std::nullopt;
+            }
+            o.level = n;
         } else if (a == "--date") {
             if (!value(o.date)) return std::nullopt;
             if (!engine::DateTime::Parse(o.date)) {
@@ -151,6 +164,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             *error = "unknown option " + a;
             return std::nullopt;
         }
+    }
+    if (o.level > 0 && o.survival) {
+        *error = "--level and --survival each choose the level to enter; give one";
+        return std::nullopt;
+    }
+    if ((o.level > 0 || o.survival) && !o.scene.empty()) {
+        *error = "--scene cannot go with " + std::string(o.survival ? "--survival" : "--level") +
+                 ": a level starts from the start-up road";
+        return std::nullopt;
     }
     return o;
 }

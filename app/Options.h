@@ -22,6 +22,8 @@ struct Options {
     std::string platform = "desktop";
     std::string ads = "fill";
     std::string scene;
+    int level = 0;          // a story level to enter once the start-up road has passed; 0 = none
+    bool survival = false;  // a survival run instead
     std::optional<unsigned> seed;
     float frameTime = 1.0f / 60.0f;
     double maxSeconds = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -15,7 +16,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptHooks.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIScriptDriver.h"
 
 namespace cellblock {
@@ -33,7 +37,8 @@ const std::map<std::string, Shape>& Shapes() {
         {"wait", {1, 1, false}},  {"frames", {1, 1, false}},  {"tap", {1, 1, false}},
         {"press", {1, 1, false}}, {"release", {0, 0, false}}, {"drag", {3, 3, false}},
         {"key", {1, 2, false}},   {"stick", {3, 3, false}},   {"expect", {2, 3, true}},
-        {"quit", {0, 0, false}},
+        {"quit", {0, 0, false}},  {"until", {4, 4, false}},   {"print", {1, 1, false}},
+        {"goto", {2, 3, false}},
     };
     return shapes;
 }
@@ -70,6 +75,15 @@ bool NumberIn(const std::string& s, float least, float most) {
 constexpr float kMostSeconds = 86400;  // wait, stick
 constexpr float kMostFrames = 1.0e7f;  // frames
 constexpr float kMostDrag = 100000;    // pixels
+constexpr float kMostPlace = 100000;   // metres, goto
+// goto: near enough, in metres across the ground; and how often the path is asked again.
+constexpr float kArriveDistance = 0.5f;
+constexpr int kReplanFrames = 10;
+
+engine::Vector3 Flat(engine::Vector3 v) {
+    v.y = 0;
+    return v;
+}
 
 bool IsBlank(const std::string& line) {
     return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); });
@@ -132,6 +146,13 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name, st
             if (cmd == "stick" && (!NumberIn(c.words[1], -1, 1) || !NumberIn(c.words[2], -1, 1) ||
                                    !NumberIn(c.words[3], 0, kMostSeconds)))
                 return bad("bad number");
+            if (cmd == "until" && (c.words[1] != "probe" || !NumberIn(c.words[4], 0, kMostSeconds)))
+                return bad("until takes probe NAME VALUE SECONDS");
+            if (cmd == "goto" && !NumberIn(c.words.back(), 0, kMostSeconds)) return bad("bad number");
+            if (cmd == "goto" && args == 3 &&
+                (!NumberIn(c.words[1], -kMostPlace, kMostPlace) ||
+                 !NumberIn(c.words[2], -kMostPlace, kMostPlace)))
+                return bad("bad number");
             if (cmd == "key") {
                 if (engine::KeyCodeFromName(c.words[1]) == engine::KeyCode::None) return bad("unknown key");
                 if (args == 2 && c.words[2] != "down" && c.words[2] != "up" && c.words[2] != "tap")
@@ -167,12 +188,94 @@ bool ScriptRunner::BeforeFrame() {
         if (stickFrames_ == 0) engine::Input::SetVirtualStick({});
     }
     if (failed_ || quit_) return false;
-    while (waitFrames_ == 0) {
+    if (until_ && !CheckUntil()) return false;
+    if (goto_ && !StepGoto()) return false;
+    while (waitFrames_ == 0 && !until_ && !goto_) {
         if (next_ >= commands_.size()) return false;
         const ScriptCommand& c = commands_[next_++];
         if (!RunCommand(c)) return false;
     }
-    --waitFrames_;
+    if (waitFrames_ > 0) --waitFrames_;
+    return true;
+}
+
+bool ScriptRunner::CheckUntil() {
+    const ScriptCommand& c = *until_;
+    auto value = engine::Probes::Read(c.words[2]);
+    if (value && *value == c.words[3]) {
+        until_ = nullptr;
+        return true;
+    }
+    if (untilFrames_-- > 0) return true;
+    until_ = nullptr;
+    return Fail(c, "probe " + c.words[2] + " = " + c.words[3] + " in time",
+                value ? "probe " + c.words[2] + " = " + *value : "no probe " + c.words[2]);
+}
+
+bool ScriptRunner::GotoTarget(engine::Vector3& target, std::string* why) const {
+    const ScriptCommand& c = *goto_;
+    if (c.words.size() == 4) {
+        float x = 0, z = 0;
+        Number(c.words[1], x);
+        Number(c.words[2], z);
+        target = {x, 0, z};
+        return true;
+    }
+    engine::GameObject* go = engine::ScriptHooks::FindByPath(c.words[1], why);
+    if (!go) return false;
+    target = go->transform()->position();
+    return true;
+}
+
+bool ScriptRunner::StepGoto() {
+    const ScriptCommand& c = *goto_;
+    auto stop = [this] {
+        goto_ = nullptr;
+        gotoPath_.clear();
+        engine::Input::SetVirtualStick({});
+    };
+    std::string why;
+    engine::GameObject* player = engine::ScriptHooks::FindByPath("Player", &why);
+    engine::Vector3 target;
+    if (!player || !GotoTarget(target, &why)) {
+        stop();
+        return Fail(c, "the player walking there", why);
+    }
+    const engine::Vector3 from = player->transform()->position();
+    const float left = Flat(target - from).magnitude();
+    if (left <= kArriveDistance) {
+        stop();
+        return true;
+    }
+    if (gotoFrames_-- <= 0) {
+        stop();
+        char found[96];
+        std::snprintf(found, sizeof found, "the player at %.2f %.2f, %.2f m away",
+                      static_cast<double>(from.x), static_cast<double>(from.z), static_cast<double>(left));
+        return Fail(c, "the player there in time", found);
+    }
+    // Along the navigation path where there is one, else straight at the target.
+    if (gotoReplan_-- <= 0 || gotoPath_.empty()) {
+        gotoReplan_ = kReplanFrames;
+        engine::NavMeshPath path;
+        gotoPath_.clear();
+        if (engine::NavMesh::isBuilt() && engine::NavMesh::CalculatePath(from, target, path))
+            gotoPath_.assign(path.corners.begin() + (path.corners.empty() ? 0 : 1), path.corners.end());
+        if (gotoPath_.empty()) gotoPath_.push_back(target);
+    }
+    while (gotoPath_.size() > 1 && Flat(gotoPath_.front() - from).magnitude() < kArriveDistance)
+        gotoPath_.erase(gotoPath_.begin());
+    const engine::Vector3 way = Flat(gotoPath_.front() - from);
+    // The thumb leans the stick the way to go as the camera sees it.
+    engine::Vector3 forward = engine::Vector3::forward(), right = engine::Vector3::right();
+    if (engine::Camera* cam = engine::Camera::main()) {
+        forward = Flat(cam->transform()->forward()).normalized();
+        right = Flat(cam->transform()->right()).normalized();
+    }
+    engine::Vector2 stick{engine::Vector3::Dot(way, right), engine::Vector3::Dot(way, forward)};
+    const float lean = stick.magnitude();
+    engine::Input::SetVirtualStick(lean > 1e-4f ? engine::Vector2{stick.x / lean, stick.y / lean}
+                                                : engine::Vector2{});
     return true;
 }
 
@@ -198,6 +301,28 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c) {
     if (cmd == "quit") {
         quit_ = true;
         return false;
+    }
+    if (cmd == "print") {
+        auto value = engine::Probes::Read(c.words[1]);
+        std::printf("%s = %s\n", c.words[1].c_str(), value ? value->c_str() : "(no probe)");
+        std::fflush(stdout);
+        return true;
+    }
+    if (cmd == "goto") {
+        float s = 0;
+        Number(c.words.back(), s);
+        goto_ = &c;
+        gotoFrames_ = std::max(1LL, frames(s));
+        gotoReplan_ = 0;
+        gotoPath_.clear();
+        return StepGoto();
+    }
+    if (cmd == "until") {
+        float s = 0;
+        Number(c.words[4], s);
+        until_ = &c;
+        untilFrames_ = std::max(1LL, frames(s));
+        return CheckUntil();
     }
     if (cmd == "tap" || cmd == "press" || cmd == "drag") {
         std::string why;
@@ -282,9 +407,17 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c) {
         return Fail(c, "a log line with \"" + arg + "\"",
                     std::to_string(log_.size()) + " log lines without it");
     }
-    // probe
+    // probe; ">N" and "<N" compare numbers
     auto value = engine::Probes::Read(arg);
     if (!value) return Fail(c, "probe " + arg + " = " + c.words[3], "no probe " + arg);
+    const std::string& want = c.words[3];
+    if (want.size() > 1 && (want[0] == '>' || want[0] == '<')) {
+        float bound = 0, found = 0;
+        if (!Number(want.substr(1), bound) || !Number(*value, found))
+            return Fail(c, "probe " + arg + " " + want, "probe " + arg + " = " + *value);
+        bool ok = want[0] == '>' ? found > bound : found < bound;
+        return ok ? true : Fail(c, "probe " + arg + " " + want, "probe " + arg + " = " + *value);
+    }
     return *value == c.words[3]
                ? true
                : Fail(c, "probe " + arg + " = " + c.words[3], "probe " + arg + " = " + *value);

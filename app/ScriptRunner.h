@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/FrameSource.h"
+#include "engine/math/Vector3.h"
 
 namespace cellblock {
 
@@ -24,7 +25,7 @@ class ScriptRunner : public engine::FrameSource {
     void AfterFrame() override;
 
     bool failed() const { return failed_; }
-    bool finished() const { return next_ >= commands_.size() && waitFrames_ == 0; }
+    bool finished() const { return next_ >= commands_.size() && waitFrames_ == 0 && !until_ && !goto_; }
     const std::string& failure() const { return failure_; }
     // Start collecting log lines for `expect log`.
     void Begin();
@@ -33,12 +34,23 @@ class ScriptRunner : public engine::FrameSource {
   private:
     bool RunCommand(const ScriptCommand& c);
     bool Fail(const ScriptCommand& c, const std::string& expected, const std::string& found);
+    // One frame of `until`: true while it may go on (met, or time left).
+    bool CheckUntil();
+    // One frame of `goto`: leans the stick towards the next path corner; true while it may go on.
+    bool StepGoto();
+    bool GotoTarget(engine::Vector3& target, std::string* why) const;
 
     std::string name_;
     std::vector<ScriptCommand> commands_;
     size_t next_ = 0;
     long long waitFrames_ = 0;
     long long stickFrames_ = 0;
+    const ScriptCommand* until_ = nullptr;  // the `until` waiting for its probe
+    long long untilFrames_ = 0;
+    const ScriptCommand* goto_ = nullptr;  // the `goto` walking the player
+    long long gotoFrames_ = 0;
+    int gotoReplan_ = 0;
+    std::vector<engine::Vector3> gotoPath_;  // corners still ahead
     float frameTime_ = 1.0f / 60.0f;
     std::vector<int> keysToRelease_;
     std::vector<std::string> log_;

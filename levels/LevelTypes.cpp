@@ -20,6 +20,7 @@
 #include "levels/cards/CardItem.h"
 #include "levels/cards/CardSprite.h"
 #include "levels/cards/GambleUI.h"
+#include "levels/level/LevelProbes.h"
 #include "levels/pickups/BaseDropItem.h"
 #include "levels/pickups/DropAccessCard.h"
 #include "levels/pickups/DropBulletBox.h"
@@ -93,4 +94,5 @@ void RegisterLevelTypes() {
     DropMapPaper::Register();
     DropEquip::Register();
     DropPartical::Register();
+    RegisterLevelProbes();
 }

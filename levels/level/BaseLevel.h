@@ -38,7 +38,7 @@ class BaseLevel {
     BaseLevel();
     virtual ~BaseLevel();
 
-    virtual void UpdateLevelData(bool isDecreaseTime) {}
+    virtual void UpdateLevelData(bool /*isDecreaseTime*/) {}
     virtual void InitLevelData() {}
     virtual void ShiftScene(EuScene targetScene, int targetDoorId);
 

@@ -1,0 +1,106 @@
+// `--level` and `--survival` start a level from the start-up road; the level probes and the script's
+// waiting, comparing and printing commands read it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class LevelFlagsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("cellblock-level-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    struct Result {
+        int code = -1;
+        std::string output;
+    };
+    Result Run(const std::string& flags, const std::string& script) {
+        std::ofstream(dir / "script.txt") << script;
+        std::string cmd = std::string(CELLBLOCK_BIN) + " --headless " + flags + " --data-dir " +
+                          (dir / "data").string() + " --script " + (dir / "script.txt").string() + " 2>&1";
+        Result r;
+        FILE* pipe = ::popen(cmd.c_str(), "r");
+        std::array<char, 4096> buf;
+        size_t n;
+        while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.output.append(buf.data(), n);
+        int status = ::pclose(pipe);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+    fs::path dir;
+};
+
+// Consent first, as on a fresh install; the level follows once the menu is up.
+constexpr const char* kConsent = "tap UIRoot/PrivacyPanel/BtnAccept\n";
+
+TEST_F(LevelFlagsTest, AStoryLevelStartsRunningFromAFreshDataFolder) {
+    Result r = Run("--level 1", std::string(kConsent) +
+                                    "expect probe level_state none\n"
+                                    "until probe level_state eu_running 30\n"
+                                    "expect scene DormitoryScene\n"
+                                    "expect probe level_mode eu_normal_level\n"
+                                    "expect probe level_step 0\n"
+                                    "expect probe level_clock >100\n"
+                                    "expect probe level_clock <1000\n"
+                                    "expect probe level_tasks_left >0\n"
+                                    "expect probe evil 0\n"
+                                    "print level_tasks_left\n");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("level_tasks_left = 2"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("entering story level 1"), std::string::npos) << r.output;
+}
+
+TEST_F(LevelFlagsTest, ASurvivalRunStartsInOneOfItsScenes) {
+    Result r = Run("--survival --seed 7", std::string(kConsent) +
+                                              "until probe level_state eu_running 30\n"
+                                              "expect probe level_mode eu_survive_level\n"
+                                              "expect probe level_tasks_left 0\n"
+                                              "expect probe evil <1\n"
+                                              "print level_step\n");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("level_step = "), std::string::npos) << r.output;
+}
+
+TEST_F(LevelFlagsTest, ALevelWithoutFilesIsAClearErrorBeforeRunning) {
+    Result r = Run("--level 99", "wait 1\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.output.find("story level 99 has no level files"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Level_group_1_99"), std::string::npos) << r.output;
+}
+
+TEST_F(LevelFlagsTest, FailedWaitsAndComparisonsNameTheLineAndTheValueFound) {
+    struct Case {
+        const char* script;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"until probe level_state eu_end 1\n", "found: probe level_state = none"},
+        {"until probe no_such_probe 1 0.5\n", "found: no probe no_such_probe"},
+        {"expect probe evil >0\n", "found: probe evil = 0"},
+        {"expect probe level_mode <3\n", "found: probe level_mode = eu_survive_level"},
+        {"goto 3 4 0.5\n", "found: no object Player"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Result r = Run("--scene Demo", c.script);
+        EXPECT_EQ(r.code, 1) << r.output;
+        EXPECT_NE(r.output.find("script.txt:1: "), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.found), std::string::npos) << r.output;
+    }
+}
+
+}  // namespace
