@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "foundation/common/TextNumber.h"
 #include "foundation/pools/EuSpawnType.h"
 #include "foundation/screens/UIMgr.h"
@@ -13,8 +15,18 @@
 #include "hud/ControlUI.h"
 #include "levels/BaseSmallGame.h"
 #include "levels/GameMgr.h"
+#include "levels/tasks/ChatWithNPCTask.h"
+#include "levels/tasks/CloseMonitorBySmallGame.h"
+#include "levels/tasks/CloseMonitorInBrakeBySmallGame.h"
 #include "levels/tasks/KillNPCTask.h"
+#include "levels/tasks/OpenDoor.h"
+#include "levels/tasks/OpenDoorBySmallGame.h"
+#include "levels/tasks/PickUpPerminentToolInCabinetBySmallGame.h"
+#include "levels/tasks/PickUpTmpToolInCabinetBySmallGame.h"
+#include "levels/tasks/PlaySmallGameTask.h"
 #include "levels/tasks/ReachToPosTask.h"
+#include "levels/world/ElectricBrake.h"
+#include "levels/world/MonitorMoveAnim.h"
 
 using QDX_DATA_TABLE::TextTable;
 
@@ -96,6 +108,22 @@ std::unique_ptr<StepTask> NormalModeLevel::CreateTask(int act, std::string_view 
             return std::make_unique<ReachToPosTask>(content, pos);
         case EuStepTaskType::eu_kill_groupai:
             return std::make_unique<KillNPCTask>(content, pos);
+        case EuStepTaskType::eu_chat_with_npc:
+            return std::make_unique<ChatWithNPCTask>(content, pos);
+        case EuStepTaskType::eu_play_small_game:
+            return std::make_unique<PlaySmallGameTask>(content, pos);
+        case EuStepTaskType::eu_enter_door:
+            return std::make_unique<OpenDoor>(content, pos);
+        case EuStepTaskType::eu_open_door_by_small_game:
+            return std::make_unique<OpenDoorBySmallGame>(content, pos);
+        case EuStepTaskType::eu_close_monitor_in_brake_play_small_game:
+            return std::make_unique<CloseMonitorInBrakeBySmallGame>(content, pos);
+        case EuStepTaskType::eu_close_monitor_by_play_small_game:
+            return std::make_unique<CloseMonitorBySmallGame>(content, pos);
+        case EuStepTaskType::eu_play_small_game_open_boxcabinet_tmpprop:
+            return std::make_unique<PickUpTmpToolInCabinetBySmallGame>(content, pos);
+        case EuStepTaskType::eu_play_small_game_open_boxcabinet_perminenttool:
+            return std::make_unique<PickUpPerminentToolInCabinetBySmallGame>(content, pos);
         default:
             return nullptr;
     }
@@ -168,15 +196,42 @@ const SceneDoorData* NormalModeLevel::GetDoorData(int doorId) const {
     return nullptr;
 }
 
-// The monitors come with the world's fixtures; until a step places some there is nothing to stop.
-void NormalModeLevel::Pause() {}
-void NormalModeLevel::Resume() {}
+void NormalModeLevel::Pause() {
+    if (!m_oCurSceneTaskState) return;
+    for (const auto& handle : m_oCurSceneTaskState->m_listMonitor)
+        if (MonitorMoveAnim* monitor = handle.Get()) monitor->StopCheck();
+}
+
+void NormalModeLevel::Resume() {
+    if (!m_oCurSceneTaskState) return;
+    for (const auto& handle : m_oCurSceneTaskState->m_listMonitor)
+        if (MonitorMoveAnim* monitor = handle.Get()) monitor->BeginCheck();
+}
+
+MonitorMoveAnim* NormalModeLevel::GetMonitor(int index) const {
+    if (!m_oCurSceneTaskState || index < 0) return nullptr;
+    const auto& monitors = m_oCurSceneTaskState->m_listMonitor;
+    return index < static_cast<int>(monitors.size()) ? monitors[index].Get() : nullptr;
+}
+
+bool NormalModeLevel::IsExistBrakeInCurPos(const engine::Vector3& pos) const {
+    if (!m_oCurSceneTaskState) return false;
+    for (const auto& handle : m_oCurSceneTaskState->m_listElectricBrake)
+        if (ElectricBrake* brake = handle.Get())
+            if ((brake->transform()->position() - pos).sqrMagnitude() < 0.01f) return true;
+    return false;
+}
 
 void NormalModeLevel::ResetDataAfterRevive() {
     m_fLeftTime = LimitTime();
     // Only a mini-game that is open and undecided is won; a closed one is not reported again.
     BaseSmallGame* game = BaseSmallGame::GetInstance();
     if (game && game->gameObject()->activeInHierarchy() && !game->IsDecided()) game->Success();
+    // A monitor that caught the player is switched off.
+    if (m_oCurSceneTaskState)
+        for (const auto& handle : m_oCurSceneTaskState->m_listMonitor)
+            if (MonitorMoveAnim* monitor = handle.Get(); monitor && monitor->IsCapturePlayer())
+                monitor->gameObject()->SetActive(false);
 }
 
 void NormalModeLevel::PickMeleeWeapon(int id, int level) {

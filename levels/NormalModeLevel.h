@@ -10,6 +10,7 @@
 #include "levels/SceneTaskCompleteState.h"
 #include "levels/level/BaseLevel.h"
 
+class MonitorMoveAnim;
 class StepTask;
 
 class NormalModeLevel : public BaseLevel {
@@ -41,8 +42,13 @@ class NormalModeLevel : public BaseLevel {
     void RecordDoorState(int doorId, EuDoorType type);
     // The current step's door record of that door, or null.
     const SceneDoorData* GetDoorData(int doorId) const;
+    // The current step's monitors stop or start watching.
     void Pause();
     void Resume();
+    // The current step's index-th monitor, or null.
+    MonitorMoveAnim* GetMonitor(int index) const;
+    // A brake box of the current step stands within 0.1 of the point.
+    bool IsExistBrakeInCurPos(const engine::Vector3& pos) const;
     void ResetDataAfterRevive();
     void PickMeleeWeapon(int id, int level);
     void PickRangedWeapon(int id, int level, int bulletId, int bulletCount);

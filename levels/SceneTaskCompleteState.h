@@ -9,6 +9,8 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 
+class ElectricBrake;
+class MonitorMoveAnim;
 class StepTask;
 
 class SceneTaskCompleteState {
@@ -39,7 +41,10 @@ class SceneTaskCompleteState {
     bool IsCompleteAllStepTask() const {
         return m_iLastSmallStepId == 0 || m_iLastSmallStepId == m_iCurSmallTaskStepId;
     }
+    // Switches the step's monitors off for good: they are not placed again.
     void CloseMonitor();
+    // The placed brake box with that id, or null.
+    ElectricBrake* GetBrakeById(int id) const;
 
     bool m_bFinishAllTask = false;
     int m_iCurSmallTaskStepId = 1;
@@ -47,9 +52,15 @@ class SceneTaskCompleteState {
     StepTask* m_oCurStepTask = nullptr;
     int m_iLastSmallStepId = 0;
     std::map<int, std::unique_ptr<StepTask>> m_dictStepTask;
+    std::vector<engine::Handle<ElectricBrake>> m_listElectricBrake;  // placed in the scene this visit
+    std::vector<engine::Handle<MonitorMoveAnim>> m_listMonitor;
     bool m_bEnableAllMonitor = true;
     // Side tasks; an entry empties once its task is done. Made at the step's first placement.
     std::unique_ptr<std::vector<std::unique_ptr<StepTask>>> m_listStepTask;
     std::vector<GenerateItemDataInfo> m_listItemDataInScene;
     engine::Vector3 itemPosOff{0, 0.5f, 0};
+
+  private:
+    // Places one item record by its act code; false for a code that places no item.
+    bool PlaceItem(const GenerateItemDataInfo& item);
 };

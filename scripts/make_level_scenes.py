@@ -750,13 +750,6 @@ def scene_file(s):
         {"name": "UIMgr", "components": [{
             "type": "UIMgr", "m_prefabDialogUI": "UI/DialogPanel", "m_prefabMiniMapUI": "UI/MiniMapPanel",
             "m_prefabAttackEffectPanel": "UI/AttackEffectPanel", "m_prefabTransitionUI": "UI/TransitionPanel"}]},
-        {"name": "StartUpScene",
-         "components": [{"type": "StartUpScene",
-                         "m_listNPCSpawnPoint": ["NPCSpawnPoint%d" % (i + 1) for i in range(len(s.spawns))]}],
-         "children": [{"name": "NPCSpawnPoint%d" % (i + 1), "transform": {"position": r3((x, 0, z))}}
-                      for i, (x, z) in enumerate(s.spawns)] +
-                     [{"name": "BornPoint%d" % (i + 1), "transform": {"position": r3((x, 0, z))}}
-                      for i, (x, z) in enumerate(s.born)]},
         {"name": "NavMeshSettings", "components": [{
             "type": "NavMeshSettings", "agentRadius": 0.35, "agentHeight": 1.8, "agentClimb": 0.4,
             "agentSlope": 40, "cellSize": 0.15, "includeLayers": (1 << SOLID)}]},
@@ -776,6 +769,15 @@ def scene_file(s):
     for o in s.extra:
         objs.append(o)
     objs.append({"name": "SceneEntryMgr", "components": [entry]})
+    # After every object the level manager reaches while it sets up: the start-up object makes it
+    # in its own set-up, and objects still being built are not found.
+    objs.append({"name": "StartUpScene",
+                 "components": [{"type": "StartUpScene",
+                                 "m_listNPCSpawnPoint": ["NPCSpawnPoint%d" % (i + 1) for i in range(len(s.spawns))]}],
+                 "children": [{"name": "NPCSpawnPoint%d" % (i + 1), "transform": {"position": r3((x, 0, z))}}
+                              for i, (x, z) in enumerate(s.spawns)] +
+                             [{"name": "BornPoint%d" % (i + 1), "transform": {"position": r3((x, 0, z))}}
+                              for i, (x, z) in enumerate(s.born)]})
     objs.append(RADAR)
     return {"objects": objs}
 

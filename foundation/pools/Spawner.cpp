@@ -1,5 +1,6 @@
 #include "foundation/pools/Spawner.h"
 
+#include "characters/weapons/WeaponFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -78,4 +79,8 @@ engine::GameObject* Spawner::SpawnMonitor() {
 
 engine::GameObject* Spawner::CreateDropEquipParent() {
     return Make(m_prefabDropEquipParent, "Model/DropEquipParent");
+}
+
+engine::GameObject* Spawner::CreateWeapon(int weaponType) {
+    return WeaponFactory().CreateWeapon(nullptr, static_cast<EuWeaponType>(weaponType));
 }

@@ -38,6 +38,8 @@ class Spawner {
     engine::GameObject* SpawnBrake();
     engine::GameObject* SpawnMonitor();
     engine::GameObject* CreateDropEquipParent();
+    // A new model of the weapon or prop kind, from the weapon factory; null for a kind without one.
+    engine::GameObject* CreateWeapon(int weaponType);
 
     // The kind's pool, or null before its first spawn.
     const CachePool* GetPool(EuSpawnType spawnType) const;

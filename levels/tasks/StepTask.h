@@ -1,7 +1,9 @@
 #pragma once
 // One task of a story step: where it is, its kind, and whether it is done. Main tasks run in the
 // step's order under the shared marker; side tasks run beside them with their own marker.
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
@@ -27,6 +29,8 @@ class StepTask {
     static bool IsNoNPCInAccackState();
     // Squared distance of the player to the task's place; far away without a player.
     float PlayerDisSquare() const;
+    // Within the squared distance and no NPC after the player: the action button may be offered.
+    bool InRange(float disSquare) const { return PlayerDisSquare() < disSquare && IsNoNPCInAccackState(); }
 
     engine::Vector3 m_vtDestinationPos;
     EuStepTaskType m_euTaskType;
@@ -35,5 +39,17 @@ class StepTask {
     engine::Handle<engine::GameObject> _objNoMainLineTaskPoint;
 
   protected:
+    // A callback for the HUD, a door or a mini-game that does nothing once the task is gone: those
+    // may outlive the level object that owns the task.
+    template <class F>
+    auto Guarded(F f) const {
+        return [life = std::weak_ptr<const bool>(m_pLife), f = std::move(f)](auto&&... args) {
+            if (!life.expired()) f(std::forward<decltype(args)>(args)...);
+        };
+    }
+
     bool m_bCompleteTask = false;
+
+  private:
+    std::shared_ptr<const bool> m_pLife = std::make_shared<const bool>(true);
 };
