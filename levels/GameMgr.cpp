@@ -21,6 +21,7 @@
 #include "foundation/audio/TaskSceneAudio.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/common/EuLevelMode.h"
+#include "foundation/flow/SceneInfo.h"
 #include "foundation/flow/ShiftScene.h"
 #include "foundation/flow/StartUpScene.h"
 #include "foundation/screens/LoadingUI.h"
@@ -74,7 +75,10 @@ void GameMgr::Init() {
         PlacePlayer(player);
     }
     m_oBaseModeLevel->InitLevelData();
-    if (SceneEntryMgr* entries = SceneEntryMgr::GetInstance())
+    // The step's door records name this scene's doors; a scene that is not the step's keeps its own.
+    const char* stepScene = SceneInfo::GetSceneName(m_oBaseModeLevel->GetSceneType());
+    SceneEntryMgr* entries = SceneEntryMgr::GetInstance();
+    if (entries && stepScene && engine::SceneManager::activeScene()->name() == stepScene)
         for (const SceneDoorData& door : m_oBaseModeLevel->GetDoorList()) entries->SetDoorData(&door);
     BuildGroups();
 }

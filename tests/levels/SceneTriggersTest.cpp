@@ -143,6 +143,10 @@ TEST_F(SceneTriggersTest, ADoorOpenedInPlaceRunsItsCallbackOnceAndGivesControlBa
         ShiftSceneTrigger* cell = Door(3);
         ASSERT_NE(cell, nullptr);
         ASSERT_EQ(cell->m_euTargetSceneType, EuScene::eu_default);
+        // Whatever the level's door record made of it: a plain door, closed.
+        cell->m_euDoorType = EuDoorType::eu_direct_open;
+        cell->_OpenDoor.Get()->CloseDoor(false);
+        Seconds(1.0f);
         int calls = 0;
         cell->OpenDoorNotLeaveScene(
             true, [&calls] { ++calls; }, false);
