@@ -74,8 +74,10 @@ void AIController::CheckSight() {
                  !(enemy == PlayerMgr::GetInstance() && PlayerView::IsSquatMove(PlayerMgr::GetInstance()));
     if (!inView) return;
     engine::RaycastHit hit;
+    // Trigger volumes (doors' scene triggers, pick-ups) are nothing to see through.
     if (d > 0 && engine::Physics::Raycast(from + engine::Vector3(0, 1.5f, 0), dir, hit, d,
-                                          CommonData::g_layerNoNpcAndCharacter)) {
+                                          CommonData::g_layerNoNpcAndCharacter,
+                                          engine::QueryTriggerInteraction::Ignore)) {
         engine::GameObject* blocker = hit.gameObject();
         if (blocker && blocker->layer() != Layer::TRANSPARENT_FENCE) {
             m_bExistNoTransparentItemToPlayer = true;

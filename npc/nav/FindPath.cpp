@@ -209,7 +209,8 @@ void FindPath::SideStep() {
     if (ahead == engine::Vector3::zero()) return;
     const engine::Vector3 origin = transform()->position() + engine::Vector3(0, 1, 0) + ahead * 0.5f;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(origin, ahead, hit, 2, layerMask)) return;
+    if (!engine::Physics::Raycast(origin, ahead, hit, 2, layerMask, engine::QueryTriggerInteraction::Ignore))
+        return;
     engine::GameObject* other = hit.gameObject();
     AIController* npc = other ? other->GetComponentInParent<AIController>() : nullptr;
     if (!npc || npc->gameObject() == gameObject()) return;

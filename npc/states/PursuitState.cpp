@@ -117,7 +117,8 @@ void PursuitState::Reason(BaseEntity* player, BaseEntity* npc) {
         const float d = flat.magnitude();
         engine::RaycastHit hit;
         if (d > 0 && engine::Physics::Raycast(from + engine::Vector3(0, 1.8f, 0), flat / d, hit, d,
-                                              CommonData::g_layerNoNpcAndCharacter)) {
+                                              CommonData::g_layerNoNpcAndCharacter,
+                                              engine::QueryTriggerInteraction::Ignore)) {
             engine::GameObject* blocker = hit.gameObject();
             if (blocker && blocker->layer() != Layer::TRANSPARENT_FENCE) return;
         }

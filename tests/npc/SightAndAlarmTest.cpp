@@ -74,7 +74,9 @@ TEST_F(SightTest, ConeDistanceAndHeight) {
     }
 }
 
-TEST_F(SightTest, WallsBlockAndFencesDoNot) {
+TEST_F(SightTest, WallsBlockAndFencesAndTriggersDoNot) {
+    engine::GameObject* trigger = Wall({0, 0, 1.5f}, 0);
+    trigger->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
     engine::GameObject* fence = Wall({0, 0, 2}, Layer::TRANSPARENT_FENCE);
     EXPECT_TRUE(Sees(At(4, 0)));
     engine::GameObject* wall = Wall({0, 0, 3}, Layer::NO_TRANSPARENT_COLLIDER);
