@@ -752,7 +752,9 @@ def scene_file(s):
             "m_prefabAttackEffectPanel": "UI/AttackEffectPanel", "m_prefabTransitionUI": "UI/TransitionPanel"}]},
         {"name": "NavMeshSettings", "components": [{
             "type": "NavMeshSettings", "agentRadius": 0.35, "agentHeight": 1.8, "agentClimb": 0.4,
-            "agentSlope": 40, "cellSize": 0.15, "includeLayers": (1 << SOLID)}]},
+            "agentSlope": 40, "cellSize": 0.15,
+            # Bars, glass and chain link stop walkers too, though rays see through them.
+            "includeLayers": (1 << SOLID) | (1 << FENCE) | (1 << COURT_FENCE)}]},
     ]
     triggers = {}
     for d in s.doors:
