@@ -2,15 +2,16 @@
 
 #include <string>
 
+#include "characters/player/PlayerMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
-#include "foundation/common/EuLevelMode.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "hud/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "menus/ShopUI.h"
 
@@ -40,6 +41,7 @@ void ReviveUI::Awake() {
 
 void ReviveUI::OnEnable() {
     UILogic::OnEnable();
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->StopJoyOperate();
     if (m_bRunning) return;
     m_bRunning = true;
     m_oCountDown = StartCoroutine(CountDown());
@@ -77,14 +79,11 @@ engine::Routine ReviveUI::CountDown() {
 }
 
 void ReviveUI::EndLevelAsFailed() {
-    UIMgr* mgr = UIMgr::GetInstance();
-    if (!mgr) return;
-    if (GameMgr* level = GameMgr::GetInstance()) level->m_euGameState = EuGameState::eu_end;
-    mgr->InactiveControlUI();
-    if (GameDataMgr::m_euLevelMode == EuLevelMode::eu_survive_level)
-        mgr->ActiveSuccessUI();
-    else
-        mgr->ActiveFailedUI(true);
+    // The level-end sequence: in survival it ends on the success screen.
+    if (ControlUI* hud = ControlUI::GetInstance())
+        hud->ShowReplay(0, true);
+    else if (UIMgr* mgr = UIMgr::GetInstance())
+        mgr->ActiveEndUI(true, 0);
 }
 
 void ReviveUI::OnBtnClick(BaseButton* obj) {
@@ -97,8 +96,11 @@ void ReviveUI::OnBtnClick(BaseButton* obj) {
         if (ShopUI* shop = ShopUI::GetInstance()) shop->SetShowWidgetUI(EuUIType::eu_revive_ui, false);
         return;
     }
+    m_bRunning = false;
     data->SetGoldBar(data->GetGoldBar() - m_iCostCount);
     if (GameMgr* level = GameMgr::GetInstance()) level->Revive();
+    if (PlayerMgr* player = PlayerMgr::GetInstance()) player->Revive();
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->Revive();
     if (mgr) mgr->InactiveReviveUI();
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/audio/BaseAudio.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stats/PlayerData.h"
+#include "hud/ControlUI.h"
 #include "levels/GameMgr.h"
 
 namespace {
@@ -22,7 +23,8 @@ void SmallGameModel::Success() {
 }
 
 void SmallGameModel::Failed() {
-    // The heads-up display's alarm joins here once the display is built; without one a loss raises none.
+    // A lost game raises the alarm and calls the police two seconds later.
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->TriggerMonitorAlarm(2);
     if (UIMgr* mgr = UIMgr::GetInstance()) mgr->InactiveSmallGameUI(false);
 }
 

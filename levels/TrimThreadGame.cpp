@@ -13,6 +13,7 @@
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UISign.h"
 #include "foundation/stores/GuideProgressMgr.h"
+#include "hud/ControlUI.h"
 #include "hud/TutorialUI.h"
 #include "levels/ThreadItem.h"
 #include "menus/SelectLevelUI.h"
@@ -161,7 +162,7 @@ void TrimThreadGame::OnBtnClick(BaseButton* obj) {
         PlayAudio(EuAudioType::eu_hit_lock_chip_miss);
     } else {
         PlayAudio(EuAudioType::eu_game_wrong);
-        // The heads-up display's error hint joins here once the display is built.
+        if (ControlUI* hud = ControlUI::GetInstance()) hud->ShowErrorHint(1.5f);
         if (engine::UISprite* bg = _spriteBg.Get()) bg->SetAlpha(0);
         Invoke("ResetBlackBGAlpha", 1.5f);
         _iLeftTime -= _iErrorConsumeTime;

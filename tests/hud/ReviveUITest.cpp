@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "characters/player/PlayerMgr.h"
 #include "engine/ui/UILabel.h"
+#include "hud/ControlUI.h"
 #include "hud/EndScreenFixture.h"
 #include "hud/ReviveUI.h"
 
@@ -71,6 +73,7 @@ TEST_F(ReviveUITest, CountdownEndsTheLevel) {
         }
         EXPECT_EQ(digits, (std::vector<std::string>{"3", "2", "1"}));
         EXPECT_FALSE(Find(kRevive)->activeInHierarchy());
+        Frames(2);  // the level-end sequence opens its screen on its next step
         EXPECT_NE(mgr->GetUIInstance(c.end), nullptr);
         EXPECT_EQ(Data()->GetGoldBar(), 100);
     }
@@ -95,4 +98,31 @@ TEST_F(ReviveUITest, ShopOnTopHoldsTheCountdown) {
     Seconds(3);
     EXPECT_FALSE(Find(kRevive)->activeInHierarchy());
     EXPECT_NE(mgr->GetUIInstance(EuUIType::eu_failed_ui), nullptr);
+}
+
+// Over the display: paying brings the player back to full health and clears the alarm with its pending
+// police call; the countdown running out ends the level through the display's level end.
+TEST_F(ReviveUITest, PayingRevivesThePlayerAndTheDisplay) {
+    PlayStory(5);
+    Data()->SetGoldBar(100);
+    mgr->ActiveControlUI();
+    Frame();
+    ControlUI* hud = ControlUI::GetInstance();
+    ASSERT_NE(hud, nullptr);
+    auto* player = engine::GameObject::Create("Player")->AddComponent<PlayerMgr>();
+    Frame();
+    ASSERT_GT(player->m_fFullHP, 0);
+    player->SetHP(0);
+    hud->TriggerMonitorAlarm(1);
+    Die();
+    Tap(kReviveBtn);
+    EXPECT_EQ(player->GetHP(), player->m_fFullHP);
+    EXPECT_FALSE(hud->IsAlarmShown());
+    Seconds(1.5f);
+    EXPECT_FALSE(level->GetTriggerMonitor());
+
+    Die();
+    Seconds(3.5f);
+    EXPECT_NE(mgr->GetUIInstance(EuUIType::eu_failed_ui), nullptr);
+    EXPECT_EQ(level->m_euGameState, EuGameState::eu_end);
 }

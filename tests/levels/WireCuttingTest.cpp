@@ -1,5 +1,6 @@
 #include "SmallGameFixture.h"
 #include "engine/ui/UISprite.h"
+#include "hud/ControlUI.h"
 #include "hud/TutorialUI.h"
 #include "levels/ThreadItem.h"
 #include "levels/TrimThreadGame.h"
@@ -116,4 +117,37 @@ TEST_F(WireCuttingTest, TheFirstGameLightsOnlyTheMiddleWireAndHoldsTheClock) {
     EXPECT_TRUE(GuideProgressMgr::GetInstance()->IsFinishedTrimthreadGuide());
     Seconds(1.1f);
     EXPECT_EQ(TimeLeft(), "89");
+}
+
+// Over a level's display: a wrong cut raises the alarm for 1.5 s without the police; losing the game
+// sounds it again and calls the police two seconds later.
+TEST_F(WireCuttingTest, WrongCutsRaiseTheDisplaysAlarmAndALossCallsThePolice) {
+    FinishGuides();
+    mgr->ActiveControlUI();
+    Frame();
+    ControlUI* hud = ControlUI::GetInstance();
+    ASSERT_NE(hud, nullptr);
+    level->m_euGameState = EuGameState::eu_running;
+    OpenGame();
+    auto cutWrong = [&] {
+        int wrong = 0;
+        while (Wire(wrong)->IsTopLight() && Wire(wrong)->IsDownLight()) ++wrong;
+        TapObject(WireButton(wrong));
+    };
+    cutWrong();
+    EXPECT_TRUE(hud->IsAlarmShown());
+    EXPECT_EQ(Heard(EuAudioType::eu_trigger_warning), 1);
+    Seconds(1.7f);
+    EXPECT_FALSE(hud->IsAlarmShown());
+    Seconds(1);
+    EXPECT_FALSE(level->GetTriggerMonitor());
+
+    cutWrong();
+    cutWrong();
+    EXPECT_EQ(Heard(EuAudioType::eu_trigger_warning), 3);
+    Seconds(1.1f);  // the clock's next tick loses the game
+    EXPECT_EQ(Heard(EuAudioType::eu_trigger_warning), 4);
+    EXPECT_FALSE(level->GetTriggerMonitor());
+    Seconds(2.2f);
+    EXPECT_TRUE(level->GetTriggerMonitor());
 }
