@@ -221,7 +221,12 @@ class ControlUI : public UILogic {
     static bool IsGuide14Blocking();
     static bool IsGuideStep(EuGudie step);
     void OnAttackBtn();
+    void ClickSign(int sign);
+    void TouchSign(int sign);
+    void BeginTouchSign(int sign);
+    void LeaveSign(int sign);
     void KeyboardControl();
+    void ButtonKeys();
     void BindStatus();
     void HideStatusOnShow();
     void UpdateHealth();

@@ -126,9 +126,13 @@ bool ControlUI::CanOperate() const {
 }
 
 void ControlUI::OnBtnClick(BaseButton* obj) {
+    ClickSign(obj->m_iSign);
+}
+
+void ControlUI::ClickSign(int sign) {
     if (!CanOperate()) return;
     const float now = engine::Time::realtimeSinceStartup();
-    switch (obj->m_iSign) {
+    switch (sign) {
         case UISign::CONTROL_UI_CHANGE_VIEW:
             SetSelectedCharacter();
             break;
@@ -194,11 +198,15 @@ void ControlUI::OnAttackBtn() {
 }
 
 void ControlUI::OnBtnTouch(BaseButton* obj) {
+    TouchSign(obj->m_iSign);
+}
+
+void ControlUI::TouchSign(int sign) {
     if (!CanOperate()) return;
     const float now = engine::Time::realtimeSinceStartup();
-    if (obj->m_iSign == UISign::CONTROL_UI_ATTACK) {
+    if (sign == UISign::CONTROL_UI_ATTACK) {
         if (!IsGuide14Blocking()) OnAttackBtn();
-    } else if (obj->m_iSign == UISign::CONTROL_UI_ACC) {
+    } else if (sign == UISign::CONTROL_UI_ACC) {
         if (IsGuide14Blocking() || now <= _fAccBtnCDEndTime || now - _fBeginTouchAccTime <= kRollPressTime)
             return;
         _fACCRemainTime -= engine::Time::deltaTime();
@@ -214,21 +222,29 @@ void ControlUI::OnBtnTouch(BaseButton* obj) {
 }
 
 void ControlUI::OnBtnBeginTouch(BaseButton* obj) {
-    if (obj->m_iSign == UISign::CONTROL_UI_JOYSTICKAREA) {
+    BeginTouchSign(obj->m_iSign);
+}
+
+void ControlUI::BeginTouchSign(int sign) {
+    if (sign == UISign::CONTROL_UI_JOYSTICKAREA) {
         if (m_bActiveChangeViewGuide) return;
         m_bJoystickHeld = true;
         m_vtJoystickAxis = {};
         PressJoystick();
         if (IsGuideStep(EuGudie::eu_joystick_control_ui)) EndGuide();
-    } else if (obj->m_iSign == UISign::CONTROL_UI_ACC) {
+    } else if (sign == UISign::CONTROL_UI_ACC) {
         _bValidOperateAccBtn = false;
         _fBeginTouchAccTime = engine::Time::realtimeSinceStartup();
     }
 }
 
 void ControlUI::OnBtnLeave(BaseButton* obj) {
+    LeaveSign(obj->m_iSign);
+}
+
+void ControlUI::LeaveSign(int sign) {
     CameraFollow* camera = CameraFollow::GetInstance();
-    switch (obj->m_iSign) {
+    switch (sign) {
         case UISign::CONTROL_UI_CHANGE_VIEW:
             if (camera) camera->StopChangeView();
             break;
@@ -299,9 +315,11 @@ void ControlUI::OnDealBack() {
 void ControlUI::KeyboardControl() {
     using engine::Input;
     using engine::KeyCode;
+    if (engine::Application::platform() == engine::RuntimePlatform::Android) return;
+    // Like a button, the keys do nothing while another screen lies on top.
+    if (IsDealClickEvent()) ButtonKeys();
     PlayerMgr* player = Player();
-    if (!player) return;
-    if (engine::Application::platform() != engine::RuntimePlatform::Android) {
+    if (player) {
         const float x = Input::GetKey(KeyCode::A) ? -1.0f : Input::GetKey(KeyCode::D) ? 1.0f : 0.0f;
         const float y = Input::GetKey(KeyCode::W) ? 1.0f : Input::GetKey(KeyCode::S) ? -1.0f : 0.0f;
         constexpr KeyCode kMoveKeys[] = {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D};
@@ -316,6 +334,30 @@ void ControlUI::KeyboardControl() {
         else if (up)
             player->EndMove();
     }
+}
+
+void ControlUI::ButtonKeys() {
+    using engine::Input;
+    using engine::KeyCode;
+    // The desktop's keys for the buttons run the same handlers, gates and cool-downs as a finger.
+    if (Input::GetKey(KeyCode::J)) TouchSign(UISign::CONTROL_UI_ATTACK);
+    if (Input::GetKeyUp(KeyCode::E)) ClickSign(UISign::CONTROL_UI_ACTION);
+    if (Input::GetKeyDown(KeyCode::Space)) {
+        BeginTouchSign(UISign::CONTROL_UI_ACC);
+        ClickSign(UISign::CONTROL_UI_ACC);
+        LeaveSign(UISign::CONTROL_UI_ACC);
+    }
+    if (Input::GetKeyDown(KeyCode::LeftShift)) BeginTouchSign(UISign::CONTROL_UI_ACC);
+    if (Input::GetKey(KeyCode::LeftShift)) TouchSign(UISign::CONTROL_UI_ACC);
+    if (Input::GetKeyUp(KeyCode::LeftShift)) LeaveSign(UISign::CONTROL_UI_ACC);
+    constexpr KeyCode kPropKeys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3};
+    constexpr int kPropSigns[] = {UISign::CONTROL_UI_TOOL1, UISign::CONTROL_UI_TOOL2,
+                                  UISign::CONTROL_UI_TOOL3};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* prop = _objProps[i].Get();
+        if (Input::GetKeyUp(kPropKeys[i]) && prop && prop->activeInHierarchy()) ClickSign(kPropSigns[i]);
+    }
+    if (Input::GetKeyUp(KeyCode::P)) ClickSign(UISign::CONTROL_UI_BTN_PAUSE);
 }
 
 void ControlUI::UpdateMoveType() {

@@ -20,6 +20,14 @@ KeyMap::KeyMap() {
             {"Escape", "escape"},
             {"Return", "return"},
             {"Space", "space"},
+            {"Left Shift", "shift"},
+            {"R", "r"},
+            {"J", "j"},
+            {"E", "e"},
+            {"1", "1"},
+            {"2", "2"},
+            {"3", "3"},
+            {"P", "p"},
             {"F11", "f11"}};
 }
 

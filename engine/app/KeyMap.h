@@ -10,7 +10,8 @@ namespace engine {
 class KeyMap {
   public:
     // The default map: the arrows drive the stick, W/A/S/D stay keys (the game's display reads them),
-    // Escape is back, F11 full screen.
+    // as do R (weapon), J (attack), E (action), Space (roll), Left Shift (sprint), 1 to 3 (props) and
+    // P (pause); Escape is back, F11 full screen.
     KeyMap();
     // Keys are SDL key names ("W", "Up", "Escape"); values are game key names ("w", "escape",
     // or "stick-up", "stick-down", "stick-left", "stick-right"). Bad entries are logged and skipped.

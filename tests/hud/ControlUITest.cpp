@@ -203,3 +203,27 @@ TEST_F(ControlUITest, ErrorMessageShowsOnTheMessageLineForTwoSeconds) {
     Seconds(2.2f);
     EXPECT_FALSE(line->activeSelf());
 }
+
+// On the desktop the button keys act through the buttons' own gates: Space rolls and cools the sprint
+// button down, P pauses; with the pause screen on top they do nothing.
+TEST_F(ControlUITest, ButtonKeysActAsTheirButtons) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    auto press = [](engine::KeyCode key) {
+        engine::Input::SetKey(key, true);
+        Frame();
+        engine::Input::SetKey(key, false);
+        Frame();
+    };
+    hud->m_fRollFrontCDTime = 1;
+    press(engine::KeyCode::Space);
+    EXPECT_GT(Fill("AccShadow"), 0.9f);
+    press(engine::KeyCode::P);
+    EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_pause_ui);
+    EXPECT_EQ(level->m_euGameState, EuGameState::eu_pause);
+
+    Seconds(1.2f);
+    ASSERT_EQ(Fill("AccShadow"), 0);
+    level->m_euGameState = EuGameState::eu_running;  // the screen on top alone holds the keys
+    press(engine::KeyCode::Space);
+    EXPECT_EQ(Fill("AccShadow"), 0);
+}

@@ -41,3 +41,18 @@ TEST(KeyMap, MoveKeysAreKeysAndTheArrowsDriveTheStick) {
     EXPECT_TRUE(map.StickDirection("Left", dx, dy));
     EXPECT_EQ(dx, -1);
 }
+
+// The display's button keys reach the game as keys, never as stick directions.
+TEST(KeyMap, ButtonKeysReachTheGameAsKeys) {
+    engine::KeyMap map;
+    const std::pair<const char*, engine::KeyCode> cases[] = {
+        {"J", engine::KeyCode::J},         {"E", engine::KeyCode::E},
+        {"Space", engine::KeyCode::Space}, {"Left Shift", engine::KeyCode::LeftShift},
+        {"1", engine::KeyCode::Alpha1},    {"3", engine::KeyCode::Alpha3},
+        {"P", engine::KeyCode::P}};
+    int dx = 0, dy = 0;
+    for (const auto& [sdl, key] : cases) {
+        EXPECT_EQ(map.Lookup(sdl), key) << sdl;
+        EXPECT_FALSE(map.StickDirection(sdl, dx, dy)) << sdl;
+    }
+}
