@@ -163,7 +163,6 @@ void AIController::CreateFSM(const EnemyData& oEnemyData, const Character& oChar
     AddState(std::make_unique<FSM::LostMoveCapacility>());
     if (auto* capsule = GetComponent<engine::CapsuleCollider>())
         capsule->SetRadius(CommonData::ATTACK_COLLIDER_RADIUS);
-    PublishProbes();
 }
 
 void AIController::InitBaseProperties(const EnemyData& row) {
@@ -228,6 +227,8 @@ void AIController::EnterInitState(bool isPatrolInGroup) {
     EnterState(id);
     AddState(std::make_unique<FSM::BackToInitPosAndState>(this, CurrentStateID()));
     m_euLastStateID = CurrentStateID();
+    // Set up or reborn: the NPC lives again under its current name.
+    PublishProbes();
 }
 
 void AIController::UpdateEnemyData(int offLevel) {

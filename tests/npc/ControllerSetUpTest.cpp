@@ -5,6 +5,7 @@
 
 #include "NpcFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Probes.h"
 #include "npc/fight/FightAction.h"
 #include "npc/fsm/FSMState.h"
 
@@ -107,6 +108,40 @@ TEST_F(NpcTest, RowChangeReplacesTheLastDigitsAndKeepsTheRowWhenMissing) {
     EXPECT_FLOAT_EQ(npc->GetHP(), npc->m_fFullHP);
     ASSERT_NE(npc->GetFightAction(), nullptr);
     EXPECT_NE(npc->GetFightAction()->CurrentWeapon(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NpcTest, PausedNpcsNeitherLookNorMove) {
+    PlacePlayer({0, 0, 4});
+    AIController* npc = Npc({0, 0, 0}, 0, 1);
+    npc->Pause();
+    Frames(5);
+    EXPECT_EQ(npc->CurrentStateID(), EuStateID::eu_stand_idle);
+    npc->Resume();
+    Frames(2);
+    EXPECT_EQ(npc->CurrentStateID(), EuStateID::eu_persuit);
+    npc->Pause();
+    const engine::Vector3 at = npc->transform()->position();
+    Seconds(1);
+    EXPECT_EQ(npc->transform()->position(), at);
+}
+
+TEST_F(NpcTest, ProbesFollowTheLivingNpcs) {
+    AIController* a = Npc({0, 0, 0}, 0, 1, EuCamp::eu_no_active_attack, EnemyRow(), "A_1_0");
+    Npc({3, 0, 0}, 0, 1, EuCamp::eu_no_active_attack, EnemyRow(), "A_1_1");
+    EXPECT_EQ(engine::Probes::Read("npcs").value_or(""), "2");
+    EXPECT_EQ(engine::Probes::Read("npc.A_1_0.hp").value_or(""),
+              std::to_string(static_cast<int>(a->m_fFullHP)));
+    a->GetHit(EuHitWay::eu_barehand, 10.6f);
+    EXPECT_EQ(engine::Probes::Read("npc.A_1_0.hp").value_or(""),
+              std::to_string(static_cast<int>(a->m_fFullHP - 10.6f)));
+    a->GetHit(EuHitWay::eu_barehand, 10000);
+    EXPECT_EQ(engine::Probes::Read("npcs").value_or(""), "1");
+    EXPECT_EQ(engine::Probes::Read("npc.A_1_0.state"), std::nullopt);
+    EXPECT_EQ(engine::Probes::Read("npc.A_1_1.state").value_or(""), "eu_stand_idle");
 }
 
 }  // namespace

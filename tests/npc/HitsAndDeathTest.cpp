@@ -142,6 +142,7 @@ TEST_F(HitsTest, ARebornNPCIsFreeOfItsPreviousLifesCalls) {
     EXPECT_TRUE(npc->IsAlive());
     EXPECT_EQ(ActiveDrops(), 0);
     EXPECT_EQ(npc->CurrentStateID(), EuStateID::eu_stand_idle);
+    EXPECT_EQ(engine::Probes::Read("npc.guard.state").value_or(""), "eu_stand_idle");
 }
 
 TEST_F(HitsTest, ASneakVictimsLateReactionStaysSilent) {
