@@ -9,6 +9,9 @@
 #include "npc/group/GroupA.h"
 #include "npc/group/GroupB.h"
 #include "npc/group/GroupC.h"
+#include "npc/group/TestGroupA.h"
+#include "npc/group/TestGroupB.h"
+#include "npc/group/TestGroupC.h"
 #include "npc/mission/AttackEscorterPoint.h"
 #include "npc/nav/FindPath.h"
 
@@ -20,6 +23,9 @@ void RegisterNpcTypes() {
     GroupA::Register();
     GroupB::Register();
     GroupC::Register();
+    TestGroupA::Register();
+    TestGroupB::Register();
+    TestGroupC::Register();
     AttackEscorterPoint::Register();
     Dog::Register();
     Radio::Register();

@@ -199,7 +199,8 @@ def group(kind, gid, pos, members, marks, rot=None):
     # Members and points are placed relative to the group object.
     path = f"LevelEditor/Group{kind}_{gid}"
     return obj(f"Group{kind}_{gid}", pos, rot,
-               [{"type": f"Group{kind}", "trsNPC": path + "/NPC", "trsPath": path + "/Path", "m_iID": gid}],
+               [{"type": f"Group{kind}", "trsNPC": path + "/NPC", "trsPath": path + "/Path", "m_iID": gid}]
+               + ([{"type": "TestGroupA"}] if kind == "A" else []),
                [obj("NPC", children=members), obj("Path", children=marks)])
 
 

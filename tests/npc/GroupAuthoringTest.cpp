@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "characters/Character.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/math/Random.h"
 #include "engine/render/DebugDraw.h"
 #include "foundation/authoring/RecordCharacterData.h"
 #include "foundation/authoring/WriteFile.h"
@@ -15,6 +17,9 @@
 #include "npc/group/GroupA.h"
 #include "npc/group/GroupB.h"
 #include "npc/group/GroupC.h"
+#include "npc/group/TestGroupA.h"
+#include "npc/group/TestGroupB.h"
+#include "npc/group/TestGroupC.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -181,6 +186,77 @@ TEST_F(GroupAuthoringTest, NamesKeepTheirIndexBeforeTheColon) {
     EXPECT_EQ(BaseGroup::ChangeName(2, "0:Police_1"), "2:Police_1");
     EXPECT_EQ(BaseGroup::ChangeName(1, "Police_1(Clone)"), "1:Police_1(Clone)");
     EXPECT_EQ(BaseGroup::ChangeName(0, "3:a:b"), "0:a:b");
+}
+
+// The group with that many members still to be placed.
+template <typename G>
+G* Populated(G* group, int members) {
+    for (int i = 0; i < members; ++i) group->m_arrNPCData.push_back({EuCharacter::eu_prisoner1, 0, {}});
+    return group;
+}
+
+TEST_F(GroupAuthoringTest, ThePatrolPreviewWalksToTheEndAndBack) {
+    GroupA* group = MakeGroup<GroupA>(1, {{0, 0, 0}, {6, 0, 0}});
+    group->gameObject()->AddComponent<TestGroupA>();
+    engine::Transform* npc = group->trsNPC.Get();
+    // At 2 m/s it turns back within 1.5 m of either end.
+    std::vector<float> xs;
+    for (int i = 0; i < 6 * 60; ++i) {
+        Frame();
+        xs.push_back(npc->position().x);
+        ASSERT_NEAR(npc->position().y, 0, 1e-5f);
+    }
+    auto out = std::max_element(xs.begin(), xs.end());
+    EXPECT_GT(*out, 4.4f);
+    EXPECT_LT(*out, 4.6f);
+    EXPECT_LT(*std::min_element(out, xs.end()), 1.6f) << "walked back";
+}
+
+TEST_F(GroupAuthoringTest, TheStandingPreviewPutsEachMemberOnItsOwnPoint) {
+    engine::Random::InitState(5);
+    GroupB* group = Populated(MakeGroup<GroupB>(1, {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}), 2);
+    auto* preview = group->gameObject()->AddComponent<TestGroupB>();
+    Frames(3);
+    ASSERT_EQ(group->m_listCurUsedNPC.size(), 2u);
+    preview->RandomPosInPoints();
+    const float a = group->m_listCurUsedNPC[0].Get()->transform()->position().x;
+    const float b = group->m_listCurUsedNPC[1].Get()->transform()->position().x;
+    EXPECT_NE(a, b);
+    for (float x : {a, b}) EXPECT_TRUE(x == 0 || x == 2 || x == 4) << x;
+
+    // More members than points: the rest stay where they are, said once.
+    group->m_arrNPCData.push_back({EuCharacter::eu_prisoner1, 0, {}});
+    group->m_arrNPCData.push_back({EuCharacter::eu_prisoner1, 0, {}});
+    Frame();
+    engine::LogCapture log;
+    preview->RandomPosInPoints();
+    EXPECT_EQ(log.Count("fewer points than members"), 1);
+}
+
+TEST_F(GroupAuthoringTest, TheAreaPreviewScattersMembersInsideTheAreaApart) {
+    engine::Random::InitState(9);
+    GroupC* group = Populated(MakeGroup<GroupC>(1, {{0, 0, 0}, {6, 0, 0}, {0, 0, 6}}), 4);
+    Frames(3);
+    engine::LogCapture log;
+    group->gameObject()->AddComponent<TestGroupC>();
+    Frame();
+    std::vector<engine::Vector3> spots;
+    for (const auto& m : group->m_listCurUsedNPC) spots.push_back(m.Get()->transform()->position());
+    ASSERT_EQ(spots.size(), 4u);
+    for (size_t i = 0; i < spots.size(); ++i) {
+        EXPECT_GE(spots[i].x, -1e-4f);
+        EXPECT_GE(spots[i].z, -1e-4f);
+        EXPECT_LE(spots[i].x + spots[i].z, 6 + 1e-4f);
+        for (size_t j = 0; j < i; ++j) EXPECT_GE((spots[i] - spots[j]).magnitude(), TestGroupC::MIN_DISTANCE);
+    }
+    EXPECT_FALSE(log.Contains("no room"));
+
+    // An area too small for its members gives up after a bounded number of draws.
+    GroupC* tiny = Populated(MakeGroup<GroupC>(2, {{0, 0, 0}, {0.1f, 0, 0}, {0, 0, 0.1f}}), 3);
+    Frames(3);
+    tiny->gameObject()->AddComponent<TestGroupC>();
+    Frame();
+    EXPECT_EQ(log.Count("no room for every member"), 2);
 }
 
 }  // namespace
