@@ -14,6 +14,7 @@
 #include "npc/group/TestGroupC.h"
 #include "npc/mission/AttackEscorterPoint.h"
 #include "npc/nav/FindPath.h"
+#include "npc/nav/PathPoint.h"
 
 void RegisterNpcTypes() {
     FSM::FSMSystem::Register();
@@ -30,4 +31,5 @@ void RegisterNpcTypes() {
     Dog::Register();
     Radio::Register();
     FindPath::Register();
+    PathPoint::Register();
 }

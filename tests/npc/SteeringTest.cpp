@@ -4,9 +4,12 @@
 
 #include "NpcFixture.h"
 #include "characters/animation/AnimControl.h"
+#include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "npc/nav/FindPath.h"
+#include "npc/nav/PathGuide.h"
+#include "npc/nav/PathPoint.h"
 
 using FSM::EuStateID;
 
@@ -73,6 +76,42 @@ TEST_F(NpcTest, StoppedAgentStandsAndTheDeadStopSteering) {
     Frame();
     EXPECT_FALSE(path->IsStarted());
     EXPECT_EQ(npc->CurrentStateID(), EuStateID::eu_dead);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameTest, GuideArrowsEveryThreeMetresReusedByShorterLines) {
+    PathGuide guide;
+    guide.DrawLine({0, 0, 0}, {0, 0, 8});
+    ASSERT_EQ(guide.Arrows().size(), 2u);
+    EXPECT_EQ(guide.Arrows()[0]->transform()->position(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(guide.Arrows()[1]->transform()->position(), engine::Vector3(0, 0, 3));
+    EXPECT_NEAR(guide.Arrows()[1]->transform()->forward().z, 1, 1e-5f);
+    guide.DrawLine({1, 0, 0}, {3, 0, 0});  // 2 m: one arrow at the start, the other off
+    ASSERT_EQ(guide.Arrows().size(), 2u);
+    EXPECT_EQ(guide.Arrows()[0]->transform()->position(), engine::Vector3(1, 0, 0));
+    EXPECT_TRUE(guide.Arrows()[0]->activeSelf());
+    EXPECT_FALSE(guide.Arrows()[1]->activeSelf());
+    guide.DrawLine({5, 0, 5}, {5, 0, 5});  // no direction: still one arrow at the start
+    EXPECT_EQ(guide.Arrows()[0]->transform()->position(), engine::Vector3(5, 0, 5));
+}
+
+TEST_F(GameTest, PathPointsTakeTheCubesByNumber) {
+    engine::GameObject* root = engine::GameObject::Create("Path");
+    const char* names[] = {"Cube2", "Cube1", "Cube9"};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* child = engine::GameObject::Create(names[i]);
+        child->transform()->SetParent(root->transform(), false);
+        child->transform()->SetPosition({static_cast<float>(i + 1), 0, 0});
+    }
+    engine::LogCapture log;
+    PathPoint* points = root->AddComponent<PathPoint>();
+    ASSERT_EQ(points->m_arrPoint.size(), 3u);
+    EXPECT_EQ(points->m_arrPoint[0], engine::Vector3(2, 0, 0));
+    EXPECT_EQ(points->m_arrPoint[1], engine::Vector3(1, 0, 0));
+    EXPECT_TRUE(log.Contains("path point out of range: Cube9"));
 }
 
 }  // namespace
