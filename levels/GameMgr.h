@@ -22,6 +22,7 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+class AIController;
 class AIGroup;
 class AttackEffectMgr;
 class BaseLevel;
@@ -91,6 +92,15 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     // New markers that the caller owns.
     engine::GameObject* CreateTargetPoint();
     engine::GameObject* CreateBattlePoint();
+
+    // The nearest alive, hittable NPC that the player may attack: not of the camp that cannot be hit,
+    // its model seen, nearer than dis, with nothing between 1.8 above trsPlayer and it.
+    AIController* FindAttackNPC(engine::Transform* trsPlayer, float dis) const;
+    // The nearest alive, hittable NPC nearer than disMin, less than 1 apart in height and within 60
+    // degrees of the player's facing.
+    AIController* GetHitAreaAI(float disMin) const;
+    // Every NPC's scene object to the layer (19 while the player moves or rolls, 10 otherwise).
+    void SetNPCLayer(int layer);
 
     AIGroup* GetGroupNPC(int groupId) const;
     bool IsDeathOfGroupAI(int groupId) const;

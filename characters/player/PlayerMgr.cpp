@@ -7,6 +7,8 @@
 #include "characters/effects/HealthPack.h"
 #include "characters/player/ThirdPersonControl.h"
 #include "characters/states/PlayerAttackState.h"
+#include "characters/weapons/Arrow.h"
+#include "characters/weapons/Pistol.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Probes.h"
 #include "engine/core/Template.h"
@@ -18,10 +20,22 @@
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stats/PlayerData.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "hud/ControlUI.h"
 #include "levels/GameMgr.h"
+#include "levels/NormalModeLevel.h"
+#include "levels/level/BaseLevel.h"
 #include "npc/ai/AIController.h"
 
 using INTERACTIONSTATE::PlayerAttackState;
+
+namespace {
+
+NormalModeLevel* StoryLevel() {
+    if (GameDataMgr::m_euLevelMode != EuLevelMode::eu_normal_level) return nullptr;
+    return GameDataMgr::GetInstance()->m_oNormalModeLevel.get();
+}
+
+}  // namespace
 
 PlayerMgr::PlayerMgr() = default;
 PlayerMgr::~PlayerMgr() = default;
@@ -37,7 +51,7 @@ void PlayerMgr::Awake() {
     if (GameDataMgr::g_euPhoneConfig != EuPhoneConfiguration::eu_config_smallphone) {
         if (engine::GameObject* pack = engine::Instantiate("Partical/HealthPack", transform())) {
             pack->transform()->SetLocalPosition(engine::Vector3::zero());
-            m_oHeathPack = pack->GetComponent<HealthPack>();
+            m_oHeathPack = pack->GetComponent<::HealthPack>();
         }
     }
 }
@@ -74,27 +88,61 @@ void PlayerMgr::CreateWeapon() {
     m_oPlayerData = std::make_unique<PlayerData>(this);
     const EuWeaponType melee = m_oPlayerData->GetMeleeWeaponType();
     const EuWeaponType ranged = m_oPlayerData->GetRangedWeaponType();
+    if (ranged == EuWeaponType::eu_bow) {
+        m_oRangedConsumption = std::make_shared<Arrow>(-1);
+    } else {
+        m_oRangedConsumption = std::make_shared<Pistol>(m_oPlayerData->GetBulletCount());
+        // A gun picked up earlier in this story level brings its own magazine, never the own stock.
+        if (NormalModeLevel* level = StoryLevel(); level && level->m_bPickedUpRangedWeapon)
+            m_oRangedConsumption->UpdateNewBullet(m_oPlayerData->GetBulletCount(), true);
+    }
     AddWeaponAnim(melee);
     if (ranged != EuWeaponType::eu_null) AddWeaponAnim(ranged);
-    engine::Handle<PlayerMgr> self(this);
-    m_oAttackState = std::make_unique<PlayerAttackState>(melee, ranged, [self]() -> int {
-        PlayerMgr* p = self.Get();
-        if (!p || !p->m_oPlayerData) return -1;
-        return p->m_oAttackState && p->m_oAttackState->GetRangedAttackWeaponType() == EuWeaponType::eu_bow
-                   ? -1
-                   : p->m_oPlayerData->GetBulletCount();
-    });
+    m_oAttackState = std::make_unique<PlayerAttackState>(this, melee, ranged, m_oRangedConsumption);
     ResetData();
     PlayAnim(EuCharacterAnim::eu_player_stand);
 }
 
 void PlayerMgr::ResetData() {
     m_fFullHP = m_oPlayerData->GetHP();
-    m_fHp = m_fFullHP;
+    GameMgr* mgr = m_oGameMgr.Get();
+    BaseLevel* level = mgr ? mgr->m_oBaseModeLevel : nullptr;
+    // Health carries over from scene to scene within a level.
+    m_fHp = level ? level->GetCurHp(m_fFullHP) : m_fFullHP;
+    if (ControlUI* hud = ControlUI::GetInstance())
+        hud->ShowExp(GameDataMgr::GetInstance()->GetPlayerExp(), m_oPlayerData->GetUpNeedExp());
+}
+
+void PlayerMgr::Update() {
+    AutoCheckSneak();
 }
 
 void PlayerMgr::OnDestroy() {
-    if (m_oInstance.Get() == this) m_oInstance.Reset();
+    if (m_oInstance.Get() != this) return;
+    NormalModeLevel* level = StoryLevel();
+    if (level && level->m_bPickedUpRangedWeapon) {
+        if (m_oRangedConsumption) level->m_iBulletCount = m_oRangedConsumption->GetRemainBulletCount();
+    } else {
+        SaveBullet();
+    }
+    m_oInstance.Reset();
+}
+
+void PlayerMgr::AddExpAndDollar(int exp, int dollarCount) {
+    if (!m_oPlayerData) return;
+    GameDataMgr* store = GameDataMgr::GetInstance();
+    const int levelBefore = store->GetPlayerLevel();
+    m_oPlayerData->AddExpAndDollar(exp, dollarCount);
+    if (ControlUI* hud = ControlUI::GetInstance()) {
+        hud->UpdateExp(store->GetPlayerExp(), m_oPlayerData->GetUpNeedExp());
+        if (store->GetPlayerLevel() != levelBefore) hud->ShowUpgradeLevelEffect();
+    }
+}
+
+void PlayerMgr::RefreshUpgradeLevelData() {
+    if (!m_oPlayerData) return;
+    m_oPlayerData->RefreshUpgradeLevelData();
+    m_fFullHP = m_oPlayerData->GetHP();
 }
 
 AnimControl* PlayerMgr::Anim() const {
@@ -366,50 +414,6 @@ EuWeaponType PlayerMgr::GetCurWeaponType() const {
     return m_oAttackState ? m_oAttackState->GetCurWeaponType() : EuWeaponType::eu_null;
 }
 
-float PlayerMgr::MeleeWeaponAttack(BaseEntity* target, float damage) {
-    AnimControl* anim = Anim();
-    if (!anim || !m_oAttackState) return 0;
-    const EuWeaponType w = m_oAttackState->GetMeleeAttackWeaponType();
-    if (w == EuWeaponType::eu_bare_handed || w == EuWeaponType::eu_knuckle) {
-        const float t = anim->PlayAttackAnim(false);
-        BeginAttackAnimMixing(anim->BareHandAttackAnim());
-        ExecuteBareHandAttack(target, damage);
-        return t;
-    }
-    const EuCharacterAnim clip = AnimControl::GetWeaponAttackAnim(w);
-    BeginAttackAnimMixing(clip);
-    PlayAnim(clip);
-    if (w == EuWeaponType::eu_knife) {
-        ExecuteKnifeAttack(target, damage);
-    } else if (w == EuWeaponType::eu_wrench) {
-        AttackWithWrench(target, nullptr, damage);
-    } else {
-        MeleeAttackCommon(EuHitWay::eu_baton, target, clip, nullptr, damage, EuAudioType::eu_baton_hit);
-    }
-    return anim->GetAttackAnimDuraion(w);
-}
-
-void PlayerMgr::RangedWeaponAttack(BaseEntity* target, float damage) {
-    if (!m_oAttackState) return;
-    const EuCharacterAnim clip =
-        AnimControl::GetWeaponAttackAnim(m_oAttackState->GetRangedAttackWeaponType());
-    BeginAttackAnimMixing(clip);
-    PlayAnim(clip);
-    if (target) target->WasShoot(EuHitWay::eu_pistol, target->transform()->position(), damage);
-}
-
-float PlayerMgr::BareHandSneak() {
-    return SneakEntity(m_oSneakNPC.Get());
-}
-float PlayerMgr::KnifeSneak() {
-    return KnifeSpecialAttack(m_oSneakNPC.Get());
-}
-float PlayerMgr::BatonSneak() {
-    return BatonSpecialAttack(
-        m_oAttackState ? m_oAttackState->GetMeleeAttackWeaponType() : EuWeaponType::eu_baton,
-        m_oSneakNPC.Get());
-}
-
 float PlayerMgr::RangedArmorFreeRate(int attackLevelId, float attackSunder) {
     return m_oPlayerData ? m_oPlayerData->RangedArmorFreeRate(attackLevelId, attackSunder) : 1;
 }
@@ -441,7 +445,11 @@ void PlayerMgr::AdjustAttackPos(BaseEntity* oAttackEntity, EuWeaponType equip) {
 
 void PlayerMgr::BackToMeleeStateAfterSneak() {
     m_bSneakKilling = false;
-    if (AnimControl* anim = Anim()) anim->PlayAtStandAnim(m_euWeaponType);
+    if (m_oAttackState && m_oAttackState->GetLastState()) {
+        m_oAttackState->BackToLastState();
+    } else if (AnimControl* anim = Anim()) {
+        anim->PlayAtStandAnim(m_euWeaponType);
+    }
 }
 
 void PlayerMgr::Register() {
@@ -467,9 +475,18 @@ void PlayerMgr::Register() {
         std::snprintf(text, sizeof text, "%.1f,%.1f", p.x, p.z);
         return std::string(text);
     });
-    // For the script runner: the melee weapon, gun and bullet count of the player's run; before the
-    // player stands in the scene, those the stored loadout gives it.
+    // For the script runner: the weapon in use (the gun in ranged mode, else the melee weapon).
     engine::Probes::Set("player_weapon", [] {
+        PlayerMgr* player = GetInstance();
+        if (!player || !player->m_oAttackState) return std::string("none");
+        const INTERACTIONSTATE::PlayerAttackState& machine = *player->m_oAttackState;
+        return EnumToString(player->m_euAttackType == EuAttackType::eu_ranged_attack
+                                ? machine.GetRangedAttackWeaponType()
+                                : machine.GetMeleeAttackWeaponType());
+    });
+    // The melee weapon, gun and bullet count of the player's run; before the player stands in the
+    // scene, those the stored loadout gives it.
+    engine::Probes::Set("player_loadout", [] {
         PlayerMgr* player = GetInstance();
         if (const PlayerData* data = player ? player->m_oPlayerData.get() : nullptr)
             return EnumToString(data->GetMeleeWeaponType()) + "," +

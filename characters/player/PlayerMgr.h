@@ -2,6 +2,7 @@
 // The player character of a level scene, reached through Instance: its stats for the run, its
 // interaction state machine and its movement motor. It walks, runs, squats and rolls under the stick,
 // takes hits, dies on the front death clip and revives; pick-ups reach it here as well.
+#include <functional>
 #include <memory>
 
 #include "characters/animation/EuCharacterAnim.h"
@@ -38,7 +39,7 @@ class PlayerMgr : public BaseEntity {
     engine::Handle<AIController> m_oLastAttackControl;  // the locked target
     engine::Handle<AIController> m_oTmpSelectedNPC;     // the nearest attackable NPC
     engine::Handle<AIController> m_oSneakNPC;
-    engine::Handle<HealthPack> m_oHeathPack;
+    engine::Handle<::HealthPack> m_oHeathPack;
     EuAttackType m_euAttackType = EuAttackType::eu_melee_attack;
     bool m_bNormalMove = true;
 
@@ -80,23 +81,57 @@ class PlayerMgr : public BaseEntity {
     void BeginAttackAnimMixing(EuCharacterAnim euAttackAnim);
     void EndAttackAnimMixing();
 
-    // ---- attacks and the target lock ----
+    // ---- attacks and the target lock; each returns the button's cool-down, 0 when refused ----
+    float Attack();
+    float MeleeAttack();
+    float RangedAttack();
     bool IsRangedAttackState() const;
     bool IsLockNPC() const;
     EuAttackInterface GetCurAttackInterface() const;
     EuWeaponType GetCurWeaponType() const;
-    // What the melee and ranged states let the weapon do; the length of the attack in seconds.
-    float MeleeWeaponAttack(BaseEntity* target, float damage);
-    void RangedWeaponAttack(BaseEntity* target, float damage);
+    // The nearest attackable NPC when it is nearer than dis or less than angle degrees off the facing.
+    AIController* GetTmpSelectedNPC(float dis, float angle) const;
+    void AdjustForward(const engine::Vector3& forward);
+    void BeginSmoothAim(AIController* aiControl);
+    void EndSmoothAim();
+    void ResetAttackTarget();
+    // Leaves the running aim routines running: each ends by itself with the lock or the target.
+    void StopAutoAimAtCoutine() {}
+    // Toggles melee and ranged when a ranged weapon is equipped: 0.5, else 0.
+    float ShiftWeapon();
+    bool IsCanShiftWeapon() const;
+    int GetRemainBulletCount() const;
+    // The own stock's remaining count to the store; nothing for a picked-up gun's or the bow's.
+    void SaveBullet();
+    void SaveData() { SaveBullet(); }
 
-    // ---- sneak kills and throws; each returns how long it lasts ----
+    // ---- sneak kills; the preparations return how long the kill lasts, 0 when it does not start ----
+    void AutoCheckSneak();
+    void SneakBareHand();
+    void SneakByKnife();
+    void SneakByBaton();
     float BareHandSneak();
     float KnifeSneak();
     float BatonSneak();
-    void ActiveGrenade(bool /*bActive*/) {}
-    void ActiveMolotovCocktail(bool /*bActive*/) {}
-    float UseGrenade() { return 0; }
-    float UseMolotovCocktail() { return 0; }
+    bool IsInSneaking() const;
+    // Whether the sneak kill is offered on the action button now.
+    bool IsSneakOffered() const { return m_bActSneakAction; }
+    bool m_bActSneakAction = false;
+
+    // ---- props and throws; UseProp returns the slot's cool-down, 0 when nothing was used ----
+    float UseProp(int toolSlotIndex);
+    float ThrowGrenade();
+    float MolotovCocktail();
+    float UseGrenade();
+    float UseMolotovCocktail();
+    void ActiveGrenade(bool bActive);
+    void ActiveMolotovCocktail(bool bActive);
+    // Heals by the run's heal amount; 0 without healing when less than 0.1 is missing.
+    float HealthPack();
+    void AddHealth(float buff);
+    // Where the last throw was aimed: its velocity and flight time.
+    engine::Vector3 m_vtLastThrowVelocity;
+    float m_fLastThrowTime = 0;
 
     // ---- damage, death and revive ----
     void GetHit(EuHitWay hithway, float injureValue) override;
@@ -115,9 +150,15 @@ class PlayerMgr : public BaseEntity {
     bool IsFoundByDog() const { return m_bFoundByDog; }
     void IsFoundByDog(bool value) { m_bFoundByDog = value; }
 
-    // Set while a sneak kill runs; the kill's end clears it and gives the ready pose back.
+    // Set while a sneak kill runs; the kill's end clears it and returns to the state before it.
     bool m_bSneakKilling = false;
     void BackToMeleeStateAfterSneak();
+
+    // ---- kill rewards ----
+    void AddExpAndDollar(int exp, int dollarCount);
+    // After a level-up: the record for the new level, and its full health; health itself stays.
+    void RefreshUpgradeLevelData();
+    void PickUpTmpTool(int toolId);
 
     // Pick-ups: the gain goes to the progress store, the story level or the player at once.
     void PickUpDollar(int count);
@@ -137,6 +178,7 @@ class PlayerMgr : public BaseEntity {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     static void Register();
@@ -147,9 +189,21 @@ class PlayerMgr : public BaseEntity {
     void ResetData();
     // HP at 0: input held, the front death clip, the revive screen.
     void Die();
+    // The weapon-kill kind offered next, rolled anew each frame the offer holds.
+    EuAttackInterface RollSneakKind() const;
+    // What the three kinds share before the kill plays.
+    void PrepareSneak(AIController* npc, EuWeaponType weapon);
+    bool SneakConditionsHold(AIController* npc) const;
+    engine::Routine RangedAimRoutine();
+    engine::Routine AimAtTargetRoutine();
+    engine::Routine ThrowRoutine(bool grenade);
+    float MeleeDamage(BaseEntity* target) const;
+    float RangedDamage(BaseEntity* target) const;
+    void OfferBuyDialog(int equipId, std::function<void()> onClose);
     ThirdPersonControl* Motor() const;
     AnimControl* Anim() const;
 
     static inline engine::Handle<PlayerMgr> m_oInstance;
     bool _bSuspend = false;
+    bool m_bAimPending = false;
 };

@@ -4,8 +4,10 @@
 #include "characters/animation/AnimControl.h"
 #include "characters/player/PlayerMgr.h"
 #include "characters/states/PlayerAttackState.h"
+#include "characters/weapons/BaseConsumption.h"
 #include "foundation/stats/PlayerData.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "foundation/tables/EquipInfoTable.h"
 #include "levels/NormalModeLevel.h"
 
 namespace {
@@ -34,8 +36,7 @@ void PlayerMgr::PickUpHonor(int count) {
 }
 
 void PlayerMgr::PickUpHealPack(int healCapacity) {
-    m_fHp += healCapacity;
-    if (m_fFullHP > 0) m_fHp = std::min(m_fHp, m_fFullHP);
+    AddHealth(static_cast<float>(healCapacity));
 }
 
 void PlayerMgr::PickUpMedkit(int medkitId, int medkitCount) {
@@ -43,9 +44,22 @@ void PlayerMgr::PickUpMedkit(int medkitId, int medkitCount) {
 }
 
 void PlayerMgr::PickUpBulletBox(int bulletId, int bulletCount) {
-    bool ownKind = m_oPlayerData && static_cast<int>(m_oPlayerData->GetBulletType()) == bulletId;
-    if (ownKind && GameDataMgr::m_euLevelMode == EuLevelMode::eu_survive_level) return;
-    GameDataMgr::GetInstance()->AddPickEquipCount(bulletId, bulletCount);
+    GameDataMgr* store = GameDataMgr::GetInstance();
+    const bool ownKind = m_oPlayerData && static_cast<int>(m_oPlayerData->GetBulletType()) == bulletId;
+    NormalModeLevel* story = StoryLevel();
+    // Own-kind boxes refill the magazine, in a survival run as in a story level, unless a picked-up
+    // gun is in hand.
+    const bool refill = ownKind && m_oRangedConsumption &&
+                        (GameDataMgr::m_euLevelMode == EuLevelMode::eu_survive_level ||
+                         (story && !story->m_bPickedUpRangedWeapon));
+    if (!refill) {
+        store->AddPickEquipCount(bulletId, bulletCount);
+        return;
+    }
+    const QDX_DATA_TABLE::EquipInfo* row = store->m_oEquipInfoDataTable->FindEquipInfo(bulletId);
+    const int bullets = bulletCount * (row ? row->m_iCountPerBuy : 0);
+    m_oPlayerData->SetBulletCount(bullets + m_oRangedConsumption->GetRemainBulletCount());
+    m_oRangedConsumption->UpdateNewBullet(m_oPlayerData->GetBulletCount(), false);
 }
 
 void PlayerMgr::PickProp(int propId, int propCount) {
@@ -54,6 +68,16 @@ void PlayerMgr::PickProp(int propId, int propCount) {
         return;
     }
     GameDataMgr::GetInstance()->AddPickEquipCount(propId, propCount);
+}
+
+void PlayerMgr::PickUpTmpTool(int toolId) {
+    if (toolId == 1) {
+        PickUpKey();
+    } else if (toolId == 2) {
+        PickUpAccessCard();
+    } else if (toolId == 3) {
+        PickMapPaper();
+    }
 }
 
 void PlayerMgr::PickUpKey() {
@@ -86,20 +110,26 @@ void PlayerMgr::ShiftMeleeWeapon(int weaponId, int weaponLevel) {
 }
 
 void PlayerMgr::ShiftRangedWeapon(int weaponId, int weaponLevel, int bulletId, int bulletCount) {
-    m_euWeaponType = static_cast<EuWeaponType>(weaponId);
+    // The own stock goes to the store before the picked gun's temporary magazine takes its place.
+    SaveBullet();
+    const QDX_DATA_TABLE::EquipInfo* row =
+        GameDataMgr::GetInstance()->m_oEquipInfoDataTable->FindEquipInfo(bulletId);
+    const int bullets = bulletCount * (row ? row->m_iCountPerBuy : 0);
     if (NormalModeLevel* level = StoryLevel()) {
         level->m_bPickedUpRangedWeapon = true;
         level->m_iRangedWeaponId = weaponId;
         level->m_iRangedWeaponLevel = weaponLevel;
         level->m_iBulletId = bulletId;
-        level->m_iBulletCount = bulletCount;
+        level->m_iBulletCount = bullets;
     }
     const auto type = static_cast<EuWeaponType>(weaponId);
+    m_euWeaponType = type;
     AddWeaponAnim(type);
     if (m_oAttackState) {
         m_oAttackState->ChangeRangedWeapon(type);
         m_euAttackType = EuAttackType::eu_ranged_attack;
         m_oAttackState->ShiftState(EuAttackInterface::eu_ranged_attack);
     }
-    if (m_oPlayerData) m_oPlayerData->ChangeRangedWeapon(weaponId, weaponLevel, bulletId, bulletCount);
+    if (m_oPlayerData) m_oPlayerData->ChangeRangedWeapon(weaponId, weaponLevel, bulletId, bullets);
+    if (m_oRangedConsumption) m_oRangedConsumption->UpdateNewBullet(bullets, true);
 }

@@ -49,6 +49,8 @@ class ThirdPersonControl : public engine::Component {
     // Faces the battle direction and moves once along it.
     void SetMoveDirection(const engine::Vector3& forward);
     void SetShootMoveDirection(const engine::Vector3& forward);
+    // Only ever clears the battle flags, which nothing reads.
+    void EndShootMoveDirection() {}
     void AccRun() { m_bQuickRunFlag = true; }
     void EndAccRun();
     // A roll of ROLL_TIME at rollSpeed; its end gives the state before the roll back.

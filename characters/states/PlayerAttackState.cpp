@@ -1,8 +1,10 @@
 #include "characters/states/PlayerAttackState.h"
 
 #include "characters/entity/BaseEntity.h"
+#include "characters/player/PlayerMgr.h"
 #include "characters/states/PlayerStates.h"
 #include "characters/weapons/BareHandWeapon.h"
+#include "characters/weapons/BaseConsumption.h"
 #include "characters/weapons/BatonWeapon.h"
 #include "characters/weapons/BowWeapon.h"
 #include "characters/weapons/KnifeWeapon.h"
@@ -14,35 +16,48 @@
 
 namespace INTERACTIONSTATE {
 
-PlayerAttackState::PlayerAttackState(EuWeaponType meleeWeapon, EuWeaponType rangedWeapon,
-                                     GetRemainBulletCountDelegate remainBulletCount)
-    : RemainBulletCount(std::move(remainBulletCount)),
-      m_euMeleeWeapon(meleeWeapon),
-      m_euRangedWeapon(rangedWeapon) {
-    InitDict();
+PlayerAttackState::PlayerAttackState(BaseEntity* entity, EuWeaponType meleeWeapon, EuWeaponType rangedWeapon,
+                                     std::shared_ptr<BaseConsumption> consumption)
+    : m_euMeleeWeapon(meleeWeapon), m_euRangedWeapon(rangedWeapon) {
+    InitDict(entity, std::move(consumption));
     _oCurState = _oLastState = GetState(EuAttackInterface::eu_no_input);
     m_euCurAttackInterface = EuAttackInterface::eu_no_input;
 }
 
 PlayerAttackState::~PlayerAttackState() = default;
 
-void PlayerAttackState::InitDict() {
+std::shared_ptr<BaseWeapon> PlayerAttackState::CreateMeleeWeapon(BaseEntity* entity, EuWeaponType type) {
+    std::shared_ptr<BaseWeapon> weapon = CreateWeapon(entity, type);
+    if (!weapon) weapon = CreateWeapon(entity, EuWeaponType::eu_bare_handed);
+    return weapon;
+}
+
+void PlayerAttackState::InitDict(BaseEntity* entity, std::shared_ptr<BaseConsumption> consumption) {
+    m_oMeleeWeapon = CreateMeleeWeapon(entity, m_euMeleeWeapon);
+    m_oRangedWeapon = CreateWeapon(entity, m_euRangedWeapon);
     auto add = [this](std::unique_ptr<BaseState> state) {
         const EuAttackInterface key = state->m_euAttackInterface;
         m_dictAttackState.emplace_back(key, std::move(state));
     };
     add(std::make_unique<NoInputState>());
     add(std::make_unique<TalkState>());
-    add(std::make_unique<MeleeAttackState>());
-    add(std::make_unique<RangedAttackState>());
+    add(std::make_unique<MeleeAttackState>(m_oMeleeWeapon));
+    add(std::make_unique<RangedAttackState>(m_oRangedWeapon));
     add(std::make_unique<ThrowingGrenadeState>());
     add(std::make_unique<ThrowingMolotovCocktailState>());
     add(std::make_unique<FrontRollState>());
-    add(std::make_unique<SneakBatonState>());
-    add(std::make_unique<SneakBarehandState>());
-    add(std::make_unique<SneakKnifeState>());
+    add(std::make_unique<SneakBatonState>(m_oMeleeWeapon));
+    add(std::make_unique<SneakBarehandState>(m_oMeleeWeapon));
+    add(std::make_unique<SneakKnifeState>(m_oMeleeWeapon));
     add(std::make_unique<RunQuicklyState>());
     add(std::make_unique<SquatState>());
+    if (consumption) {
+        std::weak_ptr<BaseConsumption> ammo = consumption;
+        RemainBulletCount = [ammo]() -> int {
+            std::shared_ptr<BaseConsumption> a = ammo.lock();
+            return a ? a->GetRemainBulletCount() : -1;
+        };
+    }
 }
 
 BaseState* PlayerAttackState::GetState(EuAttackInterface key) const {
@@ -117,13 +132,30 @@ EuWeaponType PlayerAttackState::IsNeedAnimMixing() const {
     return IsRangedAttackState() ? m_euRangedWeapon : EuWeaponType::eu_null;
 }
 
+void PlayerAttackState::HandMeleeWeapon() {
+    // The sneak states share the melee weapon, so none of them keeps a destroyed one.
+    for (EuAttackInterface key :
+         {EuAttackInterface::eu_melee_attack, EuAttackInterface::eu_sneak_barehand_attack,
+          EuAttackInterface::eu_sneak_knife_attack, EuAttackInterface::eu_sneak_baton_attack})
+        if (auto* state = dynamic_cast<WeaponState*>(GetState(key))) state->m_oWeapon = m_oMeleeWeapon;
+}
+
 void PlayerAttackState::ChangeMeleeWeapon(EuWeaponType weaponType) {
     m_euMeleeWeapon = weaponType;
+    std::shared_ptr<BaseWeapon> weapon = CreateMeleeWeapon(PlayerMgr::GetInstance(), weaponType);
+    if (m_oMeleeWeapon) m_oMeleeWeapon->DestroyWeapon();
+    m_oMeleeWeapon = std::move(weapon);
+    HandMeleeWeapon();
     GetState(EuAttackInterface::eu_melee_attack)->EnterState();
 }
 
 void PlayerAttackState::ChangeRangedWeapon(EuWeaponType weaponType) {
     m_euRangedWeapon = weaponType;
+    std::shared_ptr<BaseWeapon> weapon = CreateWeapon(PlayerMgr::GetInstance(), weaponType);
+    if (m_oRangedWeapon) m_oRangedWeapon->DestroyWeapon();
+    m_oRangedWeapon = std::move(weapon);
+    if (auto* state = dynamic_cast<WeaponState*>(GetState(EuAttackInterface::eu_ranged_attack)))
+        state->m_oWeapon = m_oRangedWeapon;
     GetState(EuAttackInterface::eu_ranged_attack)->EnterState();
 }
 

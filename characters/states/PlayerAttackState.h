@@ -10,6 +10,7 @@
 #include "characters/states/BaseState.h"
 #include "foundation/common/EuWeaponType.h"
 
+class BaseConsumption;
 class BaseWeapon;
 
 namespace INTERACTIONSTATE {
@@ -18,8 +19,10 @@ class PlayerAttackState {
   public:
     using GetRemainBulletCountDelegate = std::function<int()>;
 
-    PlayerAttackState(EuWeaponType meleeWeapon, EuWeaponType rangedWeapon,
-                      GetRemainBulletCountDelegate remainBulletCount);
+    // Makes the melee and the ranged weapon for the entity; the machine starts in eu_no_input, not
+    // yet entered.
+    PlayerAttackState(BaseEntity* entity, EuWeaponType meleeWeapon, EuWeaponType rangedWeapon,
+                      std::shared_ptr<BaseConsumption> consumption);
     ~PlayerAttackState();
 
     // False for a key that is not registered or while the current state may not be left.
@@ -40,8 +43,12 @@ class PlayerAttackState {
     EuWeaponType GetCurWeaponType() const;
     EuWeaponType IsNeedAnimMixing() const;
     int GetRemainRangeAttacCount() const { return RemainBulletCount ? RemainBulletCount() : -1; }
+    // The new weapon replaces the old one, whose model goes, in every state that holds it; the
+    // state's EnterState runs at once whether or not it is current.
     void ChangeMeleeWeapon(EuWeaponType weaponType);
     void ChangeRangedWeapon(EuWeaponType weaponType);
+    BaseWeapon* GetMeleeWeapon() const { return m_oMeleeWeapon.get(); }
+    BaseWeapon* GetRangedWeapon() const { return m_oRangedWeapon.get(); }
 
     EuAttackInterface GetCurAttackInterface() const { return m_euCurAttackInterface; }
     BaseState* GetCurState() const { return _oCurState; }
@@ -59,7 +66,10 @@ class PlayerAttackState {
     GetRemainBulletCountDelegate RemainBulletCount;
 
   private:
-    void InitDict();
+    void InitDict(BaseEntity* entity, std::shared_ptr<BaseConsumption> consumption);
+    // A melee kind without a weapon class fights bare-handed.
+    static std::shared_ptr<BaseWeapon> CreateMeleeWeapon(BaseEntity* entity, EuWeaponType type);
+    void HandMeleeWeapon();
 
     std::vector<std::pair<EuAttackInterface, std::unique_ptr<BaseState>>> m_dictAttackState;
     BaseState* _oCurState = nullptr;
@@ -68,6 +78,8 @@ class PlayerAttackState {
     EuWeaponType m_euMeleeWeapon;
     EuWeaponType m_euRangedWeapon;
     bool m_bFirstEnterState = false;
+    std::shared_ptr<BaseWeapon> m_oMeleeWeapon;
+    std::shared_ptr<BaseWeapon> m_oRangedWeapon;
 };
 
 }  // namespace INTERACTIONSTATE

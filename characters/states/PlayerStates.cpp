@@ -1,35 +1,50 @@
 #include "characters/states/PlayerStates.h"
 
 #include "characters/player/PlayerMgr.h"
+#include "characters/weapons/BaseWeapon.h"
+#include "engine/core/Log.h"
 
 namespace INTERACTIONSTATE {
+
+MeleeAttackState::MeleeAttackState(std::shared_ptr<BaseWeapon> meleeWeapon)
+    : WeaponState(EuAttackInterface::eu_melee_attack, std::move(meleeWeapon)) {
+    if (!m_oWeapon) engine::Log::Error("melee weapon is null");
+}
 
 void MeleeAttackState::EnterState() {
     BaseState::EnterState();
     PlayerMgr::m_bIsMeleeAttack = true;
+    if (m_oWeapon) m_oWeapon->EnterAttack();
     _fLastAttackEndTime = 0;
 }
 
 void MeleeAttackState::ExexuteState(BaseEntity* oAttackEntity, float damage) {
     PlayerMgr* player = Player();
-    if (!player) return;
-    _fLastAttackEndTime = Now() + player->MeleeWeaponAttack(oAttackEntity, damage);
+    if (!player || !m_oWeapon) return;
+    player->BeginAttackAnimMixing(m_oWeapon->GetAttackAnim());
+    _fLastAttackEndTime = Now() + m_oWeapon->Attack(oAttackEntity, damage);
 }
 
 void MeleeAttackState::QuitState() {
+    if (m_oWeapon) m_oWeapon->QuitAttack();
     if (PlayerMgr* player = Player()) player->EndAttackAnimMixing();
 }
 
 void RangedAttackState::EnterState() {
     BaseState::EnterState();
     PlayerMgr::m_bIsMeleeAttack = false;
+    if (m_oWeapon) m_oWeapon->EnterAttack();
 }
 
 void RangedAttackState::ExexuteState(BaseEntity* oAttackEntity, float damage) {
-    if (PlayerMgr* player = Player()) player->RangedWeaponAttack(oAttackEntity, damage);
+    PlayerMgr* player = Player();
+    if (!player || !m_oWeapon) return;
+    player->BeginAttackAnimMixing(m_oWeapon->GetAttackAnim());
+    m_oWeapon->Attack(oAttackEntity, damage);
 }
 
 void RangedAttackState::QuitState() {
+    if (m_oWeapon) m_oWeapon->QuitAttack();
     PlayerMgr* player = Player();
     if (!player) return;
     player->EndAttackAnimMixing();
@@ -49,6 +64,21 @@ float SneakKnifeState::Sneak(PlayerMgr& player) {
 }
 float SneakBatonState::Sneak(PlayerMgr& player) {
     return player.BatonSneak();
+}
+
+void SneakKnifeState::EnterState() {
+    BaseState::EnterState();
+    if (m_oWeapon) m_oWeapon->EnterAttack();
+}
+void SneakKnifeState::QuitState() {
+    if (m_oWeapon) m_oWeapon->QuitAttack();
+}
+void SneakBatonState::EnterState() {
+    BaseState::EnterState();
+    if (m_oWeapon) m_oWeapon->EnterAttack();
+}
+void SneakBatonState::QuitState() {
+    if (m_oWeapon) m_oWeapon->QuitAttack();
 }
 
 void FrontRollState::EnterState() {

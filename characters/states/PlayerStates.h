@@ -1,31 +1,44 @@
 #pragma once
 // The player's interaction states. The timed ones (sneak kills, roll, throws) refuse to be left until
 // their end time has passed; the others may always be left.
+#include <memory>
+
 #include "characters/states/BaseState.h"
+
+class BaseWeapon;
 
 namespace INTERACTIONSTATE {
 
-class MeleeAttackState : public BaseState {
+// A state that attacks with a weapon; the melee weapon is shared with the sneak states.
+class WeaponState : public BaseState {
   public:
-    MeleeAttackState() : BaseState(EuAttackInterface::eu_melee_attack) {}
+    WeaponState(EuAttackInterface key, std::shared_ptr<BaseWeapon> weapon)
+        : BaseState(key), m_oWeapon(std::move(weapon)) {}
+    std::shared_ptr<BaseWeapon> m_oWeapon;
+};
+
+class MeleeAttackState : public WeaponState {
+  public:
+    explicit MeleeAttackState(std::shared_ptr<BaseWeapon> meleeWeapon);
     void EnterState() override;
     void ExexuteState(BaseEntity* oAttackEntity, float damage) override;
     void QuitState() override;
     float _fLastAttackEndTime = 0;
 };
 
-class RangedAttackState : public BaseState {
+class RangedAttackState : public WeaponState {
   public:
-    RangedAttackState() : BaseState(EuAttackInterface::eu_ranged_attack) {}
+    explicit RangedAttackState(std::shared_ptr<BaseWeapon> rangedWeapon)
+        : WeaponState(EuAttackInterface::eu_ranged_attack, std::move(rangedWeapon)) {}
     void EnterState() override;
     void ExexuteState(BaseEntity* oAttackEntity, float damage) override;
     void QuitState() override;
 };
 
 // The three sneak kills: pressing starts the kill once its last one is over.
-class SneakState : public BaseState {
+class SneakState : public WeaponState {
   public:
-    using BaseState::BaseState;
+    using WeaponState::WeaponState;
     void ExexuteState() override;
     bool IsPermitQuit() const override { return Now() > _fSneakEndTime; }
     bool IsPermitMove() const override { return Now() > _fSneakEndTime; }
@@ -39,7 +52,8 @@ class SneakState : public BaseState {
 
 class SneakBarehandState : public SneakState {
   public:
-    SneakBarehandState() : SneakState(EuAttackInterface::eu_sneak_barehand_attack) {}
+    explicit SneakBarehandState(std::shared_ptr<BaseWeapon> weapon)
+        : SneakState(EuAttackInterface::eu_sneak_barehand_attack, std::move(weapon)) {}
 
   protected:
     float Sneak(PlayerMgr& player) override;
@@ -47,7 +61,10 @@ class SneakBarehandState : public SneakState {
 
 class SneakKnifeState : public SneakState {
   public:
-    SneakKnifeState() : SneakState(EuAttackInterface::eu_sneak_knife_attack) {}
+    void EnterState() override;
+    void QuitState() override;
+    explicit SneakKnifeState(std::shared_ptr<BaseWeapon> weapon)
+        : SneakState(EuAttackInterface::eu_sneak_knife_attack, std::move(weapon)) {}
 
   protected:
     float Sneak(PlayerMgr& player) override;
@@ -55,7 +72,10 @@ class SneakKnifeState : public SneakState {
 
 class SneakBatonState : public SneakState {
   public:
-    SneakBatonState() : SneakState(EuAttackInterface::eu_sneak_baton_attack) {}
+    void EnterState() override;
+    void QuitState() override;
+    explicit SneakBatonState(std::shared_ptr<BaseWeapon> weapon)
+        : SneakState(EuAttackInterface::eu_sneak_baton_attack, std::move(weapon)) {}
 
   protected:
     float Sneak(PlayerMgr& player) override;

@@ -1,5 +1,6 @@
 #include "foundation/stats/PlayerData.h"
 
+#include "characters/player/PlayerMgr.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/SkillDataTable.h"
 #include "levels/NormalModeLevel.h"
@@ -117,7 +118,10 @@ float PlayerData::RangedArmorFreeRate(int attackerLevelId, float attackerSunder)
 void PlayerData::AddExpAndDollar(int exp, int dollarCount) {
     const int levelBefore = m_oGameData->GetPlayerLevel();
     m_oData_QDX->AddExpAndDollar(exp, dollarCount);
-    // A level-up rebuilds the record for the new level. The player character's own refresh (full
-    // health) and the heads-up display's level-up effect and experience bar join here once they exist.
-    if (m_oGameData->GetPlayerLevel() != levelBefore) RefreshUpgradeLevelData();
+    // A level-up rebuilds the record once: through the player, who takes the new full health.
+    if (m_oGameData->GetPlayerLevel() == levelBefore) return;
+    if (m_oPlayer)
+        m_oPlayer->RefreshUpgradeLevelData();
+    else
+        RefreshUpgradeLevelData();
 }

@@ -1,0 +1,142 @@
+// The sneak kills: the check each frame, which also keeps the nearest attackable NPC, the offer on
+// the action button, the kind of kill and what happens before the combat base plays it.
+#include <cmath>
+
+#include "characters/camera/CameraFollow.h"
+#include "characters/player/PlayerMgr.h"
+#include "characters/states/PlayerAttackState.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
+#include "foundation/common/CommonData.h"
+#include "foundation/stats/PlayerData.h"
+#include "hud/ControlUI.h"
+#include "levels/GameMgr.h"
+#include "npc/ai/AIController.h"
+
+namespace {
+
+constexpr float kBehindAngle = 85;
+constexpr float kRoomBehind = 0.8f;
+constexpr float kNearestReach = 10;
+
+}  // namespace
+
+bool PlayerMgr::IsInSneaking() const {
+    return m_oAttackState && m_oAttackState->IsSneaking();
+}
+
+bool PlayerMgr::SneakConditionsHold(AIController* npc) const {
+    if (!npc || !npc->IsAlive() || !npc->IsInNoAttackState()) return false;
+    if (npc->GetDistanceToPlayer() >= CommonData::BACK_SNEAK_DISTANCE) return false;
+    engine::Vector3 toPlayer = transform()->position() - npc->transform()->position();
+    toPlayer.y = 0;
+    return engine::Vector3::Angle(-npc->transform()->forward(), toPlayer) < kBehindAngle;
+}
+
+EuAttackInterface PlayerMgr::RollSneakKind() const {
+    const int r = engine::Random::Range(0, 101);
+    const EuWeaponType melee =
+        m_oPlayerData ? m_oPlayerData->GetMeleeWeaponType() : EuWeaponType::eu_bare_handed;
+    if (r % 2 == 1 && melee != EuWeaponType::eu_bare_handed)
+        return melee == EuWeaponType::eu_knife ? EuAttackInterface::eu_sneak_knife_attack
+                                               : EuAttackInterface::eu_sneak_baton_attack;
+    return EuAttackInterface::eu_sneak_barehand_attack;
+}
+
+void PlayerMgr::AutoCheckSneak() {
+    ControlUI* hud = ControlUI::GetInstance();
+    if (IsInSneaking()) return;
+    GameMgr* mgr = GameMgr::GetInstance();
+    if (!mgr) return;
+    m_oTmpSelectedNPC = mgr->FindAttackNPC(transform(), kNearestReach);
+    bool offer = false;
+    if (IsSquatMove()) {
+        AIController* npc = mgr->FindAttackNPC(transform(), CommonData::BACK_SNEAK_DISTANCE);
+        if (npc) {
+            const engine::Vector3 head = npc->transform()->position() + engine::Vector3(0, 1, 0);
+            const engine::Vector3 toPlayer = transform()->position() - npc->transform()->position();
+            const bool clear =
+                !engine::Physics::Raycast(head, toPlayer.normalized(), npc->GetDistanceToPlayer(),
+                                          CommonData::g_layerNoNpcAndCharacter);
+            offer = clear && SneakConditionsHold(npc);
+            // No room behind the NPC for the kill: the offer goes too.
+            if (offer && engine::Physics::Raycast(head, -npc->transform()->forward(), kRoomBehind,
+                                                  CommonData::g_layerNoNpcAndCharacter))
+                offer = false;
+            if (offer) {
+                m_oSneakNPC = npc;
+                const EuAttackInterface kind = RollSneakKind();
+                if (hud) {
+                    engine::Handle<PlayerMgr> self(this);
+                    hud->ActiveActionBtn(EuActionType::eu_act_sneak, [self, kind] {
+                        PlayerMgr* player = self.Get();
+                        if (!player) return;
+                        if (kind == EuAttackInterface::eu_sneak_knife_attack)
+                            player->SneakByKnife();
+                        else if (kind == EuAttackInterface::eu_sneak_baton_attack)
+                            player->SneakByBaton();
+                        else
+                            player->SneakBareHand();
+                    });
+                    hud->ActiveSneakKillGuide();
+                }
+                m_bActSneakAction = true;
+                return;
+            }
+        }
+    }
+    if (m_bActSneakAction) {
+        if (hud) hud->InactiveActionBtn();
+        m_bActSneakAction = false;
+    }
+}
+
+void PlayerMgr::SneakBareHand() {
+    if (!m_oAttackState) return;
+    m_oAttackState->ShiftState(EuAttackInterface::eu_sneak_barehand_attack);
+    m_oAttackState->ExecuteCurState();
+}
+
+void PlayerMgr::SneakByKnife() {
+    if (m_oAttackState && m_oAttackState->ShiftState(EuAttackInterface::eu_sneak_knife_attack))
+        m_oAttackState->ExecuteCurState();
+}
+
+void PlayerMgr::SneakByBaton() {
+    if (m_oAttackState && m_oAttackState->ShiftState(EuAttackInterface::eu_sneak_baton_attack))
+        m_oAttackState->ExecuteCurState();
+}
+
+void PlayerMgr::PrepareSneak(AIController* npc, EuWeaponType weapon) {
+    SuspendMoveOperate();
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->InactiveActionBtn();
+    m_bActSneakAction = false;
+    EndSmoothAim();
+    if (CameraFollow* camera = CameraFollow::GetInstance())
+        camera->ShiftToSneakView(npc->transform(), weapon);
+    npc->LeaveGroup();
+    m_bSneakKilling = true;
+}
+
+float PlayerMgr::BareHandSneak() {
+    AIController* npc = m_oSneakNPC.Get();
+    if (!SneakConditionsHold(npc)) return 0;
+    PrepareSneak(npc, EuWeaponType::eu_bare_handed);
+    return SneakEntity(npc);
+}
+
+float PlayerMgr::KnifeSneak() {
+    AIController* npc = m_oSneakNPC.Get();
+    // Every kind checks again on the press: the NPC may have turned, walked off or been alarmed.
+    if (!SneakConditionsHold(npc)) return 0;
+    PrepareSneak(npc, EuWeaponType::eu_knife);
+    return KnifeSpecialAttack(npc);
+}
+
+float PlayerMgr::BatonSneak() {
+    AIController* npc = m_oSneakNPC.Get();
+    if (!SneakConditionsHold(npc) || !m_oPlayerData) return 0;
+    PrepareSneak(npc, EuWeaponType::eu_baton);
+    return BatonSpecialAttack(m_oPlayerData->GetMeleeWeaponType(), npc);
+}

@@ -1,0 +1,103 @@
+// The sneak-kill offer on the action button: squatting close behind an unalarmed NPC with room behind
+// it, withdrawn as soon as one condition fails; each press checks again.
+#include "PlayerFightFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "foundation/common/Layer.h"
+#include "foundation/screens/UIMgr.h"
+#include "hud/ControlUI.h"
+
+namespace {
+
+class PlayerSneakTest : public PlayerFightTest {
+  protected:
+    void SetUp() override {
+        PlayerFightTest::SetUp();
+        Store()->m_iTutorialCompleteFlag = 1;
+        MakeUIRoot();
+        engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>()->ActiveControlUI();
+        Frame();
+        hud = ControlUI::GetInstance();
+        ASSERT_NE(hud, nullptr);
+    }
+    // The NPC at the origin facing +z; the player at distance d behind it, angle degrees off its back.
+    TargetDummy* Behind(float d, float angle) {
+        TargetDummy* npc = Npc({0, 0, 0});
+        const float r = angle * 3.14159265f / 180;
+        player->transform()->SetPosition({d * std::sin(r), 0.05f, -d * std::cos(r)});
+        return npc;
+    }
+    bool Offered() const {
+        return hud->IsActionOffered() && hud->GetOfferedAction() == EuActionType::eu_act_sneak;
+    }
+    ControlUI* hud = nullptr;
+};
+
+TEST_F(PlayerSneakTest, ASquattingPlayerCloseBehindAnUnalarmedNpcIsOffered) {
+    struct Case {
+        float d, angle;
+        bool squat, offered;
+    } cases[] = {
+        {3.9f, 84, true, true}, {3.9f, 0, false, false},  // standing
+        {4.0f, 0, true, false}, {2, 85.5f, true, false}, {2, 120, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.d << " " << c.angle);
+        TargetDummy* npc = Behind(c.d, c.angle);
+        if (c.squat) player->ChangeMoveType();
+        Frames(3);
+        EXPECT_EQ(Offered(), c.offered);
+        EXPECT_EQ(player->IsSneakOffered(), c.offered);
+        if (c.squat) {
+            player->ChangeMoveType();  // standing up withdraws the offer
+            Frames(2);
+            EXPECT_FALSE(Offered());
+        }
+        engine::World::Get().DestroyImmediate(npc->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(PlayerSneakTest, AWallBehindTheNpcWithdrawsTheOffer) {
+    TargetDummy* npc = Behind(2, 0);
+    player->ChangeMoveType();
+    Frames(3);
+    ASSERT_TRUE(Offered());
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    wall->SetLayer(Layer::NO_TRANSPARENT_COLLIDER);
+    wall->transform()->SetPosition({0, 1, -0.6f});
+    wall->AddComponent<engine::BoxCollider>()->SetSize({3, 2, 0.2f});
+    Frames(3);
+    EXPECT_FALSE(Offered()) << "no room for the kill behind the NPC";
+    (void)npc;
+}
+
+TEST_F(PlayerSneakTest, APressChecksAgainAndAKillRunsUntilItsEnd) {
+    TargetDummy* npc = Behind(2, 0);
+    player->ChangeMoveType();
+    Frames(3);
+    ASSERT_TRUE(Offered());
+    // The NPC turns round before the press: the kill does not start and the state is free again.
+    npc->transform()->SetEulerAngles({0, 180, 0});
+    player->SneakBareHand();
+    Frame();
+    EXPECT_FALSE(player->IsInSneaking());
+    EXPECT_TRUE(player->m_oAttackState->IsPermitQuitCurState());
+    EXPECT_FALSE(player->IsSuspendMove());
+    npc->transform()->SetEulerAngles({0, 0, 0});
+    player->ChangeMoveType();
+    Frames(3);
+    ASSERT_TRUE(Offered());
+    hud->ClickActionBtn();
+    Frame();
+    EXPECT_TRUE(player->IsInSneaking());
+    EXPECT_TRUE(player->IsSuspendMove());
+    const float hp = player->GetHP();
+    player->GetHit(EuHitWay::eu_barehand, 10);
+    EXPECT_FLOAT_EQ(player->GetHP(), hp) << "no hits during a kill";
+    Seconds(3.2f);
+    EXPECT_FALSE(player->IsInSneaking());
+    EXPECT_FALSE(npc->IsAlive());
+    EXPECT_FALSE(player->IsSuspendMove());
+}
+
+}  // namespace
