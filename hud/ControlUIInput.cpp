@@ -153,6 +153,10 @@ void ControlUI::ClickSign(int sign) {
             if (IsGuide14Blocking() || engine::Time::time() <= m_fShiftAttackEndTime) break;
             PlayAudio(EuAudioType::eu_click_btn);
             m_bShowShiftAttackTypeGuide = false;
+            if (PlayerMgr* player = Player()) {
+                m_fShiftAttackEndTime = engine::Time::time() + player->ShiftWeapon();
+                UpdateAttackType();
+            }
             break;
         case UISign::CONTROL_UI_ACTION:
             ClickActionBtn();
@@ -185,8 +189,9 @@ void ControlUI::ClickSign(int sign) {
 void ControlUI::OnAttackBtn() {
     const float now = engine::Time::realtimeSinceStartup();
     if (now > m_fAttackEndTime) {
-        // The player's attack gives the cool-down; until it does, the button opens again at once.
-        float d = 0;
+        // The player's attack gives the cool-down, 0 when it was refused.
+        PlayerMgr* player = Player();
+        const float d = player ? player->Attack() : 0;
         m_fAttackEndTime = now + d;
         m_fAttackBtnCDTime = d;
         if (d > 0) {

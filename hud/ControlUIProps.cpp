@@ -144,9 +144,8 @@ void ControlUI::UseProp(int slotIndex) {
     PlayAudio(EuAudioType::eu_click_btn);
     if (_arrPropCDRemainTime[slotIndex] > 0) return;
     PlayerMgr* player = Player();
-    // The throw or heal itself is the player's; it gives the cool-down.
-    const float d = 0;
-    (void)player;
+    // The throw or heal itself is the player's; it gives the cool-down, 0 when nothing was used.
+    const float d = player ? player->UseProp(slotIndex) : 0;
     UpdatePropSlotData(slotIndex);
     _arrPropCDRemainTime[slotIndex] = _arrPropCDTime[slotIndex] = d;
     if (engine::UISprite* shell = _arrPropCDShell[slotIndex].Get()) {

@@ -82,6 +82,10 @@ void PlayerMgr::Start() {
     m_euAttackType = ranged ? EuAttackType::eu_ranged_attack : EuAttackType::eu_melee_attack;
     m_oAttackState->ShiftState(ranged ? EuAttackInterface::eu_ranged_attack
                                       : EuAttackInterface::eu_melee_attack);
+    if (ControlUI* hud = ControlUI::GetInstance()) {
+        hud->SetQuickCDTime(m_oPlayerData->QuickRunCDTime());
+        hud->UpdateAttackType();
+    }
 }
 
 void PlayerMgr::CreateWeapon() {
@@ -174,6 +178,10 @@ void PlayerMgr::GetHit(EuHitWay /*hithway*/, float injureValue) {
     m_fHp -= injureValue;
     if (m_fHp > 0) {
         DecreaseHP(injureValue, false);
+        GameDataMgr* store = GameDataMgr::GetInstance();
+        if (store->IsFirstUseHealPackage() && store->GetUnlockLevelId() >= 5 && m_fFullHP > 0 &&
+            m_fHp / m_fFullHP < 0.5f)
+            if (ControlUI* hud = ControlUI::GetInstance()) hud->ActiveUseHealPackage();
         return;
     }
     Die();
@@ -302,6 +310,7 @@ void PlayerMgr::ChangeMoveType() {
 
 void PlayerMgr::UpdateMoveType(bool bMoveType) {
     m_bNormalMove = bMoveType;
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdateMoveType();
 }
 
 bool PlayerMgr::IsSquatMove() const {

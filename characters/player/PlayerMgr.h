@@ -199,6 +199,7 @@ class PlayerMgr : public BaseEntity {
     engine::Routine ThrowRoutine(bool grenade);
     float MeleeDamage(BaseEntity* target) const;
     float RangedDamage(BaseEntity* target) const;
+    void LockOn(AIController* npc);
     void OfferBuyDialog(int equipId, std::function<void()> onClose);
     ThirdPersonControl* Motor() const;
     AnimControl* Anim() const;

@@ -12,6 +12,7 @@
 #include "foundation/stats/PlayerData.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
+#include "hud/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "menus/BuyUpgradeUI.h"
@@ -72,13 +73,14 @@ float PlayerMgr::MeleeAttack() {
     if (!m_oAttackState->ShiftState(EuAttackInterface::eu_melee_attack)) return 0;
     AIController* target = m_oLastAttackControl.Get();
     if (target && (IsDeadNpc(target) || target->GetDistanceToPlayer() > kMeleeLockReach)) {
-        EndSmoothAim();
+        m_oLastAttackControl.Reset();
+        if (ControlUI* hud = ControlUI::GetInstance()) hud->StopStareTarget();
         target = nullptr;
     }
     if (!target) {
         target = GetTmpSelectedNPC(kFallbackDistance, kFallbackAngle);
         m_oLastAttackControl = target;
-        if (target && ModelVisible(target)) BeginSmoothAim(target);
+        if (target && ModelVisible(target)) LockOn(target);
     }
     m_euWeaponType = m_oAttackState->GetMeleeAttackWeaponType();
     const float damage = target && target->Camp() != EuCamp::eu_no_hitted ? MeleeDamage(target) : 0;
@@ -114,6 +116,7 @@ float PlayerMgr::RangedAttack() {
             if (!player || !player->m_oRangedConsumption) return;
             player->m_oRangedConsumption->UpdateNewBullet(GameDataMgr::GetInstance()->GetBulletsCount(bullet),
                                                           false);
+            if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdateBulletCount();
         });
         return 0;
     }
@@ -126,7 +129,7 @@ float PlayerMgr::RangedAttack() {
     if (!target) {
         target = GetTmpSelectedNPC(kFallbackDistance, kFallbackAngle);
         m_oLastAttackControl = target;
-        if (target && ModelVisible(target)) BeginSmoothAim(target);
+        if (target && ModelVisible(target)) LockOn(target);
     }
     m_euWeaponType = m_oAttackState->GetRangedAttackWeaponType();
     float damage = 0;
@@ -142,6 +145,7 @@ float PlayerMgr::RangedAttack() {
         }
     }
     m_oAttackState->ExecuteCurState(target, damage);
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdateBulletCount();
     return m_oPlayerData->RangedAttackInterval();
 }
 
@@ -159,6 +163,13 @@ engine::Routine PlayerMgr::RangedAimRoutine() {
     // The delayed shot belongs to the ranged state: a roll or a switch meanwhile cancels it.
     if (!target || !IsMoving() || !m_oAttackState || !m_oAttackState->IsRangedAttackState()) co_return;
     m_oAttackState->ExecuteCurState(target, RangedDamage(target));
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdateBulletCount();
+}
+
+void PlayerMgr::LockOn(AIController* npc) {
+    // The display marks the lock; the aim keeps the player turned toward it.
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->LockAttackNPC(npc);
+    BeginSmoothAim(npc);
 }
 
 void PlayerMgr::AdjustForward(const engine::Vector3& forward) {

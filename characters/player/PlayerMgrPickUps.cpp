@@ -8,6 +8,7 @@
 #include "foundation/stats/PlayerData.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
+#include "hud/ControlUI.h"
 #include "levels/NormalModeLevel.h"
 
 namespace {
@@ -19,20 +20,32 @@ NormalModeLevel* StoryLevel() {
 
 }  // namespace
 
+void Notice(EuSpawnType kind, int count) {
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->PickUpItem(kind, count);
+}
+
+void RefreshPropCounts() {
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdatePropCount();
+}
+
 void PlayerMgr::PickUpDollar(int count) {
     GameDataMgr* store = GameDataMgr::GetInstance();
     store->SetDollar(store->GetDollar() + count);
+    Notice(EuSpawnType::eu_dollar, count);
 }
 
 void PlayerMgr::PickUpDiamond(int count) {
     GameDataMgr* store = GameDataMgr::GetInstance();
     store->SetGoldBar(store->GetGoldBar() + count);
+    Notice(EuSpawnType::eu_diamond, count);
 }
 
 void PlayerMgr::PickUpHonor(int count) {
     float bonus = m_oPlayerData ? m_oPlayerData->GetHonorBuff() : 1.0f;
     GameDataMgr* store = GameDataMgr::GetInstance();
-    store->SetPlayerHonor(store->GetPlayerHonor() + static_cast<int>(bonus * count));
+    const int honor = static_cast<int>(bonus * count);
+    store->SetPlayerHonor(store->GetPlayerHonor() + honor);
+    Notice(EuSpawnType::eu_hornor, honor);
 }
 
 void PlayerMgr::PickUpHealPack(int healCapacity) {
@@ -41,9 +54,12 @@ void PlayerMgr::PickUpHealPack(int healCapacity) {
 
 void PlayerMgr::PickUpMedkit(int medkitId, int medkitCount) {
     GameDataMgr::GetInstance()->AddPickEquipCount(medkitId, medkitCount);
+    RefreshPropCounts();
+    Notice(EuSpawnType::eu_medkit, medkitCount);
 }
 
 void PlayerMgr::PickUpBulletBox(int bulletId, int bulletCount) {
+    Notice(EuSpawnType::eu_a_box_bullet, bulletCount);
     GameDataMgr* store = GameDataMgr::GetInstance();
     const bool ownKind = m_oPlayerData && static_cast<int>(m_oPlayerData->GetBulletType()) == bulletId;
     NormalModeLevel* story = StoryLevel();
@@ -60,6 +76,7 @@ void PlayerMgr::PickUpBulletBox(int bulletId, int bulletCount) {
     const int bullets = bulletCount * (row ? row->m_iCountPerBuy : 0);
     m_oPlayerData->SetBulletCount(bullets + m_oRangedConsumption->GetRemainBulletCount());
     m_oRangedConsumption->UpdateNewBullet(m_oPlayerData->GetBulletCount(), false);
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdateBulletCount();
 }
 
 void PlayerMgr::PickProp(int propId, int propCount) {
@@ -68,6 +85,30 @@ void PlayerMgr::PickProp(int propId, int propCount) {
         return;
     }
     GameDataMgr::GetInstance()->AddPickEquipCount(propId, propCount);
+    RefreshPropCounts();
+    switch (propId) {
+        case 301:
+        case 302:
+        case 303:
+        case 304:
+        case 305:
+            Notice(EuSpawnType::eu_a_box_bullet, propCount);
+            break;
+        case 501:
+            Notice(EuSpawnType::eu_grenade, propCount);
+            break;
+        case 502:
+            Notice(EuSpawnType::eu_grenade_2, propCount);
+            break;
+        case 511:
+            Notice(EuSpawnType::eu_molotov_cocktail, propCount);
+            break;
+        case 521:
+            Notice(EuSpawnType::eu_medkit, propCount);
+            break;
+        default:
+            break;
+    }
 }
 
 void PlayerMgr::PickUpTmpTool(int toolId) {
@@ -81,15 +122,24 @@ void PlayerMgr::PickUpTmpTool(int toolId) {
 }
 
 void PlayerMgr::PickUpKey() {
-    if (NormalModeLevel* level = StoryLevel()) level->SetKeyCount(level->GetKeyCount() + 1);
+    NormalModeLevel* level = StoryLevel();
+    if (!level) return;
+    level->SetKeyCount(level->GetKeyCount() + 1);
+    Notice(EuSpawnType::eu_key, 1);
 }
 
 void PlayerMgr::PickUpAccessCard() {
-    if (NormalModeLevel* level = StoryLevel()) level->SetAccessCardCount(level->GetAccessCardCount() + 1);
+    NormalModeLevel* level = StoryLevel();
+    if (!level) return;
+    level->SetAccessCardCount(level->GetAccessCardCount() + 1);
+    Notice(EuSpawnType::eu_accesscard, 1);
 }
 
 void PlayerMgr::PickMapPaper() {
-    if (NormalModeLevel* level = StoryLevel()) level->SetMappaperCount(level->GetMappaperCount() + 1);
+    NormalModeLevel* level = StoryLevel();
+    if (!level) return;
+    level->SetMappaperCount(level->GetMappaperCount() + 1);
+    Notice(EuSpawnType::eu_mappaper, 1);
 }
 
 void PlayerMgr::ShiftMeleeWeapon(int weaponId, int weaponLevel) {
@@ -107,6 +157,7 @@ void PlayerMgr::ShiftMeleeWeapon(int weaponId, int weaponLevel) {
         m_oAttackState->ShiftState(EuAttackInterface::eu_melee_attack);
     }
     if (m_oPlayerData) m_oPlayerData->ChangeMeleeWeapon(weaponId, weaponLevel);
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdateAttackType();
 }
 
 void PlayerMgr::ShiftRangedWeapon(int weaponId, int weaponLevel, int bulletId, int bulletCount) {
@@ -132,4 +183,8 @@ void PlayerMgr::ShiftRangedWeapon(int weaponId, int weaponLevel, int bulletId, i
     }
     if (m_oPlayerData) m_oPlayerData->ChangeRangedWeapon(weaponId, weaponLevel, bulletId, bullets);
     if (m_oRangedConsumption) m_oRangedConsumption->UpdateNewBullet(bullets, true);
+    if (ControlUI* hud = ControlUI::GetInstance()) {
+        hud->UpdateAttackType();
+        hud->UpdateBulletCount();
+    }
 }

@@ -31,7 +31,9 @@ float PlayerMgr::UseProp(int toolSlotIndex) {
     GameDataMgr* store = GameDataMgr::GetInstance();
     const EuProp slotProp = store->m_arrSelectedProp[toolSlotIndex];
     if (store->GetPropCount(slotProp) <= 0) {
-        OfferBuyDialog(static_cast<int>(slotProp), nullptr);
+        OfferBuyDialog(static_cast<int>(slotProp), [toolSlotIndex] {
+            if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdatePropSlotData(toolSlotIndex);
+        });
         return 0;
     }
     if (slotProp == EuProp::eu_health_pack_1 && m_fFullHP - m_fHp < 0.1f) return 0;
@@ -105,8 +107,7 @@ engine::Routine PlayerMgr::ThrowRoutine(bool grenade) {
     }
     if (!target) {
         target = GetTmpSelectedNPC(11, 75);
-        if (target && target->GetAnimControl() && target->GetAnimControl()->IsVisible())
-            BeginSmoothAim(target);
+        if (target && target->GetAnimControl() && target->GetAnimControl()->IsVisible()) LockOn(target);
     }
     if (!target && !IsMoving()) {
         if (engine::Camera* cam = engine::Camera::main()) {

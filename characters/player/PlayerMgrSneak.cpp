@@ -46,10 +46,17 @@ EuAttackInterface PlayerMgr::RollSneakKind() const {
 
 void PlayerMgr::AutoCheckSneak() {
     ControlUI* hud = ControlUI::GetInstance();
-    if (IsInSneaking()) return;
+    if (IsInSneaking()) {
+        if (hud) hud->UpdateTmpSelectedNPC(false, engine::Vector3::zero());
+        return;
+    }
     GameMgr* mgr = GameMgr::GetInstance();
     if (!mgr) return;
-    m_oTmpSelectedNPC = mgr->FindAttackNPC(transform(), kNearestReach);
+    AIController* nearest = mgr->FindAttackNPC(transform(), kNearestReach);
+    m_oTmpSelectedNPC = nearest;
+    if (hud)
+        hud->UpdateTmpSelectedNPC(nearest && !IsLockNPC(),
+                                  nearest ? nearest->transform()->position() : engine::Vector3::zero());
     bool offer = false;
     if (IsSquatMove()) {
         AIController* npc = mgr->FindAttackNPC(transform(), CommonData::BACK_SNEAK_DISTANCE);
@@ -79,6 +86,8 @@ void PlayerMgr::AutoCheckSneak() {
                         else
                             player->SneakBareHand();
                     });
+                    hud->EnableInteractionImag(npc->transform()->position() + engine::Vector3(0, 1.9f, 0),
+                                               EuActionType::eu_act_sneak);
                     hud->ActiveSneakKillGuide();
                 }
                 m_bActSneakAction = true;
@@ -110,9 +119,11 @@ void PlayerMgr::SneakByBaton() {
 
 void PlayerMgr::PrepareSneak(AIController* npc, EuWeaponType weapon) {
     SuspendMoveOperate();
-    if (ControlUI* hud = ControlUI::GetInstance()) hud->InactiveActionBtn();
+    if (ControlUI* hud = ControlUI::GetInstance()) {
+        hud->StopStareTarget();
+        hud->InactiveActionBtn();
+    }
     m_bActSneakAction = false;
-    EndSmoothAim();
     if (CameraFollow* camera = CameraFollow::GetInstance())
         camera->ShiftToSneakView(npc->transform(), weapon);
     npc->LeaveGroup();
