@@ -1,0 +1,65 @@
+// A level won from the command line: the success screen on top, its next button into the next level.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shipped resources with story level 1 replaced by a fixture: one scene, no doors, one task at
+// the born point.
+class LevelEndScriptTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("cellblock-level-end-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        const fs::path shipped = CELLBLOCK_RESOURCES;
+        const fs::path levels = dir / "res" / "Data" / "QDX_LevelData";
+        fs::create_directories(levels);
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "Data")
+                fs::create_directory_symlink(entry.path(), dir / "res" / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(shipped / "Data"))
+            if (entry.path().filename() != "QDX_LevelData")
+                fs::create_directory_symlink(entry.path(), dir / "res" / "Data" / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(shipped / "Data" / "QDX_LevelData")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find("_1_1.") == std::string::npos && name.find("_1_1_") == std::string::npos)
+                fs::create_symlink(entry.path(), levels / name);
+        }
+        std::ofstream(levels / "Level_group_1_1.txt") << "prison>1>1.5>30>0>0>2>1>101\n";
+        std::ofstream(levels / "Level_door_1_1.txt") << "";
+        std::ofstream(levels / "Level_display_1_1_1.txt")
+            << "-12,0,5,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,0,/-6,0,0,0,0,0,2,0,/|]"
+               "prefixStepData,1,1,,-12,0,5,]";
+        fs::create_directories(dir / "data");
+        // Every lesson behind the player, so no guide holds the screens.
+        std::ofstream(dir / "data" / "prefs.json")
+            << R"({"mainGuide": {"i": 21}, "successUIGuide": {"i": 6}, "shiftAttackTypeGuide": {"i": 1}})";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(LevelEndScriptTest, AWonLevelsNextButtonEntersTheNextLevel) {
+    const std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/win_and_next.txt";
+    const std::string cmd = std::string(CELLBLOCK_BIN) + " --headless --level 1 --resources " +
+                            (dir / "res").string() + " --data-dir " + (dir / "data").string() + " --script " +
+                            script + " 2>&1";
+    std::string output;
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    std::array<char, 4096> buf;
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) output.append(buf.data(), n);
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << output;
+}
+
+}  // namespace
