@@ -1,5 +1,7 @@
 #include "hud/SmallMap.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -8,6 +10,8 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UITools.h"
+#include "levels/GameMgr.h"
+#include "npc/ai/AIController.h"
 
 SmallMap::MapProjectData::MapProjectData(std::string texture, int width, int height, float xMin, float xMax,
                                          float yMin, float yMax, float xScale, float xOff, float yScale,
@@ -34,6 +38,12 @@ T* FindIn(engine::Transform* root, std::string_view name) {
 }
 
 using Data = SmallMap::MapProjectData;
+
+// The level names its NPCs by their objects' names.
+AIController* NPCByName(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    return go ? go->GetComponent<AIController>() : nullptr;
+}
 
 std::unique_ptr<Data> Floor(const char* texture, int w, int h, float xMin, float xMax, float yMin, float yMax,
                             float xScale, float xOff, float yScale, float yOff, float eulerZ) {
@@ -111,6 +121,54 @@ void SmallMap::Start() {
     if (m_oSecondFloorData) _bShiftToTexture2 = true;
     FindPlayer();
     if (engine::Transform* player = trsPlayer.Get()) ChangeMap(player->position().y);
+    if (GameMgr* mgr = GameMgr::GetInstance())
+        for (const std::string& name : mgr->m_listNPC)
+            if (AIController* npc = NPCByName(name)) npc->SetBlip(CreateNPC(npc->Camp()));
+}
+
+const char* SmallMap::BlipSpriteName(EuCamp camp) {
+    switch (camp) {
+        case EuCamp::eu_no_active_attack:
+        case EuCamp::eu_evil_value_to_active_attack:
+            return "zhongLi_NPC";
+        case EuCamp::eu_no_hitted:
+            return "youFang_NPC";
+        default:
+            return "diRen_NPC";
+    }
+}
+
+engine::UISprite* SmallMap::CreateNPC(EuCamp camp) {
+    engine::Transform* mapWidget = _trsMapWidget.Get();
+    engine::UISprite* arrow = _spritePlayer.Get();
+    if (!mapWidget || !arrow) return nullptr;
+    auto* dot =
+        engine::UITools::AddWidget<engine::UISprite>(mapWidget->gameObject(), arrow->depth() - 1, "NPCBlip");
+    dot->SetAtlas(arrow->atlas());
+    dot->SetSpriteName(BlipSpriteName(camp));
+    dot->SetDimensions(10, 10);
+    return dot;
+}
+
+void SmallMap::UpdateNPCBlips(const engine::Vector3& playerPos) {
+    GameMgr* mgr = GameMgr::GetInstance();
+    if (!mgr || !_oCurFloorData) return;
+    for (const std::string& name : mgr->m_listNPC) {
+        AIController* npc = NPCByName(name);
+        if (!npc) continue;  // a name the level no longer knows
+        engine::UISprite* dot = npc->m_spriteBlip.Get();
+        // NPCs listed later (rebirths, reinforcements) get their dot when first seen.
+        if (!dot) {
+            dot = CreateNPC(npc->Camp());
+            if (!dot) continue;
+            npc->SetBlip(dot);
+        }
+        const engine::Vector3 p = npc->transform()->position();
+        const bool shown = !npc->IsDead() && std::abs(p.y - playerPos.y) <= 1;
+        dot->SetEnabled(shown);
+        if (shown)
+            dot->transform()->SetLocalPosition({_oCurFloorData->MapX(p.x), _oCurFloorData->MapY(p.z), 0});
+    }
 }
 
 void SmallMap::SetTextureData(const MapProjectData& data) {
@@ -164,6 +222,7 @@ void SmallMap::Update() {
         sprite->transform()->SetLocalEulerAngles({0, 0, -player->eulerAngles().y});
     }
     mapWidget->SetLocalPosition(m);
+    UpdateNPCBlips(p);
     PlaceStepFlag();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "levels/EuStepTaskType.h"
+#include "npc/fight/EuCamp.h"
 
 namespace engine {
 class Transform;
@@ -55,6 +56,8 @@ class SmallMap : public engine::Component {
     void OnDestroy() override;
 
     static void Register();
+    // The dot's sprite for an NPC's camp.
+    static const char* BlipSpriteName(EuCamp camp);
 
     float xMinStepFlagPos = -45;
     float xMaxStepFlagPos = 45;
@@ -64,6 +67,9 @@ class SmallMap : public engine::Component {
   private:
     // The scene's floors; false for a scene without a minimap.
     bool ReadSceneRecords(const std::string& sceneName);
+    // A dot on the moving map, just under the player's arrow.
+    engine::UISprite* CreateNPC(EuCamp camp);
+    void UpdateNPCBlips(const engine::Vector3& playerPos);
     void ChangeMap(float height);
     void SetTextureData(const MapProjectData& data);
     void PlaceStepFlag();

@@ -9,6 +9,8 @@
 #include "engine/ui/UITools.h"
 #include "foundation/screens/UIMgr.h"
 #include "hud/SmallMap.h"
+#include "levels/GameMgr.h"
+#include "npc/ai/AIController.h"
 #include "support/GameFixture.h"
 
 // A level scene with the player and the display, whose minimap follows the player.
@@ -138,4 +140,43 @@ TEST_F(SmallMapTest, WithoutARecordTheMinimapHides) {
     ASSERT_NE(map, nullptr);
     Frames(2);
     EXPECT_FALSE(map->activeSelf());
+}
+
+// NPCs of the player's floor get a dot by their camp at their map place; one a floor away has none
+// shown; one listed after the minimap first ran gets its dot when first seen, and a name the level no
+// longer knows is passed over.
+TEST_F(SmallMapTest, NPCsShowAsDotsByCampOnThePlayersFloor) {
+    auto npcAt = [](const char* name, engine::Vector3 at, EuCamp camp) {
+        auto* npc = engine::GameObject::Create(name)->AddComponent<AIController>();
+        npc->transform()->SetPosition(at);
+        npc->Camp(camp);
+        return npc;
+    };
+    LoadScene("DormitoryScene");
+    AIController* guard = npcAt("MapGuard", {5, 0, 9}, EuCamp::eu_active_attack);
+    AIController* friendUp = npcAt("MapFriend", {5, 3.5f, 9}, EuCamp::eu_no_hitted);
+    GameMgr* level = GameMgr::GetInstance();
+    ASSERT_NE(level, nullptr);
+    level->m_listNPC = {"MapGuard", "MapFriend", "NoSuchNPC"};
+    player = engine::GameObject::Create("Player")->transform();
+    player->SetPosition({0, 0, 0});
+    UIMgr::GetInstance()->ActiveControlUI();
+    Frames(2);
+
+    engine::UISprite* dot = guard->m_spriteBlip.Get();
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->spriteName(), "diRen_NPC");
+    EXPECT_TRUE(dot->enabled());
+    EXPECT_EQ(dot->transform()->parent(), Part("MapWidget"));
+    ExpectNear(dot->transform()->localPosition(), {5 / 0.18f - 10, 9 / 0.18f, 0}, "the guard's place");
+    ASSERT_NE(friendUp->m_spriteBlip.Get(), nullptr);
+    EXPECT_EQ(friendUp->m_spriteBlip->spriteName(), "youFang_NPC");
+    EXPECT_FALSE(friendUp->m_spriteBlip->enabled()) << "a floor up";
+
+    AIController* late = npcAt("MapLate", {-3, 0, 2}, EuCamp::eu_no_active_attack);
+    level->m_listNPC.push_back("MapLate");
+    Frames(1);
+    ASSERT_NE(late->m_spriteBlip.Get(), nullptr);
+    EXPECT_EQ(late->m_spriteBlip->spriteName(), "zhongLi_NPC");
+    EXPECT_TRUE(late->m_spriteBlip->enabled());
 }
