@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/audio/BaseAudio.h"
@@ -17,6 +18,8 @@
 #include "levels/GameMgr.h"
 #include "menus/fitting/MyWidgetScale.h"
 #include "npc/NPCPool.h"
+#include "npc/ai/AIController.h"
+#include "npc/group/AIGroup.h"
 
 namespace {
 
@@ -90,9 +93,10 @@ void CharacterSessionUI::Update() {
     arrow->transform()->SetLocalPosition(p);
 }
 
-void CharacterSessionUI::SetTask(int /*groupId*/, int taskId, ActionDelegate action) {
+void CharacterSessionUI::SetTask(int groupId, int taskId, ActionDelegate action) {
     if (GameMgr* mgr = m_oGameMgr.Get()) mgr->SetPauseState();
     if (engine::GameObject* stage = _objDisplayRoot.Get()) stage->SetActive(true);
+    PutNpcOnStage(groupId);
     for (engine::UILabel* lab : {m_labHintA.Get(), m_labHintB.Get()}) {
         if (!lab) continue;
         lab->SetText("");
@@ -130,6 +134,26 @@ void CharacterSessionUI::ShowNextLine() {
     _bHintA = playerSpeaks;
 }
 
+void CharacterSessionUI::PutNpcOnStage(int groupId) {
+    if (engine::GameObject* old = _objNpcModel.Get()) engine::Destroy(old);
+    _objNpcModel.Reset();
+    _animNpc.Reset();
+    GameMgr* mgr = m_oGameMgr.Get();
+    AIGroup* group = mgr ? mgr->GetGroupNPC(groupId) : nullptr;
+    engine::GameObject* stage = _objDisplayRoot.Get();
+    if (!group || !stage) return;  // the conversation goes on with the player's model alone
+    // The group's first member shows who speaks.
+    const std::vector<AIController*> members = group->Members();
+    const EuCharacter kind =
+        !members.empty() && members.front() ? members.front()->m_euCharacterType : EuCharacter::eu_police1;
+    engine::GameObject* model = NPCPool::CreateCharacterEntity(kind);
+    if (!model) return;
+    model->transform()->SetParent(stage->transform(), false);
+    model->SetLayerRecursively(STAGE_LAYER);
+    _objNpcModel = model;
+    _animNpc = model->GetComponent<AnimControl>();
+}
+
 float CharacterSessionUI::StageHalfWidth() {
     return MyWidgetScale::InitAdaptedX() * 1.5f;
 }
@@ -148,6 +172,11 @@ void CharacterSessionUI::ArrangeStage(bool playerSpeaks) {
     } else {
         if (player) player->transform()->SetLocalPosition({OUT_OF_VIEW_X, kModelHeight, kModelDepth});
         if (npc) npc->transform()->SetLocalPosition({a, kModelHeight, kModelDepth});
+        // The NPC's idle pose changes at random between its lines.
+        if (AnimControl* anim = _animNpc.Get())
+            anim->PlayAnim(engine::Random::Range(0, 1000) % 2 == 1
+                               ? EuCharacterAnim::eu_prisoner_stand_holdthechest
+                               : EuCharacterAnim::eu_prisoner_stand_standard);
     }
     if (player) player->transform()->SetLocalEulerAngles({0, 160, 0});
     if (npc) npc->transform()->SetLocalEulerAngles({0, 200, 0});

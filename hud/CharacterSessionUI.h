@@ -40,6 +40,7 @@ class CharacterSessionUI : public engine::Component {
     bool IsHintA() const { return _bHintA; }
     engine::GameObject* GetDisplayRoot() const { return _objDisplayRoot.Get(); }
     engine::GameObject* GetPlayerModel() const { return _objPlayerModel.Get(); }
+    engine::GameObject* GetNpcModel() const { return _objNpcModel.Get(); }
 
     void Awake() override;
     void Update() override;
@@ -51,6 +52,8 @@ class CharacterSessionUI : public engine::Component {
     void OnClickNext();
     void ShowNextLine();
     void ArrangeStage(bool playerSpeaks);
+    // The model of the group's first NPC; none when the level has no such group.
+    void PutNpcOnStage(int groupId);
     void EndSession();
     // The distance of each model from the stage's middle: wider screens stand them further apart.
     static float StageHalfWidth();
@@ -68,6 +71,7 @@ class CharacterSessionUI : public engine::Component {
     engine::Handle<engine::GameObject> _objDisplayRoot;
     engine::Handle<engine::GameObject> _objPlayerModel;
     engine::Handle<AnimControl> _animPlayer;
+    engine::Handle<AnimControl> _animNpc;
     engine::Handle<engine::GameObject> _objNpcModel;
     std::unique_ptr<SessionMgr> m_oSessionMgr;
     engine::Handle<GameMgr> m_oGameMgr;

@@ -10,6 +10,8 @@
 #include "hud/CharacterSessionUI.h"
 #include "levels/GameMgr.h"
 #include "menus/fitting/MyWidgetScale.h"
+#include "npc/ai/AIController.h"
+#include "npc/group/AIGroup.h"
 #include "support/GameFixture.h"
 
 // A running level with a screen manager; conversations come from the shipped dialogue table.
@@ -162,4 +164,32 @@ TEST_F(CharacterSessionUITest, AMissingActionIsLoggedAndTheConversationStillRuns
     for (int i = 0; i < 3; ++i) Next();
     EXPECT_EQ(level->m_euGameState, EuGameState::eu_running);
     EXPECT_FALSE(Find(kScreen)->activeSelf());
+}
+
+// The group spoken to stands its first NPC's model on the stage beside the player's while it speaks;
+// the model goes when the conversation ends, and a group the level lacks leaves the player alone.
+TEST_F(CharacterSessionUITest, TheGroupsFirstNPCStandsOnTheStageWhileItSpeaks) {
+    engine::GameObject* member = engine::GameObject::Create("Speaker");
+    member->AddComponent<AIController>()->m_euCharacterType = EuCharacter::eu_prisoner2;
+    auto* group = engine::GameObject::Create("Group1")->AddComponent<AIGroup>();
+    group->m_listMember.push_back(member);
+    level->m_dictAIGroup[1] = group;
+
+    CharacterSessionUI* session = Start(3, nullptr);
+    engine::GameObject* npc = session->GetNpcModel();
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->transform()->parent(), session->GetDisplayRoot()->transform());
+    EXPECT_EQ(npc->layer(), CharacterSessionUI::STAGE_LAYER);
+    EXPECT_NEAR(npc->transform()->localPosition().x, 1.5f, 1e-4) << "the first line is the NPC's";
+    EXPECT_NEAR(npc->transform()->localEulerAngles().y, 200, 1e-3);
+    Next();
+    EXPECT_FLOAT_EQ(npc->transform()->localPosition().x, CharacterSessionUI::OUT_OF_VIEW_X);
+    engine::Handle<engine::GameObject> model = npc;
+    for (int i = 0; i < 20 && CharacterSessionUI::GetInstance()->gameObject()->activeInHierarchy(); ++i)
+        Next();
+    EXPECT_TRUE(model.IsNone()) << "destroyed with the conversation's end";
+
+    level->m_dictAIGroup.clear();
+    session = Start(3, nullptr);
+    EXPECT_EQ(session->GetNpcModel(), nullptr);
 }
