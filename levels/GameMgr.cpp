@@ -1,6 +1,7 @@
 #include "levels/GameMgr.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "characters/Character.h"
@@ -27,11 +28,17 @@
 #include "foundation/screens/LoadingUI.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/AdsManager.h"
+#include "foundation/stats/PlayerData.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "foundation/tables/EnemyDataTable.h"
+#include "hud/ControlUI.h"
 #include "hud/TutorialUI.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
+#include "levels/pickups/BaseDropItem.h"
+#include "levels/pickups/DropEquip.h"
 #include "levels/world/SceneEntryMgr.h"
+#include "npc/NPCPool.h"
 #include "npc/ai/AIController.h"
 #include "npc/dog/Dog.h"
 #include "npc/group/AIGroup.h"
@@ -40,6 +47,31 @@
 namespace {
 bool StoryMode() {
     return GameDataMgr::m_euLevelMode == EuLevelMode::eu_normal_level;
+}
+
+constexpr const char* POLICE_PREFIX = "searchPolice";
+constexpr int STORY_POLICE_ROW = 650;
+constexpr int SURVIVE_POLICE_ROW = 600;
+constexpr int MOST_POLICE = 4;
+constexpr int MOST_POLICE_A_WAVE = 3;
+constexpr float POLICE_INTERVAL = 20;  // seconds of real time
+
+bool Pursues(const AIController* npc) {
+    FSM::EuStateID state = npc->CurrentStateID();
+    return npc->IsAlive() && (state == FSM::EuStateID::eu_persuit || state == FSM::EuStateID::eu_attack);
+}
+
+const QDX_DATA_TABLE::EnemyDataTable::EnemyData* EnemyRow(int id) {
+    const auto* table = GameDataMgr::GetInstance()->m_oEnemyDataTable.get();
+    return table ? table->GetEnemyDataByID(id) : nullptr;
+}
+
+long long Ticks() {
+    // 100 ns steps, as a date-time counts them.
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+               .count() /
+           100;
 }
 }  // namespace
 
@@ -116,13 +148,76 @@ void GameMgr::BuildGroups() {
         if (record->m_listCharacter.empty()) continue;
         int ids = static_cast<int>(record->m_arrIdPerNPC.size());
         int placements = static_cast<int>(record->m_listCharacter.size());
+        // A placement without an enemy id has no row to fight by: it is left out.
         for (int i = ids; i < placements; ++i)
             engine::Log::Info(name + "  null " + std::to_string(ids) + "   " + std::to_string(i) + "  " +
                               std::to_string(placements));
-        // The NPC bodies and their state machines come with the NPC controller.
-        group->InitGroupNPC(*record, {});
+        std::vector<engine::GameObject*> members;
+        std::vector<std::pair<AIController*, int>> built;  // NPC and its placement
+        for (int i = 0; i < std::min(ids, placements); ++i) {
+            const Character& placement = record->m_listCharacter[i];
+            AIController* npc = NPCPool::Spawn(placement._Character, name + "_" + std::to_string(i));
+            if (!npc) continue;
+            npc->transform()->SetParent(go->transform(), false);
+            npc->transform()->SetPosition(placement._Pos);
+            npc->transform()->SetEulerAngles(placement._Euler);
+            npc->m_oGroup = group;
+            AddNPCToDict(npc);
+            members.push_back(npc->gameObject());
+            built.emplace_back(npc, i);
+        }
+        group->InitGroupNPC(*record, members);
         m_dictAIGroup[record->m_iId] = group;
+        for (auto [npc, i] : built) {
+            const auto* row = EnemyRow(record->m_arrIdPerNPC[i]);
+            if (!row) continue;  // the table has logged the missing id
+            npc->CreateFSM(*row, record->m_listCharacter[i], record->m_iCampId, record->IsPatrolGroup(),
+                           false);
+        }
     }
+}
+
+void GameMgr::AddNPCToDict(AIController* ai) {
+    if (!ai) return;
+    const std::string& name = ai->gameObject()->name();
+    if (m_dictNPC.count(name)) return;
+    m_dictNPC[name] = ai;
+    m_listNPC.push_back(name);
+}
+
+bool GameMgr::EraseAI(const std::string& name) {
+    if (!m_dictNPC.erase(name)) return false;
+    m_listNPC.erase(std::remove(m_listNPC.begin(), m_listNPC.end(), name), m_listNPC.end());
+    return true;
+}
+
+AIController* GameMgr::GetNPCByName(const std::string& name) const {
+    auto it = m_dictNPC.find(name);
+    return it == m_dictNPC.end() ? nullptr : it->second.Get();
+}
+
+std::vector<AIController*> GameMgr::RegisteredNPCs() const {
+    std::vector<AIController*> npcs;
+    for (const auto& [name, handle] : m_dictNPC)
+        if (AIController* npc = handle.Get()) npcs.push_back(npc);
+    return npcs;
+}
+
+AIController* GameMgr::FindNearestNPC(float field,
+                                      const std::function<bool(AIController*)>& predicate) const {
+    PlayerMgr* player = PlayerMgr::GetInstance();
+    if (!player) return nullptr;
+    const engine::Vector3 from = player->transform()->position();
+    AIController* best = nullptr;
+    float bestDistance = field;
+    for (AIController* npc : RegisteredNPCs()) {
+        if (!npc->IsAlive() || (predicate && !predicate(npc))) continue;
+        const float distance = (npc->transform()->position() - from).magnitude();
+        if (distance >= bestDistance) continue;
+        best = npc;
+        bestDistance = distance;
+    }
+    return best;
 }
 
 void GameMgr::Start() {
@@ -173,6 +268,7 @@ void GameMgr::SetPauseState() {
     m_euGameState = EuGameState::eu_pause;
     for (auto& [id, group] : m_dictAIGroup)
         if (AIGroup* g = group.Get()) g->OnPause();
+    for (AIController* npc : RegisteredNPCs()) npc->Pause();
     if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Pause();
 }
 
@@ -184,6 +280,7 @@ void GameMgr::SetRunResume() {
         GameDataMgr::GetInstance()->m_oNormalModeLevel->Resume();
     for (auto& [id, group] : m_dictAIGroup)
         if (AIGroup* g = group.Get()) g->OnResume();
+    for (AIController* npc : RegisteredNPCs()) npc->Resume();
     if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Resume();
 }
 
@@ -191,6 +288,8 @@ void GameMgr::GameEnd() {
     m_euGameState = EuGameState::eu_end;
     for (auto& [id, group] : m_dictAIGroup)
         if (AIGroup* g = group.Get()) g->OnPause();
+    // Every registered NPC, the reinforcement police included: none may fight on after the end.
+    for (AIController* npc : RegisteredNPCs()) npc->Pause();
 }
 
 void GameMgr::PlayAudio(EuAudioType type) {
@@ -261,7 +360,8 @@ bool GameMgr::IsDeathOfGroupAI(int groupId) const {
 }
 
 bool GameMgr::IsNoNPCInPersuitState() const {
-    // No NPC pursues before the NPC controller gives them their states.
+    for (AIController* npc : RegisteredNPCs())
+        if (Pursues(npc)) return false;
     return true;
 }
 
@@ -276,9 +376,15 @@ engine::Vector3 GameMgr::GetRandomRunAwayPoint() const {
 }
 
 void GameMgr::SetGroupNPCToAttackPlayer(int groupId, float delayTime) {
-    // The group turns on the player once the NPC controller gives its members their states.
-    (void)groupId;
-    (void)delayTime;
+    StartCoroutine(GroupAttackAfter(groupId, delayTime));
+}
+
+engine::Routine GameMgr::GroupAttackAfter(int groupId, float delayTime) {
+    co_await engine::WaitForSeconds(delayTime);
+    AIGroup* group = GetGroupNPC(groupId);
+    if (!group) co_return;
+    for (AIController* npc : group->Members()) npc->SetToAttackCamp();
+    group->NotifyOtherGroupMemberToAttackPlayer(nullptr);
 }
 
 void GameMgr::AddDogToListenList(Dog* dog) {
@@ -316,10 +422,56 @@ void GameMgr::NotifyDogToEatPosionDonut(engine::GameObject* donut) {
 void GameMgr::GeneratePolice() {
     if (StoryMode() ? !m_bTriggerMonitor : GetEvilValue() < 100) return;
     float now = engine::Time::realtimeSinceStartup();
-    if (now - m_fLastCreatePersuitPoliceTime < 20.0f) return;
+    if (now - m_fLastCreatePersuitPoliceTime < POLICE_INTERVAL) return;
     m_fLastCreatePersuitPoliceTime = now;
-    // Reinforcement police need NPC bodies from the NPC pool.
-    engine::Log::Info("spawn npc failed___");
+    int living = 0;
+    for (const auto& [name, handle] : m_dictNPC)
+        if (AIController* npc = handle.Get(); npc && npc->IsAlive() && name.rfind(POLICE_PREFIX, 0) == 0)
+            ++living;
+    if (living > MOST_POLICE_A_WAVE) return;
+    // They come from the spawn point farthest from the player.
+    PlayerMgr* player = PlayerMgr::GetInstance();
+    const engine::Vector3 from = player ? player->transform()->position() : engine::Vector3();
+    engine::Transform* far = nullptr;
+    float farthest = -1;
+    for (const auto& handle : m_listNPCSpawnSet)
+        if (engine::Transform* point = handle.Get()) {
+            float d = (point->position() - from).sqrMagnitude();
+            if (d > farthest) {
+                farthest = d;
+                far = point;
+            }
+        }
+    if (!far) return;
+    const engine::Vector3 places[] = {far->position(), far->position() + engine::Vector3(1, 0, 0),
+                                      far->position() + engine::Vector3(0, 0, 1)};
+    const auto* row =
+        EnemyRow(m_bTriggerMonitor ? STORY_POLICE_ROW : SURVIVE_POLICE_ROW + GetNPCOffLevelByEvilValue());
+    if (!row) return;
+    QDX_DATA_TABLE::EnemyDataTable::EnemyData police = *row;
+    const int evil = GetEvilValue();
+    const float scale = evil >= 100 ? static_cast<float>(evil / 100) : 1.0f;
+    police.m_iHP *= scale;
+    police.m_fDefend *= scale;
+    police.m_fMeleeAttackPower *= scale;
+    police.m_fRangedAttackPower *= scale;
+    const int count = std::min(MOST_POLICE - living, MOST_POLICE_A_WAVE);
+    const long long ticks = Ticks();
+    for (int i = 0; i < count; ++i) {
+        const std::string name = POLICE_PREFIX + std::to_string(ticks + i);
+        AIController* npc = NPCPool::Spawn(EuCharacter::eu_police1, name);
+        if (!npc) {
+            engine::Log::Info("spawn npc failed___");
+            continue;
+        }
+        npc->transform()->SetPosition(places[i]);
+        Character record;
+        record._Character = EuCharacter::eu_police1;
+        record._Pos = places[i];
+        record.m_reserveData = 100;
+        npc->CreateFSM(police, record, static_cast<int>(EuCamp::eu_active_attack), false, true);
+        m_dictNPC[name] = npc;
+    }
 }
 
 int GameMgr::GetNPCOffLevelByEvilValue() const {
@@ -332,6 +484,12 @@ void GameMgr::UpdateEvilValue(EuCharacter character) {
         !GameDataMgr::GetInstance()->m_oSurviveModeLevel)
         return;
     GameDataMgr::GetInstance()->m_oSurviveModeLevel->UpdateEvilValue(character);
+    const int evil = GetEvilValue();
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdateSurviveModeEvilValue(evil);
+    if (evil <= 100) return;
+    // Past 100 the groups' waiting members turn on the player.
+    for (AIController* npc : RegisteredNPCs())
+        if (npc->Camp() == EuCamp::eu_evil_value_to_active_attack) npc->SetToActiveAttack();
     GeneratePolice();
 }
 
@@ -341,9 +499,9 @@ int GameMgr::ShowDropItemsAfterNPCDie(int exp, int dollar, const std::vector<int
     int dropped = 0;
     for (size_t i = 0; i < rates.size(); ++i) {
         if (engine::Random::Range(0, 101) >= rates[i]) continue;
-        int id = i < itemIds.size() ? itemIds[i] : 0;
-        EuSpawnType type = EuSpawnType::eu_dollar;
-        bool known = true;
+        const int id = i < itemIds.size() ? itemIds[i] : 0;
+        const int count = i < counts.size() ? counts[i] : 0;
+        EuSpawnType type = EuSpawnType::eu_null;
         if (id == 1)
             type = EuSpawnType::eu_dollar;
         else if (id == 2)
@@ -358,31 +516,44 @@ int GameMgr::ShowDropItemsAfterNPCDie(int exp, int dollar, const std::vector<int
             type = EuSpawnType::eu_grenade_2;
         else if (id == 521 || id == 522)
             type = EuSpawnType::eu_medkit;
-        else
-            known = false;
-        if (!known) {
+        if (type == EuSpawnType::eu_null) {
             engine::Log::Warning("NOT DEAL ID " + std::to_string(id));
             break;
         }
-        dropped = id;
         engine::GameObject* drop = m_oSpawner ? m_oSpawner->Spawn(type) : nullptr;
         if (!drop) {
             engine::Log::Warning("spawn type is null " + EnumToString(type));
             break;
         }
-        drop->transform()->SetPosition(pos + engine::Vector3(0, 0.3f, 0));
-        (void)counts;
+        const engine::Vector3 at = pos + engine::Vector3(0, 0.3f, 0);
+        if (id == 501 || id == 502) {
+            // A grenade lies on a holder, as the level's own props do.
+            engine::GameObject* holder = m_oSpawner->CreateDropEquipParent();
+            DropEquip* equip = holder ? holder->GetComponent<DropEquip>() : nullptr;
+            if (equip) {
+                holder->transform()->SetPosition(at);
+                equip->SetEquipInfo(-1, drop, 3, std::to_string(id) + "_" + std::to_string(count));
+            } else {
+                drop->transform()->SetPosition(at);
+            }
+        } else {
+            drop->transform()->SetPosition(at);
+            if (BaseDropItem* item = drop->GetComponent<BaseDropItem>()) item->SetDropItemData(-1, id, count);
+        }
+        dropped = id;
         break;
     }
-    // The gain itself comes with the player's pick-up code.
-    (void)exp;
-    (void)dollar;
+    if (PlayerMgr* player = PlayerMgr::GetInstance())
+        if (player->m_oPlayerData) player->m_oPlayerData->AddExpAndDollar(exp, dollar);
     return dropped;
 }
 
 void GameMgr::Revive() {
+    for (AIController* npc : RegisteredNPCs())
+        if (Pursues(npc)) npc->GetHit(EuHitWay::eu_manual_kill, 0);
     if (StoryMode() && GameDataMgr::GetInstance()->m_oNormalModeLevel) {
         GameDataMgr::GetInstance()->m_oNormalModeLevel->ResetDataAfterRevive();
+        if (ControlUI* hud = ControlUI::GetInstance()) hud->HideMonitorAlarmWidget();
         m_bTriggerMonitor = false;
     }
     m_fLastCreatePersuitPoliceTime = engine::Time::realtimeSinceStartup();
@@ -451,7 +622,7 @@ void GameMgr::DamageNPCByField(EuHitWay hitWay, const engine::Vector3& bombPoint
         const float d2 = (pos - bombPoint).sqrMagnitude();
         if (d2 >= radiusSquare) continue;
         const float damage = maxDamage * (1 - std::max(0.0f, d2 / radiusSquare - 0.4f));
-        // The NPCs' own fire counters come with their controller; nothing here keeps count yet.
+        if (bAddInFireCounter) npc->IncreaseInFireCounter();
         if (hitWay == EuHitWay::eu_grenade && npc->IsLastHit(damage))
             npc->PlayAnim(EuCharacterAnim::eu_die_bomb);
         npc->GetHit(hitWay, damage);
@@ -460,6 +631,9 @@ void GameMgr::DamageNPCByField(EuHitWay hitWay, const engine::Vector3& bombPoint
     if (reached) bAddInFireCounter = false;
 }
 
-void GameMgr::FireCrushOut(const engine::Vector3& /*bombPoint*/, float /*bombRadius*/) {
-    // Fires only count down the NPCs' fire counters, which their controller will keep.
+void GameMgr::FireCrushOut(const engine::Vector3& bombPoint, float bombRadius) {
+    for (AIController* npc : engine::FindObjectsOfType<AIController>())
+        if (npc->GetIsHitted() &&
+            (npc->transform()->position() - bombPoint).sqrMagnitude() < bombRadius * bombRadius)
+            npc->DecreaseInFireCounter();
 }

@@ -2,6 +2,7 @@
 // The in-level manager, one in each level scene: it places the player, builds the current step's
 // groups from the level object, holds the game state, runs the level each frame, pauses, resumes and
 // ends it, brings police reinforcements, rolls drops and revives the player.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "characters/entity/EuCharacter.h"
 #include "characters/entity/EuHitWay.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "foundation/common/EuAudioType.h"
@@ -42,7 +44,9 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     static inline EuScene g_euCurScene = EuScene::eu_default;
 
     std::map<int, engine::Handle<AIGroup>> m_dictAIGroup;
-    // NPC names of the level's groups.
+    // Every registered NPC by object name: the groups' and the reinforcement police.
+    std::map<std::string, engine::Handle<AIController>> m_dictNPC;
+    // NPC names of the level's groups and reborn NPCs; the reinforcement police are not in it.
     std::vector<std::string> m_listNPC;
     float m_fLastCreatePersuitPoliceTime = 0;  // real time
     std::unique_ptr<Spawner> m_oSpawner;
@@ -102,6 +106,14 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     // Every NPC's scene object to the layer (19 while the player moves or rolls, 10 otherwise).
     void SetNPCLayer(int layer);
 
+    // The registry: reborn NPCs join it, the NPC pool takes bodies out of it.
+    void AddNPCToDict(AIController* ai);
+    bool EraseAI(const std::string& name);
+    AIController* GetNPCByName(const std::string& name) const;
+    // The registered NPCs that still exist, in name order.
+    std::vector<AIController*> RegisteredNPCs() const;
+    // The nearest living NPC closer than field for which the predicate holds.
+    AIController* FindNearestNPC(float field, const std::function<bool(AIController*)>& predicate) const;
     AIGroup* GetGroupNPC(int groupId) const;
     bool IsDeathOfGroupAI(int groupId) const;
     // No living NPC pursues or attacks the player.
@@ -141,6 +153,7 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
   private:
     static BaseLevel* CurLevel();
     void BuildGroups();
+    engine::Routine GroupAttackAfter(int groupId, float delayTime);
     void PlacePlayer(engine::GameObject* player);
     void HideShiftSceneUI();
     engine::GameObject* Marker(engine::Handle<engine::GameObject>& slot, const char* path, float x, float y,

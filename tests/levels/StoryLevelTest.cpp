@@ -2,6 +2,10 @@
 // built, the clock runs from the level's limit, the tasks run in order and the last one wins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "characters/animation/AnimControl.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +17,8 @@
 #include "levels/GameMgr.h"
 #include "levels/LevelDataFixture.h"
 #include "levels/NormalModeLevel.h"
+#include "npc/ai/AIController.h"
+#include "npc/group/AIGroup.h"
 
 namespace {
 
@@ -68,7 +74,13 @@ TEST_F(StoryLevelTest, TasksRunInOrderAndTheLastStepsLastTaskWinsTheLevel) {
     WalkTo({20.5f, 0, 20});
     Frames(2);
     EXPECT_EQ(state->m_iCurSmallTaskStepId, 2);
-    WalkTo({30, 0, 31});  // near the group's place: the group without bodies counts as dead
+    WalkTo({30, 0, 31});  // near the group's place: the group is woken and must die
+    Seconds(1.5f);
+    EXPECT_EQ(state->m_iCurSmallTaskStepId, 2);
+    AIGroup* group = Mgr()->GetGroupNPC(1);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->Members().size(), 1u) << "one member: the second placement has no enemy id";
+    for (AIController* npc : group->Members()) npc->GetHit(EuHitWay::eu_manual_kill, 0);
     Frames(3);
     EXPECT_EQ(state->m_iCurSmallTaskStepId, 3);
     EXPECT_FALSE(Level()->IsCompleteTask());
@@ -123,6 +135,70 @@ TEST_F(StoryLevelTest, TwoLevelEndsWithinTheDelayOpenOneResultScreen) {
     EXPECT_EQ(UIMgr::g_iFailedCounter, before + 1);
     EXPECT_TRUE(SuccessShown());
     EXPECT_FALSE(UIMgr::GetInstance()->IsExecutingEndCoroutine());
+}
+
+TEST_F(StoryLevelTest, AnAlarmCallsPoliceOfTheAlarmRowWhoStopWithTheLevelsEnd) {
+    StartLevel("prefixStepData,1,1,,20,0,20,]");
+    auto police = [] {
+        std::vector<AIController*> found;
+        for (AIController* npc : Mgr()->RegisteredNPCs())
+            if (npc->gameObject()->name().rfind("searchPolice", 0) == 0) found.push_back(npc);
+        return found;
+    };
+    Seconds(21);
+    EXPECT_TRUE(police().empty()) << "no alarm, no police";
+    Mgr()->SetTriggerMonitor(true);
+    Frame();
+    ASSERT_EQ(police().size(), 3u);
+    const auto* row = GameDataMgr::GetInstance()->m_oEnemyDataTable->GetEnemyDataByID(650);
+    ASSERT_NE(row, nullptr);
+    for (AIController* npc : police()) {
+        EXPECT_EQ(npc->EnemyRow().m_iID, 650);
+        EXPECT_FLOAT_EQ(npc->EnemyRow().m_iHP, row->m_iHP) << "story police are never scaled";
+        EXPECT_EQ(npc->Camp(), EuCamp::eu_active_attack);
+        EXPECT_EQ(std::count(Mgr()->m_listNPC.begin(), Mgr()->m_listNPC.end(), npc->gameObject()->name()), 0)
+            << "reinforcements are kept out of the name list";
+    }
+    UIMgr::GetInstance()->ActiveEndUI(true, 0);
+    Seconds(0.5f);
+    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
+    for (AIController* npc : police()) EXPECT_FALSE(npc->enabled()) << "police fight on after the end";
+    for (AIController* npc : Mgr()->GetGroupNPC(1)->Members()) EXPECT_FALSE(npc->enabled());
+}
+
+TEST_F(StoryLevelTest, AReviveKillsThePursuersAndHoldsTheNextWave) {
+    StartLevel("prefixStepData,1,1,,20,0,20,]");
+    AIController* guard = Mgr()->GetGroupNPC(1)->Members().at(0);
+    EXPECT_TRUE(Mgr()->IsNoNPCInPersuitState());
+    guard->ShiftToAttackPlayerState();
+    Frame();
+    EXPECT_FALSE(Mgr()->IsNoNPCInPersuitState());
+    Mgr()->SetTriggerMonitor(true);
+    Mgr()->Revive();
+    EXPECT_FALSE(guard->IsAlive());
+    EXPECT_TRUE(Mgr()->IsNoNPCInPersuitState());
+    EXPECT_FALSE(Mgr()->GetTriggerMonitor());
+    Mgr()->SetTriggerMonitor(true);
+    Seconds(19);
+    EXPECT_EQ(Mgr()->RegisteredNPCs().size(), 1u) << "a wave within 20 s of the revive";
+    Seconds(2);
+    EXPECT_EQ(Mgr()->RegisteredNPCs().size(), 4u);
+}
+
+TEST_F(StoryLevelTest, TheRegistryKnowsTheGroupsNpcsByName) {
+    StartLevel("prefixStepData,1,1,,20,0,20,]");
+    AIController* guard = Mgr()->GetNPCByName("B_1_0");
+    ASSERT_NE(guard, nullptr);
+    EXPECT_EQ(guard->m_oGroup.Get(), Mgr()->GetGroupNPC(1));
+    EXPECT_EQ(guard->transform()->parent(), Mgr()->GetGroupNPC(1)->transform());
+    EXPECT_EQ(Mgr()->m_listNPC, std::vector<std::string>{"B_1_0"});
+    Mgr()->AddNPCToDict(guard);  // already there
+    EXPECT_EQ(Mgr()->m_listNPC.size(), 1u);
+    EXPECT_FALSE(Mgr()->IsDeathOfGroupAI(7)) << "a group the scene never built";
+    EXPECT_TRUE(Mgr()->EraseAI("B_1_0"));
+    EXPECT_FALSE(Mgr()->EraseAI("B_1_0"));
+    EXPECT_EQ(Mgr()->GetNPCByName("B_1_0"), nullptr);
+    EXPECT_TRUE(Mgr()->m_listNPC.empty());
 }
 
 }  // namespace

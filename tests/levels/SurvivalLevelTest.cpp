@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -13,6 +14,9 @@
 #include "levels/GameMgr.h"
 #include "levels/LevelDataFixture.h"
 #include "levels/SurviveModeLevel.h"
+#include "levels/pickups/BaseDropItem.h"
+#include "levels/pickups/DropEquip.h"
+#include "npc/ai/AIController.h"
 
 namespace {
 
@@ -69,13 +73,35 @@ TEST_F(SurvivalLevelTest, KillsRaiseTheEvilValueAndAHundredCallsThePolice) {
                           EuCharacter::eu_police1})
         mgr->UpdateEvilValue(c);
     EXPECT_EQ(mgr->GetEvilValue(), 25);
-    engine::LogCapture log;
-    for (int i = 0; i < 8; ++i) mgr->UpdateEvilValue(EuCharacter::eu_police1);
+    auto police = [mgr] {
+        std::vector<AIController*> found;
+        for (AIController* npc : mgr->RegisteredNPCs())
+            if (npc->gameObject()->name().rfind("searchPolice", 0) == 0) found.push_back(npc);
+        return found;
+    };
+    for (int i = 0; i < 7; ++i) mgr->UpdateEvilValue(EuCharacter::eu_police1);
+    EXPECT_EQ(mgr->GetEvilValue(), 95);
+    Seconds(20.5f);
+    EXPECT_TRUE(police().empty()) << "below 100 no one is called";
+    mgr->UpdateEvilValue(EuCharacter::eu_police1);
     EXPECT_EQ(mgr->GetEvilValue(), 105);
-    Seconds(20.5f);  // the first wave comes 20 s of real time after start-up
-    EXPECT_EQ(log.Count("spawn npc failed___"), 1);
+    // A wave of three from the spawn point farthest from the player, the evil value's level above the
+    // player's, and no second wave within 20 s.
+    ASSERT_EQ(police().size(), 3u);
+    const auto* row = GameDataMgr::GetInstance()->m_oEnemyDataTable->GetEnemyDataByID(
+        600 + mgr->GetNPCOffLevelByEvilValue());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(police()[0]->EnemyRow().m_iID, row->m_iID);
+    EXPECT_FLOAT_EQ(police()[0]->EnemyRow().m_iHP, row->m_iHP);  // 105 / 100 = 1 in whole numbers
     Seconds(5);
-    EXPECT_EQ(log.Count("spawn npc failed___"), 1);
+    EXPECT_EQ(police().size(), 3u);
+    // One of them dies: the next wave brings two, as no more than four may live.
+    police()[0]->GetHit(EuHitWay::eu_manual_kill, 0);
+    EXPECT_FALSE(police()[0]->IsAlive());
+    Seconds(16);
+    int living = 0;
+    for (AIController* npc : police()) living += npc->IsAlive() ? 1 : 0;
+    EXPECT_EQ(living, 4);
     GameDataMgr::GetInstance()->m_oSurviveModeLevel->ResetData();
     EXPECT_EQ(mgr->GetEvilValue(), 0);
 }
@@ -90,8 +116,30 @@ TEST_F(SurvivalLevelTest, DropsRollTheirRatesInOrderAndSkipUnknownIds) {
         second += mgr->ShowDropItemsAfterNPCDie(10, 5, {2, 1}, {1, 30}, {0, 100}, {0, 0, 0}) == 1 ? 1 : 0;
     EXPECT_GE(second, 45);  // rate 0 never drops; rate 100 drops 100 times in 101
     engine::LogCapture log;
+    const int dollars = GameDataMgr::GetInstance()->GetDollar();
     EXPECT_EQ(mgr->ShowDropItemsAfterNPCDie(10, 5, {3}, {1}, {100}, {0, 0, 0}), 0);
     EXPECT_TRUE(log.Contains("NOT DEAL ID 3"));
+    EXPECT_EQ(GameDataMgr::GetInstance()->GetDollar(), dollars + 5) << "the reward comes without a drop too";
+}
+
+TEST_F(SurvivalLevelTest, ADroppedGrenadeLiesOnAHolderAndOtherDropsCarryTheirIdAndCount) {
+    GameDataMgr::GetInstance()->ReadSurviveModeData(0, 1);
+    LoadScene("DormitoryScene");
+    GameMgr* mgr = GameMgr::GetInstance();
+    EXPECT_EQ(mgr->ShowDropItemsAfterNPCDie(0, 0, {501}, {2}, {100}, {1, 0, 1}), 501);
+    DropEquip* holder = nullptr;
+    for (DropEquip* equip : engine::FindObjectsOfType<DropEquip>()) holder = equip;
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->m_iID, -1);
+    EXPECT_EQ(holder->m_strEquipContentData, "501_2");
+    EXPECT_EQ(holder->transform()->position(), engine::Vector3(1, 0.3f, 1));
+    EXPECT_EQ(mgr->ShowDropItemsAfterNPCDie(0, 0, {303}, {12}, {100}, {2, 0, 2}), 303);
+    BaseDropItem* box = nullptr;
+    for (BaseDropItem* drop : engine::FindObjectsOfType<BaseDropItem>())
+        if (drop->m_iDropType == 303) box = drop;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->m_iID, -1);
+    EXPECT_EQ(box->m_iDropCount, 12);
 }
 
 }  // namespace
