@@ -8,6 +8,7 @@
 
 #include "characters/animation/AnimControl.h"
 #include "characters/player/PlayerMgr.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -18,6 +19,7 @@
 #include "foundation/screens/UIMgr.h"
 #include "hud/ControlUI.h"
 #include "levels/GameMgr.h"
+#include "npc/ai/AIController.h"
 #include "support/GameFixture.h"
 
 // Plays nothing; keeps the list of sounds asked for.
@@ -42,6 +44,9 @@ class WorldTest : public GameTest {
         // takes its place, so the triggers see one player and only where the test walks it.
         if (engine::GameObject* own = engine::GameObject::Find("Player"))
             engine::World::Get().DestroyImmediate(own);
+        // The world's fixtures are tested alone: the level's NPCs would chase the stand-in.
+        for (AIController* npc : engine::FindObjectsOfType<AIController>())
+            engine::World::Get().DestroyImmediate(npc->gameObject());
         player = MakeBody("Player", playerAt)->AddComponent<PlayerMgr>();
         Frame();
         player->m_fFullHP = 100;

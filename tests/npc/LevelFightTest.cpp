@@ -1,6 +1,7 @@
 // A guard in a level scene: it sees the player standing before it, closes in over the scene's
 // navigation mesh and fights until the player is dead.
 #include <set>
+#include <string>
 
 #include "characters/Character.h"
 #include "characters/player/PlayerMgr.h"
@@ -30,6 +31,8 @@ TEST_F(GameTest, AGuardInTheDormitorySeesPursuesAndKillsThePlayer) {
     ASSERT_EQ(level->m_euGameState, EuGameState::eu_running);
     ASSERT_TRUE(player->IsAlive());
 
+    // The level's own groups stand in the scene too.
+    const int others = std::stoi(engine::Probes::Read("npcs").value_or("0"));
     // In the player's cell, three metres behind it, facing it.
     engine::Transform* trs = player->transform();
     const engine::Vector3 at = trs->position() - trs->forward() * 3;
@@ -55,7 +58,7 @@ TEST_F(GameTest, AGuardInTheDormitorySeesPursuesAndKillsThePlayer) {
     EXPECT_TRUE(seen.count(EuStateID::eu_attack));
     EXPECT_TRUE(guard->IsAlive());
     EXPECT_EQ(engine::Probes::Read("alarm").value_or(""), "1");
-    EXPECT_EQ(engine::Probes::Read("npcs").value_or(""), "1");
+    EXPECT_EQ(engine::Probes::Read("npcs").value_or(""), std::to_string(others + 1));
 }
 
 }  // namespace
