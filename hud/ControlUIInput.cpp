@@ -320,6 +320,9 @@ void ControlUI::OnDealBack() {
 void ControlUI::KeyboardControl() {
     using engine::Input;
     using engine::KeyCode;
+    // R switches the weapon on every platform.
+    if (Input::GetKeyUp(KeyCode::R))
+        if (PlayerMgr* p = Player()) p->ShiftWeapon();
     if (engine::Application::platform() == engine::RuntimePlatform::Android) return;
     // Like a button, the keys do nothing while another screen lies on top.
     if (IsDealClickEvent()) ButtonKeys();
@@ -390,8 +393,11 @@ void ControlUI::UpdateAttackType() {
 }
 
 void ControlUI::UpdateBulletCount() {
-    // The magazine's count comes with the player's guns; until then the label stays empty.
-    if (engine::UILabel* lab = _labBulletCount.Get()) lab->SetText(std::string());
+    engine::UILabel* lab = _labBulletCount.Get();
+    PlayerMgr* player = Player();
+    if (!lab || !player) return;
+    const int count = player->GetRemainBulletCount();
+    lab->SetText(count == -1 ? std::string() : std::to_string(count));
 }
 
 void ControlUI::DrainShades() {

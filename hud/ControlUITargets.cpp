@@ -114,6 +114,7 @@ void ControlUI::LockNPC(AIController* npc) {
     // NPCs that cannot be hit get the green ring; all others the red one.
     SetCircleTexture(npc->Camp() == EuCamp::eu_no_hitted ? selectedTextureGreen : selectedTextureRed);
     PlaceCircle(npc->transform()->position());
+    if (PlayerMgr* player = Player()) player->BeginSmoothAim(npc);
 }
 
 void ControlUI::FollowLockedTarget() {
@@ -132,6 +133,7 @@ void ControlUI::StopStareTarget() {
     if (!m_bChangeFocusFlag) return;
     m_bChangeFocusFlag = false;
     if (CameraFollow* camera = CameraFollow::GetInstance()) camera->EndFocus();
+    if (PlayerMgr* player = Player()) player->EndSmoothAim();
     if (AIController* npc = _oSelectedNPC.Get()) npc->SelectedFlag(false);
     ShowCircle(false);
 }

@@ -1,5 +1,6 @@
 #include "foundation/services/Platform.h"
 
+#include "characters/player/PlayerMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
@@ -12,7 +13,6 @@
 #include "engine/services/FakeAndroidPlayer.h"
 #include "engine/services/JavaClass.h"
 #include "foundation/screens/UIMgr.h"
-#include "foundation/services/ServiceHooks.h"
 #include "foundation/services/ServiceSettings.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
@@ -62,7 +62,7 @@ void Platform::Update() {
 
 void Platform::OnApplicationFocus(bool isFocus) {
     if (!isFocus) {
-        if (ServiceHooks::g_actSavePlayerData) ServiceHooks::g_actSavePlayerData();
+        if (PlayerMgr* player = PlayerMgr::GetInstance()) player->SaveData();
         SaveTutorialUnlessFinished();
         engine::Prefs::Save();
         return;

@@ -5,6 +5,7 @@
 
 #include "PlayerFightFixture.h"
 #include "characters/states/PlayerAttackState.h"
+#include "foundation/services/Platform.h"
 #include "levels/NormalModeLevel.h"
 
 namespace {
@@ -138,3 +139,12 @@ TEST_F(PlayerFightTest, ALevelUpRaisesFullHealthWithoutHealing) {
 }
 
 }  // namespace
+
+// Losing the focus saves the player's own magazine through the platform, as a quit would.
+TEST_F(PlayerFightTest, FocusLossSavesTheOwnMagazine) {
+    Equip(0, 201, 301, 12);
+    player->ShiftWeapon();
+    player->Attack();
+    Platform::GetInstance()->OnApplicationFocus(false);
+    EXPECT_EQ(Store()->GetBulletsCount(EuBullet::eu_pistol_1), 11);
+}

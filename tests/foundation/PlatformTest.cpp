@@ -51,16 +51,13 @@ TEST_F(ServiceTest, PlatformMadeOnFirstUseMarksTheFirstStartOnce) {
     EXPECT_FALSE(Platform::IsFirstStartupGame);
 }
 
-TEST_F(ServiceTest, FocusLossSavesThePlayerAndTheTutorialAndFlushes) {
+TEST_F(ServiceTest, FocusLossSavesTheTutorialAndFlushes) {
     Platform::GetInstance();
-    int playerSaves = 0;
-    ServiceHooks::g_actSavePlayerData = [&] { ++playerSaves; };
     GuideProgressMgr::GetInstance()->SaveSuccessGuideProgress();  // in memory only
     GameDataMgr::GetInstance()->SetDollar(4321);                  // written, not flushed
     Frames(1);
 
     engine::Engine::SetFocus(false);
-    EXPECT_EQ(playerSaves, 1);
     EXPECT_EQ(SavedInt("successUIGuide"), 1);
     EXPECT_EQ(SavedInt("dollar"), 4321);
 }

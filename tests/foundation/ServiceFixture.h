@@ -18,7 +18,6 @@
 #include "engine/core/Scene.h"
 #include "engine/services/AdsSimulation.h"
 #include "engine/services/ServicesModule.h"
-#include "foundation/services/ServiceHooks.h"
 #include "foundation/services/ServiceTypes.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
@@ -43,7 +42,6 @@ class ServiceTest : public ::testing::Test {
     }
     void TearDown() override {
         DropStores();
-        ServiceHooks::Clear();
         engine::Engine::Reset();
         engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
         std::filesystem::remove_all(dir_);
@@ -53,7 +51,6 @@ class ServiceTest : public ::testing::Test {
     // A launch over the same folders: only what was flushed comes back.
     void Start() {
         DropStores();
-        ServiceHooks::Clear();
         engine::Engine::Reset();
         engine::AudioModule::Install();
         engine::ServicesModule::Install();

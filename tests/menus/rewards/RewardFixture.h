@@ -15,7 +15,6 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/Platform.h"
-#include "foundation/services/ServiceHooks.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "menus/RewardUI.h"
