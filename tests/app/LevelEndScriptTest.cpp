@@ -1,4 +1,5 @@
-// A level won from the command line: the success screen on top, its next button into the next level.
+// Fixture levels played from the command line: a level won and its next button into the next level; a
+// password lock opened from a task and won with taps.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The shipped resources with story level 1 replaced by a fixture: one scene, no doors, one task at
-// the born point.
+// the born point given by the test.
 class LevelEndScriptTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -36,30 +37,42 @@ class LevelEndScriptTest : public ::testing::Test {
         }
         std::ofstream(levels / "Level_group_1_1.txt") << "prison>1>1.5>30>0>0>2>1>101\n";
         std::ofstream(levels / "Level_door_1_1.txt") << "";
-        std::ofstream(levels / "Level_display_1_1_1.txt")
-            << "-12,0,5,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,0,/-6,0,0,0,0,0,2,0,/|]"
-               "prefixStepData,1,1,,-12,0,5,]";
         fs::create_directories(dir / "data");
         // Every lesson behind the player, so no guide holds the screens.
         std::ofstream(dir / "data" / "prefs.json")
             << R"({"mainGuide": {"i": 21}, "successUIGuide": {"i": 6}, "shiftAttackTypeGuide": {"i": 1}})";
     }
     void TearDown() override { fs::remove_all(dir); }
+
+    // Runs a script of tests/app/scripts on level 1 with the one task `act,content` at the born point.
+    int Play(const std::string& task, const std::string& scriptName, const std::string& flags,
+             std::string* output) {
+        std::ofstream(dir / "res" / "Data" / "QDX_LevelData" / "Level_display_1_1_1.txt")
+            << "-12,0,5,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,0,/-6,0,0,0,0,0,2,0,/|]"
+               "prefixStepData,1,"
+            << task << ",-12,0,5,]";
+        const std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/" + scriptName;
+        const std::string cmd = std::string(CELLBLOCK_BIN) + " --headless --level 1 " + flags +
+                                " --resources " + (dir / "res").string() + " --data-dir " +
+                                (dir / "data").string() + " --script " + script + " 2>&1";
+        FILE* pipe = ::popen(cmd.c_str(), "r");
+        std::array<char, 4096> buf;
+        size_t n;
+        while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) output->append(buf.data(), n);
+        const int status = ::pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     fs::path dir;
 };
 
 TEST_F(LevelEndScriptTest, AWonLevelsNextButtonEntersTheNextLevel) {
-    const std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/win_and_next.txt";
-    const std::string cmd = std::string(CELLBLOCK_BIN) + " --headless --level 1 --resources " +
-                            (dir / "res").string() + " --data-dir " + (dir / "data").string() + " --script " +
-                            script + " 2>&1";
     std::string output;
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) output.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << output;
+    EXPECT_EQ(Play("1,", "win_and_next.txt", "", &output), 0) << output;
+}
+
+TEST_F(LevelEndScriptTest, APasswordLockOpenedFromATaskIsWonWithTaps) {
+    std::string output;
+    EXPECT_EQ(Play("4,6", "password_lock_task.txt", "--seed 5", &output), 0) << output;
 }
 
 }  // namespace
