@@ -4,7 +4,6 @@
 
 #include "characters/animation/AnimControl.h"
 #include "characters/player/PlayerMgr.h"
-#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
@@ -17,7 +16,8 @@ AIController* GameMgr::FindAttackNPC(engine::Transform* trsPlayer, float dis) co
     const engine::Vector3 eye = trsPlayer->position() + engine::Vector3(0, 1.8f, 0);
     AIController* best = nullptr;
     float bestDistance = 0;
-    for (AIController* npc : engine::FindObjectsOfType<AIController>()) {
+    for (AIController* npc : AIController::All()) {
+        if (!npc->gameObject()->activeInHierarchy()) continue;
         if (npc->Camp() == EuCamp::eu_no_hitted || !npc->GetIsHitted() || !npc->IsAlive()) continue;
         AnimControl* anim = npc->GetAnimControl();
         if (!anim || !anim->IsVisible()) continue;
@@ -38,8 +38,8 @@ AIController* GameMgr::GetHitAreaAI(float disMin) const {
     const engine::Vector3 facing = player->transform()->forward();
     AIController* best = nullptr;
     float bestDistance = 0;
-    for (AIController* npc : engine::FindObjectsOfType<AIController>()) {
-        if (!npc->IsAlive() || !npc->GetIsHitted()) continue;
+    for (AIController* npc : AIController::All()) {
+        if (!npc->gameObject()->activeInHierarchy() || !npc->IsAlive() || !npc->GetIsHitted()) continue;
         const engine::Vector3 off = npc->transform()->position() - at;
         const float d = off.magnitude();
         if (d >= disMin || std::fabs(off.y) >= 1 || engine::Vector3::Angle(facing, off) >= 60) continue;
@@ -51,5 +51,5 @@ AIController* GameMgr::GetHitAreaAI(float disMin) const {
 }
 
 void GameMgr::SetNPCLayer(int layer) {
-    for (AIController* npc : engine::FindObjectsOfType<AIController>()) npc->gameObject()->SetLayer(layer);
+    for (AIController* npc : AIController::All()) npc->gameObject()->SetLayer(layer);
 }

@@ -17,6 +17,7 @@
 #include "engine/physics/CharacterController.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/common/EnumNames.h"
+#include "foundation/common/Layer.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stats/PlayerData.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -235,10 +236,12 @@ void PlayerMgr::BeginMove(const engine::Vector2& delta) {
 }
 
 void PlayerMgr::EndMove() {
+    if (GameMgr* level = GameMgr::GetInstance()) level->SetNPCLayer(Layer::CHARACTER);
     if (ThirdPersonControl* motor = Motor()) motor->StopMove(0);
 }
 
 void PlayerMgr::SetPlayerForward() {
+    if (GameMgr* level = GameMgr::GetInstance()) level->SetNPCLayer(Layer::NPC);
     if (ThirdPersonControl* motor = Motor()) motor->SetPlayerForward();
 }
 
@@ -483,6 +486,12 @@ void PlayerMgr::Register() {
         char text[64];
         std::snprintf(text, sizeof text, "%.1f,%.1f", p.x, p.z);
         return std::string(text);
+    });
+    // The NPC the player has locked on, by its object's name.
+    engine::Probes::Set("player_target", [] {
+        PlayerMgr* player = GetInstance();
+        AIController* target = player ? player->m_oLastAttackControl.Get() : nullptr;
+        return target ? target->gameObject()->name() : std::string("none");
     });
     // For the script runner: the weapon in use (the gun in ranged mode, else the melee weapon).
     engine::Probes::Set("player_weapon", [] {

@@ -14,6 +14,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "foundation/common/CommonData.h"
+#include "foundation/common/Layer.h"
 #include "levels/GameMgr.h"
 
 namespace {
@@ -126,12 +127,14 @@ void ThirdPersonControl::StartRoll(float /*t*/) {
     PlayAudio(EuAudioType::eu_roll);
     lastSpeed = moveSpeed;
     m_bFrontRollMove = true;
+    if (GameMgr* level = GameMgr::GetInstance()) level->SetNPCLayer(Layer::NPC);
     StartCoroutine(RollRoutine(), "RollRoutine");
 }
 
 engine::Routine ThirdPersonControl::RollRoutine() {
     co_await engine::WaitForSeconds(ROLL_TIME);
     m_bFrontRollMove = false;
+    if (GameMgr* level = GameMgr::GetInstance()) level->SetNPCLayer(Layer::CHARACTER);
     moveSpeed = lastSpeed;
     if (PlayerMgr* player = m_oPlayer.Get()) player->BackStateBeforeRolling();
 }

@@ -341,6 +341,10 @@ void AIController::OnDestroy() {
     WithdrawProbes();
 }
 
+const std::vector<AIController*>& AIController::All() {
+    return Live();
+}
+
 int AIController::LivingCount() {
     int count = 0;
     for (const AIController* npc : Live())

@@ -5,6 +5,7 @@
 // changes its attack stage, dies, hands out its drop and rewards and hides its body.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
@@ -148,6 +149,8 @@ class AIController : public FSM::FSMSystem {
     static void Register();
     // Living, set-up NPCs of the loaded scene.
     static int LivingCount();
+    // Every controller of the loaded scene, active or pooled (check activeInHierarchy).
+    static const std::vector<AIController*>& All();
     // Some living NPC pursues or attacks the player.
     static bool IsAlarmRaised();
 

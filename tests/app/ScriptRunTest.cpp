@@ -135,6 +135,16 @@ TEST_F(ScriptRunTest, ThePistolBoughtAndEquippedOnTheEquipmentScreenReachesTheLe
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
+// The player in level 1 under the stick and the display's buttons: walk, roll, swing and squat.
+TEST_F(ScriptRunTest, ThePlayerWalksRollsAndSwingsInTheFirstLevel) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json")
+        << R"({"mainGuide": {"i": 21}, "shiftAttackTypeGuide": {"i": 1}})";
+    std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/player_moves.txt";
+    RunResult r = Run("--headless --level 1 --script " + script + " --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
 // A level played through its display: the buttons by path drive the player and the pause screen.
 TEST_F(ScriptRunTest, TheDisplaysButtonsDriveTheLevel) {
     fs::create_directories(dir / "data");

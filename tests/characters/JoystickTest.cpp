@@ -15,9 +15,11 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIWidget.h"
+#include "foundation/common/Layer.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/ControlUI.h"
+#include "npc/ai/AIController.h"
 
 namespace {
 
@@ -105,8 +107,13 @@ TEST_F(JoystickTest, TheBaseStaysInsideTheArea) {
 }
 
 TEST_F(JoystickTest, HoldingWalksThePlayerAndLettingGoStopsHim) {
+    engine::GameObject* npc = engine::GameObject::Create("npc");
+    npc->transform()->SetPosition({5, 0, 5});
+    npc->SetLayer(Layer::CHARACTER);
+    npc->AddComponent<AIController>();
     const engine::Vector3 start = Pos();
     Touch(engine::TouchPhase::Began, {0, 0});
+    EXPECT_EQ(npc->layer(), Layer::NPC) << "NPCs move aside to their own layer while the stick is held";
     Touch(engine::TouchPhase::Moved, {0, 100});
     Frames(20);
     EXPECT_TRUE(player->IsMoving());
@@ -114,6 +121,7 @@ TEST_F(JoystickTest, HoldingWalksThePlayerAndLettingGoStopsHim) {
     Touch(engine::TouchPhase::Ended, {0, 100});
     Frames(2);
     EXPECT_FALSE(player->IsMoving());
+    EXPECT_EQ(npc->layer(), Layer::CHARACTER);
     // Keys and scripts lean the same stick.
     engine::Input::SetVirtualStick({1, 0});
     Frames(20);
