@@ -3,6 +3,7 @@
 #include <string>
 
 #include "NpcFixture.h"
+#include "characters/weapons/BaseWeapon.h"
 #include "characters/weapons/NPCWeapon.h"
 #include "npc/fight/FightAction.h"
 
@@ -98,6 +99,31 @@ TEST_F(FightDecisionTest, HitAndCriticalNumbers) {
     EXPECT_EQ(fight->HitRate(-40), 100);  // capped
     EXPECT_EQ(fight->CriticalRate(), 13);
     EXPECT_FLOAT_EQ(fight->CriticalDamage(), 1.13f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FightDecisionTest, ARowChangeTakesTheOldGunAway) {
+    AIController* npc = Fighter(201, "4");
+    FSM::FightAction* fight = npc->GetFightAction();
+    fight->EnterFight();
+    ASSERT_NE(fight->RangedWeapon(), nullptr);
+    ASSERT_NE(fight->RangedWeapon()->GetWeapon(), nullptr);
+    engine::Handle<engine::GameObject> pistol(fight->RangedWeapon()->GetWeapon()->GetWeaponObject());
+    ASSERT_NE(pistol.Get(), nullptr);
+    Row row = npc->EnemyRow();
+    row.m_iRangedWeaponID = 204;
+    npc->InitBaseProperties(row);
+    Frame();
+    EXPECT_EQ(pistol.Get(), nullptr);  // not left in the hand beside the new gun
+    EXPECT_EQ(fight->CurrentWeaponType(), EuWeaponType::eu_machinegun);
+    row.m_iRangedWeaponID = 0;
+    npc->InitBaseProperties(row);
+    EXPECT_EQ(fight->RangedWeapon(), nullptr);
+    EXPECT_EQ(fight->CurrentWeapon(), fight->MeleeWeapon());
+    EXPECT_EQ(npc->GetEuWeaponType(), EuWeaponType::eu_baton);
 }
 
 }  // namespace
