@@ -36,6 +36,7 @@ constexpr int MONITOR_GUIDE_LEVEL = 4;
 
 // The second-camera tutorial opens once per level, however many NPCs die before it is saved.
 engine::Handle<GameMgr> g_oMonitorGuideLevel;
+const NormalModeLevel* g_pMonitorGuideRun = nullptr;  // with the manager: no stale match after a restart
 
 void OnMonitorGuideDone() {
     engine::Time::SetTimeScale(1);
@@ -43,6 +44,7 @@ void OnMonitorGuideDone() {
     if (TutorialUI* tutorial = TutorialUI::GetInstance()) tutorial->EndClick();
     if (GuideProgressMgr* guide = GuideProgressMgr::GetInstance()) guide->SaveMonitorGuide_2();
     g_oMonitorGuideLevel.Reset();
+    g_pMonitorGuideRun = nullptr;
 }
 
 void TriggerMonitorGuide() {
@@ -52,8 +54,12 @@ void TriggerMonitorGuide() {
         return;
     GuideProgressMgr* guide = GuideProgressMgr::GetInstance();
     GameMgr* level = GameMgr::GetInstance();
-    if (!guide || guide->IsFinishMonitorGuide_2() || !level || g_oMonitorGuideLevel.Get() == level) return;
+    const NormalModeLevel* run = data->m_oNormalModeLevel.get();
+    if (!guide || guide->IsFinishMonitorGuide_2() || !level ||
+        (g_oMonitorGuideLevel.Get() == level && g_pMonitorGuideRun == run))
+        return;
     g_oMonitorGuideLevel = level;
+    g_pMonitorGuideRun = run;
     engine::Log::Info("monitor guide opens");
     if (UIMgr* ui = UIMgr::GetInstance()) ui->ActiveTutorialUI();
     if (CameraFollow* camera = CameraFollow::GetInstance()) {
