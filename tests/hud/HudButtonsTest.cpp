@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "HudFixture.h"
+#include "characters/player/PlayerMgr.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+
+// The display over the shipped player standing on a floor.
+class HudButtonsTest : public ControlUITest {
+  protected:
+    void Prepare() override {
+        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 2, -9});
+        cam->AddComponent<engine::Camera>();
+        engine::GameObject* floor = engine::GameObject::Create("Floor");
+        floor->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
+        floor->transform()->SetPosition({0, -0.5f, 0});
+        engine::GameObject* go = engine::Instantiate("Model/Player");
+        go->transform()->SetPosition({0, 0.05f, 0});
+        player = go->GetComponent<PlayerMgr>();
+    }
+    PlayerMgr* player = nullptr;
+};
+
+// Each button's cool-down comes from the player: a second tap inside it is refused, and during the
+// sneak-kill lesson every button but the action does nothing at all.
+TEST_F(HudButtonsTest, ButtonsCoolDownAndTheSneakKillLessonRefusesThem) {
+    ASSERT_NE(player, nullptr);
+    Frames(5);
+    struct Case {
+        const char* button;
+        std::function<float()> cooling;  // above 0 while the button cools down
+    };
+    const Case cases[] = {
+        {"BtnAttack", [this] { return Fill("AttackShadow"); }},
+        {"BtnACC", [this] { return Fill("AccShadow"); }},
+        {"BtnTool1", [this] { return hud->GetPropCDRemainTime(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Tap(Path(c.button));
+        const float first = c.cooling();
+        EXPECT_GT(first, 0) << "the tap acted and cools down";
+        Frames(3);
+        Tap(Path(c.button));
+        EXPECT_LT(c.cooling(), first) << "a tap inside the cool-down does not start it again";
+        Seconds(2);  // the player's own move ends
+    }
+    Seconds(12);  // every cool-down over
+
+    GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 0;
+    GuideProgressMgr::GetInstance()->SetCurGuide(GuideProgressMgr::EuGudie::eu_sneak_kill_control_ui);
+    const bool walking = player->IsNormalMove();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " in the lesson");
+        Tap(Path(c.button));
+        EXPECT_LE(c.cooling(), 0);
+    }
+    Tap(Path("SpriteMoveType"));
+    EXPECT_EQ(player->IsNormalMove(), walking);
+    int runs = 0;
+    hud->ActiveActionBtn(EuActionType::eu_act_sneak, [&] { ++runs; });
+    Tap(Path("BtnAction"));
+    EXPECT_EQ(runs, 1) << "only the action button works";
+}
