@@ -13,68 +13,20 @@
 
 Standard library only. Run from anywhere: python3 scripts/make_end_screens.py
 """
-import json
 import math
 import os
-import struct
-import zlib
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
-ATLAS = "UI/Atlas/GameAtlas"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_content import (TOUCH, UI_LAYER, atlas_sprite, button, label, node, screen, slider, sprite,  # noqa: E402
+                        widget, write_atlas, write_json)
+
 POKER = "UI/Atlas/PokerAtlas"
-UI_LAYER = 13
 SUITS = ["fangpian", "heitao", "heihua", "hongtao"]  # diamonds, spades, clubs, hearts
 RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
 CARD_W, CARD_H = 44, 62
 
-# ---- node builders ----
-
-
-def node(name, pos=None, comps=None, children=None, active=True):
-    n = {"name": name}
-    if pos is not None:
-        n["transform"] = {"position": [pos[0], pos[1], 0]}
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def sprite(name, w, h, depth, sliced=False, color=None, alpha=None, atlas=ATLAS):
-    c = {"type": "UISprite", "atlas": atlas, "spriteName": name, "width": w, "height": h, "depth": depth}
-    if sliced:
-        c["spriteType"] = "Sliced"
-    if color:
-        c["color"] = color
-    if alpha is not None:
-        c["alpha"] = alpha
-    return c
-
-
-def label(text, size, w, h, depth, color=None, align=None):
-    c = {"type": "UILabel", "text": text, "fontSize": size, "width": w, "height": h, "depth": depth,
-         "overflow": "ShrinkContent"}
-    if color:
-        c["color"] = color
-    if align:
-        c["alignment"] = align
-    return c
-
-
-TOUCH = {"type": "UITouchCollider"}
-
-
-def button(name, pos, w, h, text, depth=3, bg="AnNiuB", size=20):
-    return node(name, pos, [sprite(bg, w, h, depth, sliced=True), TOUCH],
-                [node("Label", (0, 0), [label(text, size, w - 16, h - 10, depth + 2)])])
-
-
-def screen(name, comp, depth, children):
-    return {"name": name, "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": depth}, {"type": comp}],
-            "children": children}
+# ---- screens ----
 
 
 def frame(w, h, title, dim=0.75):
@@ -83,21 +35,6 @@ def frame(w, h, title, dim=0.75):
         node("SpriteFrame", (0, 0), [sprite("panel_bg", w, h, 1, sliced=True)]),
         node("LabelTitle", (0, h // 2 - 32), [label(title, 30, w - 60, 40, 4, color="ffe27a")]),
     ]
-
-
-def slider(name, pos, text):
-    # References are paths from the template's root.
-    return node(name, pos, [{"type": "UISlider", "foreground": f"{name}/Foreground",
-                             "background": f"{name}/Background", "thumb": f"{name}/Thumb"},
-                            {"type": "UIWidget", "width": 260, "height": 28, "depth": 3}, TOUCH], [
-        node("LabelName", (-200, 0), [label(text, 20, 110, 28, 4, align="Right")]),
-        node("Background", (-130, 0), [sprite("bar_bg", 260, 20, 3, sliced=True) | {"pivot": "Left"}]),
-        node("Foreground", (-130, 0), [sprite("bar_fill", 260, 20, 4, sliced=True) | {"pivot": "Left"}]),
-        node("Thumb", (130, 0), [sprite("joystick_thumb", 30, 30, 5)]),
-    ])
-
-
-# ---- screens ----
 
 
 def pause_panel():
@@ -126,7 +63,7 @@ def revive_panel():
 
 
 def failed_choice(name, pos, icon, text):
-    return node(name, pos, [{"type": "UIWidget", "width": 150, "height": 110, "depth": 2}, TOUCH], [
+    return node(name, pos, [widget(150, 110, 2), TOUCH], [
         node("SpriteBg", (0, 0), [sprite("frame_bg", 150, 110, 2, sliced=True)]),
         node("SpriteIcon", (0, 14), [sprite(icon, 56, 56, 3)]),
         node("Label", (0, -38), [label(text, 18, 140, 26, 4)]),
@@ -184,7 +121,7 @@ def box_card_item():
     turn_out = {"type": "TweenRotation", "enabled": False, "from": [0, 0, 0], "to": [0, 90, 0], "duration": 0.2}
     turn_in = {"type": "TweenRotation", "enabled": False, "from": [0, 90, 0], "to": [0, 0, 0], "duration": 0.2}
     return {"name": "BoxCardItem", "layer": UI_LAYER,
-            "components": [{"type": "UIWidget", "width": 120, "height": 160, "depth": 10}, TOUCH, {"type": "CardItem"}],
+            "components": [widget(120, 160, 10), TOUCH, {"type": "CardItem"}],
             "children": [
                 node("Reverse", (0, 0), [turn_out], [
                     node("SpriteBack", (0, 0), [sprite(f"beimian", 120, 160, 10, atlas=POKER)]),
@@ -272,16 +209,6 @@ def card_back(px, py):
     return (150, 30, 40, 255) if (px + py) // 4 % 2 else (110, 20, 30, 255)
 
 
-def png(width, height, pixels):
-    raw = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def write_poker_atlas():
     faces = [(s + r, card_face(s, r)) for s in SUITS for r in RANKS] + [("beimian", card_back)]
     cols = 13
@@ -295,18 +222,8 @@ def write_poker_atlas():
             for px in range(CARD_W):
                 k = ((y0 + py) * width + x0 + px) * 4
                 pixels[k:k + 4] = bytes(paint(px, py))
-        sprites.append({"name": name, "x": x0, "y": y0, "width": CARD_W, "height": CARD_H})
-    write_json(POKER, {"image": POKER, "width": width, "height": height, "sprites": sprites})
-    with open(os.path.join(ROOT, POKER + ".png"), "wb") as f:
-        f.write(png(width, height, pixels))
-
-
-def write_json(path, data):
-    full = os.path.join(ROOT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=2, ensure_ascii=False)
-        f.write("\n")
+        sprites.append(atlas_sprite(name, x0, y0, CARD_W, CARD_H))
+    write_atlas(POKER, width, height, sprites, pixels, indent=2)
 
 
 def main():

@@ -9,8 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_menu_screens import (TOUCH, UI_LAYER, button, currency, label, node, pop_in, screen, sprite,  # noqa: E402
-                               widget, write_json)
+from make_menu_screens import button, currency, pop_in  # noqa: E402
+from ui_content import TOUCH, label, layered, node, screen, sprite, widget, write_json  # noqa: E402
 
 GOLD = "ffd54f"
 GREEN = "87e300"
@@ -28,14 +28,6 @@ def scroll(movement="Vertical"):
 def grid(arrangement, cell_w, cell_h, pivot="TopLeft"):
     return {"type": "UIGrid", "arrangement": arrangement, "sorting": "None", "pivot": pivot, "maxPerLine": 0,
             "cellWidth": cell_w, "cellHeight": cell_h}
-
-
-def layered(n):
-    """Puts every node of a tree on the UI layer."""
-    n["layer"] = UI_LAYER
-    for c in n.get("children", []):
-        layered(c)
-    return n
 
 
 # ---- equipment screen ----
@@ -213,10 +205,7 @@ def display_roler_panel():
 
 def skill_ui():
     top = node("ContainerTop", (174, 0), children=[
-        node("ContainerHonor", (290, 212), [sprite("frame_bg", 130, 36, 3, sliced=True), TOUCH], [
-            node("SpriteIcon", (-46, 0), [sprite("huoBi_rongYu", 30, 30, 4)]),
-            node("Label", (12, 0), [label("0", 18, 84, 28, 5, align="Right")]),
-        ]),
+        currency("ContainerHonor", (290, 212), "huoBi_rongYu"),
     ])
     top2 = node("ContainerTop2", (174, 0), children=[
         node("LabelTitle", (-160, 212), [label("SKILLS", 26, 200, 34, 6)]),
@@ -286,13 +275,13 @@ def skill_bar_bg():
 
 def main():
     screens = {
-        "UI/EquipUIPanel.json": equip_ui(),
-        "UI/EquipItemWidget.json": equip_item_widget(),
-        "UI/BuyEquipUIPanel.json": buy_upgrade_ui(),
-        "UI/DisplayRolerPanel.json": display_roler_panel(),
-        "UI/SkillPanel.json": skill_ui(),
-        "UI/SkillCellItem.json": skill_cell_item(),
-        "UI/SkillBarBg.json": skill_bar_bg(),
+        "UI/EquipUIPanel": equip_ui(),
+        "UI/EquipItemWidget": equip_item_widget(),
+        "UI/BuyEquipUIPanel": buy_upgrade_ui(),
+        "UI/DisplayRolerPanel": display_roler_panel(),
+        "UI/SkillPanel": skill_ui(),
+        "UI/SkillCellItem": skill_cell_item(),
+        "UI/SkillBarBg": skill_bar_bg(),
     }
     for rel, doc in screens.items():
         write_json(rel, doc)

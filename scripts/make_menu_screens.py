@@ -6,69 +6,20 @@ Standard library only.
 
 Run from anywhere: python3 scripts/make_menu_screens.py
 """
-import json
 import os
-import struct
-import zlib
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
-ATLAS = "UI/Atlas/GameAtlas"
-UI_LAYER = 13
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_content import (TOUCH, UI_LAYER, label, node, screen, slider, sprite, widget, write_json,  # noqa: E402
+                        write_png)
+from ui_content import button as ui_button  # noqa: E402
 
 
 # ---- node builders ----
 
-def node(name, pos=None, comps=None, children=None, scale=None, active=True):
-    n = {"name": name}
-    t = {}
-    if pos is not None:
-        t["position"] = [pos[0], pos[1], 0]
-    if scale is not None:
-        t["scale"] = scale
-    if t:
-        n["transform"] = t
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def sprite(name, w, h, depth, sliced=False, color=None, alpha=None, pivot=None):
-    c = {"type": "UISprite", "atlas": ATLAS, "spriteName": name, "width": w, "height": h, "depth": depth}
-    if sliced:
-        c["spriteType"] = "Sliced"
-    if color:
-        c["color"] = color
-    if alpha is not None:
-        c["alpha"] = alpha
-    if pivot:
-        c["pivot"] = pivot
-    return c
-
-
-def label(text, size, w, h, depth, color=None, align=None):
-    c = {"type": "UILabel", "text": text, "fontSize": size, "width": w, "height": h, "depth": depth,
-         "overflow": "ShrinkContent"}
-    if color:
-        c["color"] = color
-    if align:
-        c["alignment"] = align
-    return c
-
-
-def widget(w, h, depth):
-    return {"type": "UIWidget", "width": w, "height": h, "depth": depth}
-
-
-TOUCH = {"type": "UITouchCollider"}
-
-
 def button(name, pos, w, h, text, depth=3, bg="button_bg", children=None, size=18):
-    kids = [node("Label", (0, 0), [label(text, size, w - 12, h - 8, depth + 2)])] if text else []
-    return node(name, pos, [sprite(bg, w, h, depth, sliced=True), TOUCH], kids + (children or []))
+    """The menus' button: smaller text on a narrower inset than the game's."""
+    return ui_button(name, pos, w, h, text, depth, bg, size, inset=(12, 8), children=children)
 
 
 def hint_flag():
@@ -81,11 +32,6 @@ def currency(name, pos, icon, depth=3):
         node("SpriteIcon", (-46, 0), [sprite(icon, 30, 30, depth + 1)]),
         node("Label", (12, 0), [label("0", 18, 84, 28, depth + 2, align="Right")]),
     ])
-
-
-def screen(name, comp, depth, children, extra=None):
-    comps = [{"type": "UIPanel", "depth": depth}, comp] + (extra or [])
-    return {"name": name, "layer": UI_LAYER, "components": comps, "children": children}
 
 
 def dialog_frame(w, h, title):
@@ -263,18 +209,6 @@ def shop_ui():
 
 # ---- dialogs ----
 
-def slider(name, pos, text):
-    # References are paths from the template's root.
-    return node(name, pos, [{"type": "UISlider", "foreground": f"{name}/Foreground",
-                             "background": f"{name}/Background", "thumb": f"{name}/Thumb"},
-                            widget(260, 28, 3), TOUCH], [
-        node("LabelName", (-200, 0), [label(text, 20, 110, 28, 4, align="Right")]),
-        node("Background", (-130, 0), [sprite("bar_bg", 260, 20, 3, sliced=True, pivot="Left")]),
-        node("Foreground", (-130, 0), [sprite("bar_fill", 260, 20, 4, sliced=True, pivot="Left")]),
-        node("Thumb", (130, 0), [sprite("joystick_thumb", 30, 30, 5)]),
-    ])
-
-
 def setting_ui():
     children = dialog_frame(520, 340, "SETTINGS") + [
         slider("SliderMusic", (40, 70), "Music"),
@@ -323,58 +257,40 @@ def rate_ui():
 
 # ---- scene pictures ----
 
-def png(width, height, rows):
-    raw = b"".join(b"\x00" + row for row in rows)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 # One tone per scene picture: dormitory, yard, warehouse, antechamber, office, archives, hallways.
 SCENE_TONES = [(92, 84, 70), (86, 120, 78), (110, 96, 72), (96, 88, 110), (80, 100, 120),
                (120, 104, 80), (70, 76, 90), (84, 84, 96), (96, 80, 80), (76, 96, 96)]
 
 
-def scene_picture(tone, width=168, height=82):
-    rows = []
-    for y in range(height):
-        shade = 0.7 + 0.3 * (y / height)
-        row = bytearray()
-        for x in range(width):
+PICTURE_W, PICTURE_H = 168, 82
+
+
+def scene_picture(tone):
+    """RGB pixels, rows top down."""
+    pixels = bytearray()
+    for y in range(PICTURE_H):
+        shade = 0.7 + 0.3 * (y / PICTURE_H)
+        for x in range(PICTURE_W):
             stripe = 0.9 if (x // 14) % 2 else 1.0
-            row += bytes(min(255, int(c * shade * stripe)) for c in tone)
-        rows.append(bytes(row))
-    return png(width, height, rows)
-
-
-def write_json(rel, doc):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, indent=2, ensure_ascii=False)
-        f.write("\n")
+            pixels += bytes(min(255, int(c * shade * stripe)) for c in tone)
+    return pixels
 
 
 def main():
     screens = {
-        "UI/FirstUIPanel.json": first_ui(),
-        "UI/SelectLevelUIPanel.json": select_level_ui(),
-        "UI/LevelItem.json": level_item(),
-        "UI/ShopPanel.json": shop_ui(),
-        "UI/SettingPanel.json": setting_ui(),
-        "UI/CreditsPanel.json": credits_ui(),
-        "UI/ExitUIPanel.json": exit_ui(),
-        "UI/RatePanel.json": rate_ui(),
+        "UI/FirstUIPanel": first_ui(),
+        "UI/SelectLevelUIPanel": select_level_ui(),
+        "UI/LevelItem": level_item(),
+        "UI/ShopPanel": shop_ui(),
+        "UI/SettingPanel": setting_ui(),
+        "UI/CreditsPanel": credits_ui(),
+        "UI/ExitUIPanel": exit_ui(),
+        "UI/RatePanel": rate_ui(),
     }
     for rel, doc in screens.items():
         write_json(rel, doc)
-    os.makedirs(os.path.join(ROOT, "Texture"), exist_ok=True)
     for i, tone in enumerate(SCENE_TONES, 1):
-        with open(os.path.join(ROOT, "Texture", f"{i}.png"), "wb") as f:
-            f.write(scene_picture(tone))
+        write_png(f"Texture/{i}", PICTURE_W, PICTURE_H, scene_picture(tone), channels=3)
     print(f"{len(screens)} screens, {len(SCENE_TONES)} scene pictures")
 
 

@@ -7,10 +7,10 @@ Run from anywhere: python3 scripts/make_minimap_pictures.py
 """
 import json
 import os
-import struct
-import zlib
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_content import ROOT, write_png  # noqa: E402
 
 # picture: (layouts, floor, width, height) -- sizes as the minimap records hand them over.
 PICTURES = {
@@ -54,6 +54,7 @@ def boxes(layout):
 
 
 def draw(layouts, floor, width, height):
+    """RGBA pixels, rows top down."""
     shapes = [b for layout in layouts for b in boxes(layout)]
     if floor == 2:
         shapes = [b for b in shapes if b[5] > 3]
@@ -81,21 +82,12 @@ def draw(layouts, floor, width, height):
                 row = py * width
                 for px in range(max(left, 0), min(right, width)):
                     pixels[row + px] = colour
-    raw = b"".join(b"\x00" + b"".join(bytes(p) for p in pixels[y * width:(y + 1) * width]) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    return b"".join(bytes(p) for p in pixels)
 
 
 def main():
-    folder = os.path.join(ROOT, "Texture", "miniMap")
-    os.makedirs(folder, exist_ok=True)
     for name, (layouts, floor, width, height) in PICTURES.items():
-        with open(os.path.join(folder, name + ".png"), "wb") as f:
-            f.write(draw(layouts, floor, width, height))
+        write_png("Texture/miniMap/" + name, width, height, draw(layouts, floor, width, height))
     print(f"{len(PICTURES)} map pictures")
 
 

@@ -5,12 +5,11 @@ prize-slot templates and the video-bonus dialog under resources/UI/. Standard li
 
 Run from anywhere: python3 scripts/make_reward_content.py
 """
-import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
-ATLAS = "UI/Atlas/GameAtlas"
-UI_LAYER = 13
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_content import ROOT, TOUCH, label, layered, sprite, touch, write_json  # noqa: E402
 
 # Reward pair types: 1 dollars, 2 gold bars, 3 experience, 4 honor; an item id otherwise; daily tasks
 # use 6 for the item named in their own column.
@@ -174,6 +173,7 @@ def tables():
 
 # ---- widget trees ----
 
+# Not the shared node: these templates give every node a transform, after its "active".
 def node(name, pos=(0, 0), components=(), children=(), active=True, scale=None):
     n = {"name": name}
     if not active:
@@ -187,26 +187,6 @@ def node(name, pos=(0, 0), components=(), children=(), active=True, scale=None):
     if children:
         n["children"] = list(children)
     return n
-
-
-def sprite(name, w, h, depth, sliced=False):
-    c = {"type": "UISprite", "atlas": ATLAS, "spriteName": name, "width": w, "height": h, "depth": depth}
-    if sliced:
-        c["spriteType"] = "Sliced"
-    return c
-
-
-def label(text, size, w, h, depth, color=None, align=None):
-    c = {"type": "UILabel", "text": text, "fontSize": size, "width": w, "height": h, "depth": depth,
-         "overflow": "ShrinkContent"}
-    if color:
-        c["color"] = color
-    if align:
-        c["alignment"] = align
-    return c
-
-
-TOUCH = {"type": "UITouchCollider"}
 
 
 def tab_button(name, title, pos):
@@ -322,7 +302,7 @@ def achievement_item():
 
 
 def signin_item():
-    return node("SignInItem", (0, 0), [{"type": "UITouchCollider", "autoFit": False, "size": [96, 84]},
+    return node("SignInItem", (0, 0), [touch(autoFit=False, size=[96, 84]),
                                        {"type": "SigninItem"}], [
         node("SpriteBGFrame", (0, 0), [sprite("daoJuPinZhi_baiSe", 96, 84, 20)]),
         node("SpriteTypeIcon", (0, 6), [sprite("huoBi_meiYuan", 48, 48, 21)]),
@@ -333,7 +313,7 @@ def signin_item():
 
 
 def raffle_sub_item():
-    return node("RaffleSubItem", (0, 0), [{"type": "UITouchCollider", "autoFit": False, "size": [96, 84]},
+    return node("RaffleSubItem", (0, 0), [touch(autoFit=False, size=[96, 84]),
                                           {"type": "RaffleSubItem"}], [
         node("SpriteBGFrame", (0, 0), [sprite("daoJuPinZhi_baiSe", 96, 84, 5)]),
         node("SpriteIcon", (0, 6), [sprite("huoBi_meiYuan", 48, 48, 6)]),
@@ -354,20 +334,11 @@ def video_ad_panel():
     ])
 
 
-def layer(n):
-    n["layer"] = UI_LAYER
-    for c in n.get("children", []):
-        layer(c)
-    return n
-
-
 def write_template(name, tree):
-    root = layer(tree)
+    root = layered(tree)
     ordered = {"name": root.pop("name"), "layer": root.pop("layer")}
     ordered.update(root)
-    with open(os.path.join(ROOT, "UI", name + ".json"), "w", newline="\n") as f:
-        json.dump(ordered, f, indent=2)
-        f.write("\n")
+    write_json("UI/" + name, ordered)
 
 
 def templates():

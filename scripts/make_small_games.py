@@ -6,16 +6,16 @@ rotating tiles' boards in Data/QDX_TableData/DiceGameDataTable.txt. Standard lib
 
 Run from anywhere: python3 scripts/make_small_games.py
 """
-import json
 import math
 import os
-import struct
-import zlib
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ui_content as ui  # noqa: E402
+from ui_content import ROOT, UI_LAYER, touch, widget, write_json  # noqa: E402
+
 ATLAS = "UI/Atlas/SmallGameAtlas"
 ATLAS_WIDTH = 1024
-UI_LAYER = 13
 
 # ---------------------------------------------------------------- drawing
 
@@ -303,44 +303,23 @@ def build_sprites():
         sprite("Puzzle_%d" % k, pic.crop(col * 90, row * 90, 90, 90))
 
 
-def png(width, height, pixels):
-    raw = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def write_atlas():
-    x = y = row = 0
-    placed = []
-    for name, (canvas, border) in SPRITES.items():
-        if x + canvas.w > ATLAS_WIDTH:
-            x, y, row = 0, y + row + 2, 0
-        placed.append((name, x, y, canvas, border))
-        x += canvas.w + 2
-        row = max(row, canvas.h)
-    height = y + row
+    places, height = ui.pack_rows([(canvas.w, canvas.h) for canvas, _ in SPRITES.values()], ATLAS_WIDTH)
     sheet = Canvas(ATLAS_WIDTH, height)
-    for name, x0, y0, canvas, _ in placed:
+    sprites = []
+    for (name, (canvas, border)), (x0, y0) in zip(SPRITES.items(), places):
         for yy in range(canvas.h):
             i = ((y0 + yy) * ATLAS_WIDTH + x0) * 4
             sheet.px[i:i + canvas.w * 4] = canvas.px[yy * canvas.w * 4:(yy + 1) * canvas.w * 4]
-    sprites = [{"name": n, "x": x0, "y": y0, "width": c.w, "height": c.h} | ({"border": [b] * 4} if b else {})
-               for n, x0, y0, c, b in placed]
-    with open(os.path.join(ROOT, ATLAS + ".json"), "w", encoding="utf-8") as f:
-        json.dump({"image": ATLAS, "width": ATLAS_WIDTH, "height": height, "sprites": sprites}, f, indent=1)
-        f.write("\n")
-    with open(os.path.join(ROOT, ATLAS + ".png"), "wb") as f:
-        f.write(png(ATLAS_WIDTH, height, sheet.px))
+        sprites.append(ui.atlas_sprite(name, x0, y0, canvas.w, canvas.h, border))
+    ui.write_atlas(ATLAS, ATLAS_WIDTH, height, sprites, sheet.px)
     return len(sprites), height
 
 
 # ---------------------------------------------------------------- templates
 
 
+# Not the shared node and label: every node here has a transform, and a label its depth before its size.
 def node(name, pos=(0, 0), components=(), children=(), rot=None):
     n = {"name": name, "transform": {"position": [pos[0], pos[1], 0]}}
     if rot is not None:
@@ -352,12 +331,8 @@ def node(name, pos=(0, 0), components=(), children=(), rot=None):
     return n
 
 
-def spr(name, w, h, depth, sliced=False, **extra):
-    c = {"type": "UISprite", "atlas": ATLAS, "spriteName": name, "width": w, "height": h, "depth": depth}
-    if sliced:
-        c["spriteType"] = "Sliced"
-    c.update(extra)
-    return c
+def spr(name, w, h, depth, sliced=False, atlas=ATLAS):
+    return ui.sprite(name, w, h, depth, sliced, atlas=atlas)
 
 
 def lab(text, size, depth, w=160, h=40, **extra):
@@ -365,14 +340,6 @@ def lab(text, size, depth, w=160, h=40, **extra):
          "overflow": "ShrinkContent"}
     c.update(extra)
     return c
-
-
-def touch(**extra):
-    return dict({"type": "UITouchCollider"}, **extra)
-
-
-def widget(w, h, depth):
-    return {"type": "UIWidget", "width": w, "height": h, "depth": depth}
 
 
 def frame(title, time_label="LabelRemainTime", skip=True):
@@ -398,10 +365,8 @@ def frame(title, time_label="LabelRemainTime", skip=True):
 
 
 def screen(name, game, children, depth=40, extra=None):
-    comp = {"type": game}
-    comp.update(extra or {})
-    return {"name": name, "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": depth}, comp],
-            "children": children}
+    # `extra` holds the game component's own fields.
+    return ui.screen(name, dict({"type": game}, **(extra or {})), depth, children)
 
 
 def needle_lock():
@@ -534,14 +499,6 @@ def write_boards():
     with open(os.path.join(ROOT, "Data", "QDX_TableData", "DiceGameDataTable.txt"), "w", encoding="utf-8",
               newline="\n") as f:
         f.write("\n".join(lines) + "\n")
-
-
-def write_json(path, obj):
-    full = os.path.join(ROOT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(obj, f, indent=2)
-        f.write("\n")
 
 
 def main():

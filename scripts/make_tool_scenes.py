@@ -13,58 +13,13 @@
 
 Standard library only. Run from anywhere: python3 scripts/make_tool_scenes.py
 """
-import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
-ATLAS = "UI/Atlas/GameAtlas"
-UI_LAYER = 13
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_content import UI_LAYER, button, label, node, sprite, widget, write_json  # noqa: E402
 
-# ---- node builders ----
-
-
-def node(name, pos=None, comps=None, children=None, active=True, layer=None):
-    n = {"name": name}
-    if layer is not None:
-        n["layer"] = layer
-    if pos is not None:
-        n["transform"] = {"position": [pos[0], pos[1], pos[2] if len(pos) > 2 else 0]}
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def sprite(name, w, h, depth, sliced=False, color=None, alpha=None):
-    c = {"type": "UISprite", "atlas": ATLAS, "spriteName": name, "width": w, "height": h, "depth": depth}
-    if sliced:
-        c["spriteType"] = "Sliced"
-    if color:
-        c["color"] = color
-    if alpha is not None:
-        c["alpha"] = alpha
-    return c
-
-
-def label(text, size, w, h, depth, color=None, align=None):
-    c = {"type": "UILabel", "text": text, "fontSize": size, "width": w, "height": h, "depth": depth,
-         "overflow": "ShrinkContent"}
-    if color:
-        c["color"] = color
-    if align:
-        c["alignment"] = align
-    return c
-
-
-TOUCH = {"type": "UITouchCollider"}
-
-
-def button(name, pos, w, h, text, depth=3, bg="AnNiuB", size=20, active=True):
-    return node(name, pos, [sprite(bg, w, h, depth, sliced=True), TOUCH],
-                [node("Label", (0, 0), [label(text, size, w - 16, h - 10, depth + 2)])], active=active)
+# ---- the camera and UI root ----
 
 
 def camera():
@@ -83,7 +38,7 @@ def ui_root(children):
 
 
 def hand(name, pos, title):
-    return node(name, pos, [{"type": "UIWidget", "width": 10, "height": 10, "depth": 1}], [
+    return node(name, pos, [widget(10, 10, 1)], [
         node("labPoints", (-90, 0), [label("", 30, 70, 40, 6, color="ffe27a", align="Right")]),
         node("labTitle", (-90, 40), [label(title, 16, 90, 24, 6, color="cfe8d6", align="Right")]),
     ])
@@ -237,20 +192,12 @@ def level_authoring_scene():
     return {"objects": [cam, floor, editor, doors]}
 
 
-def write_json(path, data):
-    full = os.path.join(ROOT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-
-
 def main():
-    write_json("Scenes/Blackjack", blackjack_scene())
-    write_json("Scenes/DebugScripts", debug_scene())
-    write_json("Scenes/LevelAuthoring", level_authoring_scene())
+    write_json("Scenes/Blackjack", blackjack_scene(), indent=1)
+    write_json("Scenes/DebugScripts", debug_scene(), indent=1)
+    write_json("Scenes/LevelAuthoring", level_authoring_scene(), indent=1)
     for body in FAKE_MODELS:
-        write_json("FakeModel/" + FAKE_MODELS[body][0], fake_model(body))
+        write_json("FakeModel/" + FAKE_MODELS[body][0], fake_model(body), indent=1)
 
 
 if __name__ == "__main__":

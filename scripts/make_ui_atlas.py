@@ -5,13 +5,12 @@ GameAtlas.png (flat placeholder art the window front end can draw). Standard lib
 Run from anywhere: python3 scripts/make_ui_atlas.py
 """
 import hashlib
-import json
 import os
-import struct
-import zlib
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
-OUT = "UI/Atlas/GameAtlas"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_content import GAME_ATLAS as OUT, ROOT, atlas_sprite, pack_rows, write_atlas  # noqa: E402
+
 WIDTH = 1024
 
 # name: (width, height, border) -- border > 0 marks a sliced sprite.
@@ -121,26 +120,9 @@ def digit_pixel(digit, x, y, w, h):
 
 
 def layout():
-    x = y = row = 0
-    placed = []
-    for name, (w, h, border) in SPRITES.items():
-        if x + w > WIDTH:
-            x, y, row = 0, y + row + 2, 0
-        placed.append((name, x, y, w, h, border))
-        x += w + 2
-        row = max(row, h)
-    height = y + row
+    places, height = pack_rows([(w, h) for w, h, _ in SPRITES.values()], WIDTH)
+    placed = [(name, x, y, w, h, border) for (name, (w, h, border)), (x, y) in zip(SPRITES.items(), places)]
     return placed, height
-
-
-def png(width, height, pixels):
-    raw = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def main():
@@ -167,15 +149,8 @@ def main():
                 r, g, b = edge if on_edge else fill
                 i = ((y0 + y) * WIDTH + x0 + x) * 4
                 pixels[i:i + 4] = bytes((r, g, b, 255 if name != "dim_bg" else 160))
-    sprites = [{"name": n, "x": x, "y": y, "width": w, "height": h} | ({"border": [b, b, b, b]} if b else {})
-               for n, x, y, w, h, b in placed]
-    atlas = {"image": OUT, "width": WIDTH, "height": height, "sprites": sprites}
-    os.makedirs(os.path.join(ROOT, os.path.dirname(OUT)), exist_ok=True)
-    with open(os.path.join(ROOT, OUT + ".json"), "w", encoding="utf-8") as f:
-        json.dump(atlas, f, indent=1, ensure_ascii=False)
-        f.write("\n")
-    with open(os.path.join(ROOT, OUT + ".png"), "wb") as f:
-        f.write(png(WIDTH, height, pixels))
+    sprites = [atlas_sprite(*p) for p in placed]
+    write_atlas(OUT, WIDTH, height, sprites, pixels)
     print(f"{len(sprites)} sprites, {WIDTH}x{height}")
 
 
