@@ -50,6 +50,8 @@ void ControlUI::BindStatus() {
 
 void ControlUI::HideStatusOnShow() {
     if (engine::GameObject* alarm = m_objMonitorAlarmWidget.Get()) alarm->SetActive(false);
+    // Reopening wakes every child; a shield left up would swallow every tap on the display.
+    InActiveOperateScreenWidget();
     if (engine::UILabel* lab = _labMessagePrompt.Get()) lab->gameObject()->SetActive(false);
 }
 

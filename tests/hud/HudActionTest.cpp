@@ -105,3 +105,17 @@ TEST_F(HudActionTest, LockShowsTheRingUntilTheTargetDies) {
     hud->ActiveSelectedTargetFlag(true);
     EXPECT_FALSE(hud->IsTargetCircleShown());
 }
+
+// The display comes back after a conversation with its input shield down, so its buttons take taps.
+TEST_F(HudActionTest, AReopenedDisplayKeepsItsShieldDownAndTakesTheActionTap) {
+    mgr->InactiveControlUI();
+    mgr->ActiveControlUI();
+    Frame();
+    engine::Transform* shield = hud->transform()->FindDeep("ShieldOperateWidget");
+    ASSERT_NE(shield, nullptr);
+    EXPECT_FALSE(shield->gameObject()->activeSelf());
+    int runs = 0;
+    hud->ActiveActionBtn(EuActionType::eu_act_opendoor, [&runs] { ++runs; });
+    Tap(Path("BtnAction"));
+    EXPECT_EQ(runs, 1);
+}
