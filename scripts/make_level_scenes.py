@@ -457,7 +457,7 @@ def warehouse():
     s.opening(9, 8.5)
     s.prop("desk", 12, 9.5, 180)
     s.prop("lockers", 14.4, 9, 90, name="OfficeLockers")
-    s.cabinet(9.6, 10.2, 270)
+    s.cabinet(9.6, 10.2, 90)                         # its leaves open into the office
     s.props("barrel", -14, 9.8, 0.8, 0, 4)
     return s
 

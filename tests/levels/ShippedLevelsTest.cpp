@@ -14,6 +14,7 @@
 #include "characters/Character.h"
 #include "engine/core/FindObjects.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "foundation/dialog/SessionMgr.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EnemyDataTable.h"
@@ -21,6 +22,7 @@
 #include "foundation/tables/LevelInfoDataTable.h"
 #include "foundation/tables/PlayerDataTable.h"
 #include "levels/level/BaseLevel.h"
+#include "levels/world/Cabinet.h"
 #include "levels/world/SceneEntryMgr.h"
 #include "npc/dog/Dog.h"
 #include "npc/group/Group.h"
@@ -316,8 +318,16 @@ TEST_F(ShippedLevelsTest, EveryDoorCabinetTaskAndItemExistsInItsSceneAndStandsOn
                     }
                     if (r.act == 17 || r.act == 18) {
                         EXPECT_GE(r.content[1], 1) << what;
-                        EXPECT_LE(r.content[1], static_cast<int>(cabinets[name]))
+                        ASSERT_LE(r.content[1], static_cast<int>(cabinets[name]))
                             << what << ": no such cabinet";
+                        // The cabinet opens towards the player: its zone stands on open floor.
+                        Cabinet* cabinet = entry->_listCabinet[r.content[1] - 1].Get();
+                        ASSERT_NE(cabinet, nullptr);
+                        auto* zone = cabinet->GetComponent<engine::Collider>();
+                        ASSERT_NE(zone, nullptr);
+                        engine::Vector3 front = cabinet->transform()->TransformPoint(zone->center());
+                        front.y = cabinet->transform()->position().y;
+                        reachable(front, what + ": the cabinet's front");
                     }
                 }
             }
