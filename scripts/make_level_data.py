@@ -7,6 +7,7 @@
   resources/Data/QDX_TableData/SessionDataTable.txt      the conversations
   resources/Data/QDX_TableData/LevelInfoTable.txt        the scene count of each level (column 2)
   resources/Data/QDX_TableData/EnemyDataTable.txt        the police row the story alarms bring
+  tests/app/levels/story_NN.txt, survival.txt            a headless play-through of each level
 
 The source is a list of lines (# starts a comment); see the head of scripts/levels.txt for the
 words. Points are x:z or x:y:z. Standard library only. Run from anywhere:
@@ -21,6 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.join(HERE, "..", "resources")
 LEVEL_DIR = os.path.join(RES, "Data", "QDX_LevelData")
 TABLE_DIR = os.path.join(RES, "Data", "QDX_TableData")
+PLAY_DIR = os.path.join(HERE, "..", "tests", "app", "levels")
 
 # Every door trigger of the level scenes: id -> (target scene, door there); None leads nowhere.
 # Interior doors that anyone opens by walking up (the guard post, the archive rooms) are absent:
@@ -95,6 +97,7 @@ class Step:
         self.doors = {}   # door id -> (state, lock)
         self.next_item = 101
         self.last_brake = None
+        self.task_words = []  # (word, args) of each main task, for the play-through
 
 
 class Level:
@@ -186,6 +189,7 @@ def parse(path):
                         st.next_item += 1
                     else:
                         st.tasks.append((act, text, pos))
+                        st.task_words.append((head, args))
                 elif head == "born":
                     st.born.append((point(args[0]), yaw_of(args[1] if len(args) > 1 else 0)))
                 elif head == "door":
@@ -310,13 +314,98 @@ def patch_tables(levels):
     write(TABLE_DIR, "LevelInfoTable", "\n".join(rows))
 
 
+# ---------------------------------------------------------------------------------------------------
+# Play-throughs: what a player does for each task, as script lines for the headless game.
+
+PLAY_HEAD = """# Story level %d, %s: played through from the start as a player would. Written by
+# scripts/make_level_data.py from scripts/levels.txt; tests/app/PlayThroughTest.cpp runs it.
+tap UIRoot/PrivacyPanel/BtnAccept
+until probe level_state eu_running 20
+wait 1.5
+"""
+HINT_LEVELS = (4,)  # the surveillance camera
+# Levels whose play-through the game cannot finish yet: the player keeps no control after a game
+# opens the cell door (3, 21, 30); the picture puzzle has no skip and is not solved by script (9, 11,
+# 18, 24, 27).
+PLAY_BLOCKED = {3, 21, 30, 9, 11, 18, 24, 27}
+SURVIVAL_PLAY = """# A survival run: the drawn scene at the drawn born point, held for a minute. Written by
+# scripts/make_level_data.py; tests/app/PlayThroughTest.cpp runs it.
+tap UIRoot/PrivacyPanel/BtnAccept
+until probe level_state eu_running 20
+expect probe level_mode eu_survive_level
+wait 60
+expect probe level_state eu_running
+"""
+MINI_GAMES = {"game", "doorgame", "brakegame", "monitorgame", "cabtool", "cabprop"}
+
+
+def play_where(pos):
+    return "%s %s" % (num(pos[0]), num(pos[2]))
+
+
+def play_fight(lines):
+    # Swings at whoever stands in front until the group is down.
+    for _ in range(12):
+        lines += ["tap BtnAttack", "wait 0.4"]
+
+
+def play_level(lv, convs):
+    lengths = {cid: len(text.split("|")) for cid, text in convs}
+    lines = [PLAY_HEAD % (lv.level, lv.title)]
+    if lv.level in HINT_LEVELS:  # the level's one-off hint: read it, tap it away
+        lines += ["wait 1", "tap UIRoot/TutorialPanel(Clone)/SpriteBg", "wait 1",
+                  "expect inactive UIRoot/TutorialPanel(Clone)/SpriteBg"]
+    for i, st in enumerate(lv.steps):
+        lines.append("# step %d: %s" % (i + 1, st.scene))
+        for (rid, act, content, pos, facing) in st.items:
+            if act == 8:  # a tool the doors of the level ask for
+                lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
+        left = len(st.tasks)
+        for n, ((act, content, pos), (word, args)) in enumerate(zip(st.tasks, st.task_words), 1):
+            last = n == len(st.tasks)
+            if pos[1] > 0.5:  # an upper floor: walk to the task's marker, which stands on it
+                marker = "Effect_zhanDouBiaoJi(Clone)" if word == "kill" else "PosFlag(Clone)"
+                lines += ["goto %s 60" % marker, "wait 0.5"]
+            else:
+                lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
+            if word == "kill":
+                play_fight(lines)
+            elif word == "talk":
+                lines += ["tap BtnAction", "wait 1"]
+                for _ in range(lengths[int(args[1])]):
+                    lines += ["tap ClickArea", "wait 1"]
+            elif word in MINI_GAMES:
+                # The brake box is worked first; every game but the puzzle is won by paying for its
+                # skip, after which the display is back on top.
+                lines += ["tap BtnAction", "wait %s" % ("3" if word == "brakegame" else "1.5"), "tap SpriteSkipBtn",
+                          "until probe top_screen eu_control_ui 10", "wait 1"]
+                if word in ("cabtool", "cabprop"):
+                    lines.append("wait 4")
+            elif word == "door":
+                lines.append("tap BtnAction")
+            left -= 1
+            if last and word in ("door", "doorgame") and i + 1 < len(lv.steps):
+                lines += ["until probe level_step %d 15" % (i + 1), "wait 1.5"]
+            elif not (last and i + 1 == len(lv.steps)):
+                lines.append("until probe level_tasks_left %d 15" % left)
+    lines += ["until probe level_state eu_end 15", "until probe top_screen eu_success_ui 15", ""]
+    return "\n".join(lines)
+
+
 def main():
     levels, convs = parse(os.path.join(HERE, "levels.txt"))
     for name in os.listdir(LEVEL_DIR):
         if re.match(r"Level_(group|display|door)_\d+_\d+(_\d+)?\.txt$", name):
             os.remove(os.path.join(LEVEL_DIR, name))
+    os.makedirs(PLAY_DIR, exist_ok=True)
+    for name in os.listdir(PLAY_DIR):
+        if re.match(r"(story_\d+|survival)\.txt$", name):
+            os.remove(os.path.join(PLAY_DIR, name))
     for lv in levels:
         write_level(lv)
+        if lv.chapter == 1 and lv.level not in PLAY_BLOCKED:
+            write(PLAY_DIR, "story_%02d" % lv.level, play_level(lv, convs))
+    write(PLAY_DIR, "survival", SURVIVAL_PLAY)
     write(TABLE_DIR, "SessionDataTable", "\n".join(conversation_rows(convs)) + "\n")
     patch_tables(levels)
 

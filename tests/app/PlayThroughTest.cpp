@@ -1,0 +1,81 @@
+// Every shipped level played through by the headless game: each script under tests/app/levels/
+// enters its level from a data folder in which the levels before it are won and the menus have
+// been seen, and plays it to the success screen.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Scripts() {
+    std::vector<std::string> names;
+    const fs::path dir = fs::path(CELLBLOCK_TEST_DATA) / "app" / "levels";
+    if (fs::is_directory(dir))
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class PlayThroughTest : public ::testing::TestWithParam<std::string> {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("cellblock-play-" + std::to_string(::getpid()) + "-" + GetParam());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The progress of a player who has won `won` levels: the main menu has closed the tutorial, each
+    // mini-game's first-time lesson is behind him, and his purse pays for a few skipped games.
+    void SeedProgress(int won) {
+        std::ofstream(dir / "data" / "prefs.json")
+            << R"({"tutorialCompleteFlag": {"i": 1}, "dollar": {"i": )" << 1000 + 1000 * won
+            << R"(}, "UNLOCK_LEVEL_ID": {"i": )" << won
+            << R"(}, "needleUnlockGame": {"i": 1}, "RotateDataUnlockGame": {"i": 1},)"
+            << R"( "GUESSDataUnlockGame": {"i": 1}, "trimthreadUnlockGame": {"i": 1}, "shiftAttackTypeGuide": {"i": )"
+            << (won >= 2 ? 1 : 0) << "}}";
+    }
+    int Run(const std::string& args, std::string& output) {
+        std::string cmd = std::string(CELLBLOCK_BIN) + " --headless --seed 1 --data-dir " +
+                          (dir / "data").string() + " " + args + " 2>&1";
+        FILE* pipe = ::popen(cmd.c_str(), "r");
+        std::array<char, 4096> buf;
+        size_t n;
+        while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) output.append(buf.data(), n);
+        int status = ::pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::path dir;
+};
+
+TEST_P(PlayThroughTest, PlaysTheLevelToItsEnd) {
+    const std::string name = GetParam();
+    const std::string script = (fs::path(CELLBLOCK_TEST_DATA) / "app" / "levels" / (name + ".txt")).string();
+    std::string flag;
+    if (name.rfind("story_", 0) == 0) {
+        int level = std::stoi(name.substr(6));
+        SeedProgress(level - 1);
+        flag = "--level " + std::to_string(level);
+    } else {
+        SeedProgress(5);  // the main menu offers survival once five story levels are won
+        flag = "--survival";
+    }
+    std::string output;
+    EXPECT_EQ(Run(flag + " --script " + script, output), 0) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, PlayThroughTest, ::testing::ValuesIn(Scripts()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
