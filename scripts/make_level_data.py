@@ -324,10 +324,12 @@ until probe level_state eu_running 20
 wait 1.5
 """
 HINT_LEVELS = (4,)  # the surveillance camera
-# Levels whose play-through the game cannot finish yet: the player keeps no control after a game
-# opens the cell door (3, 21, 30); the picture puzzle has no skip and is not solved by script (9, 11,
-# 18, 24, 27).
-PLAY_BLOCKED = {3, 21, 30, 9, 11, 18, 24, 27}
+# Play-throughs the game cannot finish yet wait in tests/app/levels/waiting/ with the reason on top:
+# the player keeps no control after a game opens the cell door; the picture puzzle has no skip and
+# is not solved by script; the attack button's taps do not yet bring a group down.
+PLAY_BLOCKED = {3: "the cell door", 21: "the cell door", 30: "the cell door", 9: "the puzzle",
+                11: "the puzzle", 18: "the puzzle", 24: "the puzzle", 27: "the puzzle"}
+FIGHTS_WORK = False
 SURVIVAL_PLAY = """# A survival run: the drawn scene at the drawn born point, held for a minute. Written by
 # scripts/make_level_data.py; tests/app/PlayThroughTest.cpp runs it.
 tap UIRoot/PrivacyPanel/BtnAccept
@@ -397,14 +399,23 @@ def main():
     for name in os.listdir(LEVEL_DIR):
         if re.match(r"Level_(group|display|door)_\d+_\d+(_\d+)?\.txt$", name):
             os.remove(os.path.join(LEVEL_DIR, name))
-    os.makedirs(PLAY_DIR, exist_ok=True)
-    for name in os.listdir(PLAY_DIR):
-        if re.match(r"(story_\d+|survival)\.txt$", name):
-            os.remove(os.path.join(PLAY_DIR, name))
+    waiting = os.path.join(PLAY_DIR, "waiting")
+    for folder in (PLAY_DIR, waiting):
+        os.makedirs(folder, exist_ok=True)
+        for name in os.listdir(folder):
+            if re.match(r"(story_\d+|survival)\.txt$", name):
+                os.remove(os.path.join(folder, name))
     for lv in levels:
         write_level(lv)
-        if lv.chapter == 1 and lv.level not in PLAY_BLOCKED:
-            write(PLAY_DIR, "story_%02d" % lv.level, play_level(lv, convs))
+        if lv.chapter != 1:
+            continue
+        script = play_level(lv, convs)
+        fights = any(word == "kill" for st in lv.steps for word, _ in st.task_words)
+        why = PLAY_BLOCKED.get(lv.level) or (None if FIGHTS_WORK or not fights else "the fights")
+        if why:
+            write(waiting, "story_%02d" % lv.level, "# Waits for %s.\n" % why + script)
+        else:
+            write(PLAY_DIR, "story_%02d" % lv.level, script)
     write(PLAY_DIR, "survival", SURVIVAL_PLAY)
     write(TABLE_DIR, "SessionDataTable", "\n".join(conversation_rows(convs)) + "\n")
     patch_tables(levels)

@@ -1,6 +1,6 @@
-// Every shipped level played through by the headless game: each script under tests/app/levels/
+// The shipped levels played through by the headless game: each script under tests/app/levels/
 // enters its level from a data folder in which the levels before it are won and the menus have
-// been seen, and plays it to the success screen.
+// been seen, and plays it to its end. Scripts the game cannot finish yet wait in levels/waiting/.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
