@@ -543,8 +543,7 @@ int GameMgr::ShowDropItemsAfterNPCDie(int exp, int dollar, const std::vector<int
         dropped = id;
         break;
     }
-    if (PlayerMgr* player = PlayerMgr::GetInstance())
-        if (player->m_oPlayerData) player->m_oPlayerData->AddExpAndDollar(exp, dollar);
+    if (PlayerMgr* player = PlayerMgr::GetInstance()) player->AddExpAndDollar(exp, dollar);
     return dropped;
 }
 

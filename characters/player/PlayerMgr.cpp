@@ -20,6 +20,7 @@
 #include "foundation/common/Layer.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stats/PlayerData.h"
+#include "foundation/stats/PlayerData_QDX.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/ControlUI.h"
 #include "levels/GameMgr.h"
@@ -137,8 +138,12 @@ void PlayerMgr::AddExpAndDollar(int exp, int dollarCount) {
     if (!m_oPlayerData) return;
     GameDataMgr* store = GameDataMgr::GetInstance();
     const int levelBefore = store->GetPlayerLevel();
+    const QDX_DATA_TABLE::PlayerData_QDX& stats = *m_oPlayerData->m_oData_QDX;
+    const int gainedExp = static_cast<int>(static_cast<float>(exp) * stats.m_fKillNPCEXPBuff);
+    const int gainedDollars = static_cast<int>(static_cast<float>(dollarCount) * stats.m_fKillNPCRewardBuff);
     m_oPlayerData->AddExpAndDollar(exp, dollarCount);
     if (ControlUI* hud = ControlUI::GetInstance()) {
+        hud->ShowGainExpAndDollar(gainedExp, gainedDollars);
         hud->UpdateExp(store->GetPlayerExp(), m_oPlayerData->GetUpNeedExp());
         if (store->GetPlayerLevel() != levelBefore) hud->ShowUpgradeLevelEffect();
     }

@@ -127,12 +127,13 @@ TEST_F(PlayerFightTest, OwnBulletBoxesRefillTheMagazineInEitherMode) {
     }
 }
 
-TEST_F(PlayerFightTest, ALevelUpRaisesFullHealthWithoutHealing) {
+TEST_F(PlayerFightTest, ALevelUpFromAKillRaisesFullHealthWithoutHealing) {
     player->GetHit(EuHitWay::eu_barehand, 10);
     const float hp = player->GetHP();
     const float full = player->m_fFullHP;
     const int level = Store()->GetPlayerLevel();
-    player->AddExpAndDollar(100000, 5);
+    // The level manager's kill reward, as a dead NPC hands it out.
+    GameMgr::GetInstance()->ShowDropItemsAfterNPCDie(100000, 5, {}, {}, {}, {});
     ASSERT_GT(Store()->GetPlayerLevel(), level);
     EXPECT_GT(player->m_fFullHP, full);
     EXPECT_FLOAT_EQ(player->GetHP(), hp);
