@@ -68,3 +68,25 @@ TEST_F(HudButtonsTest, ButtonsCoolDownAndTheSneakKillLessonRefusesThem) {
     Tap(Path("BtnAction"));
     EXPECT_EQ(runs, 1) << "only the action button works";
 }
+
+// The world icon shows the offered action's sprite over a point ahead of the camera and goes with the
+// button; the candidate marker stands one unit over the point it is given.
+TEST_F(HudButtonsTest, WorldIconAndCandidateMarkerFollowTheWorld) {
+    engine::GameObject* icon = Find(Path("SpriteInteractionOfNPC"));
+    engine::GameObject* marker = Find(Path("SpriteTmpSelectedNPCFlag"));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(marker, nullptr);
+    hud->ActiveActionBtn(EuActionType::eu_act_sneak, [] {});
+    hud->EnableInteractionImag({0, 1, 0}, EuActionType::eu_act_sneak);
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_EQ(icon->GetComponent<engine::UISprite>()->spriteName(), "Game_CiSha");
+    const engine::Vector3 atFeet = icon->transform()->localPosition();
+    hud->InactiveActionBtn();
+    EXPECT_FALSE(icon->activeSelf());
+
+    hud->UpdateTmpSelectedNPC(true, {0, 0, 0});
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_NEAR(marker->transform()->localPosition().y, atFeet.y, 1e-3) << "one unit over the ground point";
+    hud->UpdateTmpSelectedNPC(false, {0, 0, 0});
+    EXPECT_FALSE(marker->activeSelf());
+}
