@@ -53,6 +53,9 @@ void ControlUI::HideStatusOnShow() {
     // Reopening wakes every child; a shield left up would swallow every tap on the display.
     InActiveOperateScreenWidget();
     if (engine::UILabel* lab = _labMessagePrompt.Get()) lab->gameObject()->SetActive(false);
+    if (engine::GameObject* gains = _objDropParent.Get()) gains->SetActive(false);
+    for (auto& prompt : _oPickupWidget)
+        if (engine::GameObject* p = prompt.Get()) p->SetActive(false);
 }
 
 void ControlUI::UpdateHealth() {
