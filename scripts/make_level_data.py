@@ -326,10 +326,11 @@ wait 1.5
 HINT_LEVELS = (4,)  # the surveillance camera
 # Play-throughs the game cannot finish yet wait in tests/app/levels/waiting/ with the reason on top:
 # the player keeps no control after a game opens the cell door; the picture puzzle has no skip and
-# is not solved by script; the attack button's taps do not yet bring a group down.
+# is not solved by script; in most levels the player, only tapping the attack button, loses the
+# fight (the fights of levels 1 and 5 are won).
 PLAY_BLOCKED = {3: "the cell door", 21: "the cell door", 30: "the cell door", 9: "the puzzle",
                 11: "the puzzle", 18: "the puzzle", 24: "the puzzle", 27: "the puzzle"}
-FIGHTS_WORK = False
+FIGHTS_WON = {1, 5}
 SURVIVAL_PLAY = """# A survival run: the drawn scene at the drawn born point, held for a minute. Written by
 # scripts/make_level_data.py; tests/app/PlayThroughTest.cpp runs it.
 tap UIRoot/PrivacyPanel/BtnAccept
@@ -347,8 +348,8 @@ def play_where(pos):
 
 def play_fight(lines):
     # Swings at whoever stands in front until the group is down.
-    for _ in range(12):
-        lines += ["tap BtnAttack", "wait 0.4"]
+    for _ in range(40):
+        lines += ["tap BtnAttack", "wait 0.7"]
 
 
 def play_level(lv, convs):
@@ -411,7 +412,7 @@ def main():
             continue
         script = play_level(lv, convs)
         fights = any(word == "kill" for st in lv.steps for word, _ in st.task_words)
-        why = PLAY_BLOCKED.get(lv.level) or (None if FIGHTS_WORK or not fights else "the fights")
+        why = PLAY_BLOCKED.get(lv.level) or (None if lv.level in FIGHTS_WON or not fights else "the fights")
         if why:
             write(waiting, "story_%02d" % lv.level, "# Waits for %s.\n" % why + script)
         else:

@@ -40,9 +40,9 @@ class PlayThroughTest : public ::testing::TestWithParam<std::string> {
     // mini-game's first-time lesson is behind him, and his purse pays for a few skipped games.
     void SeedProgress(int won) {
         std::ofstream(dir / "data" / "prefs.json")
-            << R"({"tutorialCompleteFlag": {"i": 1}, "dollar": {"i": )" << 1000 + 1000 * won
-            << R"(}, "UNLOCK_LEVEL_ID": {"i": )" << won
-            << R"(}, "needleUnlockGame": {"i": 1}, "RotateDataUnlockGame": {"i": 1},)"
+            << R"({"tutorialCompleteFlag": {"i": 1}, "mainGuide": {"i": 21}, "playerLevel": {"i": )"
+            << 1 + won << R"(}, "dollar": {"i": )" << 1000 + 1000 * won << R"(}, "UNLOCK_LEVEL_ID": {"i": )"
+            << won << R"(}, "needleUnlockGame": {"i": 1}, "RotateDataUnlockGame": {"i": 1},)"
             << R"( "GUESSDataUnlockGame": {"i": 1}, "trimthreadUnlockGame": {"i": 1}, "shiftAttackTypeGuide": {"i": )"
             << (won >= 2 ? 1 : 0) << "}}";
     }
