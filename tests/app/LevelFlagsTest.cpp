@@ -103,4 +103,27 @@ TEST_F(LevelFlagsTest, FailedWaitsAndComparisonsNameTheLineAndTheValueFound) {
     }
 }
 
+// A one-step fixture level in the dormitory: two places to reach, walked to by the stick.
+TEST_F(LevelFlagsTest, AScriptWalksAFixtureLevelToItsWin) {
+    const fs::path root = dir / "resources";
+    fs::create_directories(root / "Data" / "QDX_LevelData");
+    const fs::path shipped = CELLBLOCK_RESOURCES;
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "Data")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    fs::create_directory_symlink(shipped / "Data" / "QDX_TableData", root / "Data" / "QDX_TableData");
+    std::ofstream(root / "Data" / "QDX_LevelData" / "Level_group_1_1.txt") << "prison>1>1.5>30>0>0>2>1>101\n";
+    std::ofstream(root / "Data" / "QDX_LevelData" / "Level_display_1_1_1.txt")
+        << "4,0,-3,0,90,0|]]prefixStepData,1,1,,4,0,-7,]prefixStepData,2,1,,0,0,-5,]";
+    Result r = Run("--level 1 --resources " + root.string(), std::string(kConsent) +
+                                                                 "until probe level_state eu_running 30\n"
+                                                                 "expect probe level_tasks_left 2\n"
+                                                                 "goto 4 -7 20\n"
+                                                                 "expect probe level_tasks_left 1\n"
+                                                                 "goto 0 -5 20\n"
+                                                                 "until probe level_state eu_end 5\n"
+                                                                 "expect probe level_tasks_left 0\n");
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
 }  // namespace
