@@ -6,6 +6,7 @@
 
 #include "characters/Character.h"
 #include "characters/animation/AnimControl.h"
+#include "characters/camera/CameraFollow.h"
 #include "characters/effects/AttackEffectMgr.h"
 #include "characters/player/PlayerMgr.h"
 #include "characters/ragdoll/RagdollPool.h"
@@ -223,11 +224,21 @@ AIController* GameMgr::FindNearestNPC(float field,
 void GameMgr::Start() {
     // A bare scene (no level object when it was made) is left to whoever set it up.
     if (!m_oBaseModeLevel) return;
+    // The archives' two brake switches give way to the level's own brake boxes placed there.
+    if (StoryMode() && engine::SceneManager::activeScene()->name() == "ArchivesScene")
+        if (const NormalModeLevel* story = GameDataMgr::GetInstance()->m_oNormalModeLevel.get())
+            if (engine::GameObject* model = engine::GameObject::Find("cj_Archives_170512(Clone)"))
+                for (const char* name : {"Prop_Switch_001_close", "Prop_Switch_002_close"})
+                    if (engine::Transform* sw = model->transform()->Find(name))
+                        if (story->IsExistBrakeInCurPos(sw->position())) engine::Destroy(sw->gameObject());
+    if (CameraFollow* camera = CameraFollow::GetInstance()) camera->ShiftToPlayerBack();
     if (engine::Time::time() - ShiftScene::m_fLastLeaveTime < 1.0f) {
         if (UIMgr* ui = UIMgr::GetInstance())
             if (LoadingUI* loading = ui->ActiveLoadingUI()) loading->SetContent(1);
         Invoke("HideShiftSceneUI", 1.0f - (engine::Time::time() - ShiftScene::m_fLastLeaveTime));
     }
+    if (!StoryMode())
+        if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdateSurviveModeEvilValue(GetEvilValue());
     SetRunResume();
     PlayAudio(EuAudioType::eu_battle_bg);
     AdsManager* ads = AdsManager::GetInstance();
