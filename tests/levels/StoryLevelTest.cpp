@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "levels/GameMgr.h"
 #include "levels/LevelDataFixture.h"
 #include "levels/NormalModeLevel.h"
+#include "levels/world/SceneEntryMgr.h"
+#include "levels/world/ShiftSceneTrigger.h"
 #include "npc/ai/AIController.h"
 #include "npc/group/AIGroup.h"
 
@@ -199,6 +202,31 @@ TEST_F(StoryLevelTest, TheRegistryKnowsTheGroupsNpcsByName) {
     EXPECT_FALSE(Mgr()->EraseAI("B_1_0"));
     EXPECT_EQ(Mgr()->GetNPCByName("B_1_0"), nullptr);
     EXPECT_TRUE(Mgr()->m_listNPC.empty());
+}
+
+TEST_F(StoryLevelTest, TheNextStepsSceneStandsThePlayerAtTheDoorWithTheHealthCarried) {
+    LevelFile("Level_group_1_1", "prison>1>1.5>30>0>0>2>1>101\npassageZ>2>1.5>30>0>0>2>1>101\n");
+    LevelFile("Level_display_1_1_1", "-12,0,5,0,90,0|]]prefixStepData,1,1,,20,0,20,]");
+    LevelFile("Level_display_1_1_2",
+              "]B|0|2|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,0,/|]prefixStepData,1,1,,0,0,4,]");
+    GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
+    GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
+    LoadScene("DormitoryScene");
+    // What a door trigger does when the player walks out: the health kept, the level told the target.
+    Level()->SaveCurPlayerHP(37);
+    Level()->ShiftScene(EuScene::eu_hallways_1, 1);
+    EXPECT_EQ(Level()->m_iCurStepIndex, 1);
+    Level()->ShiftScene(EuScene::eu_archives, 1);  // not a step of this level
+    EXPECT_EQ(Level()->m_iCurStepIndex, 1) << "an unknown target keeps the step";
+    LoadScene("cj_zouLang01");
+    ShiftSceneTrigger* door = SceneEntryMgr::GetInstance()->GetDoorTriggerByID(1);
+    ASSERT_NE(door, nullptr);
+    const engine::Vector3 at = PlayerMgr::GetInstance()->transform()->position();
+    const engine::Vector3 off = at - door->transform()->position();
+    EXPECT_NEAR(std::sqrt(off.x * off.x + off.z * off.z), 1, 0.1f) << "one unit in front of the door";
+    EXPECT_FLOAT_EQ(PlayerMgr::GetInstance()->GetHP(), 37);
+    EXPECT_NE(Mgr()->GetGroupNPC(2), nullptr) << "the step's own group";
+    EXPECT_EQ(Level()->m_oCurSceneTaskState->m_dictStepTask.size(), 1u);
 }
 
 }  // namespace
