@@ -103,7 +103,8 @@ TEST_F(LevelFlagsTest, FailedWaitsAndComparisonsNameTheLineAndTheValueFound) {
     }
 }
 
-// A one-step fixture level in the dormitory: two places to reach, walked to by the stick.
+// A one-step fixture level in the dormitory: two places to reach, walked to by the stick, after a
+// walk to an object of the scene (the radar stands at the origin).
 TEST_F(LevelFlagsTest, AScriptWalksAFixtureLevelToItsWin) {
     const fs::path root = dir / "resources";
     fs::create_directories(root / "Data" / "QDX_LevelData");
@@ -117,6 +118,8 @@ TEST_F(LevelFlagsTest, AScriptWalksAFixtureLevelToItsWin) {
         << "4,0,-3,0,90,0|]]prefixStepData,1,1,,4,0,-7,]prefixStepData,2,1,,0,0,-5,]";
     Result r = Run("--level 1 --resources " + root.string(), std::string(kConsent) +
                                                                  "until probe level_state eu_running 30\n"
+                                                                 "expect probe level_tasks_left 2\n"
+                                                                 "goto Radar 20\n"
                                                                  "expect probe level_tasks_left 2\n"
                                                                  "goto 4 -7 20\n"
                                                                  "expect probe level_tasks_left 1\n"
