@@ -331,12 +331,18 @@ HINT_LEVELS = (4,)  # the surveillance camera
 PLAY_BLOCKED = {3: "the cell door", 21: "the cell door", 30: "the cell door", 9: "the puzzle",
                 11: "the puzzle", 18: "the puzzle", 24: "the puzzle", 27: "the puzzle"}
 FIGHTS_WON = {1, 5}
-SURVIVAL_PLAY = """# A survival run: the drawn scene at the drawn born point, held for a minute. Written by
+SURVIVAL_PLAY = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard, where
+# the player fights the patrolling guards down and stays alive. Written by
 # scripts/make_level_data.py; tests/app/PlayThroughTest.cpp runs it.
 tap UIRoot/PrivacyPanel/BtnAccept
 until probe level_state eu_running 20
 expect probe level_mode eu_survive_level
-wait 60
+expect probe level_step 1
+wait 1.5
+goto -9 -8 20
+""" + "tap BtnAttack\nwait 0.7\n" * 40 + """# Both guards of the patrol are down: each raised the evil value by ten.
+expect probe evil >19
+wait 30
 expect probe level_state eu_running
 """
 MINI_GAMES = {"game", "doorgame", "brakegame", "monitorgame", "cabtool", "cabprop"}
