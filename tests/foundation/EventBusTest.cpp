@@ -11,6 +11,7 @@
 #include "foundation/events/RequestInfo.h"
 #include "foundation/events/ResMgr.h"
 #include "support/SceneFixture.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -86,9 +87,7 @@ class ResourcePathTest : public SceneTest {
   protected:
     void SetUp() override {
         SceneTest::SetUp();
-        root_ = std::filesystem::temp_directory_path() /
-                ("cellblock_res_paths_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ = cellblock_test::TestFolder("cellblock_res_paths");
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "Prefabs");
         std::ofstream(root_ / "Prefabs" / "Crate.json") << R"({"name": "Crate"})";

@@ -21,16 +21,13 @@
 #include "foundation/services/ServiceTypes.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
+#include "support/TestFolder.h"
 
 class ServiceTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        dir_ = std::filesystem::temp_directory_path() / ("cellblock_service_" + name);
+        dir_ = cellblock_test::TestFolder("cellblock_service");
         std::filesystem::remove_all(dir_);
         root_ = dir_ / "resources";
         std::filesystem::create_directories(root_ / "Scenes");

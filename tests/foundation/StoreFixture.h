@@ -17,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
+#include "support/TestFolder.h"
 
 class StoreTest : public ::testing::Test {
   protected:
@@ -26,11 +27,10 @@ class StoreTest : public ::testing::Test {
         engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
         engine::SystemInfo::SetDeviceClass("normal");
         SetClock("2026-03-10T12:00:00");
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         // Memory-backed when the system has it: these tests flush often and check logic, not disks.
         const std::filesystem::path shm = "/dev/shm";
         const auto base = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-        dir_ = base / ("cellblock_store_" + std::string(info->test_suite_name()) + "_" + info->name());
+        dir_ = cellblock_test::TestFolder("cellblock_store", base);
         std::filesystem::remove_all(dir_);
         file_ = dir_ / "prefs.json";
         ASSERT_TRUE(engine::Prefs::Open(file_));

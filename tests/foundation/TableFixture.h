@@ -10,14 +10,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "support/TestFolder.h"
 
 class TableTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("cellblock_tables_" + std::string(info->test_suite_name()) + "_" + info->name());
+        root_ = cellblock_test::TestFolder("cellblock_tables");
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "Data/QDX_TableData");
         engine::Resources::SetRoot(root_);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Resources.h"
 #include "support/GameFixture.h"
+#include "support/TestFolder.h"
 
 // A placed player stands where it was put across x and z; on y it may already have begun to settle
 // onto the floor under its controller.
@@ -20,9 +21,7 @@ class LevelDataTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("cellblock_levels_" + std::string(info->test_suite_name()) + "_" + info->name());
+        root_ = cellblock_test::TestFolder("cellblock_levels");
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "Data" / "QDX_LevelData");
         const std::filesystem::path shipped = CELLBLOCK_RESOURCES;

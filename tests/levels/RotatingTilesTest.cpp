@@ -7,6 +7,7 @@
 #include "foundation/tables/DiceGameDataTable.h"
 #include "levels/DataItem.h"
 #include "levels/RotateDataGame.h"
+#include "support/TestFolder.h"
 
 class RotatingTilesTest : public SmallGameTest {
   protected:
@@ -95,10 +96,7 @@ class OddTileTableTest : public RotatingTilesTest, public ::testing::WithParamIn
     void SetUp() override {
         RotatingTilesTest::SetUp();
         namespace fs = std::filesystem;
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        root_ = fs::temp_directory_path() / ("cellblock_odd_tile_rows_" + name);
+        root_ = cellblock_test::TestFolder("cellblock_odd_tile_rows");
         fs::remove_all(root_);
         const fs::path shipped = CELLBLOCK_RESOURCES;
         fs::create_directories(root_ / "Data/QDX_TableData");

@@ -28,6 +28,7 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/GameMgr.h"
 #include "menus/VideoAdRewardMgr.h"
+#include "support/TestFolder.h"
 
 class GameTest : public ::testing::Test {
   protected:
@@ -80,9 +81,7 @@ class GameTest : public ::testing::Test {
     }
     // A preference folder of this test's own (removed afterwards); returns the folder.
     std::filesystem::path UseDataFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("cellblock_game_" + std::string(info->test_suite_name()) + "_" + info->name());
+        dataDir_ = cellblock_test::TestFolder("cellblock_game");
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
         return dataDir_;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/AdsSimulation.h"
 #include "engine/services/ServicesModule.h"
+#include "support/TestFolder.h"
 
 class ServicesTest : public ::testing::Test {
   protected:
@@ -20,9 +21,7 @@ class ServicesTest : public ::testing::Test {
         engine::ServicesModule::Install();
         engine::AdsSimulation::SetDelay(std::chrono::milliseconds(1));
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-        dataDir = std::filesystem::temp_directory_path() /
-                  ("cellblock_services_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dataDir = cellblock_test::TestFolder("cellblock_services");
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         engine::Application::SetPersistentDataPath(dataDir.string());

@@ -20,6 +20,7 @@
 #include "menus/RewardUI.h"
 #include "menus/VideoAdRewardMgr.h"
 #include "support/GameFixture.h"
+#include "support/TestFolder.h"
 
 class RewardTest : public GameTest {
   protected:
@@ -57,9 +58,7 @@ class RewardTest : public GameTest {
 
     // Replaces shipped tables by the given texts ("RaffleTable" -> rows) and restarts the store.
     void UseTables(const std::map<std::string, std::string>& tables) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("cellblock_rewards_" + std::string(info->test_suite_name()) + "_" + info->name());
+        root_ = cellblock_test::TestFolder("cellblock_rewards");
         std::filesystem::remove_all(root_);
         const std::filesystem::path shipped = CELLBLOCK_RESOURCES;
         std::filesystem::create_directories(root_ / "Data/QDX_TableData");
