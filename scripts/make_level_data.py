@@ -327,10 +327,10 @@ HINT_LEVELS = (4,)  # the surveillance camera
 # Play-throughs the game cannot finish yet wait in tests/app/levels/waiting/ with the reason on top:
 # the player keeps no control after a game opens the cell door; the picture puzzle has no skip and
 # is not solved by script; in most levels the player, only tapping the attack button, loses the
-# fight (the fights of levels 1 and 5 are won).
+# fight (the fights of levels 1, 2 and 5 are won).
 PLAY_BLOCKED = {3: "the cell door", 21: "the cell door", 30: "the cell door", 9: "the puzzle",
                 11: "the puzzle", 18: "the puzzle", 24: "the puzzle", 27: "the puzzle"}
-FIGHTS_WON = {1, 5}
+FIGHTS_WON = {1, 2, 5}
 SURVIVAL_PLAY = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard, where
 # the player fights the patrolling guards down and stays alive. Written by
 # scripts/make_level_data.py; tests/app/PlayThroughTest.cpp runs it.
@@ -361,6 +361,7 @@ def play_fight(lines):
 def play_level(lv, convs):
     lengths = {cid: len(text.split("|")) for cid, text in convs}
     lines = [PLAY_HEAD % (lv.level, lv.title)]
+    here = lv.steps[0].born[0][0]
     if lv.level in HINT_LEVELS:  # the level's one-off hint: read it, tap it away
         lines += ["wait 1", "tap UIRoot/TutorialPanel(Clone)/SpriteBg", "wait 1",
                   "expect inactive UIRoot/TutorialPanel(Clone)/SpriteBg"]
@@ -375,8 +376,15 @@ def play_level(lv, convs):
             if pos[1] > 0.5:  # an upper floor: walk to the task's marker, which stands on it
                 marker = "Effect_zhanDouBiaoJi(Clone)" if word == "kill" else "PosFlag(Clone)"
                 lines += ["goto %s 60" % marker, "wait 0.5"]
+            elif word == "kill":
+                # Up to the group, stopping short of the place it stands on.
+                dx, dz = here[0] - pos[0], here[2] - pos[2]
+                d = math.hypot(dx, dz)
+                stop = pos if d < 1.2 else (pos[0] + dx / d * 1.2, 0.0, pos[2] + dz / d * 1.2)
+                lines += ["goto %s 40" % play_where(stop), "wait 0.5"]
             else:
                 lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
+            here = pos
             if word == "kill":
                 play_fight(lines)
             elif word == "talk":
@@ -394,6 +402,7 @@ def play_level(lv, convs):
                 lines.append("tap BtnAction")
             left -= 1
             if last and word in ("door", "doorgame") and i + 1 < len(lv.steps):
+                here = lv.steps[i + 1].born[0][0]
                 lines += ["until probe level_step %d 15" % (i + 1), "wait 1.5"]
             elif not (last and i + 1 == len(lv.steps)):
                 lines.append("until probe level_tasks_left %d 15" % left)
