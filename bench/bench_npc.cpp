@@ -54,8 +54,8 @@ std::vector<AIController*> RingOfGuards() {
     for (int i = 0; i < kNpcs; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kNpcs;
         const engine::Vector3 at(4 * std::sin(a), 0, 4 * std::cos(a));
-        AIController* npc = NPCPool::Spawn(i % 2 ? EuCharacter::eu_police1 : EuCharacter::eu_prisoner2,
-                                           "guard" + std::to_string(i));
+        AIController* npc = level->m_oNPCPool->Spawn(
+            i % 2 ? EuCharacter::eu_police1 : EuCharacter::eu_prisoner2, "guard" + std::to_string(i));
         npc->transform()->SetPosition(at);
         npc->transform()->LookAt(engine::Vector3(0, 0, 0));
         Character post;

@@ -58,8 +58,8 @@ PlayerMgr* PlayerAmongGuards() {
         const float a = 6.2831853f * static_cast<float>(i) / kNpcs;
         const float r = i == 0 ? 0 : 5.0f + static_cast<float>(i % 3) * 3;
         const engine::Vector3 at(r * std::sin(a), 0, r * std::cos(a));
-        AIController* npc = NPCPool::Spawn(i % 2 ? EuCharacter::eu_police1 : EuCharacter::eu_prisoner2,
-                                           "guard" + std::to_string(i));
+        AIController* npc = level->m_oNPCPool->Spawn(
+            i % 2 ? EuCharacter::eu_police1 : EuCharacter::eu_prisoner2, "guard" + std::to_string(i));
         npc->transform()->SetPosition(at);
         npc->transform()->SetEulerAngles({0, 0, 0});
         Character post;

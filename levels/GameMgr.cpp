@@ -98,6 +98,7 @@ void GameMgr::Init() {
     m_oBaseModeLevel = CurLevel();
     if (UIMgr* ui = UIMgr::GetInstance(); ui && m_oBaseModeLevel) ui->ActiveHPPanel();
     m_oSpawner = std::make_unique<Spawner>();
+    m_oNPCPool = std::make_shared<NPCPool>();
     m_oAttackEffectMgr = std::make_shared<AttackEffectMgr>();
     m_oRagdollPool = std::make_shared<RagdollPool>();
     // Without a level object this is no level: the scene keeps whatever player it carries.
@@ -153,18 +154,18 @@ void GameMgr::BuildGroups() {
         for (int i = ids; i < placements; ++i)
             engine::Log::Info(name + "  null " + std::to_string(ids) + "   " + std::to_string(i) + "  " +
                               std::to_string(placements));
-        std::vector<engine::GameObject*> members;
+        std::vector<AIController*> members;
         std::vector<std::pair<AIController*, int>> built;  // NPC and its placement
         for (int i = 0; i < std::min(ids, placements); ++i) {
             const Character& placement = record->m_listCharacter[i];
-            AIController* npc = NPCPool::Spawn(placement._Character, name + "_" + std::to_string(i));
+            AIController* npc = m_oNPCPool->Spawn(placement._Character, name + "_" + std::to_string(i));
             if (!npc) continue;
             npc->transform()->SetParent(go->transform(), false);
             npc->transform()->SetPosition(placement._Pos);
             npc->transform()->SetEulerAngles(placement._Euler);
             npc->m_oGroup = group;
             AddNPCToDict(npc);
-            members.push_back(npc->gameObject());
+            members.push_back(npc);
             built.emplace_back(npc, i);
         }
         group->InitGroupNPC(*record, members);
@@ -470,7 +471,7 @@ void GameMgr::GeneratePolice() {
     const long long ticks = Ticks();
     for (int i = 0; i < count; ++i) {
         const std::string name = POLICE_PREFIX + std::to_string(ticks + i);
-        AIController* npc = NPCPool::Spawn(EuCharacter::eu_police1, name);
+        AIController* npc = m_oNPCPool->Spawn(EuCharacter::eu_police1, name);
         if (!npc) {
             engine::Log::Info("spawn npc failed___");
             continue;
@@ -608,6 +609,7 @@ void GameMgr::ShowSystemSession() {
 }
 
 void GameMgr::OnDestroy() {
+    if (m_oNPCPool) m_oNPCPool->Clear();
     if (m_oRagdollPool) m_oRagdollPool->Clear();
     MonoBaseSingleton<GameMgr>::OnDestroy();
 }

@@ -30,6 +30,7 @@ class AttackEffectMgr;
 class BaseLevel;
 class Dog;
 class GameDataMgr;
+class NPCPool;
 class RagdollPool;
 class StartUpScene;
 class TaskSceneAudio;
@@ -50,6 +51,7 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     std::vector<std::string> m_listNPC;
     float m_fLastCreatePersuitPoliceTime = 0;  // real time
     std::unique_ptr<Spawner> m_oSpawner;
+    std::shared_ptr<NPCPool> m_oNPCPool;
     std::shared_ptr<AttackEffectMgr> m_oAttackEffectMgr;
     std::shared_ptr<RagdollPool> m_oRagdollPool;
     EuGameState m_euGameState = EuGameState::eu_default;

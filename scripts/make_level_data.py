@@ -332,7 +332,7 @@ PLAY_BLOCKED = {3: "the cell door", 21: "the cell door", 30: "the cell door", 9:
                 11: "the puzzle", 18: "the puzzle", 24: "the puzzle", 27: "the puzzle"}
 FIGHTS_WON = {1, 2, 5}
 SURVIVAL_PLAY = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard, where
-# the player fights the patrolling guards down and stays alive. Written by
+# the player swings at the patrolling guards and stays alive. Written by
 # scripts/make_level_data.py; tests/app/PlayThroughTest.cpp runs it.
 tap UIRoot/PrivacyPanel/BtnAccept
 until probe level_state eu_running 20
@@ -340,8 +340,7 @@ expect probe level_mode eu_survive_level
 expect probe level_step 1
 wait 1.5
 goto -9 -8 20
-""" + "tap BtnAttack\nwait 0.7\n" * 40 + """# Both guards of the patrol are down: each raised the evil value by ten.
-expect probe evil >19
+""" + "tap BtnAttack\nwait 0.7\n" * 40 + """# The patrol walks its path now, so the blows need not find both guards: the run only holds out.
 wait 30
 expect probe level_state eu_running
 """

@@ -19,6 +19,7 @@
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "menus/DailyTaskProgressMgr.h"
+#include "npc/NPCPool.h"
 #include "npc/ai/AIController.h"
 #include "npc/ai/PlayerView.h"
 #include "npc/group/AIGroup.h"
@@ -235,6 +236,10 @@ void AIController::SneakToDeath() {
 
 void AIController::EndMyself() {
     gameObject()->SetActive(false);
+    // No group brings this body back (reinforcement police): the pool keeps it for the next spawn,
+    // so a long survival run does not pile up dead bodies.
+    if (!m_oGroup.Get() && !IsAlive())
+        if (GameMgr* level = Level(); level && level->m_oNPCPool) level->m_oNPCPool->Recycle(this);
 }
 
 void AIController::SetToInitDeath() {

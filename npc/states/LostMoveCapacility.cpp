@@ -1,6 +1,7 @@
 #include "npc/states/LostMoveCapacility.h"
 
-#include "characters/entity/BaseEntity.h"
+#include "engine/core/Time.h"
+#include "npc/ai/AIController.h"
 
 namespace FSM {
 
@@ -10,7 +11,14 @@ LostMoveCapacility::LostMoveCapacility() {
 
 void LostMoveCapacility::EnterState(BaseEntity* npc) {
     FSMState::EnterState(npc);
+    m_fEnterTime = engine::Time::time();
     if (npc) npc->PlayAnim(EuCharacterAnim::eu_prisoner_stand_standard);
+}
+
+void LostMoveCapacility::Reason(BaseEntity* /*player*/, BaseEntity* npc) {
+    if (engine::Time::time() - m_fEnterTime <= DURATION) return;
+    if (auto* controller = dynamic_cast<AIController*>(npc))
+        controller->ExecuteTransition(controller->m_euLastStateID);
 }
 
 }  // namespace FSM

@@ -1,15 +1,20 @@
 #pragma once
-// Dazed by a poisoned cigarette. Here: the pose; the wait comes with the full state.
+// Stopped by a poisoned cigarette: the NPC stands for 5 s of game time, then goes back to its last
+// state.
 #include "npc/fsm/FSMState.h"
 
 namespace FSM {
 
 class LostMoveCapacility : public FSMState {
   public:
+    static constexpr float DURATION = 5.0f;  // game seconds
+
     LostMoveCapacility();
     void EnterState(BaseEntity* npc) override;
     void Act(BaseEntity* /*player*/, BaseEntity* /*npc*/) override {}
-    void Reason(BaseEntity* /*player*/, BaseEntity* /*npc*/) override {}
+    void Reason(BaseEntity* player, BaseEntity* npc) override;
+
+    float m_fEnterTime = 0;  // game time
 };
 
 }  // namespace FSM

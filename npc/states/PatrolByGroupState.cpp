@@ -1,6 +1,8 @@
 #include "npc/states/PatrolByGroupState.h"
 
 #include "characters/entity/BaseEntity.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace FSM {
 
@@ -10,7 +12,21 @@ PatrolByGroupState::PatrolByGroupState() {
 
 void PatrolByGroupState::EnterState(BaseEntity* npc) {
     FSMState::EnterState(npc);
-    if (npc) npc->PlayAnim(EuCharacterAnim::eu_prisoner_stand_standard);
+    if (!npc) return;
+    npc->PlayAnim(EuCharacterAnim::eu_walk);
+    if (engine::Rigidbody* body = npc->GetComponent<engine::Rigidbody>()) {
+        body->SetIsKinematic(true);
+        body->SetInterpolation(engine::RigidbodyInterpolation::None);
+    }
+}
+
+void PatrolByGroupState::QuitState(BaseEntity* npc) {
+    FSMState::QuitState(npc);
+    if (!npc) return;
+    if (engine::Rigidbody* body = npc->GetComponent<engine::Rigidbody>()) {
+        body->SetInterpolation(engine::RigidbodyInterpolation::Interpolate);
+        body->SetIsKinematic(false);
+    }
 }
 
 }  // namespace FSM

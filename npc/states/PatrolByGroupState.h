@@ -1,5 +1,5 @@
 #pragma once
-// A member of a patrolling group; the group carries it. Here: standing in the formation.
+// Walking with a patrolling group: the group object carries the member, which only plays its walk.
 #include "npc/fsm/FSMState.h"
 
 namespace FSM {
@@ -8,6 +8,7 @@ class PatrolByGroupState : public FSMState {
   public:
     PatrolByGroupState();
     void EnterState(BaseEntity* npc) override;
+    void QuitState(BaseEntity* npc) override;
     void Act(BaseEntity* /*player*/, BaseEntity* /*npc*/) override {}
     void Reason(BaseEntity* /*player*/, BaseEntity* /*npc*/) override {}
 };

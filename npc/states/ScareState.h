@@ -1,5 +1,5 @@
 #pragma once
-// Cowering in fear. Here: the pose; the flight from it comes with the full state.
+// A prisoner cowering on the spot: it drops into its afraid pose and holds it, frozen in place.
 #include "npc/fsm/FSMState.h"
 
 namespace FSM {
@@ -8,8 +8,13 @@ class ScareState : public FSMState {
   public:
     ScareState();
     void EnterState(BaseEntity* npc) override;
-    void Act(BaseEntity* /*player*/, BaseEntity* /*npc*/) override {}
+    void QuitState(BaseEntity* npc) override;
+    void Act(BaseEntity* player, BaseEntity* npc) override;
     void Reason(BaseEntity* /*player*/, BaseEntity* /*npc*/) override {}
+
+  private:
+    float _fBeginPlayAfraidAnimTime = 0;  // real time
+    bool bPlayAfraidAnim = false;
 };
 
 }  // namespace FSM

@@ -7,6 +7,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Probes.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -39,7 +40,7 @@ class PlayerInLevelTest : public GameTest {
     }
     // An unalarmed guard at pos facing yaw degrees.
     static AIController* Guard(const std::string& name, const engine::Vector3& pos, float yaw) {
-        AIController* npc = NPCPool::Spawn(EuCharacter::eu_police1, name);
+        AIController* npc = GameMgr::GetInstance()->m_oNPCPool->Spawn(EuCharacter::eu_police1, name);
         npc->transform()->SetPosition(pos);
         npc->transform()->SetEulerAngles({0, yaw, 0});
         Character post;
@@ -76,6 +77,9 @@ TEST_F(PlayerInLevelTest, ThePlayerWalksPunchesRollsAndSneakKillsThroughTheDispl
 
     AIController* guard = Guard("guard", {-6, 0, 0}, 90);
     Place({-7.2f, 0.05f, 0}, 90);
+    // The level's groups draw their places from the one random source: the blow's own rolls are
+    // pinned here.
+    engine::Random::InitState(3);
     Tap(Hud("BtnAttack"));
     Seconds(1);
     EXPECT_EQ(Probe("player_target"), "guard");

@@ -172,7 +172,7 @@ TEST_F(CharacterSessionUITest, TheGroupsFirstNPCStandsOnTheStageWhileItSpeaks) {
     engine::GameObject* member = engine::GameObject::Create("Speaker");
     member->AddComponent<AIController>()->m_euCharacterType = EuCharacter::eu_prisoner2;
     auto* group = engine::GameObject::Create("Group1")->AddComponent<AIGroup>();
-    group->m_listMember.push_back(member);
+    group->m_arrAIController.emplace_back(member->GetComponent<AIController>());
     level->m_dictAIGroup[1] = group;
 
     CharacterSessionUI* session = Start(3, nullptr);

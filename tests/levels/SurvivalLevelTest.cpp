@@ -16,6 +16,7 @@
 #include "levels/SurviveModeLevel.h"
 #include "levels/pickups/BaseDropItem.h"
 #include "levels/pickups/DropEquip.h"
+#include "npc/NPCPool.h"
 #include "npc/ai/AIController.h"
 
 namespace {
@@ -96,8 +97,12 @@ TEST_F(SurvivalLevelTest, KillsRaiseTheEvilValueAndAHundredCallsThePolice) {
     Seconds(5);
     EXPECT_EQ(police().size(), 3u);
     // One of them dies: the next wave brings two, as no more than four may live.
-    police()[0]->GetHit(EuHitWay::eu_manual_kill, 0);
-    EXPECT_FALSE(police()[0]->IsAlive());
+    AIController* fallen = police()[0];
+    fallen->GetHit(EuHitWay::eu_manual_kill, 0);
+    EXPECT_FALSE(fallen->IsAlive());
+    // Its end has run at once: the body is back in the pool, off the registry.
+    EXPECT_EQ(police().size(), 2u);
+    EXPECT_EQ(mgr->m_oNPCPool->WaitingCount(EuCharacter::eu_police1), 1u);
     Seconds(16);
     int living = 0;
     for (AIController* npc : police()) living += npc->IsAlive() ? 1 : 0;

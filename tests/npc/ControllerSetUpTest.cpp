@@ -18,7 +18,7 @@ TEST_F(NpcTest, InitialStateFollowsTheReserveData) {
         int reserve;
         bool patrol;
         EuStateID state;
-        bool entered;  // the state ran its EnterState
+        bool entered;  // the state keeps its enter time (the scare state does not stamp one)
     };
     const std::vector<Case> cases = {
         {1, false, EuStateID::eu_stand_idle, true},
@@ -32,7 +32,7 @@ TEST_F(NpcTest, InitialStateFollowsTheReserveData) {
         {6, false, EuStateID::eu_sit_idle, true},
         {7, false, EuStateID::eu_sit_idle, true},
         {8, false, EuStateID::eu_sit_idle, true},
-        {11, false, EuStateID::eu_scare, true},
+        {11, false, EuStateID::eu_scare, false},
         {12, false, EuStateID::eu_scare_runaway, true},
         {13, false, EuStateID::eu_lay_nomove, true},
         {100, false, EuStateID::eu_persuit, true},

@@ -122,7 +122,7 @@ TEST_F(HitsTest, ALethalHitAlarmsTheGroupFirst) {
     AIController* victim = Npc({0, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_0");
     AIController* mate = Npc({3, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_1");
     AIGroup* group = engine::GameObject::Create("A_1")->AddComponent<AIGroup>();
-    group->InitGroupNPC(Group(), {victim->gameObject(), mate->gameObject()});
+    group->InitGroupNPC(Group(), {victim, mate});
     victim->m_oGroup = mate->m_oGroup = group;
     victim->GetHit(EuHitWay::eu_pistol, 500);
     EXPECT_EQ(victim->CurrentStateID(), EuStateID::eu_dead);
@@ -150,7 +150,7 @@ TEST_F(HitsTest, ASneakVictimsLateReactionStaysSilent) {
     AIController* victim = Npc({0, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_0");
     AIController* mate = Npc({3, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_1");
     AIGroup* group = engine::GameObject::Create("A_1")->AddComponent<AIGroup>();
-    group->InitGroupNPC(Group(), {victim->gameObject(), mate->gameObject()});
+    group->InitGroupNPC(Group(), {victim, mate});
     victim->m_oGroup = mate->m_oGroup = group;
     player->m_bSneakKilling = true;
     victim->GetHit(EuHitWay::eu_sneak, 0);

@@ -36,7 +36,7 @@ TEST_F(GameTest, AGuardInTheDormitorySeesPursuesAndKillsThePlayer) {
     // In the player's cell, three metres behind it, facing it.
     engine::Transform* trs = player->transform();
     const engine::Vector3 at = trs->position() - trs->forward() * 3;
-    AIController* guard = NPCPool::Spawn(EuCharacter::eu_police1, "guard");
+    AIController* guard = level->m_oNPCPool->Spawn(EuCharacter::eu_police1, "guard");
     ASSERT_NE(guard, nullptr);
     guard->transform()->SetPosition(at);
     guard->transform()->LookAt(engine::Vector3(trs->position().x, at.y, trs->position().z));

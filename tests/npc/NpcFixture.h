@@ -62,7 +62,7 @@ class NpcTest : public GameTest {
     AIController* Npc(const engine::Vector3& pos, float yaw = 0, int reserve = 1,
                       EuCamp camp = EuCamp::eu_active_attack, const Row& row = EnemyRow(),
                       const std::string& name = "guard", bool patrol = false, bool permanent = false) {
-        AIController* npc = NPCPool::Spawn(EuCharacter::eu_police1, name);
+        AIController* npc = level->m_oNPCPool->Spawn(EuCharacter::eu_police1, name);
         EXPECT_NE(npc, nullptr);
         if (!npc) return nullptr;
         npc->transform()->SetPosition(pos);

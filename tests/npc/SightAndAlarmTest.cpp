@@ -158,7 +158,7 @@ TEST_F(SightTest, OneMemberSeesAndTheGroupComes) {
     AIController* stranger = Npc({6, 0, -6}, 180, 1, EuCamp::eu_no_active_attack, EnemyRow(), "B_2_0");
     engine::GameObject* go = engine::GameObject::Create("A_1");
     AIGroup* group = go->AddComponent<AIGroup>();
-    group->InitGroupNPC(Group(), {seer->gameObject(), near->gameObject(), far->gameObject()});
+    group->InitGroupNPC(Group(), {seer, near, far});
     for (AIController* npc : {seer, near, far}) npc->m_oGroup = group;
     EXPECT_EQ(engine::Probes::Read("alarm").value_or(""), "0");
     Frames(3);
