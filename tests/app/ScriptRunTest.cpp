@@ -155,6 +155,15 @@ TEST_F(ScriptRunTest, TheDisplaysButtonsDriveTheLevel) {
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
+// A walking patrol in the yard: one guard sees the player, the alarm sends the other, both close in.
+TEST_F(ScriptRunTest, APatrolThatSeesThePlayerAlarmsAndPursues) {
+    fs::create_directories(dir / "data");
+    std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/patrol_alarm.txt";
+    RunResult r =
+        Run("--headless --seed 1 --survival --script " + script + " --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
 }  // namespace
 
 namespace {
