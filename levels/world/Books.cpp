@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "foundation/common/Layer.h"
+#include "npc/ai/AIController.h"
 
 void Books::Update() {
     transform()->Rotate(engine::Vector3(0, SPIN_SPEED * engine::Time::deltaTime(), 0));
@@ -14,8 +15,13 @@ void Books::Update() {
 void Books::OnTriggerEnter(engine::Collider* other) {
     engine::GameObject* body = other->gameObject();
     if (body->layer() != Layer::CHARACTER || body->name() == "Player") return;
-    // The lure itself (the NPC's attracted state, at most once per LURE_INTERVAL and never while it
-    // attacks) belongs to the NPC's controller, which the NPCs bring.
+    // Weapons share the character layer; only an NPC reacts, and never in the middle of a fight.
+    AIController* npc = body->GetComponent<AIController>();
+    if (!npc || npc->CurrentStateID() == FSM::EuStateID::eu_attack) return;
+    const float now = engine::Time::time();
+    if (now - npc->m_fLastBeAttractedTime <= LURE_INTERVAL) return;
+    npc->m_fLastBeAttractedTime = now;
+    npc->ExecuteTransition(FSM::EuTransition::eu_pornographic_magazine);
 }
 
 void Books::Register() {

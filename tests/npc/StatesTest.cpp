@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "levels/world/Books.h"
 #include "npc/states/IdleWanderState.h"
 #include "npc/states/PoliceGuideState.h"
 #include "npc/states/RunAfraidState.h"
@@ -143,6 +144,37 @@ TEST_F(StatesTest, TheCigaretteStopsNpcsOnlyAndDoesNotRestartTheLure) {
     lure->OnTriggerEnter(box);
     lure->OnTriggerEnter(player->gameObject()->AddComponent<engine::BoxCollider>());
     EXPECT_EQ(npc->CurrentStateID(), EuStateID::eu_lost_move_capacity);
+}
+
+TEST_F(StatesTest, TheMagazineLuresAnNpcOnceInTwentySecondsAndNeverOneThatAttacks) {
+    engine::GameObject* magazine = engine::Instantiate("Prop/Magazine");
+    magazine->transform()->SetPosition({0, 0, 2});
+    auto* lure = magazine->GetComponent<Books>();
+    ASSERT_NE(lure, nullptr);
+    AIController* npc = Npc({0, 0, 0}, 0, 1, EuCamp::eu_no_active_attack);
+    Frame();
+    auto* collider = npc->GetComponent<engine::Collider>();
+    // Game time starts at the last lure's stamp of 0: the first 20 s lure nobody.
+    lure->OnTriggerEnter(collider);
+    EXPECT_EQ(npc->CurrentStateID(), EuStateID::eu_stand_idle);
+    Seconds(20.5f);
+    lure->OnTriggerEnter(collider);
+    EXPECT_EQ(npc->CurrentStateID(), EuStateID::eu_be_attracted_by_magazine);
+    EXPECT_NEAR(npc->m_fLastBeAttractedTime, engine::Time::time(), 1e-3f);
+    Seconds(5.2f);
+    EXPECT_EQ(npc->CurrentStateID(), EuStateID::eu_stand_idle);
+    lure->OnTriggerEnter(collider);
+    EXPECT_EQ(npc->CurrentStateID(), EuStateID::eu_stand_idle) << "lured again within 20 s";
+    Seconds(15);
+    npc->ExecuteTransition(EuStateID::eu_attack);
+    ASSERT_EQ(npc->CurrentStateID(), EuStateID::eu_attack);
+    lure->OnTriggerEnter(collider);
+    EXPECT_EQ(npc->CurrentStateID(), EuStateID::eu_attack);
+    // The player and a character-layer object without a controller are left alone.
+    engine::GameObject* prop = engine::GameObject::Create("Weapon");
+    prop->SetLayer(10);
+    lure->OnTriggerEnter(prop->AddComponent<engine::BoxCollider>());
+    lure->OnTriggerEnter(player->gameObject()->AddComponent<engine::BoxCollider>());
 }
 
 TEST_F(StatesTest, TheWandererLaysItsPointsShortOfWallsAndRestsBetweenThem) {
