@@ -22,6 +22,7 @@
 
 namespace engine {
 class GameObject;
+class Shader;
 class Transform;
 }  // namespace engine
 class AIController;
@@ -74,6 +75,11 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     void FireCrushOut(const engine::Vector3& bombPoint, float bombRadius);
     // A melee hit blast at pos; none on a small phone.
     void ActiveBlood(const engine::Vector3& pos);
+    // The sneak-kill victim is drawn with the sneak shader while the kill runs; its own shader is
+    // kept here and put back when the kill ends.
+    static const engine::Shader* GetNpcSneakShader();
+    void SaveNpcShader(const engine::Shader* shader) { m_oNpcShader = shader; }
+    void ResetNpcShader(AIController* npc);
     void SetPauseState();
     void SetRunResume();
     void GameEnd();
@@ -162,5 +168,6 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
                                float z);
 
     bool m_bExecuteSmallGame = false;
+    const engine::Shader* m_oNpcShader = nullptr;
     bool m_bTriggerMonitor = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "foundation/pools/HPWidget.h"
 #include "foundation/pools/ShowDamageValue.h"
 #include "hud/ControlUI.h"
@@ -57,6 +58,12 @@ void BaseEntity::InitModelData(AnimControl* anim, bool ispalyer) {
         render = anim->render;
     }
     m_bPlayer = ispalyer;
+}
+
+engine::Renderer* BaseEntity::ModelRenderer() const {
+    if (engine::Renderer* r = render.Get()) return r;
+    AnimControl* anim = m_oAnimControl.Get();
+    return anim ? anim->render.Get() : nullptr;
 }
 
 void BaseEntity::InitDamageData(float damage, float defense) {

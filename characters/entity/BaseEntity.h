@@ -115,6 +115,8 @@ class BaseEntity : public engine::Component, public IPlayAttackIdle {
     // Horizontal way to the player; more than 0.5 up or down counts 100 further.
     void UpdateDistance();
     void InitModelData(AnimControl* anim, bool ispalyer);
+    // The model's body renderer: the one kept at set-up, else the model's own.
+    engine::Renderer* ModelRenderer() const;
     void InitDamageData(float damage, float defense);
     void InitLabHp(engine::GameObject* /*objLabHp*/, engine::Transform* /*trsHpCamera*/) {}
     void AddWeaponAnim(EuWeaponType weapon);

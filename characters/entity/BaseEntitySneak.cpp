@@ -141,6 +141,8 @@ engine::Routine BaseEntity::SneakAdjustPosAndEuler(EuWeaponType meleeWeapon, flo
     const float rest = duration - remainT - 0.5f;
     if (rest > 0) co_await engine::WaitForSeconds(rest);
 
+    if (AIController* victim = npc.Get())
+        if (GameMgr* level = Level()) level->ResetNpcShader(victim);
     if (m_bPlayer) {
         if (PlayerMgr* player = dynamic_cast<PlayerMgr*>(this)) {
             player->BackToMeleeStateAfterSneak();

@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/stats/PlayerData.h"
 #include "hud/ControlUI.h"
@@ -127,6 +129,12 @@ void PlayerMgr::PrepareSneak(AIController* npc, EuWeaponType weapon) {
     if (CameraFollow* camera = CameraFollow::GetInstance())
         camera->ShiftToSneakView(npc->transform(), weapon);
     npc->LeaveGroup();
+    if (engine::Renderer* body = npc->ModelRenderer())
+        if (GameMgr* level = GameMgr::GetInstance()) {
+            engine::Material* material = body->material();
+            level->SaveNpcShader(material->shader());
+            material->SetShader(GameMgr::GetNpcSneakShader());
+        }
     m_bSneakKilling = true;
 }
 

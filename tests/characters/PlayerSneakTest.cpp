@@ -2,6 +2,9 @@
 // it, withdrawn as soon as one condition fails; each press checks again.
 #include "PlayerFightFixture.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "foundation/common/Layer.h"
 #include "foundation/screens/UIMgr.h"
 #include "hud/ControlUI.h"
@@ -98,6 +101,45 @@ TEST_F(PlayerSneakTest, APressChecksAgainAndAKillRunsUntilItsEnd) {
     EXPECT_FALSE(player->IsInSneaking());
     EXPECT_FALSE(npc->IsAlive());
     EXPECT_FALSE(player->IsSuspendMove());
+}
+
+TEST_F(PlayerSneakTest, TheVictimWearsTheSneakShaderOnlyWhileTheKillRuns) {
+    TargetDummy* npc = Behind(2, 0);
+    TargetDummy* other = Npc({6, 0, 6});
+    engine::Renderer* body = npc->ModelRenderer();
+    engine::Renderer* otherBody = other->ModelRenderer();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(otherBody, nullptr);
+    const engine::Shader* own = body->material()->shader();
+    const engine::Shader* otherOwn =
+        otherBody->sharedMaterial() ? otherBody->sharedMaterial()->shader() : nullptr;
+    ASSERT_NE(own, GameMgr::GetNpcSneakShader());
+    player->ChangeMoveType();
+    Frames(3);
+    ASSERT_TRUE(Offered());
+    hud->ClickActionBtn();
+    Frame();
+    ASSERT_TRUE(player->IsInSneaking());
+    EXPECT_EQ(body->material()->shader()->name(), "NpcSneakAndMobileDiffuse");
+    // The swap is the victim's own: a body sharing its model's material keeps its shader.
+    if (otherOwn) EXPECT_EQ(otherBody->sharedMaterial()->shader(), otherOwn);
+    Seconds(3.2f);
+    EXPECT_FALSE(player->IsInSneaking());
+    EXPECT_EQ(body->material()->shader(), own) << "its own shader is back when the kill ends";
+}
+
+TEST_F(PlayerSneakTest, AKillThatCannotStartLeavesTheShaderAlone) {
+    TargetDummy* npc = Behind(2, 0);
+    engine::Renderer* body = npc->ModelRenderer();
+    ASSERT_NE(body, nullptr);
+    const engine::Shader* own = body->material()->shader();
+    player->ChangeMoveType();
+    Frames(3);
+    ASSERT_TRUE(Offered());
+    npc->transform()->SetEulerAngles({0, 180, 0});
+    player->SneakBareHand();
+    Frames(2);
+    EXPECT_EQ(body->material()->shader(), own);
 }
 
 }  // namespace
