@@ -58,6 +58,10 @@ class ControlUI : public UILogic {
     void ActiveFastRunGuide();
     void ShowMonitorGuide();
     void ShowRepeatSneakGuide();
+    // The weapon-switch hint, once: the first time the player holds a gun it may switch to.
+    void ActiveShiftAttackTypeGuide();
+    // The weapon-switch button ends the hint and stores it as seen.
+    void EndShiftAttackTypeGuide();
     void ActiveUseGrenadeGuide();
     void InactiveUseGrenadeGuide();
     void ActiveUseHealPackage();
@@ -146,6 +150,8 @@ class ControlUI : public UILogic {
 
     // The move-type and attack icons and the bullet count on the attack button, from the player.
     void UpdateMoveType();
+    // The squat icon, whatever the player's current move type (a roll from a squat keeps it).
+    void SetSquatShow();
     void UpdateAttackType();
     void UpdateBulletCount();
 

@@ -1,3 +1,4 @@
+#include "characters/player/PlayerMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -129,6 +130,29 @@ void ControlUI::ActiveGuideAfterLevelInfo() {
         ShowRepeatSneakGuide();
         return;
     }
+    ActiveShiftAttackTypeGuide();
+}
+
+void ControlUI::ActiveShiftAttackTypeGuide() {
+    // One overlay at a time: a main step that shows keeps it.
+    if (IsShowGuide() || Guides()->IsFinishedShiftAttackTypeGuide()) return;
+    PlayerMgr* player = Player();
+    if (!player || !player->IsCanShiftWeapon()) return;
+    TutorialUI* overlay = OpenOverlay();
+    if (!overlay) return;
+    m_bShowShiftAttackTypeGuide = true;
+    engine::GameObject* button = _objShiftAttack.Get();
+    ShowButton(button);
+    StopJoyOperate();
+    overlay->GuideTriggerClick(LocalPos(button), {button});
+    overlay->ActiveHint("A gun found. Tap to switch your weapon.", {0, 0, 0});
+}
+
+void ControlUI::EndShiftAttackTypeGuide() {
+    if (!m_bShowShiftAttackTypeGuide) return;
+    m_bShowShiftAttackTypeGuide = false;
+    if (TutorialUI* overlay = TutorialUI::GetInstance()) overlay->EndClick();
+    Guides()->SaveShiftAttackTypeGuide();
 }
 
 void ControlUI::ActiveGuide() {

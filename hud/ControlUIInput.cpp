@@ -152,7 +152,7 @@ void ControlUI::ClickSign(int sign) {
         case UISign::CONTROL_UI_SHIFT_ATTACK:
             if (IsGuide14Blocking() || engine::Time::time() <= m_fShiftAttackEndTime) break;
             PlayAudio(EuAudioType::eu_click_btn);
-            m_bShowShiftAttackTypeGuide = false;
+            EndShiftAttackTypeGuide();
             if (PlayerMgr* player = Player()) {
                 m_fShiftAttackEndTime = engine::Time::time() + player->ShiftWeapon();
                 UpdateAttackType();
@@ -376,9 +376,15 @@ void ControlUI::UpdateMoveType() {
         icon->SetSpriteName("Game_XingZou");
         icon->SetDimensions(22, 58);
     } else {
-        icon->SetSpriteName("Game_QianXing");
-        icon->SetDimensions(50, 50);
+        SetSquatShow();
     }
+}
+
+void ControlUI::SetSquatShow() {
+    engine::UISprite* icon = _spriteMoveType.Get();
+    if (!icon) return;
+    icon->SetSpriteName("Game_QianXing");
+    icon->SetDimensions(50, 50);
 }
 
 void ControlUI::UpdateAttackType() {

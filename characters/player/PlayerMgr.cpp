@@ -279,7 +279,13 @@ void PlayerMgr::EndAccRun() {
 
 bool PlayerMgr::RollFront() {
     if (!m_oAttackState) return false;
-    if (m_oAttackState->ShiftState(EuAttackInterface::eu_rolling)) m_oAttackState->ExecuteCurState();
+    if (m_oAttackState->ShiftState(EuAttackInterface::eu_rolling)) {
+        m_oAttackState->ExecuteCurState();
+        // Leaving the squat for the roll shows the walk icon; the roll ends in the squat again.
+        INTERACTIONSTATE::BaseState* last = m_oAttackState->GetLastState();
+        if (last && last->m_euAttackInterface == EuAttackInterface::eu_squat)
+            if (ControlUI* hud = ControlUI::GetInstance()) hud->SetSquatShow();
+    }
     AnimControl* anim = Anim();
     return anim && anim->IsPlayingAnim(EuCharacterAnim::eu_roll_front);
 }

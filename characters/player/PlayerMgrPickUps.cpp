@@ -186,5 +186,6 @@ void PlayerMgr::ShiftRangedWeapon(int weaponId, int weaponLevel, int bulletId, i
     if (ControlUI* hud = ControlUI::GetInstance()) {
         hud->UpdateAttackType();
         hud->UpdateBulletCount();
+        hud->ActiveShiftAttackTypeGuide();
     }
 }

@@ -1,0 +1,109 @@
+// What the player tells the display: the squat icon kept through a roll from a squat, and the
+// weapon-switch hint the first time a gun is picked up.
+#include "PlayerFightFixture.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+#include "foundation/screens/UIMgr.h"
+#include "foundation/stores/GuideProgressMgr.h"
+#include "hud/ControlUI.h"
+#include "hud/TutorialUI.h"
+
+namespace {
+
+class PlayerHudCallsTest : public PlayerFightTest {
+  protected:
+    static constexpr const char* kHud = "UIRoot/ControlUI(Clone)";
+    static constexpr const char* kOverlay = "UIRoot/TutorialPanel(Clone)";
+
+    void SetUp() override {
+        PlayerFightTest::SetUp();
+        ASSERT_TRUE(engine::Prefs::Open(UseDataFolder() / "prefs.json"));
+        GuideProgressMgr::ResetInstance();
+        Store()->m_iTutorialCompleteFlag = 1;
+        GuideProgressMgr::GetInstance()->SetCurGuide(GuideProgressMgr::EuGudie::eu_end);
+        MakeUIRoot();
+        engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>()->ActiveControlUI();
+        Frame();
+        hud = ControlUI::GetInstance();
+        ASSERT_NE(hud, nullptr);
+    }
+    void TearDown() override {
+        GuideProgressMgr::ResetInstance();
+        PlayerFightTest::TearDown();
+    }
+    std::string MoveIcon() const {
+        engine::Transform* t = hud->transform()->FindDeep("SpriteMoveIcon");
+        auto* sprite = t ? t->gameObject()->GetComponent<engine::UISprite>() : nullptr;
+        return sprite ? sprite->spriteName() : "";
+    }
+    static bool OverlayOpen() {
+        TutorialUI* t = TutorialUI::GetInstance();
+        return t && t->IsActiveTutorial();
+    }
+    static std::string Hint() {
+        if (!OverlayOpen()) return "";
+        auto* label = Find(std::string(kOverlay) + "/LabelHint")->GetComponent<engine::UILabel>();
+        return label->enabled() ? label->text() : "";
+    }
+    ControlUI* hud = nullptr;
+};
+
+TEST_F(PlayerHudCallsTest, ARollFromASquatKeepsTheSquatIcon) {
+    struct Case {
+        bool squat;
+        const char* icon;
+    } cases[] = {{true, "Game_QianXing"}, {false, "Game_XingZou"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.squat ? "squatting" : "standing");
+        if (c.squat) player->ChangeMoveType();
+        Frame();
+        if (c.squat) ASSERT_EQ(State(), K::eu_squat);
+        ASSERT_TRUE(player->RollFront());
+        Frame();
+        EXPECT_EQ(State(), K::eu_rolling);
+        EXPECT_EQ(MoveIcon(), c.icon);
+        Seconds(1);
+        EXPECT_EQ(MoveIcon(), c.icon) << "after the roll";
+        if (c.squat) player->ChangeMoveType();
+        Frame();
+    }
+}
+
+TEST_F(PlayerHudCallsTest, TheFirstPickedUpGunShowsTheWeaponSwitchHintOnce) {
+    ASSERT_FALSE(GuideProgressMgr::GetInstance()->IsFinishedShiftAttackTypeGuide());
+    hud->ActiveShiftAttackTypeGuide();
+    EXPECT_FALSE(OverlayOpen()) << "bare hands only: nothing to switch to";
+
+    player->ShiftRangedWeapon(205, 0, 303, 1);
+    ASSERT_TRUE(OverlayOpen());
+    EXPECT_EQ(Hint(), "A gun found. Tap to switch your weapon.");
+    EXPECT_TRUE(hud->IsShowGuide()) << "the NPCs wait while it shows";
+    engine::GameObject* lifted = Find(std::string(kOverlay) + "/BtnShiftAttack");
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_TRUE(lifted->GetComponent<engine::UIWidget>()->enabled());
+
+    Tap(std::string(kOverlay) + "/BtnShiftAttack");
+    Frame();
+    EXPECT_FALSE(OverlayOpen());
+    EXPECT_FALSE(hud->IsShowGuide());
+    EXPECT_NE(Find(std::string(kHud) + "/BtnShiftAttack"), nullptr) << "back on the display";
+    EXPECT_TRUE(Find(std::string(kHud) + "/BtnShiftAttack")->GetComponent<engine::UIWidget>()->enabled());
+    GuideProgressMgr::ResetInstance();
+    EXPECT_TRUE(GuideProgressMgr::GetInstance()->IsFinishedShiftAttackTypeGuide()) << "stored as seen";
+
+    Seconds(1);
+    player->ShiftRangedWeapon(205, 0, 303, 1);
+    EXPECT_FALSE(OverlayOpen()) << "seen once, never again";
+}
+
+TEST_F(PlayerHudCallsTest, TheWeaponSwitchHintWaitsWhileAMainStepShows) {
+    // The tutorial's sneak lesson holds the overlay; the gun's hint does not stack on it.
+    hud->m_bShowGuide = true;
+    player->ShiftRangedWeapon(205, 0, 303, 1);
+    EXPECT_EQ(Hint(), "");
+    EXPECT_FALSE(GuideProgressMgr::GetInstance()->IsFinishedShiftAttackTypeGuide());
+}
+
+}  // namespace
