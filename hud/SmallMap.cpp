@@ -10,7 +10,11 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UITools.h"
+#include "foundation/common/EuLevelMode.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GuideProgressMgr.h"
 #include "levels/GameMgr.h"
+#include "levels/NormalModeLevel.h"
 #include "npc/ai/AIController.h"
 
 SmallMap::MapProjectData::MapProjectData(std::string texture, int width, int height, float xMin, float xMax,
@@ -124,6 +128,17 @@ void SmallMap::Start() {
     if (GameMgr* mgr = GameMgr::GetInstance())
         for (const std::string& name : mgr->m_listNPC)
             if (AIController* npc = NPCByName(name)) npc->SetBlip(CreateNPC(npc->Camp()));
+}
+
+bool SmallMap::ShowsGuideLine() {
+    if (GameDataMgr::m_euLevelMode != EuLevelMode::eu_normal_level) return false;
+    const NormalModeLevel* level = GameDataMgr::GetInstance()->m_oNormalModeLevel.get();
+    const int id = level ? level->m_iLevelId : 0;
+    if (id == 6) return true;
+    // The map lessons of the second level walk the player along the line.
+    using Step = GuideProgressMgr::EuGudie;
+    const Step step = GuideProgressMgr::GetInstance()->GetCurGuide();
+    return id == 2 && step >= Step::eu_minimap_control_ui && step <= Step::eu_to_open_door_control_ui;
 }
 
 const char* SmallMap::BlipSpriteName(EuCamp camp) {
@@ -242,6 +257,12 @@ void SmallMap::PlaceStepFlag() {
 }
 
 void SmallMap::UpdateStepPointPos(engine::Vector3 destination, EuStepTaskType type) {
+    if (ShowsGuideLine()) {
+        if (!trsPlayer.Get()) FindPlayer();
+        GameMgr* mgr = GameMgr::GetInstance();
+        if (engine::Transform* player = trsPlayer.Get(); player && mgr)
+            mgr->DrawLine(player->position(), destination);
+    }
     m_vtStepPoint = destination;
     const char* flagName = "";
     const char* ringName = "";

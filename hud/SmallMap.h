@@ -58,6 +58,9 @@ class SmallMap : public engine::Component {
     static void Register();
     // The dot's sprite for an NPC's camp.
     static const char* BlipSpriteName(EuCamp camp);
+    // A new destination also lays the ground guide line: in the map lessons of the second story
+    // level and in the sixth.
+    static bool ShowsGuideLine();
 
     float xMinStepFlagPos = -45;
     float xMaxStepFlagPos = 45;

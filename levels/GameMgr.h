@@ -31,6 +31,7 @@ class AttackEffectMgr;
 class BaseLevel;
 class Dog;
 class GameDataMgr;
+class PathGuide;
 class NPCPool;
 class RagdollPool;
 class StartUpScene;
@@ -80,6 +81,8 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     static const engine::Shader* GetNpcSneakShader();
     void SaveNpcShader(const engine::Shader* shader) { m_oNpcShader = shader; }
     void ResetNpcShader(AIController* npc);
+    // The guide arrows on the ground from `from` towards `to`; the arrows are made once and reused.
+    void DrawLine(const engine::Vector3& from, const engine::Vector3& to);
     void SetPauseState();
     void SetRunResume();
     void GameEnd();
@@ -169,5 +172,6 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
 
     bool m_bExecuteSmallGame = false;
     const engine::Shader* m_oNpcShader = nullptr;
+    std::shared_ptr<PathGuide> m_oPathGuide;
     bool m_bTriggerMonitor = false;
 };
