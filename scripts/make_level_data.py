@@ -326,11 +326,13 @@ wait 1.5
 HINT_LEVELS = (4,)  # the surveillance camera
 # Play-throughs the game cannot finish yet wait in tests/app/levels/waiting/ with the reason on top:
 # the player keeps no control after a game opens the cell door; the picture puzzle has no skip and
-# is not solved by script; in most levels the player, only tapping the attack button, loses the
-# fight (the fights of levels 1, 2 and 5 are won).
+# is not solved by script; in the other levels with fights the player, taking on one foe at a time
+# with the attack button, still loses.
 PLAY_BLOCKED = {3: "the cell door", 21: "the cell door", 30: "the cell door", 9: "the puzzle",
                 11: "the puzzle", 18: "the puzzle", 24: "the puzzle", 27: "the puzzle"}
-FIGHTS_WON = {1, 2, 5}
+FIGHTS_WON = {1, 2, 4, 5, 7}
+# PLAY_TRY_ALL=1 writes every play-through where CI runs it, to see which ones pass now.
+TRY_ALL = os.environ.get("PLAY_TRY_ALL") == "1"
 SURVIVAL_PLAY = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard, where
 # the player swings at the patrolling guards and stays alive. Written by
 # scripts/make_level_data.py; tests/app/PlayThroughTest.cpp runs it.
@@ -352,9 +354,16 @@ def play_where(pos):
 
 
 def play_fight(lines):
-    # Swings at whoever stands in front until the group is down.
-    for _ in range(40):
+    # Swings at whoever stands in front long enough to down one foe.
+    for _ in range(30):
         lines += ["tap BtnAttack", "wait 0.7"]
+
+
+def short_of(here, spot):
+    # Stops a step before the place a foe stands on, on the side the player comes from.
+    dx, dz = here[0] - spot[0], here[2] - spot[2]
+    d = math.hypot(dx, dz)
+    return spot if d < 1.2 else (spot[0] + dx / d * 1.2, 0.0, spot[2] + dz / d * 1.2)
 
 
 def play_level(lv, convs):
@@ -365,9 +374,10 @@ def play_level(lv, convs):
         lines += ["wait 1", "tap UIRoot/TutorialPanel(Clone)/SpriteBg", "wait 1",
                   "expect inactive UIRoot/TutorialPanel(Clone)/SpriteBg"]
     for i, st in enumerate(lv.steps):
+        healed = set()
         lines.append("# step %d: %s" % (i + 1, st.scene))
         for (rid, act, content, pos, facing) in st.items:
-            if act == 8:  # a tool the doors of the level ask for
+            if act in (8, 9):  # a tool the doors ask for, a club or knife to fight with
                 lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
         left = len(st.tasks)
         for n, ((act, content, pos), (word, args)) in enumerate(zip(st.tasks, st.task_words), 1):
@@ -376,16 +386,23 @@ def play_level(lv, convs):
                 marker = "Effect_zhanDouBiaoJi(Clone)" if word == "kill" else "PosFlag(Clone)"
                 lines += ["goto %s 60" % marker, "wait 0.5"]
             elif word == "kill":
-                # Up to the group, stopping short of the place it stands on.
-                dx, dz = here[0] - pos[0], here[2] - pos[2]
-                d = math.hypot(dx, dz)
-                stop = pos if d < 1.2 else (pos[0] + dx / d * 1.2, 0.0, pos[2] + dz / d * 1.2)
-                lines += ["goto %s 40" % play_where(stop), "wait 0.5"]
+                # One foe at a time: up to each guard of a standing group in turn, else to the group.
+                group = next(g for g in st.groups if g["id"] == int(args[0]))
+                spots = [m[0] for m in group["members"]] if group["kind"] == "B" else [pos] * len(group["ids"])
+                for spot in spots:
+                    lines += ["goto %s 40" % play_where(short_of(here, spot)), "wait 0.5"]
+                    play_fight(lines)
+                    here = spot
             else:
                 lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
             here = pos
             if word == "kill":
-                play_fight(lines)
+                # Patched up after the fight where the step has a medkit.
+                for (rid, act, content, hpos, facing) in st.items:
+                    if act == 7 and (rid, hpos) not in healed:
+                        healed.add((rid, hpos))
+                        lines += ["goto %s 40" % play_where(hpos), "wait 0.5"]
+                        here = hpos
             elif word == "talk":
                 lines += ["tap BtnAction", "wait 1"]
                 for _ in range(lengths[int(args[1])]):
@@ -426,7 +443,7 @@ def main():
             continue
         script = play_level(lv, convs)
         fights = any(word == "kill" for st in lv.steps for word, _ in st.task_words)
-        why = PLAY_BLOCKED.get(lv.level) or (None if lv.level in FIGHTS_WON or not fights else "the fights")
+        why = PLAY_BLOCKED.get(lv.level) or (None if lv.level in FIGHTS_WON or TRY_ALL or not fights else "the fights")
         if why:
             write(waiting, "story_%02d" % lv.level, "# Waits for %s.\n" % why + script)
         else:
