@@ -325,12 +325,10 @@ wait 1.5
 """
 HINT_LEVELS = (4,)  # the surveillance camera
 # Play-throughs the game cannot finish yet wait in tests/app/levels/waiting/ with the reason on top:
-# the player keeps no control after a game opens the cell door; the picture puzzle has no skip and
-# is not solved by script; in the other levels with fights the player, taking on one foe at a time
-# with the attack button, still loses.
-PLAY_BLOCKED = {3: "the cell door", 21: "the cell door", 30: "the cell door", 9: "the puzzle",
-                11: "the puzzle", 18: "the puzzle", 24: "the puzzle", 27: "the puzzle"}
-FIGHTS_WON = {1, 2, 4, 5, 7}
+# the picture puzzle has no skip and is not solved by script; in the other levels with fights the
+# player, taking on one foe at a time with the attack button, still loses.
+PLAY_BLOCKED = {9: "the puzzle", 11: "the puzzle", 18: "the puzzle", 24: "the puzzle", 27: "the puzzle"}
+FIGHTS_WON = {1, 2, 3, 4, 5, 7}
 # PLAY_TRY_ALL=1 writes every play-through where CI runs it, to see which ones pass now.
 TRY_ALL = os.environ.get("PLAY_TRY_ALL") == "1"
 SURVIVAL_PLAY = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard, where

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/common/Layer.h"
@@ -222,6 +223,8 @@ void PlayerMgr::Revive() {
 
 void PlayerMgr::ForbidCharacterController(bool bActive) {
     if (ThirdPersonControl* motor = Motor()) motor->EnableCharacterController(bActive);
+    // The body's collider follows too, whichever kind it is.
+    if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(bActive);
 }
 
 void PlayerMgr::ShiftNoInputState() {

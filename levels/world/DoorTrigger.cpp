@@ -59,7 +59,7 @@ engine::Routine DoorTrigger::OpenSequence() {
     float t = 1.5f;
     if (m_bWalkInDoor) {
         if (PlayerMgr* player = PlayerMgr::GetInstance()) {
-            ForbidCharacterController(player, false);
+            player->ForbidCharacterController(false);
             PlacePlayer(player, _vtPos, _vtForward);
         }
         co_await engine::NextFrame();

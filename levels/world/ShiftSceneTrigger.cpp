@@ -2,12 +2,12 @@
 
 #include "characters/animation/AnimControl.h"
 #include "characters/player/PlayerMgr.h"
+#include "characters/states/PlayerAttackState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -21,6 +21,10 @@
 #include "levels/world/OpenCloseDoor.h"
 
 namespace {
+
+void BackToLastState(PlayerMgr* player) {
+    if (player && player->m_oAttackState) player->m_oAttackState->BackToLastState();
+}
 
 engine::Vector3 Flat(engine::Vector3 v) {
     v.y = 0;
@@ -151,6 +155,7 @@ engine::Routine ShiftSceneTrigger::UnlockSequence() {
     if (m_euDoorType != EuDoorType::eu_direct_open) {
         if (player) {
             player->SuspendMoveOperate();
+            player->ShiftNoInputState();
             engine::Vector3 side = engine::Vector3::Cross(engine::Vector3::up(), _vtForward);
             BaseDoor* door = _OpenDoor.Get();
             if (door && engine::Vector3::Dot(side, Flat(_vtPos - door->transform()->position())) < 0)
@@ -161,7 +166,10 @@ engine::Routine ShiftSceneTrigger::UnlockSequence() {
                 PlayerAnimDuration(player, static_cast<int>(EuCharacterAnim::eu_operate_console)));
         }
         m_euDoorType = EuDoorType::eu_direct_open;
-        if ((player = PlayerMgr::GetInstance())) player->ResumeMoveOperate();
+        if ((player = PlayerMgr::GetInstance())) {
+            BackToLastState(player);
+            player->ResumeMoveOperate();
+        }
         if (IsStoryMode())
             if (NormalModeLevel* level = StoryLevel())
                 level->RecordDoorState(m_iDoorId, EuDoorType::eu_direct_open);
@@ -187,7 +195,9 @@ void ShiftSceneTrigger::ExecuteOpenDoorSequence() {
 engine::Routine ShiftSceneTrigger::LeaveScene() {
     bool single = dynamic_cast<OpenCloseDoor*>(_OpenDoor.Get()) != nullptr;
     if (PlayerMgr* player = PlayerMgr::GetInstance()) {
-        ForbidCharacterController(player, false);
+        player->ShiftNoInputState();
+        // The motor goes off with the controller: left on, its gravity would carry him through the floor.
+        player->ForbidCharacterController(false);
         PlacePlayer(player, _vtPos, _vtForward);
     }
     co_await engine::NextFrame();
@@ -205,7 +215,10 @@ engine::Routine ShiftSceneTrigger::LeaveScene() {
         m_bWalkInDoor = false;
     } else if (m_euTargetSceneType == EuScene::eu_default) {
         // The door leads nowhere: the player takes over again and the door stays open.
-        if (PlayerMgr* player = PlayerMgr::GetInstance()) ForbidCharacterController(player, true);
+        if (PlayerMgr* player = PlayerMgr::GetInstance()) {
+            BackToLastState(player);
+            player->ForbidCharacterController(true);
+        }
         co_return;
     }
     if (single) {
@@ -243,13 +256,6 @@ void ShiftSceneTrigger::PlacePlayer(PlayerMgr* player, const engine::Vector3& po
     player->transform()->SetPosition(position);
     if (Flat(forward).sqrMagnitude() > 1e-6f)
         player->transform()->SetRotation(engine::Quaternion::LookRotation(Flat(forward)));
-}
-
-void ShiftSceneTrigger::ForbidCharacterController(PlayerMgr* player, bool bActive) {
-    if (!player) return;
-    if (auto* controller = player->GetComponent<engine::CharacterController>())
-        controller->SetEnabled(bActive);
-    if (auto* collider = player->GetComponent<engine::Collider>()) collider->SetEnabled(bActive);
 }
 
 void ShiftSceneTrigger::PlayPlayerAnim(PlayerMgr* player, int anim) {

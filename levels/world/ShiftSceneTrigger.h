@@ -62,8 +62,6 @@ class ShiftSceneTrigger : public engine::Component {
     // The player faces along `forward` and stands at `position`.
     static void PlacePlayer(PlayerMgr* player, const engine::Vector3& position,
                             const engine::Vector3& forward);
-    // Switches the player's movement controller and collider on or off.
-    static void ForbidCharacterController(PlayerMgr* player, bool bActive);
     static void PlayPlayerAnim(PlayerMgr* player, int anim);
     static float PlayerAnimDuration(PlayerMgr* player, int anim);
     static bool IsStoryMode();

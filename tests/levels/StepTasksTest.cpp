@@ -6,6 +6,8 @@
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Probes.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "foundation/common/EuLevelMode.h"
@@ -177,6 +179,35 @@ TEST_F(StepTasksTest, ALockedDoorsGameWaitsForTheToolAndALossGivesTheDoorBack) {
     EXPECT_TRUE(collider->enabled());
     EXPECT_FALSE(Task(1)->IsCompleteTask());
     EXPECT_EQ(State()->GetDelayShowUITime(), 1);
+}
+
+// The cell door a won game opens leads nowhere: the player stands on the floor afterwards, back in
+// his fighting state, and the stick walks him off.
+TEST_F(StepTasksTest, AfterAGameOpensTheCellDoorThePlayerWalksAgain) {
+    for (EuDoorType lock : {EuDoorType::eu_direct_open, EuDoorType::eu_open_by_key}) {
+        StartLevel(Record(1, 14, "4_3", kPlace) + Record(2, 1, "", kAway));
+        ShiftSceneTrigger* door = SceneEntryMgr::GetInstance()->GetDoorTriggerByID(3);
+        ASSERT_NE(door, nullptr);
+        ASSERT_EQ(door->m_euTargetSceneType, EuScene::eu_default);
+        door->m_euDoorType = lock;
+        Level()->SetKeyCount(1);
+        WalkTo(kPlace);
+        Press();
+        EndSmallGame(true);
+        Seconds(4);  // the unlocking at the lock, the push and the slide
+        ASSERT_TRUE(Task(1)->IsCompleteTask()) << static_cast<int>(lock);
+        EXPECT_TRUE(door->_OpenDoor.Get()->IsAlreadyOpenDoor());
+        EXPECT_EQ(engine::Probes::Read("player_state").value_or(""), "eu_melee_attack");
+        engine::Transform* body = PlayerMgr::GetInstance()->transform();
+        EXPECT_NEAR(body->position().y, 0, 0.2f) << "the door sequence let him fall through the floor";
+
+        const engine::Vector3 start = body->position();
+        engine::Input::SetVirtualStick({0, -1});
+        Seconds(0.5f);
+        engine::Input::SetVirtualStick({});
+        Frames(2);
+        EXPECT_GT((body->position() - start).magnitude(), 1.0f) << static_cast<int>(lock);
+    }
 }
 
 TEST_F(StepTasksTest, ACabinetTaskOpensTheCabinetAfterAWinAndHandsOverTheTool) {
