@@ -357,6 +357,17 @@ def play_fight(lines):
         lines += ["tap BtnAttack", "wait 0.7"]
 
 
+def heal_up(st, healed):
+    # Walks over the step's medkits not yet taken; the last entry is where the player ends up.
+    lines, at = [], None
+    for (rid, act, content, pos, facing) in st.items:
+        if act == 7 and rid not in healed:
+            healed.add(rid)
+            lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
+            at = pos
+    return lines + [at]
+
+
 def short_of(here, spot):
     # Stops a step before the place a foe stands on, on the side the player comes from.
     dx, dz = here[0] - spot[0], here[2] - spot[2]
@@ -368,6 +379,7 @@ def play_level(lv, convs):
     lengths = {cid: len(text.split("|")) for cid, text in convs}
     lines = [PLAY_HEAD % (lv.level, lv.title)]
     here = lv.steps[0].born[0][0]
+    fought = False
     if lv.level in HINT_LEVELS:  # the level's one-off hint: read it, tap it away
         lines += ["wait 1", "tap UIRoot/TutorialPanel(Clone)/SpriteBg", "wait 1",
                   "expect inactive UIRoot/TutorialPanel(Clone)/SpriteBg"]
@@ -385,22 +397,23 @@ def play_level(lv, convs):
                 lines += ["goto %s 60" % marker, "wait 0.5"]
             elif word == "kill":
                 # One foe at a time: up to each guard of a standing group in turn, else to the group.
+                if fought:  # hurt from the fights before: the step's medkit first
+                    lines += heal_up(st, healed)
+                    here = lines.pop() or here
                 group = next(g for g in st.groups if g["id"] == int(args[0]))
                 spots = [m[0] for m in group["members"]] if group["kind"] == "B" else [pos] * len(group["ids"])
                 for spot in spots:
                     lines += ["goto %s 40" % play_where(short_of(here, spot)), "wait 0.5"]
                     play_fight(lines)
                     here = spot
+                pos = here
             else:
                 lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
             here = pos
             if word == "kill":
-                # Patched up after the fight where the step has a medkit.
-                for (rid, act, content, hpos, facing) in st.items:
-                    if act == 7 and (rid, hpos) not in healed:
-                        healed.add((rid, hpos))
-                        lines += ["goto %s 40" % play_where(hpos), "wait 0.5"]
-                        here = hpos
+                fought = True
+                lines += heal_up(st, healed)
+                here = lines.pop() or here
             elif word == "talk":
                 lines += ["tap BtnAction", "wait 1"]
                 for _ in range(lengths[int(args[1])]):
