@@ -234,7 +234,7 @@ void World::DestroyNow(GameObject* object) {
 
 void World::DestroyImmediate(GameObject* object) {
     DestroyNow(object);
-    if (routineDepth_ == 0 && destroyDepth_ == 0) Compact();
+    if (routineDepth_ == 0 && destroyDepth_ == 0 && passDepth_ == 0) Compact();
 }
 
 void World::FlushDestroys() {
@@ -276,7 +276,20 @@ void World::Compact() {
         owned_.end());
 }
 
+namespace {
+
+// Counts a pass over the component list, so an object destroyed at once inside it is freed only
+// after the pass.
+struct PassScope {
+    explicit PassScope(int& depth) : depth_(depth) { ++depth_; }
+    ~PassScope() { --depth_; }
+    int& depth_;
+};
+
+}  // namespace
+
 void World::RunStarts() {
+    PassScope pass(passDepth_);
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
@@ -288,6 +301,7 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdates() {
+    PassScope pass(passDepth_);
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
@@ -296,6 +310,7 @@ void World::RunFixedUpdates() {
 }
 
 void World::RunUpdates() {
+    PassScope pass(passDepth_);
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
@@ -304,6 +319,7 @@ void World::RunUpdates() {
 }
 
 void World::RunLateUpdates() {
+    PassScope pass(passDepth_);
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];

@@ -121,6 +121,7 @@ class World {
     int nextRoutineId_ = 1;
     int routineDepth_ = 0;
     int destroyDepth_ = 0;  // destroys under way: nothing is freed until they end
+    int passDepth_ = 0;     // component passes under way: they index the component list
 };
 
 // Short forms used by game code.

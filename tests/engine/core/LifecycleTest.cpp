@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CoreFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -167,6 +169,39 @@ TEST_F(LifecycleTest, ReachingThroughAHandleWhoseObjectIsGoneStopsADebugBuild) {
     EXPECT_DEATH((void)component->label, "after its object was destroyed");
     EXPECT_DEATH((void)(*component).label, "after its object was destroyed");
 #endif
+}
+
+// Destroys another object at once from its own update, as an editor component replacing a model does.
+class Replacer : public engine::Component {
+  public:
+    Handle<GameObject> victim;
+    void Update() override {
+        if (victim) engine::World::Get().DestroyImmediate(victim.Get());
+    }
+};
+
+TEST_F(LifecycleTest, DestroyingAtOnceFromAnUpdateSkipsNoOtherComponentsUpdate) {
+    // The victim comes before the destroyer in the update order, so freeing it at once would shift
+    // the rest of the list under the pass.
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<Recorder>()->label = "b";
+    b->AddComponent<Recorder>()->label = "b2";
+    GameObject* a = GameObject::Create("A");
+    auto* replacer = a->AddComponent<Replacer>();
+    for (const char* name : {"c", "d", "e", "f"})
+        GameObject::Create(name)->AddComponent<Recorder>()->label = name;
+    Frames(1);
+    Take();
+    replacer->victim = b;
+    Frames(1);
+    const Calls calls = Take();
+    for (const char* name : {"c", "d", "e", "f"})
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string(name) + ".Update"), 1)
+            << "the pass skipped or repeated " << name;
+    EXPECT_FALSE(Handle<GameObject>(replacer->victim));
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"c.Update", "d.Update", "e.Update", "f.Update", "c.LateUpdate", "d.LateUpdate",
+                             "e.LateUpdate", "f.LateUpdate"}));
 }
 
 // Destroys another object at once from its own disable or destroy call, as a component tidying
