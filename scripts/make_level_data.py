@@ -6,7 +6,7 @@
   resources/Data/QDX_LevelData/Level_door_C_L.txt        the door records of every step
   resources/Data/QDX_TableData/SessionDataTable.txt      the conversations
   resources/Data/QDX_TableData/LevelInfoTable.txt        the scene count of each level (column 2)
-  resources/Data/QDX_TableData/EnemyDataTable.txt        the police row the story alarms bring
+  resources/Data/QDX_TableData/EnemyDataTable.txt        every enemy row, by scripts/make_enemy_table.py
   tests/app/levels/story_NN.txt, survival.txt            a headless play-through of each level
 
 The source is a list of lines (# starts a comment); see the head of scripts/levels.txt for the
@@ -17,6 +17,9 @@ import math
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_enemy_table  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.join(HERE, "..", "resources")
@@ -294,15 +297,8 @@ def conversation_rows(convs):
     return rows
 
 
-# The police the story alarms bring: a match for a new prisoner, who can fight a few or run.
-ALARM_POLICE = "650>50>Police>102>201>24>12>302:1,1:12,2:1,4:2>25,30,6,10>26>1.6>70>65>16>1.4>55>45>300>20>5>0.5>3>2>3>3"
-
-
 def patch_tables(levels):
-    path = os.path.join(TABLE_DIR, "EnemyDataTable.txt")
-    rows = open(path).read().split("\n")
-    rows = [ALARM_POLICE if r.startswith("650>") else r for r in rows]
-    write(TABLE_DIR, "EnemyDataTable", "\n".join(rows))
+    make_enemy_table.write_table()  # the enemy rows and the police row the story alarms bring
     path = os.path.join(TABLE_DIR, "LevelInfoTable.txt")
     rows = open(path).read().split("\n")
     counts = {lv.level: len(lv.steps) for lv in levels if lv.chapter == 1}
@@ -328,7 +324,7 @@ HINT_LEVELS = (4,)  # the surveillance camera
 # the picture puzzle has no skip and is not solved by script; in the other levels with fights the
 # player, taking on one foe at a time with the attack button, still loses.
 PLAY_BLOCKED = {9: "the puzzle", 11: "the puzzle", 18: "the puzzle", 24: "the puzzle", 27: "the puzzle"}
-FIGHTS_WON = {1, 2, 3, 4, 5, 7}
+FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 17}
 # PLAY_TRY_ALL=1 writes every play-through where CI runs it, to see which ones pass now.
 TRY_ALL = os.environ.get("PLAY_TRY_ALL") == "1"
 SURVIVAL_PLAY = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard, where
