@@ -2,6 +2,7 @@
 
 #include "characters/animation/AnimControl.h"
 #include "characters/animation/EuCharacterAnim.h"
+#include "characters/camera/CameraFollow.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -59,10 +60,12 @@ engine::Routine DoorTrigger::OpenSequence() {
     float t = 1.5f;
     if (m_bWalkInDoor) {
         if (PlayerMgr* player = PlayerMgr::GetInstance()) {
+            player->ShiftNoInputState();
             player->ForbidCharacterController(false);
             PlacePlayer(player, _vtPos, _vtForward);
         }
         co_await engine::NextFrame();
+        if (CameraFollow* camera = CameraFollow::GetInstance()) camera->ShiftToPlayerBack();
         PlayPlayerAnim(PlayerMgr::GetInstance(), static_cast<int>(EuCharacterAnim::eu_open_enter_door));
         co_await engine::WaitForSeconds(0.2f);
         t = 1.3f;

@@ -1,6 +1,7 @@
 #include "levels/world/ShiftSceneTrigger.h"
 
 #include "characters/animation/AnimControl.h"
+#include "characters/camera/CameraFollow.h"
 #include "characters/player/PlayerMgr.h"
 #include "characters/states/PlayerAttackState.h"
 #include "engine/core/GameObject.h"
@@ -201,6 +202,7 @@ engine::Routine ShiftSceneTrigger::LeaveScene() {
         PlacePlayer(player, _vtPos, _vtForward);
     }
     co_await engine::NextFrame();
+    if (CameraFollow* camera = CameraFollow::GetInstance()) camera->ShiftToPlayerBack();
     int anim = static_cast<int>(single ? EuCharacterAnim::eu_open_enter_door
                                        : EuCharacterAnim::eu_man_twohands_opendoor);
     PlayPlayerAnim(PlayerMgr::GetInstance(), anim);

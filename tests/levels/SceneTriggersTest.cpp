@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "WorldFixture.h"
+#include "characters/camera/CameraFollow.h"
+#include "characters/camera/ThirdPersonFollow.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/NormalModeLevel.h"
@@ -12,6 +15,7 @@
 #include "levels/SurviveModeLevel.h"
 #include "levels/world/BaseDoor.h"
 #include "levels/world/Cabinet.h"
+#include "levels/world/DoorTrigger.h"
 #include "levels/world/SceneEntryMgr.h"
 #include "levels/world/ShiftSceneTrigger.h"
 
@@ -162,6 +166,46 @@ TEST_F(SceneTriggersTest, ADoorOpenedInPlaceRunsItsCallbackOnceAndGivesControlBa
         cell->OpenDoorNotLeaveScene(true, nullptr, false);
         Seconds(1.6f);
         EXPECT_EQ(calls, 1) << "a second opening ran the first task's callback again";
+    }
+}
+
+// Walking through a door, the camera swings round behind the player as he faces the door, whichever
+// way it looked before: through a door that leads on, and through an inner door a task sends him.
+TEST_F(SceneTriggersTest, WalkingThroughADoorTurnsTheCameraBehindThePlayer) {
+    struct Case {
+        const char* scene;
+        engine::Vector3 from;
+        int door;
+        bool press;  // the player presses the action; else a door task walks him in
+    };
+    const Case cases[] = {
+        {"cj_zouLang01", kHallMiddle, 1, true},
+        {"DormitoryScene", {-9, 0, 0}, 2, false},  // the guard post's inner door
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Story();
+        EnterScene(c.scene, c.from);
+        ASSERT_NE(CameraFollow::GetInstance(), nullptr);
+        ThirdPersonFollow* orbit = CameraFollow::GetInstance()->GetThirdPersonFollow();
+        ASSERT_NE(orbit, nullptr);
+        ShiftSceneTrigger* trigger = Door(c.door);
+        ASSERT_NE(trigger, nullptr);
+        ASSERT_EQ(dynamic_cast<DoorTrigger*>(trigger) == nullptr, c.press);
+        if (c.press) {
+            WalkPlayer(trigger->transform()->position() - engine::Vector3(0, 1, 0));
+            ASSERT_TRUE(Offered(EuActionType::eu_act_opendoor));
+        }
+        orbit->SetIdealYaw(player->transform()->eulerAngles().y + 150);
+        Frames(2);
+        if (c.press)
+            hud->ClickActionBtn();
+        else
+            trigger->OpenDoorNotLeaveScene(true, nullptr, true);
+        Frames(3);
+        const float facing = player->transform()->eulerAngles().y;
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(orbit->GetIdealYaw(), facing), 0, 1) << "facing " << facing;
+        GameMgr::g_euCurScene = EuScene::eu_default;
     }
 }
 
