@@ -50,8 +50,9 @@ TEST_F(UIRadarTest, DotsStandAtTheirBearingWithinTheRadar) {
     }
 }
 
-// NPCs beyond the scan range have their dots hidden; the walk stops at the first NPC without a dot.
-TEST_F(UIRadarTest, FarNPCsHideAndTheWalkStopsAtTheFirstWithoutADot) {
+// NPCs beyond the scan range have their dots hidden; an NPC without a dot is passed over, and the
+// dots listed after it follow their NPCs frame by frame.
+TEST_F(UIRadarTest, FarNPCsHideAndAnNPCWithoutADotHoldsUpNoOther) {
     AIController* near = NPC("RadarNear", {0, 0, 5});
     AIController* far = NPC("RadarFar", {0, 0, 25});
     NPC("RadarNoDot", {0, 0, 2}, false);
@@ -59,8 +60,21 @@ TEST_F(UIRadarTest, FarNPCsHideAndTheWalkStopsAtTheFirstWithoutADot) {
     after->m_spriteBlip->SetEnabled(false);
     UIRadar radar(nullptr);
     radar.Update();
+    Frame();
     EXPECT_TRUE(near->m_spriteBlip->enabled());
     EXPECT_NEAR(near->m_spriteBlip->transform()->localPosition().y, 12.5f, 1e-3);
     EXPECT_FALSE(far->m_spriteBlip->enabled());
-    EXPECT_FALSE(after->m_spriteBlip->enabled()) << "not reached";
+    EXPECT_TRUE(after->m_spriteBlip->enabled()) << "the NPC without a dot stopped the walk";
+    EXPECT_NEAR(after->m_spriteBlip->transform()->localPosition().x, 7.5f, 1e-3);
+
+    // It walks off beyond the scan range and comes back: its dot follows each frame.
+    after->transform()->SetPosition({30, 0, 0});
+    Frame();
+    radar.Update();
+    EXPECT_FALSE(after->m_spriteBlip->enabled());
+    after->transform()->SetPosition({0, 0, -10});
+    Frame();
+    radar.Update();
+    EXPECT_TRUE(after->m_spriteBlip->enabled());
+    EXPECT_NEAR(after->m_spriteBlip->transform()->localPosition().y, -25, 1e-3);
 }
