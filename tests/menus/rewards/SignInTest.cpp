@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/UILabel.h"
 #include "foundation/tables/EquipInfoTable.h"
 #include "menus/SignInTable.h"
 #include "menus/SignInUI.h"
@@ -191,6 +192,16 @@ TEST_F(SignInTest, TheGuidePointsAtTheFirstDayOnceAndItsTapClaimsIt) {
     EXPECT_FALSE(reward->m_bShowGuide);
     EXPECT_FALSE(Find("UIRoot/TutorialPanel(Clone)")->activeInHierarchy());
     EXPECT_TRUE(GuideProgressMgr::GetInstance()->IsFinishSigninGuide());
+
+    // The overlay, opened again for a later lesson, shows nothing of this one: no hint, no day cell.
+    Mgr()->ActiveTutorialUI();
+    Frames(1);
+    engine::GameObject* overlay = Find("UIRoot/TutorialPanel(Clone)");
+    ASSERT_TRUE(overlay->activeInHierarchy());
+    EXPECT_FALSE(Find("UIRoot/TutorialPanel(Clone)/LabelHint")->GetComponent<engine::UILabel>()->enabled())
+        << "the sign-in hint stayed";
+    EXPECT_TRUE(overlay->GetComponentsInChildren<SigninItem>(true).empty()) << "the day's picture stayed";
+    Mgr()->InactiveTutorialUI();
 
     // Never again, even on the sign-in tab of a new reward centre.
     Mgr()->InactiveRewardUI();
