@@ -212,5 +212,7 @@ void VideoAdRewardMgr::GainReciveAdEnd() {
         default:
             break;
     }
+    // A watched video's bonus is flushed with its grant: a kill right after must not lose it.
+    Prefs::Save();
     NotifyChangeBtnState();
 }

@@ -2,6 +2,8 @@
 // and the look of the registered video buttons.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
@@ -85,6 +87,32 @@ TEST_F(VideoAdRewardTest, BonusesFollowTheAskingScreenAndTheDaysGoldBarLimit) {
         EXPECT_EQ(videos->GetStepVideoAdClickTimes(), c.countAfter);
         EXPECT_EQ(engine::Prefs::GetInt("stepVideoAdClickTimes"), c.countAfter);
         EXPECT_EQ(TopScreen(), c.back);
+    }
+}
+
+// The game killed right after the dialog closed: the next start has the bonus and the day's count.
+TEST_F(VideoAdRewardTest, ABonusSurvivesAKillRightAfterItsGrant) {
+    const std::filesystem::path file = UseDataFolder() / "prefs.json";
+    struct Case {
+        Kind kind;
+        int dollars, gold, count;
+    };
+    for (Case c : {Case{Kind::eu_dollar_raffle_ui, 200, 0, 0}, Case{Kind::eu_main_ui, 0, 2, 1}}) {
+        SCOPED_TRACE(EnumToString(c.kind));
+        ASSERT_TRUE(engine::Prefs::Open(file));
+        GameDataMgr* data = Restart();
+        const int dollars = data->GetDollar();
+        const int gold = data->GetGoldBar();
+        const int count = VideoAdRewardMgr::GetInstance()->GetStepVideoAdClickTimes();
+        WatchVideoFor(c.kind);
+        Tap(std::string(DIALOG) + "/SpriteOK");
+        ASSERT_EQ(data->GetDollar(), dollars + c.dollars);
+
+        ASSERT_TRUE(engine::Prefs::Open(file));  // killed: the next start reads the file alone
+        data = Restart();
+        EXPECT_EQ(data->GetDollar(), dollars + c.dollars);
+        EXPECT_EQ(data->GetGoldBar(), gold + c.gold);
+        EXPECT_EQ(VideoAdRewardMgr::GetInstance()->GetStepVideoAdClickTimes(), count + c.count);
     }
 }
 
