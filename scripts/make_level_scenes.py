@@ -203,7 +203,8 @@ class Scene:
                                name=name, w=w, trigger=trigger, shift=shift))
 
     # A cabinet the player searches: a body, two leaves swinging open by their clips, and the zone its
-    # task switches on. `yaw` turns its front (local -x side, where the player stands) about.
+    # task switches on. `yaw` turns its front (local +x side: the leaves, the zone and where the
+    # search places the player) about.
     def cabinet(self, x, z, yaw=0, y=0.0):
         name = "Cabinet%d" % (len(self.cabinets) + 1)
         def leaf(side, sign):
@@ -581,7 +582,7 @@ def hall1(s):
     s.opening(10, 2, 3.6, WALL_H)
     s.door(1, "double", -16, 0, "e", "DormitoryScene", 1, name="DormDoor")
     s.door(2, "single", 10, 10, "s", "OutdoorScene", 1, name="YardDoor")
-    s.props("bench", -8, -1.6, 6, 0, 2)
+    s.props("bench", -8, -1.6, 12, 0, 2)              # clear of the showers' opening at x -3 to -1
     s.props("pillar", -12, 1.6, 8, 0, 3)
     s.floor(-6, -8, 2, -2, "CellFloor")               # the showers off the corridor
     s.rect(-6, -8, 2, -2, "CellWall", sides="swe")

@@ -62,6 +62,39 @@ TEST_P(LevelScenesTest, LoadsCleanlyAndItsBornPointReachesEveryDoorTrigger) {
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScenesTest, ::testing::ValuesIn(kLevelScenes),
                          [](const auto& info) { return info.param; });
 
+class LevelSideRoomsTest : public GameTest {};
+
+// The rooms off the corridors and halls have their ways in clear of the furniture: a walker from
+// the born point reaches the middle of each.
+TEST_F(LevelSideRoomsTest, EverySideRoomIsReachableFromTheBornPoint) {
+    struct Case {
+        const char* scene;
+        const char* room;
+        engine::Vector3 inside;
+    };
+    const Case cases[] = {
+        {"cj_zouLang01", "showers", {-4.5f, 0, -4}},
+        {"cj_zouLang04", "staff room", {5, 0, 3.5f}},
+        {"cj_zouLang05", "guard post", {-4, 0, 5}},
+        {"WareHouseScene", "store-keeper's office", {11, 0, 8}},
+        {"WareHouseScene", "front of the office cabinet", {9.6f, 0, 9}},
+        {"DormitoryScene", "guard post", {-17, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.room);
+        LoadScene(c.scene);
+        ASSERT_TRUE(engine::NavMesh::isBuilt());
+        engine::Transform* born = Find("SceneParent")->transform()->Find("BornPoint1");
+        ASSERT_NE(born, nullptr);
+        engine::NavMeshHit start, end;
+        ASSERT_TRUE(engine::NavMesh::SamplePosition(born->position(), start, 1.0f));
+        ASSERT_TRUE(engine::NavMesh::SamplePosition(c.inside, end, 0.5f)) << "no floor there";
+        engine::NavMeshPath path;
+        ASSERT_TRUE(engine::NavMesh::CalculatePath(start.position, end.position, path));
+        EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete);
+    }
+}
+
 class LevelSceneLayersTest : public GameTest {};
 
 // Sight rays use the solid layer only: cell bars and yard fences let them through, walls do not.
