@@ -4,6 +4,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -34,9 +35,11 @@ bool ReadVectorList(const nlohmann::json& j, std::vector<Vector3>& out) {
     if (!j.is_array()) return false;
     out.clear();
     for (auto& v : j) {
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+        float f[3];
+        if (!v.is_array() || v.size() != 3 || !JsonNumber(v[0], f[0]) || !JsonNumber(v[1], f[1]) ||
+            !JsonNumber(v[2], f[2]))
             return false;
-        out.push_back({v[0].get<float>(), v[1].get<float>(), v[2].get<float>()});
+        out.push_back({f[0], f[1], f[2]});
     }
     return true;
 }
@@ -66,7 +69,8 @@ const char* WrapModeName(WrapMode mode) {
 
 bool ParseWrapMode(const nlohmann::json& value, WrapMode* out) {
     if (value.is_number_integer()) {
-        int v = value.get<int>();
+        int v = -1;
+        if (!JsonNumber(value, v)) return false;
         if (v == 0 || v == 1 || v == 2 || v == 4 || v == 8) {
             *out = static_cast<WrapMode>(v);
             return true;
@@ -163,15 +167,17 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& nod
             else
                 bad(key, "expected a string");
         } else if (key == "length") {
-            if (value.is_number() && value.get<float>() >= 0) {
-                clip->SetLength(value.get<float>());
+            float seconds = 0;
+            if (JsonNumber(value, seconds) && seconds >= 0) {
+                clip->SetLength(seconds);
                 lengthGiven = true;
             } else {
                 bad(key, "expected seconds >= 0");
             }
         } else if (key == "frameRate") {
-            if (value.is_number() && value.get<float>() > 0)
-                clip->SetFrameRate(value.get<float>());
+            float rate = 0;
+            if (JsonNumber(value, rate) && rate > 0)
+                clip->SetFrameRate(rate);
             else
                 bad(key, "expected frames per second > 0");
         } else if (key == "wrapMode") {
@@ -188,13 +194,14 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& nod
             for (size_t i = 0; i < value.size(); ++i) {
                 const auto& e = value[i];
                 std::string where = "events[" + std::to_string(i) + "]";
-                if (!e.is_object() || !e.contains("time") || !e["time"].is_number() ||
+                float time = 0;
+                if (!e.is_object() || !e.contains("time") || !JsonNumber(e["time"], time) ||
                     !e.contains("function") || !e["function"].is_string() ||
                     e["function"].get<std::string>().empty()) {
                     bad(where, "expected {\"time\": seconds, \"function\": name}");
                     continue;
                 }
-                clip->AddEvent({e["time"].get<float>(), e["function"].get<std::string>()});
+                clip->AddEvent({time, e["function"].get<std::string>()});
             }
         } else if (key == "bones") {
             if (!value.is_array()) {
@@ -214,10 +221,11 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& nod
                 where += " (" + track.path + ")";
                 bool ok = true;
                 for (auto& t : b["times"]) {
-                    if (!t.is_number())
+                    float time = 0;
+                    if (!JsonNumber(t, time))
                         ok = false;
                     else
-                        track.times.push_back(t.get<float>());
+                        track.times.push_back(time);
                 }
                 if (b.contains("position") && !ReadVectorList(b["position"], track.positions)) ok = false;
                 if (b.contains("scale") && !ReadVectorList(b["scale"], track.scales)) ok = false;

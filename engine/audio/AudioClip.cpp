@@ -5,6 +5,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -134,24 +135,24 @@ std::shared_ptr<AudioClip> AudioClip::LoadResource(std::string_view path) {
     auto doc = Resources::LoadJson(path);
     if (!doc) return nullptr;
     const nlohmann::json& j = *doc;
-    if (!j.is_object() || !j.contains("length") || !j["length"].is_number() || j["length"].get<float>() < 0) {
+    float length = -1;
+    if (!j.is_object() || !j.contains("length") || !JsonNumber(j["length"], length) || length < 0) {
         Log::Error(std::string(path) + ": length: expected seconds >= 0");
         return nullptr;
     }
+    // A count that is no whole number or does not fit keeps its default.
+    auto positive = [&](const char* key, int& out, const char* what) {
+        if (!j.contains(key)) return;
+        int value = 0;
+        if (j[key].is_number_integer() && JsonNumber(j[key], value) && value > 0)
+            out = value;
+        else
+            Log::Error(std::string(path) + ": " + key + ": expected " + what + " > 0");
+    };
     int frequency = 44100, channels = 1;
-    if (j.contains("frequency")) {
-        if (j["frequency"].is_number_integer() && j["frequency"].get<int>() > 0)
-            frequency = j["frequency"].get<int>();
-        else
-            Log::Error(std::string(path) + ": frequency: expected Hz > 0");
-    }
-    if (j.contains("channels")) {
-        if (j["channels"].is_number_integer() && j["channels"].get<int>() > 0)
-            channels = j["channels"].get<int>();
-        else
-            Log::Error(std::string(path) + ": channels: expected a count > 0");
-    }
-    return std::make_shared<AudioClip>(name, j["length"].get<float>(), frequency, channels);
+    positive("frequency", frequency, "Hz");
+    positive("channels", channels, "a count");
+    return std::make_shared<AudioClip>(name, length, frequency, channels);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Mathf.h"
@@ -45,10 +46,12 @@ std::shared_ptr<CollisionMesh> FromJson(const nlohmann::json& j, const std::stri
     std::vector<Vector3> verts;
     std::vector<float> flat;
     for (const auto& v : jv) {
-        if (v.is_array() && v.size() == 3 && v[0].is_number() && v[1].is_number() && v[2].is_number()) {
-            verts.push_back({v[0].get<float>(), v[1].get<float>(), v[2].get<float>()});
-        } else if (v.is_number()) {
-            flat.push_back(v.get<float>());
+        float f[3];
+        if (v.is_array() && v.size() == 3 && JsonNumber(v[0], f[0]) && JsonNumber(v[1], f[1]) &&
+            JsonNumber(v[2], f[2])) {
+            verts.push_back({f[0], f[1], f[2]});
+        } else if (JsonNumber(v, f[0])) {
+            flat.push_back(f[0]);
         } else {
             Log::Error(path + ": bad entry in \"vertices\"");
             return nullptr;
@@ -63,11 +66,12 @@ std::shared_ptr<CollisionMesh> FromJson(const nlohmann::json& j, const std::stri
     }
     std::vector<int> idx;
     for (const auto& t : jt) {
-        if (!t.is_number_integer()) {
+        int index = 0;
+        if (!t.is_number_integer() || !JsonNumber(t, index)) {
             Log::Error(path + ": bad entry in \"triangles\"");
             return nullptr;
         }
-        idx.push_back(t.get<int>());
+        idx.push_back(index);
     }
     if (idx.size() % 3 != 0) Log::Warning(path + ": \"triangles\" length is not a multiple of 3");
     return std::make_shared<CollisionMesh>(std::move(verts), std::move(idx));

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Shader.h"
@@ -125,10 +126,11 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& node, const s
         } else if (key == "mainTexture") {
             if (auto t = texture(key, value)) m->SetMainTexture(t);
         } else if (key == "renderQueue") {
-            if (value.is_number_integer())
-                m->SetRenderQueue(value.get<int>());
+            int queue = 0;
+            if (value.is_number_integer() && JsonNumber(value, queue))
+                m->SetRenderQueue(queue);
             else
-                bad(key, "expected an integer");
+                bad(key, "expected an integer, got " + value.dump());
         } else if (key == "colors" || key == "floats" || key == "textures") {
             if (!value.is_object()) {
                 bad(key, "expected an object of property names");
@@ -143,10 +145,11 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& node, const s
                     else
                         bad(where, error);
                 } else if (key == "floats") {
-                    if (v.is_number())
-                        m->SetFloat(prop, v.get<float>());
+                    float f = 0;
+                    if (JsonNumber(v, f))
+                        m->SetFloat(prop, f);
                     else
-                        bad(where, "expected a number");
+                        bad(where, "expected a number, got " + v.dump());
                 } else if (auto t = texture(where, v)) {
                     m->SetTexture(prop, t);
                 }

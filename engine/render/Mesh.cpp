@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -125,13 +126,14 @@ std::shared_ptr<Mesh> Mesh::LoadResource(std::string_view path) {
     auto vectors3 = [&](const char* key, std::vector<Vector3>& out) {
         if (!j.contains(key)) return true;
         for (auto& v : j[key]) {
-            if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
-                !v[2].is_number()) {
-                bad(key, "expected a list of [x, y, z]");
+            float f[3];
+            if (!v.is_array() || v.size() != 3 || !JsonNumber(v[0], f[0]) || !JsonNumber(v[1], f[1]) ||
+                !JsonNumber(v[2], f[2])) {
+                bad(key, "expected a list of [x, y, z], got " + v.dump());
                 out.clear();
                 return false;
             }
-            out.push_back({v[0].get<float>(), v[1].get<float>(), v[2].get<float>()});
+            out.push_back({f[0], f[1], f[2]});
         }
         return true;
     };
@@ -146,18 +148,21 @@ std::shared_ptr<Mesh> Mesh::LoadResource(std::string_view path) {
         bool ok = j["triangles"].is_array();
         if (ok)
             for (auto& i : j["triangles"]) {
-                if (!i.is_number_integer())
+                int index = 0;
+                if (!i.is_number_integer() || !JsonNumber(i, index))
                     ok = false;
                 else
-                    tris.push_back(i.get<int>());
+                    tris.push_back(index);
             }
         if (!ok || !mesh->SetTriangles(tris)) bad("triangles", "expected vertex indices, three a triangle");
     }
     if (j.contains("uv")) {
         std::vector<Vector2> uv;
-        for (auto& v : j["uv"])
-            if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-                uv.push_back({v[0].get<float>(), v[1].get<float>()});
+        for (auto& v : j["uv"]) {
+            float f[2];
+            if (v.is_array() && v.size() == 2 && JsonNumber(v[0], f[0]) && JsonNumber(v[1], f[1]))
+                uv.push_back({f[0], f[1]});
+        }
         if (uv.size() == vertices.size())
             mesh->SetUV(std::move(uv));
         else

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -40,8 +41,10 @@ std::shared_ptr<Texture> Texture::LoadResource(std::string_view path) {
         auto doc = Resources::LoadJson(path);
         if (!doc) return nullptr;
         auto size = [&](const char* key) {
-            if (doc->contains(key) && (*doc)[key].is_number_integer() && (*doc)[key].get<int>() >= 0)
-                return (*doc)[key].get<int>();
+            int pixels = 0;
+            if (doc->contains(key) && (*doc)[key].is_number_integer() && JsonNumber((*doc)[key], pixels) &&
+                pixels >= 0)
+                return pixels;
             Log::Error(std::string(path) + ": " + key + ": expected pixels >= 0");
             return 0;
         };

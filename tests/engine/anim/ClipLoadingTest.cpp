@@ -91,4 +91,21 @@ TEST_F(ClipLoadingTest, ClipAddedTwiceUnderOneNameReplacesTheState) {
     EXPECT_EQ(anim->GetClip("walk_copy"), clip.get());
 }
 
+// Numbers that do not fit (a length or time past the float range, a wrap mode past the int range)
+// are logged and leave the clip's defaults; the tracks and events holding them are dropped.
+TEST_F(ClipLoadingTest, NumbersOutOfRangeAreLoggedAndLeaveTheDefaults) {
+    engine::LogCapture log;
+    auto clip = engine::Resources::Load<engine::AnimationClip>("Anim/huge");
+    ASSERT_NE(clip, nullptr);
+    for (const char* line :
+         {"Anim/huge: length", "Anim/huge: frameRate", "Anim/huge: wrapMode", "Anim/huge: events[0]",
+          "Anim/huge: bones[0] (Hips)", "Anim/huge: bones[1] (Hips/Leg)"})
+        EXPECT_TRUE(log.Contains(line)) << line;
+    EXPECT_FLOAT_EQ(clip->length(), 0);
+    EXPECT_FLOAT_EQ(clip->frameRate(), 30);
+    EXPECT_EQ(clip->wrapMode(), WrapMode::Default) << "a mode past the int range wrapped round to loop";
+    EXPECT_TRUE(clip->events().empty());
+    EXPECT_TRUE(clip->tracks().empty());
+}
+
 }  // namespace

@@ -107,4 +107,18 @@ TEST_F(AudioClipTest, LoaderTakesWavThenMetadataAndLogsWhatIsMissingOrBroken) {
     EXPECT_TRUE(log.Contains("Audio/badmeta: length"));
 }
 
+// Metadata numbers that do not fit: a length past the float range gives no clip, counts past the
+// int range keep their defaults; each is logged.
+TEST_F(AudioClipTest, MetadataNumbersOutOfRangeAreLoggedAndRefused) {
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Resources::Load<engine::AudioClip>("Audio/hugelength"), nullptr);
+    EXPECT_TRUE(log.Contains("Audio/hugelength: length"));
+    auto counts = engine::Resources::Load<engine::AudioClip>("Audio/hugecounts");
+    ASSERT_NE(counts, nullptr);
+    EXPECT_TRUE(log.Contains("Audio/hugecounts: frequency"));
+    EXPECT_TRUE(log.Contains("Audio/hugecounts: channels"));
+    EXPECT_EQ(counts->frequency(), 44100);
+    EXPECT_EQ(counts->channels(), 1);
+}
+
 }  // namespace

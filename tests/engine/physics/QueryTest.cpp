@@ -253,6 +253,11 @@ TEST_F(QueryTest, CollisionMeshesLoadFromJsonAndObjWithClearErrors) {
     LogCapture log;
     EXPECT_FALSE(Resources::Load<CollisionMesh>("Meshes/Broken"));
     EXPECT_TRUE(log.Contains("Meshes/Broken"));
+    // Numbers past the float or int range are refused, not wrapped round into a shape.
+    for (const char* file : {"Meshes/HugeVertex", "Meshes/HugeIndex"}) {
+        EXPECT_FALSE(Resources::Load<CollisionMesh>(file)) << file;
+        EXPECT_TRUE(log.Contains(file)) << file;
+    }
 }
 
 }  // namespace

@@ -113,4 +113,22 @@ TEST_F(MaterialTest, TexturesFromImagesOrMetadata) {
     EXPECT_TRUE(meta->file().empty());
 }
 
+// Numbers that do not fit their field are logged and leave the field at its default.
+TEST_F(MaterialTest, NumbersOutOfRangeAreLoggedAndKeepTheDefault) {
+    engine::LogCapture log;
+    auto huge = engine::Resources::Load<Material>("Materials/Huge");
+    ASSERT_NE(huge, nullptr);
+    EXPECT_TRUE(log.Contains("Materials/Huge: renderQueue"));
+    EXPECT_TRUE(log.Contains("Materials/Huge: floats._Shine"));
+    EXPECT_EQ(huge->renderQueue(), Material(engine::Shader::Find("Diffuse")).renderQueue());
+    EXPECT_FALSE(huge->HasProperty("_Shine"));
+    EXPECT_FLOAT_EQ(huge->GetFloat("_Kept"), 0.5f);
+
+    auto texture = engine::Resources::Load<engine::Texture>("Texture/huge");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(log.Contains("Texture/huge: width"));
+    EXPECT_EQ(texture->width(), 0);
+    EXPECT_EQ(texture->height(), 32);
+}
+
 }  // namespace

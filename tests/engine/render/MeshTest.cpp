@@ -89,4 +89,21 @@ TEST_F(MeshTest, MeshFilterSharesUntilTheOwnMeshIsAskedFor) {
     EXPECT_NEAR(b->localBounds().size().y, 1, 1e-5) << "back to the box shape";
 }
 
+// A mesh file whose numbers do not fit: the bad list is logged and dropped, the rest of the mesh loads.
+TEST_F(MeshTest, NumbersOutOfRangeInAMeshFileAreLoggedAndDropped) {
+    engine::LogCapture log;
+    auto index = engine::Resources::Load<Mesh>("Mesh/hugeindex");
+    ASSERT_NE(index, nullptr);
+    EXPECT_TRUE(log.Contains("Mesh/hugeindex: triangles"));
+    EXPECT_TRUE(log.Contains("Mesh/hugeindex: uv"));
+    EXPECT_EQ(index->vertexCount(), 3);
+    EXPECT_TRUE(index->triangles().empty()) << "an index past the int range wrapped round";
+    EXPECT_TRUE(index->uv().empty());
+
+    auto vertex = engine::Resources::Load<Mesh>("Mesh/hugevertex");
+    ASSERT_NE(vertex, nullptr);
+    EXPECT_TRUE(log.Contains("Mesh/hugevertex: vertices"));
+    EXPECT_EQ(vertex->vertexCount(), 0);
+}
+
 }  // namespace
