@@ -393,7 +393,8 @@ def dormitory():
     s.prop("chair", -17, -3.2, 180)
     s.prop("chair", -17, -4.8, 0)
     clutter = []
-    for i, (x, z) in enumerate(((-6, -1.7), (4, 1.7), (12.5, -1.6))):
+    # Against the cell walls, clear of the cell doorways.
+    for i, (x, z) in enumerate(((-6, -1.7), (6, 1.7), (10, -1.6))):
         s.prop("crate", x, z, 0, into=clutter, name="Laundry%d" % i)
     s.prop("barrel", 14.8, 6.8, 0, into=clutter, name="Bin0")
     s.small["Dormitory_noshowInSmallPhone"] = clutter

@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LevelScenesTest, ::testing::ValuesIn(kLevelSce
 
 class LevelSideRoomsTest : public GameTest {};
 
-// The rooms off the corridors and halls have their ways in clear of the furniture: a walker from
-// the born point reaches the middle of each.
+// The rooms off the corridors and halls and the dormitory's cells have their ways in clear of the
+// furniture: a walker from the born point reaches the middle of each.
 TEST_F(LevelSideRoomsTest, EverySideRoomIsReachableFromTheBornPoint) {
     struct Case {
         const char* scene;
@@ -80,8 +80,13 @@ TEST_F(LevelSideRoomsTest, EverySideRoomIsReachableFromTheBornPoint) {
         {"WareHouseScene", "front of the office cabinet", {9.6f, 0, 9}},
         {"DormitoryScene", "guard post", {-17, 0, -1}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " " + c.room);
+    std::vector<Case> rooms(std::begin(cases), std::end(cases));
+    // The fourteen open cells along the dormitory's walk, laundry and bins standing clear of them.
+    for (int i = 0; i < 7; ++i)
+        for (float z : {5.0f, -5.0f}) rooms.push_back({"DormitoryScene", "a cell", {-12.0f + 4 * i, 0, z}});
+    for (const Case& c : rooms) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.room + " at " + std::to_string(c.inside.x) + ", " +
+                     std::to_string(c.inside.z));
         LoadScene(c.scene);
         ASSERT_TRUE(engine::NavMesh::isBuilt());
         engine::Transform* born = Find("SceneParent")->transform()->Find("BornPoint1");
