@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIScriptDriver.h"
 
@@ -79,10 +80,33 @@ constexpr float kMostPlace = 100000;   // metres, goto
 // goto: near enough, in metres across the ground; and how often the path is asked again.
 constexpr float kArriveDistance = 0.5f;
 constexpr int kReplanFrames = 10;
+// A walking target that has drifted this far from the path's end is planned for again at once.
+constexpr float kTargetDrift = 1.0f;
 
 engine::Vector3 Flat(engine::Vector3 v) {
     v.y = 0;
     return v;
+}
+
+// The solid body of an object, if it has one in the physics world.
+const engine::Collider* Body(const engine::GameObject* go) {
+    const engine::Collider* body = go ? go->GetComponent<engine::Collider>() : nullptr;
+    return body && body->inWorld() && !body->isTrigger() ? body : nullptr;
+}
+
+// Metres across the ground between the player's body and a place, or the body of an object there:
+// two bodies never come nearer than touching.
+float Gap(const engine::GameObject* player, engine::Vector3 place, const engine::GameObject* object) {
+    engine::Vector3 d = Flat(place - player->transform()->position());
+    if (const engine::Collider* body = Body(object)) {
+        const engine::Bounds box = body->bounds();
+        d.x = std::max(0.0f, std::abs(box.center.x - player->transform()->position().x) - box.extents.x);
+        d.z = std::max(0.0f, std::abs(box.center.z - player->transform()->position().z) - box.extents.z);
+    }
+    float gap = d.magnitude();
+    if (const engine::Collider* own = Body(player))
+        gap -= std::max(own->bounds().extents.x, own->bounds().extents.z);
+    return std::max(0.0f, gap);
 }
 
 bool IsBlank(const std::string& line) {
@@ -212,19 +236,18 @@ bool ScriptRunner::CheckUntil() {
                 value ? "probe " + c.words[2] + " = " + *value : "no probe " + c.words[2]);
 }
 
-bool ScriptRunner::GotoTarget(engine::Vector3& target, std::string* why) const {
+engine::GameObject* ScriptRunner::GotoTarget(engine::Vector3& target, std::string* why) const {
     const ScriptCommand& c = *goto_;
     if (c.words.size() == 4) {
         float x = 0, z = 0;
         Number(c.words[1], x);
         Number(c.words[2], z);
         target = {x, 0, z};
-        return true;
+        return nullptr;
     }
     engine::GameObject* go = engine::ScriptHooks::FindByPath(c.words[1], why);
-    if (!go) return false;
-    target = go->transform()->position();
-    return true;
+    if (go) target = go->transform()->position();
+    return go;
 }
 
 bool ScriptRunner::StepGoto() {
@@ -237,13 +260,15 @@ bool ScriptRunner::StepGoto() {
     std::string why;
     engine::GameObject* player = engine::ScriptHooks::FindByPath("Player", &why);
     engine::Vector3 target;
-    if (!player || !GotoTarget(target, &why)) {
+    engine::GameObject* object = player ? GotoTarget(target, &why) : nullptr;
+    if (!player || (!object && c.words.size() != 4)) {
         stop();
         return Fail(c, "the player walking there", why);
     }
     const engine::Vector3 from = player->transform()->position();
     const float left = Flat(target - from).magnitude();
-    if (left <= kArriveDistance) {
+    // At an object with a body the player arrives once the two all but touch.
+    if ((object ? Gap(player, target, object) : left) <= kArriveDistance) {
         stop();
         return true;
     }
@@ -254,15 +279,19 @@ bool ScriptRunner::StepGoto() {
                       static_cast<double>(from.x), static_cast<double>(from.z), static_cast<double>(left));
         return Fail(c, "the player there in time", found);
     }
-    // Along the navigation path where there is one, else straight at the target.
-    if (gotoReplan_-- <= 0 || gotoPath_.empty()) {
+    // Along the navigation path where there is one, else straight at the target; a target that
+    // walks is followed: the path's end moves with it, and a new path is asked once it strays.
+    const bool strayed = object && Flat(gotoAim_ - target).magnitude() > kTargetDrift;
+    if (strayed || gotoReplan_-- <= 0 || gotoPath_.empty()) {
         gotoReplan_ = kReplanFrames;
+        gotoAim_ = target;
         engine::NavMeshPath path;
         gotoPath_.clear();
         if (engine::NavMesh::isBuilt() && engine::NavMesh::CalculatePath(from, target, path))
             gotoPath_.assign(path.corners.begin() + (path.corners.empty() ? 0 : 1), path.corners.end());
         if (gotoPath_.empty()) gotoPath_.push_back(target);
     }
+    if (object) gotoPath_.back() = target;
     while (gotoPath_.size() > 1 && Flat(gotoPath_.front() - from).magnitude() < kArriveDistance)
         gotoPath_.erase(gotoPath_.begin());
     const engine::Vector3 way = Flat(gotoPath_.front() - from);

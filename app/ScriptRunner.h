@@ -6,6 +6,10 @@
 #include "engine/app/FrameSource.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace cellblock {
 
 struct ScriptCommand {
@@ -38,7 +42,8 @@ class ScriptRunner : public engine::FrameSource {
     bool CheckUntil();
     // One frame of `goto`: leans the stick towards the next path corner; true while it may go on.
     bool StepGoto();
-    bool GotoTarget(engine::Vector3& target, std::string* why) const;
+    // Where the goto leads now; the object walked to (null for a place, or when none is found).
+    engine::GameObject* GotoTarget(engine::Vector3& target, std::string* why) const;
 
     std::string name_;
     std::vector<ScriptCommand> commands_;
@@ -51,6 +56,7 @@ class ScriptRunner : public engine::FrameSource {
     long long gotoFrames_ = 0;
     int gotoReplan_ = 0;
     std::vector<engine::Vector3> gotoPath_;  // corners still ahead
+    engine::Vector3 gotoAim_;                // where the target stood when the path was planned
     float frameTime_ = 1.0f / 60.0f;
     std::vector<int> keysToRelease_;
     std::vector<std::string> log_;

@@ -1,5 +1,6 @@
 #include "npc/group/AIGroup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "characters/Character.h"
@@ -7,6 +8,7 @@
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Probes.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -30,7 +32,27 @@ engine::Vector3 Flat(engine::Vector3 v) {
     v.y = 0;
     return v;
 }
+// The groups of the loaded scene, for the probe.
+std::vector<AIGroup*>& Live() {
+    static std::vector<AIGroup*> live;
+    return live;
+}
 }  // namespace
+
+void AIGroup::Awake() {
+    Live().push_back(this);
+}
+
+AIGroup::~AIGroup() {
+    std::vector<AIGroup*>& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+int AIGroup::KilledInScene() {
+    int killed = 0;
+    for (const AIGroup* group : Live()) killed += group->m_iKilledTimes;
+    return killed;
+}
 
 AIController* AIGroup::Member(size_t i) const {
     return i < m_arrAIController.size() ? m_arrAIController[i].Get() : nullptr;
@@ -348,9 +370,11 @@ void AIGroup::RemoveNPC(AIController* npc) {
     if (Survival()) {
         if (!m_bAllNPCAlive) return;
         m_bAllNPCAlive = false;
+        ++m_iKilledTimes;
         m_fRebornTimeOfGroup = Now() + static_cast<float>(m_oGroup.m_fRebornTime);
         return;
     }
+    if (!m_oGroup.IsDeath()) ++m_iKilledTimes;
     m_oGroup.SetGroupDeathState(true);
     MarkLevelRecordDead();
 }
@@ -423,4 +447,6 @@ void AIGroup::OnDestroy() {
 
 void AIGroup::Register() {
     engine::TypeBuilder<AIGroup>("AIGroup");
+    // For the script runner: how many groups the player has wiped out in this scene.
+    engine::Probes::Set("groups_killed", [] { return std::to_string(KilledInScene()); });
 }

@@ -51,8 +51,13 @@ class AIGroup : public engine::Component {
     // The living members, in record order.
     std::vector<AIController*> Members() const;
 
+    // Times the groups of the loaded scene have been wiped out, a survival group once per life.
+    static int KilledInScene();
+
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    ~AIGroup() override;
 
     static void Register();
 
@@ -64,6 +69,7 @@ class AIGroup : public engine::Component {
     engine::Vector3 _vtInitEuler;
     float m_fRebornTimeOfGroup = 0;  // real time
     bool m_bAllNPCAlive = true;
+    int m_iKilledTimes = 0;  // wiped out while the player was in the scene
     EuScene _curInScene = EuScene::eu_default;
     int m_iCurIndex = 0;
     bool bToForward = true;

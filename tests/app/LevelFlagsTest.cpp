@@ -41,6 +41,20 @@ class LevelFlagsTest : public ::testing::Test {
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return r;
     }
+    // The shipped resources with story level 1 made of one step of the dormitory: its group file
+    // and display file as given.
+    fs::path FixtureLevel(const std::string& groups, const std::string& display) {
+        const fs::path root = dir / "resources";
+        fs::create_directories(root / "Data" / "QDX_LevelData");
+        const fs::path shipped = CELLBLOCK_RESOURCES;
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "Data")
+                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+        fs::create_directory_symlink(shipped / "Data" / "QDX_TableData", root / "Data" / "QDX_TableData");
+        std::ofstream(root / "Data" / "QDX_LevelData" / "Level_group_1_1.txt") << groups;
+        std::ofstream(root / "Data" / "QDX_LevelData" / "Level_display_1_1_1.txt") << display;
+        return root;
+    }
     fs::path dir;
 };
 
@@ -106,16 +120,9 @@ TEST_F(LevelFlagsTest, FailedWaitsAndComparisonsNameTheLineAndTheValueFound) {
 // A one-step fixture level in the dormitory: two places to reach, walked to by the stick, after a
 // walk to an object of the scene (the radar stands at the origin).
 TEST_F(LevelFlagsTest, AScriptWalksAFixtureLevelToItsWin) {
-    const fs::path root = dir / "resources";
-    fs::create_directories(root / "Data" / "QDX_LevelData");
-    const fs::path shipped = CELLBLOCK_RESOURCES;
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Data")
-            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-    fs::create_directory_symlink(shipped / "Data" / "QDX_TableData", root / "Data" / "QDX_TableData");
-    std::ofstream(root / "Data" / "QDX_LevelData" / "Level_group_1_1.txt") << "prison>1>1.5>30>0>0>2>1>101\n";
-    std::ofstream(root / "Data" / "QDX_LevelData" / "Level_display_1_1_1.txt")
-        << "4,0,-3,0,90,0|]]prefixStepData,1,1,,4,0,-7,]prefixStepData,2,1,,0,0,-5,]";
+    const fs::path root =
+        FixtureLevel("prison>1>1.5>30>0>0>2>1>101\n",
+                     "4,0,-3,0,90,0|]]prefixStepData,1,1,,4,0,-7,]prefixStepData,2,1,,0,0,-5,]");
     Result r = Run("--level 1 --resources " + root.string(), std::string(kConsent) +
                                                                  "until probe level_state eu_running 30\n"
                                                                  "expect probe level_tasks_left 2\n"
@@ -126,6 +133,26 @@ TEST_F(LevelFlagsTest, AScriptWalksAFixtureLevelToItsWin) {
                                                                  "goto 0 -5 20\n"
                                                                  "until probe level_state eu_end 5\n"
                                                                  "expect probe level_tasks_left 0\n");
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
+// A guard who never attacks patrols the walk away from the player: a walk to him follows him and
+// ends at his side, though his body keeps the player's from his very spot, and again once he has
+// walked on.
+TEST_F(LevelFlagsTest, AScriptWalksUpToAPatrollingGuard) {
+    const fs::path root = FixtureLevel("prison>1>1.5>0>0>0>0>1>101\n",
+                                       "-12,0,0,0,90,0|]A|0|1|-8,0,0,0,0,0,|-8,0,0,12,0,0,|-8,0,0,0,0,0,0,1,/"
+                                       "|]prefixStepData,1,1,,12,0,-5,]");
+    Result r =
+        Run("--level 1 --resources " + root.string(), std::string(kConsent) +
+                                                          "until probe level_state eu_running 30\n"
+                                                          "expect probe npc.A_1_0.state eu_patrol_bygroup\n"
+                                                          "goto A_1_0 15\n"
+                                                          "expect probe npc.A_1_0.state eu_patrol_bygroup\n"
+                                                          "print player_pos\n"
+                                                          "wait 1\n"
+                                                          "goto A_1_0 3\n"
+                                                          "print player_pos\n");
     EXPECT_EQ(r.code, 0) << r.output;
 }
 

@@ -6,6 +6,7 @@
 
 #include "NpcFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Probes.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "foundation/common/EuLevelMode.h"
@@ -302,6 +303,31 @@ TEST_F(GroupTest, ASurvivalGroupComesBackAfterItsRebornSecondsEvenAcrossAVisit) 
     AIGroup* late = Build(record, "B_1");
     EXPECT_TRUE(late->m_bAllNPCAlive);
     for (AIController* npc : late->Members()) EXPECT_TRUE(npc->IsAlive());
+}
+
+// The probe scripts read to prove a fight won: a wipe counts once, a survival group once per life.
+TEST_F(GroupTest, TheKillProbeCountsEachWipeOfTheScenesGroupsOnce) {
+    auto killed = [] { return engine::Probes::Read("groups_killed").value_or("no probe"); };
+    EXPECT_EQ(killed(), "0");
+    AIGroup* story = Build(Record("B", {{5, 0, 0}, {7, 0, 0}}, 2, {6, 0, 0}), "B_1");
+    std::vector<AIController*> members = story->Members();
+    Kill(members[0]);
+    EXPECT_EQ(killed(), "0") << "one of two down";
+    Kill(members[1]);
+    Kill(members[1]);
+    EXPECT_EQ(killed(), "1");
+    GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
+    AIGroup* survival = Build(Record("B", {{-5, 0, 0}}, 1, {-5, 0, 0}), "B_2");
+    Kill(survival->Members()[0]);
+    EXPECT_EQ(killed(), "2");
+    while (!survival->m_bAllNPCAlive) Frame();
+    Kill(survival->Members()[0]);
+    EXPECT_EQ(killed(), "3") << "back from the dead, killed again";
+    // Leaving the scene takes its groups and their count with it.
+    engine::Destroy(story->gameObject());
+    engine::Destroy(survival->gameObject());
+    Frame();
+    EXPECT_EQ(killed(), "0");
 }
 
 }  // namespace
