@@ -327,19 +327,44 @@ PLAY_BLOCKED = {9: "the puzzle", 11: "the puzzle", 18: "the puzzle", 24: "the pu
 FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 17}
 # PLAY_TRY_ALL=1 writes every play-through where CI runs it, to see which ones pass now.
 TRY_ALL = os.environ.get("PLAY_TRY_ALL") == "1"
-SURVIVAL_PLAY = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard, where
-# the player swings at the patrolling guards and stays alive. Written by
+SURVIVAL_HEAD = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard. The
+# player runs down the patrol and fights it to the last man, takes on the pistol guard by the wall,
+# then meets the patrol again when it comes back and puts it down a second time. Written by
 # scripts/make_level_data.py; tests/app/PlayThroughTest.cpp runs it.
 tap UIRoot/PrivacyPanel/BtnAccept
 until probe level_state eu_running 20
 expect probe level_mode eu_survive_level
 expect probe level_step 1
-wait 1.5
-goto -9 -8 20
-""" + "tap BtnAttack\nwait 0.7\n" * 40 + """# The patrol walks its path now, so the blows need not find both guards: the run only holds out.
-wait 30
-expect probe level_state eu_running
 """
+SURVIVAL_MINUTE = 60  # seconds of game time the run must last
+
+
+def survival_fight(members, swings):
+    # Up to each foe in turn, following him as he walks, and swings at him.
+    lines = []
+    for name in members:
+        lines += ["goto %s 20" % name] + ["tap BtnAttack", "wait 0.7"] * swings
+    return lines
+
+
+def survival_play():
+    patrol = ["A_1_0", "A_1_1"]
+    lines = ["wait 1.5"]
+    lines += survival_fight(patrol, 10)
+    lines += ["until probe groups_killed 1 5"]
+    lines += survival_fight(["B_3_0"], 12)
+    lines += ["# The patrol comes back after its reborn time, and is fought again.",
+              "until probe npc.A_1_0.state eu_patrol_bygroup 40"]
+    lines += survival_fight(patrol, 10)
+    lines += ["until probe groups_killed 3 5"]
+    # The waits alone may fall short of the minute; the rest is held out where the last fight ended.
+    waited = sum(float(l.split()[1]) for l in lines if l.startswith("wait "))
+    if waited < SURVIVAL_MINUTE:
+        lines.append("wait %s" % num(SURVIVAL_MINUTE - waited + 1))
+    lines += ["expect probe level_state eu_running", "expect probe player alive", "expect probe groups_killed >2", ""]
+    return SURVIVAL_HEAD + "\n".join(lines)
+
+
 MINI_GAMES = {"game", "doorgame", "brakegame", "monitorgame", "cabtool", "cabprop"}
 
 
@@ -455,7 +480,7 @@ def main():
             write(waiting, "story_%02d" % lv.level, "# Waits for %s.\n" % why + script)
         else:
             write(PLAY_DIR, "story_%02d" % lv.level, script)
-    write(PLAY_DIR, "survival", SURVIVAL_PLAY)
+    write(PLAY_DIR, "survival", survival_play())
     write(TABLE_DIR, "SessionDataTable", "\n".join(conversation_rows(convs)) + "\n")
     patch_tables(levels)
 
