@@ -1,14 +1,13 @@
 // Fixture levels played from the command line: a level won and its next button into the next level; a
 // password lock opened from a task and won with taps.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "support/GameRun.h"
 
 namespace fs = std::filesystem;
 
@@ -52,15 +51,11 @@ class LevelEndScriptTest : public ::testing::Test {
                "prefixStepData,1,"
             << task << ",-12,0,5,]";
         const std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/" + scriptName;
-        const std::string cmd = std::string(CELLBLOCK_BIN) + " --headless --level 1 " + flags +
-                                " --resources " + (dir / "res").string() + " --data-dir " +
-                                (dir / "data").string() + " --script " + script + " 2>&1";
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) output->append(buf.data(), n);
-        const int status = ::pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        cellblock_test::GameRun run =
+            cellblock_test::RunGame("--level 1 " + flags + " --resources " + (dir / "res").string() +
+                                    " --data-dir " + (dir / "data").string() + " --script " + script);
+        output->append(run.output);
+        return run.code;
     }
     fs::path dir;
 };

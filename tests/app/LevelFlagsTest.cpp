@@ -1,18 +1,19 @@
 // `--level` and `--survival` start a level from the start-up road; the level probes and the script's
 // waiting, comparing and printing commands read it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/GameRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+using Result = cellblock_test::GameRun;
 
 class LevelFlagsTest : public ::testing::Test {
   protected:
@@ -24,22 +25,10 @@ class LevelFlagsTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    struct Result {
-        int code = -1;
-        std::string output;
-    };
     Result Run(const std::string& flags, const std::string& script) {
         std::ofstream(dir / "script.txt") << script;
-        std::string cmd = std::string(CELLBLOCK_BIN) + " --headless " + flags + " --data-dir " +
-                          (dir / "data").string() + " --script " + (dir / "script.txt").string() + " 2>&1";
-        Result r;
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.output.append(buf.data(), n);
-        int status = ::pclose(pipe);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
+        return cellblock_test::RunGame(flags + " --data-dir " + (dir / "data").string() + " --script " +
+                                       (dir / "script.txt").string());
     }
     // The shipped resources with story level 1 made of one step of the dormitory: its group file
     // and display file as given.

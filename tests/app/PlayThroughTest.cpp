@@ -2,16 +2,15 @@
 // enters its level from a data folder in which the levels before it are won and the menus have
 // been seen, and plays it to its end. Scripts the game cannot finish yet wait in levels/waiting/.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/GameRun.h"
 
 namespace fs = std::filesystem;
 
@@ -46,16 +45,6 @@ class PlayThroughTest : public ::testing::TestWithParam<std::string> {
             << R"( "GUESSDataUnlockGame": {"i": 1}, "trimthreadUnlockGame": {"i": 1}, "shiftAttackTypeGuide": {"i": )"
             << (won >= 2 ? 1 : 0) << "}}";
     }
-    int Run(const std::string& args, std::string& output) {
-        std::string cmd = std::string(CELLBLOCK_BIN) + " --headless --seed 1 --data-dir " +
-                          (dir / "data").string() + " " + args + " 2>&1";
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) output.append(buf.data(), n);
-        int status = ::pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
     fs::path dir;
 };
 
@@ -71,8 +60,9 @@ TEST_P(PlayThroughTest, PlaysTheLevelToItsEnd) {
         SeedProgress(5);  // the main menu offers survival once five story levels are won
         flag = "--survival";
     }
-    std::string output;
-    EXPECT_EQ(Run(flag + " --script " + script, output), 0) << output;
+    const cellblock_test::GameRun run = cellblock_test::RunGame(
+        "--seed 1 --data-dir " + (dir / "data").string() + " " + flag + " --script " + script);
+    EXPECT_EQ(run.code, 0) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, PlayThroughTest, ::testing::ValuesIn(Scripts()),

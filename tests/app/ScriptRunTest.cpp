@@ -1,23 +1,20 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "support/GameRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int code = -1;
-    std::string output;  // stdout and stderr
-};
+using cellblock_test::GameRun;
+using cellblock_test::RunGame;
 
 class ScriptRunTest : public ::testing::Test {
   protected:
@@ -29,27 +26,16 @@ class ScriptRunTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    RunResult Run(const std::string& args) {
-        std::string cmd = std::string(CELLBLOCK_BIN) + " " + args + " 2>&1";
-        RunResult r;
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        std::array<char, 4096> buf;
-        size_t n;
-        while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) r.output.append(buf.data(), n);
-        int status = ::pclose(pipe);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
-    }
-    RunResult RunScript(const std::string& text, const std::string& extra = "") {
+    GameRun RunScript(const std::string& text, const std::string& extra = "") {
         std::ofstream(dir / "script.txt") << text;
-        return Run("--headless --scene Demo --script " + (dir / "script.txt").string() + " --data-dir " +
-                   (dir / "data").string() + " " + extra);
+        return RunGame("--scene Demo --script " + (dir / "script.txt").string() + " --data-dir " +
+                       (dir / "data").string() + " " + extra);
     }
     fs::path dir;
 };
 
 TEST_F(ScriptRunTest, PassingScriptExitsZeroAndSavesTheStore) {
-    RunResult r = RunScript(
+    GameRun r = RunScript(
         "# demo scene\n"
         "expect scene Demo\n"
         "tap UIRoot/DemoPanel/BtnStart\n"
@@ -68,7 +54,7 @@ TEST_F(ScriptRunTest, PassingScriptExitsZeroAndSavesTheStore) {
 }
 
 TEST_F(ScriptRunTest, FailedCheckPrintsTheLineAndExitsOne) {
-    RunResult r = RunScript("frames 2\nexpect scene Elsewhere\nexpect scene Demo\n");
+    GameRun r = RunScript("frames 2\nexpect scene Elsewhere\nexpect scene Demo\n");
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.output.find("script.txt:2: expect scene Elsewhere"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("found: scene Demo"), std::string::npos) << r.output;
@@ -77,21 +63,21 @@ TEST_F(ScriptRunTest, FailedCheckPrintsTheLineAndExitsOne) {
 TEST_F(ScriptRunTest, BadLinesExitTwoBeforeRunning) {
     for (const char* bad :
          {"jump 3\n", "wait soon\n", "expect colour red\n", "key nosuchkey\n", "drag A 1\n"}) {
-        RunResult r = RunScript(bad);
+        GameRun r = RunScript(bad);
         EXPECT_EQ(r.code, 2) << bad << r.output;
     }
 }
 
 TEST_F(ScriptRunTest, StartUpErrorsExitTwo) {
-    EXPECT_EQ(Run("--headless --resources " + (dir / "none").string()).code, 2);
+    EXPECT_EQ(RunGame("--resources " + (dir / "none").string()).code, 2);
     std::ofstream(dir / "file") << "x";
-    EXPECT_EQ(Run("--headless --max-seconds 0.1 --data-dir " + (dir / "file" / "sub").string()).code, 2);
-    EXPECT_EQ(Run("--frame-time -1").code, 2);
-    EXPECT_EQ(Run("--help").code, 0);
+    EXPECT_EQ(RunGame("--max-seconds 0.1 --data-dir " + (dir / "file" / "sub").string()).code, 2);
+    EXPECT_EQ(RunGame("--frame-time -1").code, 2);
+    EXPECT_EQ(RunGame("--help").code, 0);
 }
 
 TEST_F(ScriptRunTest, TraceShowsSceneLoadsAndPreferenceWrites) {
-    RunResult r = RunScript("tap BtnStart\nquit\nexpect scene Never\n", "--trace");
+    GameRun r = RunScript("tap BtnStart\nquit\nexpect scene Never\n", "--trace");
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("scene: Demo"), std::string::npos);
     EXPECT_NE(r.output.find("pref: DemoClicks = 1"), std::string::npos);
@@ -104,7 +90,7 @@ namespace {
 // The game as a player first meets it: consent, accept, the menu scene and its first screen.
 TEST_F(ScriptRunTest, FirstLaunchAcceptsConsentAndReachesTheMainMenu) {
     std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/first_launch.txt";
-    RunResult r = Run("--headless --script " + script + " --data-dir " + (dir / "data").string());
+    GameRun r = RunGame("--script " + script + " --data-dir " + (dir / "data").string());
     ASSERT_EQ(r.code, 0) << r.output;
     std::ifstream prefs(dir / "data" / "prefs.json");
     auto doc = nlohmann::json::parse(prefs, nullptr, false);
@@ -114,14 +100,14 @@ TEST_F(ScriptRunTest, FirstLaunchAcceptsConsentAndReachesTheMainMenu) {
     // The second launch skips the panel.
     std::ofstream(dir / "again.txt")
         << "frames 1\nexpect inactive UIRoot/PrivacyPanel\nwait 3.2\nexpect scene UIScene\n";
-    r = Run("--headless --script " + (dir / "again.txt").string() + " --data-dir " + (dir / "data").string());
+    r = RunGame("--script " + (dir / "again.txt").string() + " --data-dir " + (dir / "data").string());
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
 // Story mode from the first start: the main menu, level selection and level 1's first scene.
 TEST_F(ScriptRunTest, AFreshStartReachesTheFirstLevelsScene) {
     std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/enter_first_level.txt";
-    RunResult r = Run("--headless --script " + script + " --data-dir " + (dir / "data").string());
+    GameRun r = RunGame("--script " + script + " --data-dir " + (dir / "data").string());
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
@@ -131,7 +117,7 @@ TEST_F(ScriptRunTest, ThePistolBoughtAndEquippedOnTheEquipmentScreenReachesTheLe
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "prefs.json") << R"({"dollar": {"i": 5000}})";
     std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/equip_pistol.txt";
-    RunResult r = Run("--headless --script " + script + " --data-dir " + (dir / "data").string());
+    GameRun r = RunGame("--script " + script + " --data-dir " + (dir / "data").string());
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
@@ -141,7 +127,7 @@ TEST_F(ScriptRunTest, ThePlayerWalksRollsAndSwingsInTheFirstLevel) {
     std::ofstream(dir / "data" / "prefs.json")
         << R"({"mainGuide": {"i": 21}, "shiftAttackTypeGuide": {"i": 1}})";
     std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/player_moves.txt";
-    RunResult r = Run("--headless --level 1 --script " + script + " --data-dir " + (dir / "data").string());
+    GameRun r = RunGame("--level 1 --script " + script + " --data-dir " + (dir / "data").string());
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
@@ -151,7 +137,7 @@ TEST_F(ScriptRunTest, TheDisplaysButtonsDriveTheLevel) {
     std::ofstream(dir / "data" / "prefs.json")
         << R"({"mainGuide": {"i": 21}, "shiftAttackTypeGuide": {"i": 1}})";
     std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/hud_buttons.txt";
-    RunResult r = Run("--headless --script " + script + " --data-dir " + (dir / "data").string());
+    GameRun r = RunGame("--script " + script + " --data-dir " + (dir / "data").string());
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
@@ -159,8 +145,7 @@ TEST_F(ScriptRunTest, TheDisplaysButtonsDriveTheLevel) {
 TEST_F(ScriptRunTest, APatrolThatSeesThePlayerAlarmsAndPursues) {
     fs::create_directories(dir / "data");
     std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/patrol_alarm.txt";
-    RunResult r =
-        Run("--headless --seed 1 --survival --script " + script + " --data-dir " + (dir / "data").string());
+    GameRun r = RunGame("--seed 1 --survival --script " + script + " --data-dir " + (dir / "data").string());
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
@@ -172,30 +157,29 @@ namespace {
 TEST_F(ScriptRunTest, BadArgumentsExitTwo) {
     fs::create_directories(dir / "folder");
     const std::string data = " --data-dir " + (dir / "data").string();
-    for (const std::string& args : std::vector<std::string>{
-             "--headless --frame-time nan --max-seconds 1", "--headless --frame-time 1e-40 --max-seconds 1",
-             "--headless --max-seconds nan", "--headless --script " + (dir / "folder").string(),
-             "--headless --scene ''",
-             "--headless --max-seconds 0.1 --screenshot " + (dir / "shot.png").string()}) {
-        RunResult r = Run(args + data);
+    for (const std::string& args :
+         std::vector<std::string>{"--frame-time nan --max-seconds 1", "--frame-time 1e-40 --max-seconds 1",
+                                  "--max-seconds nan", "--script " + (dir / "folder").string(), "--scene ''",
+                                  "--max-seconds 0.1 --screenshot " + (dir / "shot.png").string()}) {
+        GameRun r = RunGame(args + data);
         EXPECT_EQ(r.code, 2) << args << "\n" << r.output;
         EXPECT_FALSE(fs::exists(dir / "shot.png"));
     }
-    EXPECT_NE(Run("--headless --screenshot x.png" + data).output.find("--screenshot needs the window"),
+    EXPECT_NE(RunGame("--screenshot x.png" + data).output.find("--screenshot needs the window"),
               std::string::npos);
-    EXPECT_NE(Run("--headless --script " + (dir / "folder").string() + data).output.find("is a folder"),
+    EXPECT_NE(RunGame("--script " + (dir / "folder").string() + data).output.find("is a folder"),
               std::string::npos);
 }
 
 TEST_F(ScriptRunTest, ProgressThatCannotBeSavedIsSaidOnStandardError) {
     // A folder where the preference file should be cannot be read: the run goes on, unsaved.
     fs::create_directories(dir / "data" / "prefs.json");
-    RunResult r = RunScript("tap BtnStart\nwait 0.1\n");
+    GameRun r = RunScript("tap BtnStart\nwait 0.1\n");
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("cellblock: progress will not be saved this run"), std::string::npos) << r.output;
     EXPECT_TRUE(fs::is_directory(dir / "data" / "prefs.json"));
 
-    r = Run("--headless --scene Demo --max-seconds 0.1 --data-dir /proc/self");
+    r = RunGame("--scene Demo --max-seconds 0.1 --data-dir /proc/self");
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(
         r.output.find(

@@ -3,43 +3,32 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/GameRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-int RunGame(const std::string& args, std::string& output) {
-    std::string cmd = std::string(CELLBLOCK_BIN) + " --headless " + args + " 2>&1";
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) output.append(buf.data(), n);
-    int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using cellblock_test::GameRun;
+using cellblock_test::RunGame;
 
 TEST(SignInScriptTest, TwoDatesClaimTheirDaysAndKeepTheCurrencies) {
     const fs::path data = fs::temp_directory_path() / ("cellblock-signin-" + std::to_string(::getpid()));
     fs::remove_all(data);
     const std::string scripts = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/";
     const std::string dataDir = " --data-dir " + data.string();
-    std::string out;
     // The first launch shows the main menu whatever the calendar holds.
-    ASSERT_EQ(RunGame("--script " + scripts + "first_launch.txt --date 2027-03-09T09:00:00" + dataDir, out),
-              0)
-        << out;
-    ASSERT_EQ(
-        RunGame("--script " + scripts + "signin_first_day.txt --date 2027-03-09T18:30:00" + dataDir, out), 0)
-        << out;
-    ASSERT_EQ(
-        RunGame("--script " + scripts + "signin_next_day.txt --date 2027-03-10T08:15:00" + dataDir, out), 0)
-        << out;
+    for (const char* launch :
+         {"first_launch.txt --date 2027-03-09T09:00:00", "signin_first_day.txt --date 2027-03-09T18:30:00",
+          "signin_next_day.txt --date 2027-03-10T08:15:00"}) {
+        const GameRun run = RunGame("--script " + scripts + launch + dataDir);
+        ASSERT_EQ(run.code, 0) << run.output;
+    }
 
     std::ifstream prefs(data / "prefs.json");
     auto doc = nlohmann::json::parse(prefs, nullptr, false);

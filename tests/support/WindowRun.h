@@ -2,13 +2,13 @@
 #pragma once
 
 #include <png.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "support/GameRun.h"
 
 namespace cellblock_test {
 
@@ -31,16 +31,8 @@ inline WindowRun RunInWindow(const std::string& arguments, const std::string& sc
         "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy flock /tmp/cellblock-xvfb.lock "
         "timeout 60 xvfb-run -a -s '-screen 0 " +
         screen + "' " + std::string(CELLBLOCK_BIN) + " " + arguments + " 2>&1";
-    WindowRun run;
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) run.output.append(buf.data(), n);
-    int status = ::pclose(pipe);
-    run.exited = WIFEXITED(status);
-    if (run.exited) run.exitCode = WEXITSTATUS(status);
-    return run;
+    GameRun run = RunCommand(cmd);
+    return {run.code >= 0, run.code, std::move(run.output)};
 }
 
 struct Picture {
