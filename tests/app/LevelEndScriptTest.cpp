@@ -1,13 +1,13 @@
 // Fixture levels played from the command line: a level won and its next button into the next level; a
 // password lock opened from a task and won with taps.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "support/GameRun.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,8 +18,6 @@ namespace {
 class LevelEndScriptTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("cellblock-level-end-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
         const fs::path shipped = CELLBLOCK_RESOURCES;
         const fs::path levels = dir / "res" / "Data" / "QDX_LevelData";
         fs::create_directories(levels);
@@ -41,7 +39,6 @@ class LevelEndScriptTest : public ::testing::Test {
         std::ofstream(dir / "data" / "prefs.json")
             << R"({"mainGuide": {"i": 21}, "successUIGuide": {"i": 6}, "shiftAttackTypeGuide": {"i": 1}})";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Runs a script of tests/app/scripts on level 1 with the one task `act,content` at the born point.
     int Play(const std::string& task, const std::string& scriptName, const std::string& flags,
@@ -57,7 +54,8 @@ class LevelEndScriptTest : public ::testing::Test {
         output->append(run.output);
         return run.code;
     }
-    fs::path dir;
+    const cellblock_test::ScratchFolder scratch{"cellblock_level_end"};
+    const fs::path& dir = scratch.path();
 };
 
 TEST_F(LevelEndScriptTest, AWonLevelsNextButtonEntersTheNextLevel) {

@@ -1,13 +1,13 @@
 // `--level` and `--survival` start a level from the start-up road; the level probes and the script's
 // waiting, comparing and printing commands read it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "support/GameRun.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,14 +17,6 @@ using Result = cellblock_test::GameRun;
 
 class LevelFlagsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("cellblock-level-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     Result Run(const std::string& flags, const std::string& script) {
         std::ofstream(dir / "script.txt") << script;
         return cellblock_test::RunGame(flags + " --data-dir " + (dir / "data").string() + " --script " +
@@ -44,7 +36,8 @@ class LevelFlagsTest : public ::testing::Test {
         std::ofstream(root / "Data" / "QDX_LevelData" / "Level_display_1_1_1.txt") << display;
         return root;
     }
-    fs::path dir;
+    const cellblock_test::ScratchFolder scratch{"cellblock_level"};
+    const fs::path& dir = scratch.path();
 };
 
 // Consent first, as on a fresh install; the level follows once the menu is up.

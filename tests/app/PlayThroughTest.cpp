@@ -2,7 +2,6 @@
 // enters its level from a data folder in which the levels before it are won and the menus have
 // been seen, and plays it to its end. Scripts the game cannot finish yet wait in levels/waiting/.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "support/GameRun.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -28,12 +28,7 @@ std::vector<std::string> Scripts() {
 
 class PlayThroughTest : public ::testing::TestWithParam<std::string> {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("cellblock-play-" + std::to_string(::getpid()) + "-" + GetParam());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "data");
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { fs::create_directories(dir / "data"); }
 
     // The progress of a player who has won `won` levels: the main menu has closed the tutorial, each
     // mini-game's first-time lesson is behind him, and his purse pays for a few skipped games.
@@ -45,7 +40,8 @@ class PlayThroughTest : public ::testing::TestWithParam<std::string> {
             << R"( "GUESSDataUnlockGame": {"i": 1}, "trimthreadUnlockGame": {"i": 1}, "shiftAttackTypeGuide": {"i": )"
             << (won >= 2 ? 1 : 0) << "}}";
     }
-    fs::path dir;
+    const cellblock_test::ScratchFolder scratch{"cellblock_play"};
+    const fs::path& dir = scratch.path();
 };
 
 TEST_P(PlayThroughTest, PlaysTheLevelToItsEnd) {

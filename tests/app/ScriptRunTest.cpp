@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "support/GameRun.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,20 +18,13 @@ using cellblock_test::RunGame;
 
 class ScriptRunTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("cellblock-run-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     GameRun RunScript(const std::string& text, const std::string& extra = "") {
         std::ofstream(dir / "script.txt") << text;
         return RunGame("--scene Demo --script " + (dir / "script.txt").string() + " --data-dir " +
                        (dir / "data").string() + " " + extra);
     }
-    fs::path dir;
+    const cellblock_test::ScratchFolder scratch{"cellblock_run"};
+    const fs::path& dir = scratch.path();
 };
 
 TEST_F(ScriptRunTest, PassingScriptExitsZeroAndSavesTheStore) {

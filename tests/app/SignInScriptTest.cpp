@@ -1,7 +1,6 @@
 // The sign-in calendar as a player meets it over two days: separate launches of the headless game
 // on chosen dates, each claiming that day's cell, with the currencies checked in the saved store.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "support/GameRun.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,8 +18,8 @@ using cellblock_test::GameRun;
 using cellblock_test::RunGame;
 
 TEST(SignInScriptTest, TwoDatesClaimTheirDaysAndKeepTheCurrencies) {
-    const fs::path data = fs::temp_directory_path() / ("cellblock-signin-" + std::to_string(::getpid()));
-    fs::remove_all(data);
+    const cellblock_test::ScratchFolder scratch("cellblock_signin");
+    const fs::path data = scratch.path() / "data";
     const std::string scripts = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/";
     const std::string dataDir = " --data-dir " + data.string();
     // The first launch shows the main menu whatever the calendar holds.
@@ -36,7 +36,6 @@ TEST(SignInScriptTest, TwoDatesClaimTheirDaysAndKeepTheCurrencies) {
     EXPECT_EQ(doc["signinTimes"]["i"], 2);
     EXPECT_EQ(doc["dollar"]["i"], 1330);
     EXPECT_EQ(doc["goldBar"]["i"], 2);
-    fs::remove_all(data);
 }
 
 }  // namespace

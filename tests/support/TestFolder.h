@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace cellblock_test {
 
@@ -19,5 +20,25 @@ inline std::filesystem::path TestFolder(
         if (c == '/') c = '_';
     return base / (name + "_" + std::to_string(::getpid()));
 }
+
+// A TestFolder, empty when the test starts and gone when it ends.
+class ScratchFolder {
+  public:
+    explicit ScratchFolder(std::string_view prefix) : path_(TestFolder(prefix)) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
 
 }  // namespace cellblock_test
