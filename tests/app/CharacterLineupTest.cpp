@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -12,21 +11,14 @@ using namespace cellblock_test;
 
 namespace {
 
+class CharacterLineupTest : public WindowShotTest {};
+
 // The six character models side by side in the window, one of them in mid-punch: the picture
 // holds the colours of their clothes and the shadows under them.
-TEST(CharacterLineupTest, TheSixCharactersStandSideBySideUnderXvfb) {
-    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-    fs::path dir = fs::temp_directory_path() / ("cellblock-lineup-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    WindowRun run = RunInWindow("--scene CharacterLineup --frames 10 --screenshot " +
-                                (dir / "shot.png").string() + " --data-dir " + (dir / "data").string());
-    ASSERT_TRUE(run.exited);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+TEST_F(CharacterLineupTest, TheSixCharactersStandSideBySideUnderXvfb) {
+    ASSERT_NO_FATAL_FAILURE(Shoot("--scene CharacterLineup --frames 10"));
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
 
-    Picture pic;
-    ASSERT_TRUE(ReadPicture((dir / "shot.png").string(), pic)) << run.output;
     std::set<unsigned> colours;
     for (size_t i = 0; i < pic.rgba.size(); i += 4 * 7)
         colours.insert(pic.rgba[i] << 16 | pic.rgba[i + 1] << 8 | pic.rgba[i + 2]);
@@ -37,7 +29,6 @@ TEST(CharacterLineupTest, TheSixCharactersStandSideBySideUnderXvfb) {
     EXPECT_GT(CountNear(pic, 0xe0, 0xe0, 0xe0, 30), 500u) << "no doctor";
     // The grey floor (about 78 7c 81 lit) darkened under their feet.
     EXPECT_GT(CountNear(pic, 0x58, 0x5b, 0x5f, 8), 300u) << "no shadows";
-    fs::remove_all(dir);
 }
 
 }  // namespace

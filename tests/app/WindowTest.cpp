@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,26 +11,18 @@ using namespace cellblock_test;
 
 namespace {
 
+class WindowTest : public WindowShotTest {};
+
 // The window under a virtual X server: the screenshot shows the demo scene and a scripted tap
 // on its button reaches the widget.
-TEST(WindowTest, DemoSceneDrawsAndTakesATapUnderXvfb) {
-    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-    fs::path dir = fs::temp_directory_path() / ("cellblock-window-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+TEST_F(WindowTest, DemoSceneDrawsAndTakesATapUnderXvfb) {
     std::ofstream(dir / "script.txt") << "frames 3\n"
                                          "tap UIRoot/DemoPanel/BtnStart\n"
                                          "frames 3\n"
                                          "expect text LblClicks Clicks: 1\n";
-    WindowRun run = RunInWindow("--scene Demo --script " + (dir / "script.txt").string() + " --screenshot " +
-                                    (dir / "shot.png").string() + " --data-dir " + (dir / "data").string(),
-                                "1280x800x24");
-    ASSERT_TRUE(run.exited);
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NO_FATAL_FAILURE(Shoot("--scene Demo --script " + (dir / "script.txt").string(), "1280x800x24"));
     EXPECT_NE(run.output.find("window open"), std::string::npos) << "ran headless instead: " << run.output;
 
-    Picture pic;
-    ASSERT_TRUE(ReadPicture((dir / "shot.png").string(), pic)) << run.output;
     EXPECT_EQ(pic.width, 1280u);
     std::set<unsigned> colours;
     size_t bright = 0;
@@ -41,7 +32,6 @@ TEST(WindowTest, DemoSceneDrawsAndTakesATapUnderXvfb) {
     }
     EXPECT_GT(colours.size(), 50u) << "the picture is blank";
     EXPECT_GT(bright, 20u) << "no label text drawn";
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // Runs the game binary in its window under a virtual X server and reads back its screenshot.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "support/GameRun.h"
+#include "support/TestFolder.h"
 
 namespace cellblock_test {
 
@@ -61,5 +64,30 @@ inline size_t CountNear(const Picture& p, int r, int g, int b, int tolerance) {
             ++n;
     return n;
 }
+
+// A window test: skipped without a virtual X server, with a scratch folder for the game's screenshot
+// and data folder.
+class WindowShotTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    }
+
+    // Runs the game in its window with `arguments`, screenshot and data in the scratch folder; the run
+    // must end cleanly and leave a picture.
+    void Shoot(const std::string& arguments, const std::string& screen = "1280x768x24") {
+        const std::string shot = (dir / "shot.png").string();
+        run = RunInWindow(arguments + " --screenshot " + shot + " --data-dir " + (dir / "data").string(),
+                          screen);
+        ASSERT_TRUE(run.exited);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_TRUE(ReadPicture(shot, pic)) << run.output;
+    }
+
+    const ScratchFolder scratch{"cellblock_window"};
+    const std::filesystem::path& dir = scratch.path();
+    WindowRun run;
+    Picture pic;
+};
 
 }  // namespace cellblock_test
