@@ -6,27 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "characters/animation/AnimControl.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "foundation/FoundationTypes.h"
-#include "foundation/GameTypes.h"
 
 namespace {
 
 constexpr int kCharacters = 40;
 
 void BM_Animate40CharactersOnTwoLayersWithMixing(benchmark::State& state) {
-    engine::Log::SetEcho(false);
-    engine::Engine::Reset();
-    InstallEngineModules();
-    RegisterGameTypes();
-    engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
+    cellblock_bench::FreshEngine();
     const char* bodies[] = {"Model/Police_1", "Model/Prisoner_1", "Model/Prisoner_2", "Model/Prisoner_3"};
     std::vector<AnimControl*> models;
     for (int i = 0; i < kCharacters; ++i) {
@@ -68,11 +61,7 @@ BENCHMARK(BM_Animate40CharactersOnTwoLayersWithMixing)->Unit(benchmark::kMicrose
 // The whole headless frame around them: their shadows' cameras and projectors follow them, and
 // every renderer is tested against every camera.
 void BM_Frame40ShadowedCharacters(benchmark::State& state) {
-    engine::Log::SetEcho(false);
-    engine::Engine::Reset();
-    InstallEngineModules();
-    RegisterGameTypes();
-    engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
+    cellblock_bench::FreshEngine();
     for (int i = 0; i < kCharacters; ++i) {
         engine::GameObject* go = engine::Instantiate(i % 2 ? "Model/Police_1" : "Model/Prisoner_2");
         go->transform()->SetPosition({static_cast<float>(i % 8), 0, static_cast<float>(i / 8)});

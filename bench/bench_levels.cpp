@@ -6,21 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "characters/player/PlayerMgr.h"
 #include "characters/projectiles/FireParticalSystemController.h"
 #include "characters/projectiles/SimpleBullet.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavMesh.h"
-#include "foundation/FoundationTypes.h"
-#include "foundation/GameTypes.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/flow/SceneInfo.h"
 #include "foundation/pools/Spawner.h"
@@ -35,13 +32,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBullets = 20;
 
 void FreshGame() {
-    engine::Log::SetEcho(false);
-    engine::Engine::Reset();
-    InstallEngineModules();
-    RegisterGameTypes();
-    engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
-    engine::SceneManager::SetBuildList(GameSceneList());
-    GameDataMgr::ResetInstance();
+    cellblock_bench::FreshGame();
     engine::Random::InitState(5);
 }
 

@@ -7,17 +7,14 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "characters/Character.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "foundation/FoundationTypes.h"
-#include "foundation/GameTypes.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/GameMgr.h"
 #include "npc/NPCPool.h"
@@ -28,19 +25,9 @@ namespace {
 constexpr int kNpcs = 40;
 
 std::vector<AIController*> RingOfGuards() {
-    engine::Log::SetEcho(false);
-    engine::Engine::Reset();
-    InstallEngineModules();
-    RegisterGameTypes();
-    engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
-    engine::SceneManager::SetBuildList(GameSceneList());
-    GameDataMgr::ResetInstance();
-    GameMgr* level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-    level->m_euGameState = EuGameState::eu_running;
-    engine::GameObject* floor = engine::GameObject::Create("Floor");
-    floor->SetLayer(8);
-    floor->transform()->SetPosition({0, -0.5f, 0});
-    floor->AddComponent<engine::BoxCollider>()->SetSize({30, 1, 30});
+    cellblock_bench::FreshGame();
+    GameMgr* level = cellblock_bench::RunningLevel();
+    cellblock_bench::AddFloor(30);
     engine::GameObject* pillar = engine::GameObject::Create("Pillar");
     pillar->SetLayer(8);
     pillar->transform()->SetPosition({0, 1.5f, 0});

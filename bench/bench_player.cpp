@@ -7,20 +7,16 @@
 #include <cmath>
 #include <string>
 
+#include "bench/BenchGame.h"
 #include "characters/Character.h"
 #include "characters/player/PlayerMgr.h"
 #include "characters/player/ThirdPersonControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "foundation/FoundationTypes.h"
-#include "foundation/GameTypes.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/GameMgr.h"
 #include "npc/NPCPool.h"
@@ -31,24 +27,14 @@ namespace {
 constexpr int kNpcs = 40;
 
 PlayerMgr* PlayerAmongGuards() {
-    engine::Log::SetEcho(false);
-    engine::Engine::Reset();
-    InstallEngineModules();
-    RegisterGameTypes();
-    engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
-    engine::SceneManager::SetBuildList(GameSceneList());
-    GameDataMgr::ResetInstance();
-    GameMgr* level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-    level->m_euGameState = EuGameState::eu_running;
+    cellblock_bench::FreshGame();
+    GameMgr* level = cellblock_bench::RunningLevel();
     engine::GameObject* cam = engine::GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform()->SetPosition({0, 12, -14});
     cam->transform()->LookAt({0, 0, 0});
     cam->AddComponent<engine::Camera>();
-    engine::GameObject* floor = engine::GameObject::Create("Floor");
-    floor->SetLayer(8);
-    floor->transform()->SetPosition({0, -0.5f, 0});
-    floor->AddComponent<engine::BoxCollider>()->SetSize({60, 1, 60});
+    cellblock_bench::AddFloor(60);
     engine::GameObject* hero = engine::Instantiate("Model/Player");
     hero->transform()->SetPosition({0, 0.05f, -2});
     PlayerMgr* player = hero->GetComponent<PlayerMgr>();

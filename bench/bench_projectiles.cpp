@@ -5,18 +5,16 @@
 
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "characters/projectiles/ArrowFly.h"
 #include "characters/projectiles/FireParticalSystemController.h"
 #include "characters/projectiles/SimpleBullet.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "foundation/GameTypes.h"
 #include "foundation/pools/Spawner.h"
 #include "levels/GameMgr.h"
 #include "npc/ai/AIController.h"
@@ -38,11 +36,7 @@ void Launch(engine::GameObject* obj, int i) {
 }
 
 void BM_FiftyProjectilesAndTwoFires(benchmark::State& state) {
-    engine::Log::SetEcho(false);
-    engine::Engine::Reset();
-    InstallEngineModules();
-    RegisterGameTypes();
-    engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
+    cellblock_bench::FreshEngine();
     auto* level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
     engine::GameObject* floor = engine::GameObject::Create("Floor");
     floor->transform()->SetPosition({0, -0.5f, 0});

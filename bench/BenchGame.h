@@ -1,0 +1,52 @@
+// The start of a benchmark that plays the game: every engine module and game type installed afresh
+// over the shipped resources.
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/BoxCollider.h"
+#include "foundation/FoundationTypes.h"
+#include "foundation/GameTypes.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "levels/GameMgr.h"
+
+namespace cellblock_bench {
+
+// Engine and game types only, for benchmarks that build their objects by hand.
+inline void FreshEngine() {
+    engine::Log::SetEcho(false);
+    engine::Engine::Reset();
+    InstallEngineModules();
+    RegisterGameTypes();
+    engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
+}
+
+// The engine with the game's scene list and its tables read anew.
+inline void FreshGame() {
+    FreshEngine();
+    engine::SceneManager::SetBuildList(GameSceneList());
+    GameDataMgr::ResetInstance();
+}
+
+// A level manager already running, so its NPCs and player act from the first frame.
+inline GameMgr* RunningLevel() {
+    GameMgr* level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
+    level->m_euGameState = EuGameState::eu_running;
+    return level;
+}
+
+// A square floor of side `side` on the ground layer, its top at y = 0.
+inline engine::GameObject* AddFloor(float side) {
+    engine::GameObject* floor = engine::GameObject::Create("Floor");
+    floor->SetLayer(8);
+    floor->transform()->SetPosition({0, -0.5f, 0});
+    floor->AddComponent<engine::BoxCollider>()->SetSize({side, 1, side});
+    return floor;
+}
+
+}  // namespace cellblock_bench
