@@ -16,16 +16,14 @@
 
 Standard library only. Run from anywhere: python3 scripts/make_hud_screens.py
 """
-import json
 import math
 import os
-import struct
-import zlib
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_content import GAME_ATLAS, UI_LAYER, atlas_sprite, pack_rows, write_atlas, write_json, write_png  # noqa: E402
+
 ATLAS = "UI/Atlas/GuideAtlas"
-GAME_ATLAS = "UI/Atlas/GameAtlas"
-UI_LAYER = 13
 STAGE_LAYER = 21
 
 # ---------------------------------------------------------------------------------------------------------
@@ -106,25 +104,11 @@ SPRITES = {
 }
 
 
-def png(width, height, pixels):
-    raw = b"".join(b"\x00" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
-def write_atlas():
-    width, x, y, row, placed = 256, 0, 0, 0, []
-    for name, (w, h, border, paint) in SPRITES.items():
-        if x + w > width:
-            x, y, row = 0, y + row + 2, 0
-        placed.append((name, x, y, w, h, border, paint))
-        x += w + 2
-        row = max(row, h)
-    height = y + row
+def write_guide_atlas():
+    width = 256
+    places, height = pack_rows([(w, h) for w, h, _, _ in SPRITES.values()], width)
+    placed = [(name, x, y, w, h, border, paint)
+              for (name, (w, h, border, paint)), (x, y) in zip(SPRITES.items(), places)]
     pixels = bytearray(width * height * 4)
     for name, x0, y0, w, h, border, paint in placed:
         for py in range(h):
@@ -133,11 +117,8 @@ def write_atlas():
                 if c:
                     i = ((y0 + py) * width + x0 + px) * 4
                     pixels[i:i + 4] = bytes(c)
-    sprites = [{"name": n, "x": x, "y": y, "width": w, "height": h} | ({"border": [b, b, b, b]} if b else {})
-               for n, x, y, w, h, b, _ in placed]
-    write_json(ATLAS, {"image": ATLAS, "width": width, "height": height, "sprites": sprites})
-    with open(os.path.join(ROOT, ATLAS + ".png"), "wb") as f:
-        f.write(png(width, height, pixels))
+    sprites = [atlas_sprite(n, x, y, w, h, b) for n, x, y, w, h, b, _ in placed]
+    write_atlas(ATLAS, width, height, sprites, pixels, indent=2)
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -409,20 +390,11 @@ def write_ring_texture(name, rgb):
             if c:
                 i = (py * size + px) * 4
                 pixels[i:i + 4] = bytes(c)
-    with open(os.path.join(ROOT, "Texture", name + ".png"), "wb") as f:
-        f.write(png(size, size, pixels))
-
-
-def write_json(path, data):
-    full = os.path.join(ROOT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=2, ensure_ascii=False)
-        f.write("\n")
+    write_png("Texture/" + name, size, size, pixels)
 
 
 def main():
-    write_atlas()
+    write_guide_atlas()
     write_json("UI/TutorialPanel", tutorial_panel())
     write_json("UI/CharacterSessionUI", session_screen())
     write_json("UI/MiniMapPanel", minimap_screen())

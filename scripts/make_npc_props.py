@@ -11,8 +11,10 @@ Standard library only. Run after make_characters.py: python3 scripts/make_npc_pr
 """
 import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_content import ROOT, write_json  # noqa: E402
 
 
 def shape(name, pos, size, colour, kind="box", rot=None):
@@ -65,20 +67,12 @@ def placed_dog():
     return dog
 
 
-def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
 def main():
-    write("Prop/Dog.json", placed_dog())
-    write("Prop/Prop_Radio.json", RADIO)
-    write("Prop/Donut.json", DONUT)
-    write("Prop/Cigarette.json", CIGARETTE)
-    write("Model/GuideArrow.json", GUIDE_ARROW)
+    write_json("Prop/Dog", placed_dog(), indent=1)
+    write_json("Prop/Prop_Radio", RADIO, indent=1)
+    write_json("Prop/Donut", DONUT, indent=1)
+    write_json("Prop/Cigarette", CIGARETTE, indent=1)
+    write_json("Model/GuideArrow", GUIDE_ARROW, indent=1)
 
 
 if __name__ == "__main__":
