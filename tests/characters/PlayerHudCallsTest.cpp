@@ -19,10 +19,8 @@ class PlayerHudCallsTest : public PlayerFightTest {
 
     void SetUp() override {
         PlayerFightTest::SetUp();
-        ASSERT_TRUE(engine::Prefs::Open(UseDataFolder() / "prefs.json"));
-        GuideProgressMgr::ResetInstance();
-        Store()->m_iTutorialCompleteFlag = 1;
-        GuideProgressMgr::GetInstance()->SetCurGuide(GuideProgressMgr::EuGudie::eu_end);
+        ASSERT_NO_FATAL_FAILURE(UseSavedProgress());
+        TeachEveryControl();
         MakeUIRoot();
         engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>()->ActiveControlUI();
         Frame();

@@ -25,11 +25,8 @@ class PlayerInLevelTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(engine::Prefs::Open(UseDataFolder() / "prefs.json"));
-        // Every control taught, so no button waits for its lesson.
-        GuideProgressMgr::ResetInstance();
-        GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 1;
-        GuideProgressMgr::GetInstance()->SetCurGuide(GuideProgressMgr::EuGudie::eu_end);
+        ASSERT_NO_FATAL_FAILURE(UseSavedProgress());
+        TeachEveryControl();
         GuideProgressMgr::GetInstance()->m_iShiftAttackTypeGuide = 1;
         GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
         GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);

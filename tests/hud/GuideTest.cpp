@@ -28,8 +28,7 @@ class GuideTest : public GameTest {
 
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(engine::Prefs::Open(UseDataFolder() / "prefs.json"));
-        GuideProgressMgr::ResetInstance();
+        ASSERT_NO_FATAL_FAILURE(UseSavedProgress());
         MakeUIRoot();
         level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
         level->m_euGameState = EuGameState::eu_running;

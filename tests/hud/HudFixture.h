@@ -25,10 +25,8 @@ class ControlUITest : public GameTest {
 
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(engine::Prefs::Open(UseDataFolder() / "prefs.json"));
-        GuideProgressMgr::ResetInstance();
-        GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 1;
-        GuideProgressMgr::GetInstance()->SetCurGuide(GuideProgressMgr::EuGudie::eu_end);
+        ASSERT_NO_FATAL_FAILURE(UseSavedProgress());
+        TeachEveryControl();
         GuideProgressMgr::GetInstance()->m_iShiftAttackTypeGuide = 1;
         Prepare();
         MakeUIRoot();

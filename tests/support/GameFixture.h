@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptHooks.h"
@@ -26,6 +27,7 @@
 #include "foundation/screens/LoadingUI.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GuideProgressMgr.h"
 #include "levels/GameMgr.h"
 #include "menus/VideoAdRewardMgr.h"
 #include "support/TestFolder.h"
@@ -85,6 +87,17 @@ class GameTest : public ::testing::Test {
         std::filesystem::remove_all(dataDir_);
         std::filesystem::create_directories(dataDir_);
         return dataDir_;
+    }
+
+    // The player's progress saved in a folder of this test's own, his lessons read afresh from it.
+    void UseSavedProgress() {
+        ASSERT_TRUE(engine::Prefs::Open(UseDataFolder() / "prefs.json"));
+        GuideProgressMgr::ResetInstance();
+    }
+    // The tutorial and every main lesson behind the player, so no button waits for its lesson.
+    static void TeachEveryControl() {
+        GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 1;
+        GuideProgressMgr::GetInstance()->SetCurGuide(GuideProgressMgr::EuGudie::eu_end);
     }
 
     static engine::GameObject* Find(const std::string& path) {
