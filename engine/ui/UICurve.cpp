@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonNumber.h"
+
 namespace engine {
 
 UICurve::UICurve(std::vector<Key> keys) : keys_(std::move(keys)) {
@@ -43,16 +45,13 @@ bool FieldReader<UICurve>::Read(const nlohmann::json& j, UICurve& out, FieldCont
             *error = "a curve key is [time, value] or [time, value, in, out]";
             return false;
         }
-        for (auto& v : k)
-            if (!v.is_number()) {
-                *error = "curve keys hold numbers";
+        float f[4] = {0, 0, 0, 0};
+        for (size_t i = 0; i < k.size(); ++i)
+            if (!JsonNumber(k[i], f[i])) {
+                *error = "curve keys hold numbers that fit a float, not " + k[i].dump();
                 return false;
             }
-        UICurve::Key key{k[0].get<float>(), k[1].get<float>(), 0, 0};
-        if (k.size() == 4) {
-            key.inTangent = k[2].get<float>();
-            key.outTangent = k[3].get<float>();
-        }
+        UICurve::Key key{f[0], f[1], f[2], f[3]};
         keys.push_back(key);
     }
     // Keys without slopes take the slope of the straight line between their neighbours.

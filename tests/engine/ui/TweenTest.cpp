@@ -1,5 +1,8 @@
 // Widget tweens (styles, time scale, reverse, callbacks, helpers) and the value-tween helper.
+#include <nlohmann/json.hpp>
+
 #include "UIFixture.h"
+#include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenColor.h"
@@ -157,4 +160,18 @@ TEST_F(TweenTest, ValueTweenHelperCompletesStopsAndReplaces) {
     ValueTween::StopAll();
     Frames(60, 0.02f);
     EXPECT_EQ(completed, 2);
+}
+
+// A curve key past the float range is logged and the tween keeps its straight default curve.
+TEST_F(TweenTest, ACurveWithAKeyOutOfRangeIsLoggedAndTheDefaultKept) {
+    engine::LogCapture log;
+    engine::Prefab prefab("Templates/Slide", std::make_shared<nlohmann::json>(nlohmann::json::parse(R"({
+        "name": "Slide", "components": [{"type": "TweenPosition", "from": [0, 0, 0], "to": [100, 0, 0],
+                                         "duration": 1, "curve": [[0, 0], [1e300, 1]]}]})")));
+    engine::GameObject* slide = engine::Instantiate(prefab);
+    ASSERT_NE(slide, nullptr);
+    EXPECT_TRUE(log.Contains("Templates/Slide") && log.Contains("curve"));
+    slide->transform()->SetParent(root->transform(), false);
+    Frames(30);
+    EXPECT_NEAR(slide->transform()->localPosition().x, 50, 2);
 }
