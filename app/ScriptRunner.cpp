@@ -39,7 +39,7 @@ const std::map<std::string, Shape>& Shapes() {
         {"press", {1, 1, false}}, {"release", {0, 0, false}}, {"drag", {3, 3, false}},
         {"key", {1, 2, false}},   {"stick", {3, 3, false}},   {"expect", {2, 3, true}},
         {"quit", {0, 0, false}},  {"until", {4, 4, false}},   {"print", {1, 1, false}},
-        {"goto", {2, 3, false}},
+        {"goto", {2, 3, false}},  {"fight", {1, 2, false}},
     };
     return shapes;
 }
@@ -82,6 +82,8 @@ constexpr float kArriveDistance = 0.5f;
 constexpr int kReplanFrames = 10;
 // A walking target that has drifted this far from the path's end is planned for again at once.
 constexpr float kTargetDrift = 1.0f;
+// fight: how far a foe may stand and still be fought when it is not after the player yet.
+constexpr float kFightReach = 10;
 
 engine::Vector3 Flat(engine::Vector3 v) {
     v.y = 0;
@@ -177,6 +179,9 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name, st
                 (!NumberIn(c.words[1], -kMostPlace, kMostPlace) ||
                  !NumberIn(c.words[2], -kMostPlace, kMostPlace)))
                 return bad("bad number");
+            if (cmd == "fight" && (!NumberIn(c.words[1], 0, kMostSeconds) ||
+                                   (args == 2 && !NumberIn(c.words[2], 0, kMostPlace))))
+                return bad("bad number");
             if (cmd == "key") {
                 if (engine::KeyCodeFromName(c.words[1]) == engine::KeyCode::None) return bad("unknown key");
                 if (args == 2 && c.words[2] != "down" && c.words[2] != "up" && c.words[2] != "tap")
@@ -214,7 +219,8 @@ bool ScriptRunner::BeforeFrame() {
     if (failed_ || quit_) return false;
     if (until_ && !CheckUntil()) return false;
     if (goto_ && !StepGoto()) return false;
-    while (waitFrames_ == 0 && !until_ && !goto_) {
+    if (fight_ && !StepFight()) return false;
+    while (waitFrames_ == 0 && !until_ && !goto_ && !fight_) {
         if (next_ >= commands_.size()) return false;
         const ScriptCommand& c = commands_[next_++];
         if (!RunCommand(c)) return false;
@@ -345,6 +351,19 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c) {
         gotoReplan_ = 0;
         gotoPath_.clear();
         return StepGoto();
+    }
+    if (cmd == "fight") {
+        float s = 0, reach = kFightReach;
+        Number(c.words[1], s);
+        if (c.words.size() > 2) Number(c.words[2], reach);
+        fight_ = &c;
+        fightFrames_ = std::max(1LL, frames(s));
+        fightReach_ = reach;
+        fightTarget_.clear();
+        fightTapFrames_ = 0;
+        fightReplan_ = 0;
+        fightPath_.clear();
+        return StepFight();
     }
     if (cmd == "until") {
         float s = 0;

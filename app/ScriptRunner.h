@@ -29,7 +29,9 @@ class ScriptRunner : public engine::FrameSource {
     void AfterFrame() override;
 
     bool failed() const { return failed_; }
-    bool finished() const { return next_ >= commands_.size() && waitFrames_ == 0 && !until_ && !goto_; }
+    bool finished() const {
+        return next_ >= commands_.size() && waitFrames_ == 0 && !until_ && !goto_ && !fight_;
+    }
     const std::string& failure() const { return failure_; }
     // Start collecting log lines for `expect log`.
     void Begin();
@@ -44,6 +46,9 @@ class ScriptRunner : public engine::FrameSource {
     bool StepGoto();
     // Where the goto leads now; the object walked to (null for a place, or when none is found).
     engine::GameObject* GotoTarget(engine::Vector3& target, std::string* why) const;
+    // One frame of `fight` (ScriptFight.cpp): up to the nearest foe and swinging; true while it may go on.
+    bool StepFight();
+    void StopFight();
 
     std::string name_;
     std::vector<ScriptCommand> commands_;
@@ -57,6 +62,13 @@ class ScriptRunner : public engine::FrameSource {
     int gotoReplan_ = 0;
     std::vector<engine::Vector3> gotoPath_;  // corners still ahead
     engine::Vector3 gotoAim_;                // where the target stood when the path was planned
+    const ScriptCommand* fight_ = nullptr;   // the `fight` under way
+    long long fightFrames_ = 0;
+    float fightReach_ = 0;
+    std::string fightTarget_;  // the foe walked up to, by its object's name
+    int fightTapFrames_ = 0;   // until the next tap on the attack button
+    int fightReplan_ = 0;
+    std::vector<engine::Vector3> fightPath_;
     float frameTime_ = 1.0f / 60.0f;
     std::vector<int> keysToRelease_;
     std::vector<std::string> log_;

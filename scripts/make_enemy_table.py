@@ -3,8 +3,8 @@
 stat over the enemy level 1-50 (a guard's), times each kind's factors, plus the kind's weapons,
 drops and fight stages. Row 650 is the police the story alarms bring, written apart.
 
-The balance: a player of the same level, bare-handed, downs a guard in about four seconds at level 1
-and about eight at level 30, while the guard's blows cost him about the same share of his health at
+The balance: a player of the same level, bare-handed, downs a guard in about three seconds at level 1
+and about seven at level 30, while the guard's blows cost him about the same share of his health at
 every level (his health and armour grow with his level as the enemy's power does). So a fight of one
 group at a time stays winnable with a little care, and longer fights make the later levels harder.
 
@@ -25,9 +25,9 @@ def base(level):
     return {
         "exp": 14 + 4 * n,
         "dollar": 7 + 2 * n,
-        "melee": 25 + 6 * n,  # power of a blow; the player's health grows 100 a level
-        "ranged": 22.5 + 5.625 * n,
-        "hp": 125 + 5 * n,  # bare hands take about 35 a second off a foe of the player's level
+        "melee": 20 + 5 * n,  # power of a blow; the player's health grows 100 a level
+        "ranged": 15 + 3.75 * n,  # a gun never stops to close in, so its shots hit softer
+        "hp": 110 + 4 * n,  # bare hands take about 35 a second off a foe of the player's level
         "defend": 22 + 12 * n,
     }
 

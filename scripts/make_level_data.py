@@ -324,7 +324,7 @@ HINT_LEVELS = (4,)  # the surveillance camera
 # the picture puzzle has no skip and is not solved by script; in the other levels with fights the
 # player, taking on one foe at a time with the attack button, still loses.
 PLAY_BLOCKED = {9: "the puzzle", 11: "the puzzle", 18: "the puzzle", 24: "the puzzle", 27: "the puzzle"}
-FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 17}
+FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 14, 15, 16, 17}
 # PLAY_TRY_ALL=1 writes every play-through where CI runs it, to see which ones pass now.
 TRY_ALL = os.environ.get("PLAY_TRY_ALL") == "1"
 SURVIVAL_HEAD = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard. The
@@ -373,9 +373,8 @@ def play_where(pos):
 
 
 def play_fight(lines):
-    # Swings at whoever stands in front long enough to down one foe.
-    for _ in range(30):
-        lines += ["tap BtnAttack", "wait 0.7"]
+    # Up to the nearest foe and swinging, foe after foe, until none is near or after the player.
+    lines += ["fight 60"]
 
 
 def heal_up(st, healed):
@@ -416,18 +415,22 @@ def play_level(lv, convs):
             if pos[1] > 0.5:  # an upper floor: walk to the task's marker, which stands on it
                 marker = "Effect_zhanDouBiaoJi(Clone)" if word == "kill" else "PosFlag(Clone)"
                 lines += ["goto %s 60" % marker, "wait 0.5"]
+                if word == "kill":
+                    play_fight(lines)
             elif word == "kill":
                 # One foe at a time: up to each guard of a standing group in turn, else to the group.
                 if fought:  # hurt from the fights before: the step's medkit first
                     lines += heal_up(st, healed)
                     here = lines.pop() or here
                 group = next(g for g in st.groups if g["id"] == int(args[0]))
-                spots = [m[0] for m in group["members"]] if group["kind"] == "B" else [pos] * len(group["ids"])
+                spots = [m[0] for m in group["members"]] if group["kind"] == "B" else [pos]
                 for spot in spots:
                     lines += ["goto %s 40" % play_where(short_of(here, spot)), "wait 0.5"]
                     play_fight(lines)
                     here = spot
-                pos = here
+                # The task counts the group's fall once the player has stood on its marker.
+                lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
+                play_fight(lines)
             else:
                 lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
             here = pos

@@ -3,6 +3,7 @@
 #include "npc/ai/AIController.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,7 @@ void AIController::Awake() {
     Live().push_back(this);
     engine::Probes::Set("npcs", [] { return std::to_string(LivingCount()); });
     engine::Probes::Set("alarm", [] { return IsAlarmRaised() ? std::string("1") : std::string("0"); });
+    engine::Probes::Set("foes", [] { return FoesText(); });
 }
 
 void AIController::Start() {
@@ -291,15 +293,24 @@ void AIController::PlayAnim(EuCharacterAnim euAnim) {
     BaseEntity::PlayAnim(euAnim);
 }
 
+namespace {
+// How far outside the view a body still counts as seen, in metres.
+constexpr float kSeenMargin = 1;
+}  // namespace
+
 bool AIController::IsInvisible() const {
     AnimControl* anim = m_oAnimControl.Get();
     if (!anim) return false;
     if (!anim->IsVisible()) return true;
-    // The characters' shadow cameras see every body; what counts is the player's view.
+    // The characters' shadow cameras see every body; what counts is the player's view. A body just
+    // beside it still casts its shadow into the picture (a camera pressed to a wall passes a foe at
+    // arm's length), so it counts as seen.
     engine::Renderer* body = anim->render.Get();
     engine::Camera* view = engine::Camera::main();
     if (!body || !view) return false;
-    return !view->Cull().Sees(body->bounds(), body->gameObject()->layer());
+    engine::Bounds near = body->bounds();
+    near.Expand(2 * kSeenMargin);
+    return !view->Cull().Sees(near, body->gameObject()->layer());
 }
 
 // A fighter never set up has no armour and no dodge.
@@ -350,6 +361,24 @@ int AIController::LivingCount() {
     for (const AIController* npc : Live())
         if (npc->gameObject()->activeInHierarchy() && npc->IsAlive() && npc->m_oFightAction) ++count;
     return count;
+}
+
+std::string AIController::FoesText() {
+    std::string text;
+    for (const AIController* npc : Live()) {
+        if (!npc->gameObject()->activeInHierarchy() || !npc->IsAlive() || !npc->m_oFightAction) continue;
+        if (npc->Camp() == EuCamp::eu_no_hitted || !npc->GetIsHitted()) continue;
+        const EuStateID state = npc->CurrentStateID();
+        const bool engaged = state == EuStateID::eu_persuit || state == EuStateID::eu_attack;
+        if (!engaged && !npc->m_bActiveEnemy && npc->Camp() != EuCamp::eu_active_attack) continue;
+        const engine::Vector3 p = npc->transform()->position();
+        char entry[160];
+        std::snprintf(entry, sizeof entry, "%s%s %.2f %.2f %.2f %d", text.empty() ? "" : ";",
+                      npc->gameObject()->name().c_str(), static_cast<double>(p.x), static_cast<double>(p.y),
+                      static_cast<double>(p.z), engaged ? 1 : 0);
+        text += entry;
+    }
+    return text;
 }
 
 bool AIController::IsAlarmRaised() {

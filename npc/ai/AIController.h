@@ -153,6 +153,9 @@ class AIController : public FSM::FSMSystem {
     static const std::vector<AIController*>& All();
     // Some living NPC pursues or attacks the player.
     static bool IsAlarmRaised();
+    // The foes a player would fight, as "name x y z engaged" entries cut at ";": living NPCs that can be
+    // hit and are hostile (marked as enemies on the radar) or already chase or strike the player.
+    static std::string FoesText();
 
     engine::Handle<AIGroup> m_oGroup;
     EuCamp m_euCamp = EuCamp::eu_no_active_attack;

@@ -54,8 +54,8 @@ TEST_F(ScriptRunTest, FailedCheckPrintsTheLineAndExitsOne) {
 }
 
 TEST_F(ScriptRunTest, BadLinesExitTwoBeforeRunning) {
-    for (const char* bad :
-         {"jump 3\n", "wait soon\n", "expect colour red\n", "key nosuchkey\n", "drag A 1\n"}) {
+    for (const char* bad : {"jump 3\n", "wait soon\n", "expect colour red\n", "key nosuchkey\n", "drag A 1\n",
+                            "fight soon\n", "fight 3 far\n", "fight 3 4 5\n"}) {
         GameRun r = RunScript(bad);
         EXPECT_EQ(r.code, 2) << bad << r.output;
     }
@@ -121,6 +121,16 @@ TEST_F(ScriptRunTest, ThePlayerWalksRollsAndSwingsInTheFirstLevel) {
         << R"({"mainGuide": {"i": 21}, "shiftAttackTypeGuide": {"i": 1}})";
     std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/player_moves.txt";
     GameRun r = RunGame("--level 1 --script " + script + " --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
+// `fight` walks up to the hostile prisoners and swings until they are down, and leaves a bystander.
+TEST_F(ScriptRunTest, FightDownsTheFoesNearAndSparesTheBystander) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json")
+        << R"({"mainGuide": {"i": 21}, "shiftAttackTypeGuide": {"i": 1}})";
+    std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/fight_prisoners.txt";
+    GameRun r = RunGame("--seed 1 --level 1 --script " + script + " --data-dir " + (dir / "data").string());
     EXPECT_EQ(r.code, 0) << r.output;
 }
 

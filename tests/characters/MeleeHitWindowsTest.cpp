@@ -4,6 +4,7 @@
 #include "characters/effects/AttackEffectMgr.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -181,6 +182,21 @@ TEST_F(MeleeHitWindowsTest, AnUnseenVictimCannotBePunchedButCanBeClubbed) {
     for (engine::Camera* c : engine::Camera::allCameras()) c->SetEnabled(false);  // no camera at all
     Frames(2);
     EXPECT_TRUE(victim->IsInvisible());
+}
+
+TEST_F(MeleeHitWindowsTest, AVictimJustBesideACameraPressedCloseCanStillBePunched) {
+    Face({0, 0, 1.2f});
+    // The camera pulled in by a wall sits level with the victim and looks along the fight's side,
+    // so the body lies just outside its picture while its shadow does not.
+    engine::Transform* cam = engine::GameObject::Find("Main Camera")->transform();
+    cam->SetPosition({-0.9f, 1.2f, 1.0f});
+    cam->SetEulerAngles({0, 0, 0});
+    Frames(2);
+    ASSERT_FALSE(engine::Camera::main()->Sees(victim->GetAnimControl()->render.Get()->bounds(), 0));
+    EXPECT_FALSE(victim->IsInvisible());
+    Attack(BaseEntity::LEFT_PUNCH);
+    Seconds(1);
+    EXPECT_EQ(victim->hits, 1);
 }
 
 TEST_F(MeleeHitWindowsTest, ASecondKnifeStartStopsTheFirstSoOneWindowHitsOnce) {

@@ -1,0 +1,140 @@
+// The script runner's `fight`: plays a fight as a thumb and a finger would. It walks the stick along
+// the navigation path to the nearest foe (the one the radar marks and the HUD picks out), follows it
+// as it moves, and stands and taps the attack button while the foe is within a blow's reach; the game's own
+// lock and turn do the aiming. It ends when no foe is near or after the player, or when the time is up.
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Probes.h"
+#include "engine/core/ScriptHooks.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIScriptDriver.h"
+
+namespace cellblock {
+namespace {
+
+// Close enough to stand and swing: a bare-handed blow lands within 2.2 m, and a foe stepping back
+// during the swing must stay within it. A swing while walking is lost to the walking clip.
+constexpr float kSwingReach = 1.6f;
+// A foe on another floor is left alone until it comes for the player.
+constexpr float kOtherFloor = 2;
+constexpr int kReplanFrames = 10;
+constexpr int kTapGapFrames = 6;
+
+struct Foe {
+    std::string name;
+    engine::Vector3 at;
+    bool engaged = false;
+};
+
+std::vector<Foe> ReadFoes() {
+    std::vector<Foe> foes;
+    auto text = engine::Probes::Read("foes");
+    if (!text) return foes;
+    std::stringstream all(*text);
+    std::string entry;
+    while (std::getline(all, entry, ';')) {
+        std::istringstream in(entry);
+        Foe f;
+        int engaged = 0;
+        if (in >> f.name >> f.at.x >> f.at.y >> f.at.z >> engaged) {
+            f.engaged = engaged != 0;
+            foes.push_back(f);
+        }
+    }
+    return foes;
+}
+
+engine::Vector3 Flat(engine::Vector3 v) {
+    v.y = 0;
+    return v;
+}
+
+}  // namespace
+
+void ScriptRunner::StopFight() {
+    fight_ = nullptr;
+    fightPath_.clear();
+    fightTarget_.clear();
+    engine::Input::SetVirtualStick({});
+}
+
+bool ScriptRunner::StepFight() {
+    const ScriptCommand& c = *fight_;
+    std::string why;
+    engine::GameObject* player = engine::ScriptHooks::FindByPath("Player", &why);
+    if (!player) {
+        StopFight();
+        return Fail(c, "the player fighting", why);
+    }
+    if (engine::Probes::Read("player").value_or("alive") == "dead") {
+        StopFight();
+        return Fail(c, "the player alive through the fight", "the player dead");
+    }
+    const engine::Vector3 from = player->transform()->position();
+    const Foe* target = nullptr;
+    const Foe* nearest = nullptr;
+    float best = 0;
+    const std::vector<Foe> foes = ReadFoes();
+    for (const Foe& f : foes) {
+        const float d = Flat(f.at - from).magnitude();
+        const bool near = d <= fightReach_ && std::abs(f.at.y - from.y) < kOtherFloor;
+        if (!near && !f.engaged) continue;
+        if (f.name == fightTarget_) target = &f;
+        if (!nearest || d < best) {
+            nearest = &f;
+            best = d;
+        }
+    }
+    if (!nearest || fightFrames_-- <= 0) {
+        StopFight();
+        return true;
+    }
+    // Stay on the foe walked up to while it lives, so two close foes do not pull the stick by turns.
+    if (!target) {
+        target = nearest;
+        fightTarget_ = target->name;
+        fightReplan_ = 0;
+    }
+    const float d = Flat(target->at - from).magnitude();
+    engine::Vector2 stick;
+    if (d > kSwingReach) {
+        if (fightReplan_-- <= 0 || fightPath_.empty()) {
+            fightReplan_ = kReplanFrames;
+            engine::NavMeshPath path;
+            fightPath_.clear();
+            if (engine::NavMesh::isBuilt() && engine::NavMesh::CalculatePath(from, target->at, path))
+                fightPath_.assign(path.corners.begin() + (path.corners.empty() ? 0 : 1), path.corners.end());
+            if (fightPath_.empty()) fightPath_.push_back(target->at);
+        }
+        while (fightPath_.size() > 1 && Flat(fightPath_.front() - from).magnitude() < 0.5f)
+            fightPath_.erase(fightPath_.begin());
+        const engine::Vector3 way = Flat(fightPath_.front() - from);
+        engine::Vector3 forward = engine::Vector3::forward(), right = engine::Vector3::right();
+        if (engine::Camera* cam = engine::Camera::main()) {
+            forward = Flat(cam->transform()->forward()).normalized();
+            right = Flat(cam->transform()->right()).normalized();
+        }
+        stick = {engine::Vector3::Dot(way, right), engine::Vector3::Dot(way, forward)};
+        const float lean = stick.magnitude();
+        stick = lean > 1e-4f ? engine::Vector2{stick.x / lean, stick.y / lean} : engine::Vector2{};
+    }
+    engine::Input::SetVirtualStick(stick);
+    if (fightTapFrames_ > 0) --fightTapFrames_;
+    if (d <= kSwingReach && fightTapFrames_ == 0) {
+        // The button may be hidden a moment (a hit reaction, a dialogue): the finger waits.
+        engine::GameObject* button = engine::ScriptHooks::FindByPath("BtnAttack", &why);
+        if (button && button->activeInHierarchy() &&
+            engine::ScriptHooks::Pointer(button, engine::PointerAction::Tap, {}, &why))
+            fightTapFrames_ = engine::UIScriptDriver::FramesFor(engine::PointerAction::Tap) + kTapGapFrames;
+    }
+    return true;
+}
+
+}  // namespace cellblock
