@@ -39,7 +39,7 @@ const std::map<std::string, Shape>& Shapes() {
         {"press", {1, 1, false}}, {"release", {0, 0, false}}, {"drag", {3, 3, false}},
         {"key", {1, 2, false}},   {"stick", {3, 3, false}},   {"expect", {2, 3, true}},
         {"quit", {0, 0, false}},  {"until", {4, 4, false}},   {"print", {1, 1, false}},
-        {"goto", {2, 3, false}},  {"fight", {1, 2, false}},
+        {"goto", {2, 3, false}},  {"fight", {1, 2, false}},   {"puzzle", {1, 1, false}},
     };
     return shapes;
 }
@@ -175,6 +175,7 @@ bool ScriptRunner::LoadText(const std::string& text, const std::string& name, st
             if (cmd == "until" && (c.words[1] != "probe" || !NumberIn(c.words[4], 0, kMostSeconds)))
                 return bad("until takes probe NAME VALUE SECONDS");
             if (cmd == "goto" && !NumberIn(c.words.back(), 0, kMostSeconds)) return bad("bad number");
+            if (cmd == "puzzle" && !NumberIn(c.words[1], 0, kMostSeconds)) return bad("bad number");
             if (cmd == "goto" && args == 3 &&
                 (!NumberIn(c.words[1], -kMostPlace, kMostPlace) ||
                  !NumberIn(c.words[2], -kMostPlace, kMostPlace)))
@@ -220,7 +221,8 @@ bool ScriptRunner::BeforeFrame() {
     if (until_ && !CheckUntil()) return false;
     if (goto_ && !StepGoto()) return false;
     if (fight_ && !StepFight()) return false;
-    while (waitFrames_ == 0 && !until_ && !goto_ && !fight_) {
+    if (puzzle_ && !StepPuzzle()) return false;
+    while (waitFrames_ == 0 && !until_ && !goto_ && !fight_ && !puzzle_) {
         if (next_ >= commands_.size()) return false;
         const ScriptCommand& c = commands_[next_++];
         if (!RunCommand(c)) return false;
@@ -314,6 +316,22 @@ bool ScriptRunner::StepGoto() {
     return true;
 }
 
+bool ScriptRunner::StepPuzzle() {
+    const ScriptCommand& c = *puzzle_;
+    std::string why;
+    PuzzlePlayer::Step step = puzzlePlayer_->Frame(&why);
+    if (step == PuzzlePlayer::Step::Done) {
+        puzzle_ = nullptr;
+        puzzlePlayer_.reset();
+        return true;
+    }
+    if (step == PuzzlePlayer::Step::Playing && puzzleFrames_-- > 0) return true;
+    std::string found = why.empty() ? puzzlePlayer_->Progress() : why + ", " + puzzlePlayer_->Progress();
+    puzzle_ = nullptr;
+    puzzlePlayer_.reset();
+    return Fail(c, "the picture puzzle solved in time", found);
+}
+
 void ScriptRunner::AfterFrame() {}
 
 bool ScriptRunner::RunCommand(const ScriptCommand& c) {
@@ -364,6 +382,14 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c) {
         fightReplan_ = 0;
         fightPath_.clear();
         return StepFight();
+    }
+    if (cmd == "puzzle") {
+        float s = 0;
+        Number(c.words[1], s);
+        puzzle_ = &c;
+        puzzleFrames_ = std::max(1LL, frames(s));
+        puzzlePlayer_ = std::make_unique<PuzzlePlayer>();
+        return StepPuzzle();
     }
     if (cmd == "until") {
         float s = 0;

@@ -1,8 +1,10 @@
 #pragma once
 // Feeds a script's input to the headless game and checks what it shows, one command a line.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/PuzzlePlayer.h"
 #include "engine/app/FrameSource.h"
 #include "engine/math/Vector3.h"
 
@@ -30,7 +32,7 @@ class ScriptRunner : public engine::FrameSource {
 
     bool failed() const { return failed_; }
     bool finished() const {
-        return next_ >= commands_.size() && waitFrames_ == 0 && !until_ && !goto_ && !fight_;
+        return next_ >= commands_.size() && waitFrames_ == 0 && !until_ && !goto_ && !fight_ && !puzzle_;
     }
     const std::string& failure() const { return failure_; }
     // Start collecting log lines for `expect log`.
@@ -49,6 +51,8 @@ class ScriptRunner : public engine::FrameSource {
     // One frame of `fight` (ScriptFight.cpp): up to the nearest foe and swinging; true while it may go on.
     bool StepFight();
     void StopFight();
+    // One frame of `puzzle`: plays the picture puzzle on screen; true while it may go on.
+    bool StepPuzzle();
 
     std::string name_;
     std::vector<ScriptCommand> commands_;
@@ -69,6 +73,9 @@ class ScriptRunner : public engine::FrameSource {
     int fightTapFrames_ = 0;   // until the next tap on the attack button
     int fightReplan_ = 0;
     std::vector<engine::Vector3> fightPath_;
+    const ScriptCommand* puzzle_ = nullptr;  // the `puzzle` being played
+    long long puzzleFrames_ = 0;
+    std::unique_ptr<PuzzlePlayer> puzzlePlayer_;
     float frameTime_ = 1.0f / 60.0f;
     std::vector<int> keysToRelease_;
     std::vector<std::string> log_;

@@ -321,9 +321,9 @@ wait 1.5
 """
 HINT_LEVELS = (4,)  # the surveillance camera
 # Play-throughs the game cannot finish yet wait in tests/app/levels/waiting/ with the reason on top:
-# the picture puzzle has no skip and is not solved by script; in the other levels with fights the
-# player, taking on one foe at a time with the attack button, still loses.
-PLAY_BLOCKED = {9: "the puzzle", 11: "the puzzle", 18: "the puzzle", 24: "the puzzle", 27: "the puzzle"}
+# in the levels with fights not yet won the player, taking on one foe at a time with the attack
+# button, still loses.
+PLAY_BLOCKED = {}
 FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 13, 14, 15, 16, 17}
 # PLAY_TRY_ALL=1 writes every play-through where CI runs it, to see which ones pass now.
 TRY_ALL = os.environ.get("PLAY_TRY_ALL") == "1"
@@ -443,9 +443,10 @@ def play_level(lv, convs):
                 for _ in range(lengths[int(args[1])]):
                     lines += ["tap ClickArea", "wait 1"]
             elif word in MINI_GAMES:
-                # The brake box is worked first; every game but the puzzle is won by paying for its
-                # skip, after which the display is back on top.
-                lines += ["tap BtnAction", "wait %s" % ("3" if word == "brakegame" else "1.5"), "tap SpriteSkipBtn",
+                # The brake box is worked first; the picture puzzle is played piece by piece, every
+                # other game is won by paying for its skip; then the display is back on top.
+                win = "puzzle 80" if args[0] == "1" else "tap SpriteSkipBtn"
+                lines += ["tap BtnAction", "wait %s" % ("3" if word == "brakegame" else "1.5"), win,
                           "until probe top_screen eu_control_ui 10", "wait 1"]
                 if word in ("cabtool", "cabprop"):
                     lines.append("wait 4")

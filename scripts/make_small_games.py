@@ -213,6 +213,12 @@ def picture():
     w, h = 360, 270
     c = Canvas(w, h)
     c.vgradient(0, 170, (14, 18, 52), (74, 52, 98))
+    # The moon lights the sky around it, so the picture's left and right edges differ.
+    for y in range(170):
+        for x in range(w):
+            d = math.hypot(x - 290, y - 48)
+            if d < 300:
+                c.blend(x, y, (190, 180, 150, int(110 * (1 - d / 300) ** 2)))
     seed = 7
     for _ in range(70):
         seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF

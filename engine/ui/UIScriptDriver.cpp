@@ -69,6 +69,19 @@ Vector2 UIScriptDriver::TargetPoint(GameObject* target) {
     return UICamera::WorldToScreen(world);
 }
 
+void UIScriptDriver::TapAt(Vector2 screen) {
+    int id = FreeFinger();
+    UIEventSystem::QueueStep({{id, Phase::Began, screen}, {id, Phase::Ended, screen}});
+}
+
+void UIScriptDriver::DragAt(Vector2 screen, Vector2 pixels) {
+    int id = FreeFinger();
+    UIEventSystem::QueueStep({{id, Phase::Began, screen}});
+    UIEventSystem::QueueStep({{id, Phase::Moved, screen + pixels * 0.5f}});
+    UIEventSystem::QueueStep({{id, Phase::Moved, screen + pixels}});
+    UIEventSystem::QueueStep({{id, Phase::Ended, screen + pixels}});
+}
+
 bool UIScriptDriver::Drive(GameObject* target, PointerAction action, Vector2 dragDelta, std::string* why) {
     if (!target) {
         *why = "no object";

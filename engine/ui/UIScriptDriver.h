@@ -25,6 +25,10 @@ class UIScriptDriver {
     static int FramesFor(PointerAction action, bool targetPressed = false);
     // Screen pixels where scripted touches land on the object.
     static Vector2 TargetPoint(GameObject* target);
+    // A finger put down at a screen point, on whatever is drawn there: a tap (1 frame), or a drag by
+    // `pixels` that lets go at its end (4 frames).
+    static void TapAt(Vector2 screen);
+    static void DragAt(Vector2 screen, Vector2 pixels);
 };
 
 }  // namespace engine

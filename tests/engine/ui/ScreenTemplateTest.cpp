@@ -138,3 +138,29 @@ TEST_F(ScreenTemplateTest, ScriptedDragMovesADragItemOverItsFrames) {
     EXPECT_NEAR(icon->transform()->localPosition().y, -20, 0.01f);
     EXPECT_EQ(UICamera::touchCount(), 0);
 }
+
+TEST_F(ScreenTemplateTest, AFingerAtAScreenPointTakesWhatIsDrawnThere) {
+    auto* icon = screen->transform()->Find("Icon")->gameObject();
+    UITouchCollider::AddTo(icon);
+    icon->AddComponent<UIDragDropItem>();
+    const float units = UICamera::UnitsPerPixel();
+    // Off the centre, still on the icon: the icon follows the finger.
+    UIScriptDriver::DragAt(UIScriptDriver::TargetPoint(icon) + Vector2(3, -2) / units,
+                           Vector2(50, 10) / units);
+    Frames(UIScriptDriver::FramesFor(PointerAction::Drag));
+    EXPECT_NEAR(icon->transform()->localPosition().x, -150, 0.01f);
+    EXPECT_NEAR(icon->transform()->localPosition().y, 10, 0.01f);
+    EXPECT_EQ(UICamera::touchCount(), 0);
+
+    // A tap on the button clicks it; with the cover drawn over it the cover takes the tap.
+    Listen(screen->transform()->Find("Cover")->gameObject());
+    const Vector2 onButton = UIScriptDriver::TargetPoint(button);
+    UIScriptDriver::TapAt(onButton);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    screen->transform()->Find("Cover")->GetComponent<UIWidget>()->SetEnabled(true);
+    UIScriptDriver::TapAt(onButton);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(events.back(), "Cover.click");
+}

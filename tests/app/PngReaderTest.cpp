@@ -1,0 +1,60 @@
+// Images read back as the pixels written, top row first; a missing or broken file fails with a log line.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/PngReader.h"
+#include "engine/app/PngWriter.h"
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PngReaderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        dir = fs::temp_directory_path() / ("cellblock-pngread-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        engine::Log::SetEcho(true);
+    }
+    fs::path dir;
+};
+
+TEST_F(PngReaderTest, ReadsBackWhatWasWritten) {
+    const std::vector<uint8_t> rgba = {255, 0,  0,  255, 0,  255, 0,  128, 0,  0,   255, 0,
+                                       10,  20, 30, 40,  50, 60,  70, 80,  90, 100, 110, 120};
+    std::string file = (dir / "tiny.png").string();
+    ASSERT_TRUE(engine::WritePng(file, 3, 2, rgba));
+    int w = 0, h = 0;
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(engine::ReadPng(file, &w, &h, &back));
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 2);
+    EXPECT_EQ(back, rgba);
+}
+
+TEST_F(PngReaderTest, AMissingOrBrokenFileFailsWithALogLine) {
+    std::ofstream(dir / "broken.png") << "not an image";
+    for (fs::path file : {dir / "missing.png", dir / "broken.png"}) {
+        engine::LogCapture log;
+        int w = -1, h = -1;
+        std::vector<uint8_t> pixels(4, 9);
+        EXPECT_FALSE(engine::ReadPng(file.string(), &w, &h, &pixels)) << file;
+        EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 1) << file;
+        EXPECT_TRUE(log.Contains("cannot read image " + file.string())) << file;
+        EXPECT_EQ(pixels.size(), 4u) << file;  // untouched
+    }
+}
+
+}  // namespace
