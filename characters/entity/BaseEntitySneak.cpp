@@ -1,11 +1,15 @@
 // Sneak kills: the killer is put behind (or in front of) the victim, both play their paired clips,
 // and one routine times the sounds, the death cry, the killing hit and the hand-back to the player.
 #include "characters/animation/AnimControl.h"
+#include "characters/camera/CameraFollow.h"
 #include "characters/entity/BaseEntity.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/Transform.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "levels/GameMgr.h"
+#include "levels/NormalModeLevel.h"
 #include "npc/ai/AIController.h"
+#include "npc/mission/MissionState.h"
 
 using Anim = EuCharacterAnim;
 
@@ -18,6 +22,13 @@ engine::Transform* Body(BaseEntity* e) {
 // The killer's position before the kill with the horizontal parts of the kill spot.
 engine::Vector3 KeepHeight(const engine::Vector3& before, const engine::Vector3& spot) {
     return {spot.x, before.y, spot.z};
+}
+
+// The story level whose surveillance monitors look away while a kill runs; none in survival.
+NormalModeLevel* StoryLevel() {
+    if (GameDataMgr::m_euLevelMode != EuLevelMode::eu_normal_level) return nullptr;
+    GameDataMgr* store = GameDataMgr::GetInstance();
+    return store ? store->m_oNormalModeLevel.get() : nullptr;
 }
 
 }  // namespace
@@ -104,6 +115,7 @@ engine::Routine BaseEntity::SneakAdjustPosAndEuler(EuWeaponType meleeWeapon, flo
     using W = EuWeaponType;
     const bool batonGroup = meleeWeapon == W::eu_baton || meleeWeapon == W::eu_wrench;
     const bool knifeGroup = meleeWeapon == W::eu_knife || meleeWeapon == W::eu_axe;
+    if (NormalModeLevel* story = StoryLevel()) story->Pause();
     engine::Handle<AIController> npc(dynamic_cast<AIController*>(hittedEntity.Get()));
     auto play = [this](EuAudioType type) {
         if (GameMgr* level = Level()) level->PlayAudio(type);
@@ -145,9 +157,13 @@ engine::Routine BaseEntity::SneakAdjustPosAndEuler(EuWeaponType meleeWeapon, flo
         if (GameMgr* level = Level()) level->ResetNpcShader(victim);
     if (m_bPlayer) {
         if (PlayerMgr* player = dynamic_cast<PlayerMgr*>(this)) {
+            if (player->m_oMissionState) ++player->m_oMissionState->m_sSneakNPCCount;
+            // The sneak shot hands the camera, and the screen's input, back to the player.
+            if (CameraFollow* camera = CameraFollow::GetInstance()) camera->EndSneakView();
             player->BackToMeleeStateAfterSneak();
             player->ResumeMoveOperate();
         }
     }
     if (endAct) endAct();
+    if (NormalModeLevel* story = StoryLevel()) story->Resume();
 }

@@ -28,6 +28,7 @@
 #include "levels/NormalModeLevel.h"
 #include "levels/level/BaseLevel.h"
 #include "npc/ai/AIController.h"
+#include "npc/mission/MissionState.h"
 
 using INTERACTIONSTATE::PlayerAttackState;
 
@@ -80,6 +81,7 @@ void PlayerMgr::Start() {
     m_bHitted = true;
     CreateWeapon();
     if (ThirdPersonControl* motor = Motor()) motor->SetNormalRunSpeed(m_oPlayerData->NormalRunSpeed());
+    m_oMissionState = std::make_unique<MissionState>();
     const bool ranged =
         m_oAttackState->GetRangedAttackWeaponType() != EuWeaponType::eu_null && !m_bIsMeleeAttack;
     m_euAttackType = ranged ? EuAttackType::eu_ranged_attack : EuAttackType::eu_melee_attack;

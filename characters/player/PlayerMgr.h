@@ -15,6 +15,7 @@
 
 class AIController;
 class HealthPack;
+class MissionState;
 class PlayerData;
 class ThirdPersonControl;
 namespace INTERACTIONSTATE {
@@ -40,6 +41,8 @@ class PlayerMgr : public BaseEntity {
     engine::Handle<AIController> m_oTmpSelectedNPC;     // the nearest attackable NPC
     engine::Handle<AIController> m_oSneakNPC;
     engine::Handle<::HealthPack> m_oHeathPack;
+    // The mission flags and counts, made on the first frame.
+    std::unique_ptr<MissionState> m_oMissionState;
     EuAttackType m_euAttackType = EuAttackType::eu_melee_attack;
     bool m_bNormalMove = true;
 

@@ -69,10 +69,10 @@ void PlayerMgr::AutoCheckSneak() {
                 !engine::Physics::Raycast(head, toPlayer.normalized(), npc->GetDistanceToPlayer(),
                                           CommonData::g_layerNoNpcAndCharacter);
             offer = clear && SneakConditionsHold(npc);
-            // No room behind the NPC for the kill: the offer goes too.
+            // No room behind the NPC for the kill: nothing new is offered, an offer made before stays.
             if (offer && engine::Physics::Raycast(head, -npc->transform()->forward(), kRoomBehind,
                                                   CommonData::g_layerNoNpcAndCharacter))
-                offer = false;
+                return;
             if (offer) {
                 m_oSneakNPC = npc;
                 const EuAttackInterface kind = RollSneakKind();

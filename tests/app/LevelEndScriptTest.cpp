@@ -1,5 +1,5 @@
 // Fixture levels played from the command line: a level won and its next button into the next level; a
-// password lock opened from a task and won with taps.
+// password lock opened from a task and won with taps; a guard's group killed by a sneak kill.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,9 +44,10 @@ class LevelEndScriptTest : public ::testing::Test {
     int Play(const std::string& task, const std::string& scriptName, const std::string& flags,
              std::string* output) {
         std::ofstream(dir / "res" / "Data" / "QDX_LevelData" / "Level_display_1_1_1.txt")
-            << "-12,0,5,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,0,/-6,0,0,0,0,0,2,0,/|]"
+            << born
+            << ",0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,0,/-6,0,0,0,0,0,2,0,/|]"
                "prefixStepData,1,"
-            << task << ",-12,0,5,]";
+            << task << "," << (taskAt.empty() ? born : taskAt) << ",]";
         const std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/" + scriptName;
         cellblock_test::GameRun run =
             cellblock_test::RunGame("--level 1 " + flags + " --resources " + (dir / "res").string() +
@@ -56,6 +57,9 @@ class LevelEndScriptTest : public ::testing::Test {
     }
     const cellblock_test::ScratchFolder scratch{"cellblock_level_end"};
     const fs::path& dir = scratch.path();
+    // In the player's cell; the guard of the fixture stands in the walk outside, facing east.
+    std::string born = "-12,0,5";
+    std::string taskAt;  // the task's place when not the born point
 };
 
 TEST_F(LevelEndScriptTest, AWonLevelsNextButtonEntersTheNextLevel) {
@@ -66,6 +70,13 @@ TEST_F(LevelEndScriptTest, AWonLevelsNextButtonEntersTheNextLevel) {
 TEST_F(LevelEndScriptTest, APasswordLockOpenedFromATaskIsWonWithTaps) {
     std::string output;
     EXPECT_EQ(Play("4,6", "password_lock_task.txt", "--seed 5", &output), 0) << output;
+}
+
+TEST_F(LevelEndScriptTest, AGuardKilledFromBehindWinsItsKillTask) {
+    born = "-12,0,0";   // in the walk, four metres behind the guard
+    taskAt = "-8,0,0";  // at the guard, whose group wakes once the player comes near it
+    std::string output;
+    EXPECT_EQ(Play("2,1", "sneak_kill_task.txt", "--seed 1", &output), 0) << output;
 }
 
 }  // namespace

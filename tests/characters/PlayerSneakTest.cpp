@@ -1,5 +1,5 @@
 // The sneak-kill offer on the action button: squatting close behind an unalarmed NPC with room behind
-// it, withdrawn as soon as one condition fails; each press checks again.
+// it, withdrawn as soon as one condition fails; each press checks again; a finished kill is counted.
 #include "PlayerFightFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -8,6 +8,7 @@
 #include "foundation/common/Layer.h"
 #include "foundation/screens/UIMgr.h"
 #include "hud/ControlUI.h"
+#include "npc/mission/MissionState.h"
 
 namespace {
 
@@ -60,17 +61,22 @@ TEST_F(PlayerSneakTest, ASquattingPlayerCloseBehindAnUnalarmedNpcIsOffered) {
     }
 }
 
-TEST_F(PlayerSneakTest, AWallBehindTheNpcWithdrawsTheOffer) {
-    TargetDummy* npc = Behind(2, 0);
-    player->ChangeMoveType();
-    Frames(3);
-    ASSERT_TRUE(Offered());
+TEST_F(PlayerSneakTest, AWallBehindTheNpcOffersNothingButKeepsAnOffer) {
+    // A narrow wall right behind the NPC, clear of the line between the two.
+    TargetDummy* npc = Behind(2, 60);
     engine::GameObject* wall = engine::GameObject::Create("Wall");
     wall->SetLayer(Layer::NO_TRANSPARENT_COLLIDER);
     wall->transform()->SetPosition({0, 1, -0.6f});
-    wall->AddComponent<engine::BoxCollider>()->SetSize({3, 2, 0.2f});
+    wall->AddComponent<engine::BoxCollider>()->SetSize({1, 2, 0.2f});
+    player->ChangeMoveType();
     Frames(3);
     EXPECT_FALSE(Offered()) << "no room for the kill behind the NPC";
+    wall->transform()->SetPosition({0, 1, -20});
+    Frames(3);
+    ASSERT_TRUE(Offered());
+    wall->transform()->SetPosition({0, 1, -0.6f});
+    Frames(3);
+    EXPECT_TRUE(Offered()) << "a wall coming up behind leaves the offer as it was";
     (void)npc;
 }
 
@@ -86,6 +92,7 @@ TEST_F(PlayerSneakTest, APressChecksAgainAndAKillRunsUntilItsEnd) {
     EXPECT_FALSE(player->IsInSneaking());
     EXPECT_TRUE(player->m_oAttackState->IsPermitQuitCurState());
     EXPECT_FALSE(player->IsSuspendMove());
+    ASSERT_NE(player->m_oMissionState, nullptr);
     npc->transform()->SetEulerAngles({0, 0, 0});
     player->ChangeMoveType();
     Frames(3);
@@ -97,10 +104,13 @@ TEST_F(PlayerSneakTest, APressChecksAgainAndAKillRunsUntilItsEnd) {
     const float hp = player->GetHP();
     player->GetHit(EuHitWay::eu_barehand, 10);
     EXPECT_FLOAT_EQ(player->GetHP(), hp) << "no hits during a kill";
+    EXPECT_EQ(player->m_oMissionState->m_sSneakNPCCount, 0) << "a kill counts when it is over";
     Seconds(3.2f);
     EXPECT_FALSE(player->IsInSneaking());
     EXPECT_FALSE(npc->IsAlive());
     EXPECT_FALSE(player->IsSuspendMove());
+    EXPECT_EQ(player->m_oMissionState->m_sSneakNPCCount, 1);
+    EXPECT_TRUE(player->m_oMissionState->IsFinishedSneakAttack());
 }
 
 TEST_F(PlayerSneakTest, TheVictimWearsTheSneakShaderOnlyWhileTheKillRuns) {
