@@ -319,7 +319,7 @@ tap UIRoot/PrivacyPanel/BtnAccept
 until probe level_state eu_running 20
 wait 1.5
 """
-HINT_LEVELS = (4,)  # the surveillance camera
+HINT_LEVELS = (4, 7)  # the surveillance camera; sneaking past fights
 # Play-throughs the game cannot finish yet wait in tests/app/levels/waiting/ with the reason on top:
 # in the levels with fights not yet won the player, taking on one foe at a time with the attack
 # button, still loses.
@@ -395,6 +395,61 @@ def short_of(here, spot):
     return spot if d < 1.2 else (spot[0] + dx / d * 1.2, 0.0, spot[2] + dz / d * 1.2)
 
 
+SNEAK_BACK = 2.4     # metres behind a guard where the player takes the offered kill, outside the task's wake range
+SNEAK_ALONE = 8.0    # metres to the nearest other member for a guard to count as alone
+SNEAK_UNAWARE = 120  # degrees off his facing at least that the player must come from
+
+
+def flat_angle(yaw, dx, dz):
+    # Degrees between a facing of yaw degrees and the flat direction (dx, dz).
+    d = math.hypot(dx, dz)
+    if d < 1e-6:
+        return 0.0
+    c = (math.sin(math.radians(yaw)) * dx + math.cos(math.radians(yaw)) * dz) / d
+    return math.degrees(math.acos(max(-1.0, min(1.0, c))))
+
+
+def off_segment(a, b, p):
+    # Distance across the ground from p to the segment a-b.
+    ax, az, bx, bz = a[0], a[2], b[0], b[2]
+    l2 = (bx - ax) ** 2 + (bz - az) ** 2
+    t = 0.0 if l2 == 0 else max(0.0, min(1.0, ((p[0] - ax) * (bx - ax) + (p[2] - az) * (bz - az)) / l2))
+    return math.hypot(ax + t * (bx - ax) - p[0], az + t * (bz - az) - p[2])
+
+
+def play_sneaks(group, here, task_pos, lines):
+    """Sneak kills on the standing guards of the group who are alone and have their backs to the player:
+    he squats, creeps up behind each, takes the kill on the action button and stands up after. Returns
+    the spots of the members left to fight and where the player is."""
+    if group["kind"] != "B":
+        return None, here
+    members = [(m[0], m[1][1], m[3]) for m in group["members"]]
+    taken = []
+    for spot, yaw, state in members:
+        if state not in (1, 9):  # standing, not sitting, lying or scared
+            continue
+        if any(o is not spot and math.hypot(o[0] - spot[0], o[2] - spot[2]) < SNEAK_ALONE
+               for o, _, _ in members if o not in taken):
+            continue
+        if flat_angle(yaw, here[0] - spot[0], here[2] - spot[2]) < SNEAK_UNAWARE:
+            continue
+        f = (math.sin(math.radians(yaw)), math.cos(math.radians(yaw)))
+        behind = (spot[0] - f[0] * SNEAK_BACK, 0.0, spot[2] - f[1] * SNEAK_BACK)
+        # The group wakes when the player comes within 1.73 of the task's place: not on the way.
+        if off_segment(here, behind, task_pos) < 1.9:
+            continue
+        if not taken:
+            lines += ["tap SpriteMoveType", "wait 0.5"]
+        lines += ["goto %s 60" % play_where(behind), "until probe hud_action eu_act_sneak 3", "tap BtnAction",
+                  "wait 1", "until probe camera_driver orbit 8", "wait 0.5"]
+        taken.append(spot)
+        here = (spot[0] - f[0] * 0.89, 0.0, spot[2] - f[1] * 0.89)  # where the kill leaves him
+    if not taken:
+        return None, here
+    lines += ["tap SpriteMoveType", "wait 0.5"]  # on his feet again
+    return [spot for spot, _, _ in members if spot not in taken], here
+
+
 def play_level(lv, convs):
     lengths = {cid: len(text.split("|")) for cid, text in convs}
     lines = [PLAY_HEAD % (lv.level, lv.title)]
@@ -424,6 +479,9 @@ def play_level(lv, convs):
                     here = lines.pop() or here
                 group = next(g for g in st.groups if g["id"] == int(args[0]))
                 spots = [m[0] for m in group["members"]] if group["kind"] == "B" else [pos]
+                left_to_fight, here = play_sneaks(group, here, pos, lines)
+                if left_to_fight is not None:
+                    spots = left_to_fight
                 for spot in spots:
                     lines += ["goto %s 40" % play_where(short_of(here, spot)), "wait 0.5"]
                     play_fight(lines)
