@@ -23,6 +23,7 @@
 #include "foundation/common/CommonData.h"
 #include "foundation/common/Layer.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "hud/ControlUI.h"
 
 CameraFollow::CameraFollow() = default;
 CameraFollow::~CameraFollow() = default;
@@ -136,9 +137,10 @@ void CameraFollow::SetMotionBlur(bool enable) const {
     if (engine::MotionBlur* blur = m_MotionBlur.Get()) blur->SetEnabled(enable);
 }
 
-void CameraFollow::ActiveOperateScreenWidget(bool active, float /*duration*/) {
-    // The display reads the shield from here; a duration of 0.001 s keeps it until it is lowered.
+void CameraFollow::ActiveOperateScreenWidget(bool active, float duration) {
+    // While a kill-cam or a sneak shot has the camera, the display's buttons take no touches.
     m_bOperateShield = active;
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->ActiveOperateScreenWidget(active, duration);
 }
 
 void CameraFollow::EnterFeatureLens(EuWeaponType equip, engine::Transform* target) {
