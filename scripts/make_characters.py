@@ -8,9 +8,11 @@ windows and sequence waits) are tuned in one place. The output is the same on ev
 
     scripts/make_characters.py [RESOURCES_DIR]
 """
-import json
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_content import dump_json  # noqa: E402
 
 # ---- the human figure ------------------------------------------------------------------------------
 
@@ -625,30 +627,23 @@ def player_shell():
             "children": [{"template": "Model/man_01_new", "transform": {"position": [0, 0.06, 0]}}]}
 
 
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources")
     human_bones = ANIMATED
     for name, (length, wrap, keys) in CLIPS.items():
-        write(os.path.join(root, "Anim", name + ".json"),
-              clip_json(name, length, wrap, keys, human_bones, (0, HIPS_HEIGHT, 0)))
+        dump_json(os.path.join(root, "Anim", name + ".json"),
+                  clip_json(name, length, wrap, keys, human_bones, (0, HIPS_HEIGHT, 0)), indent=1)
     dog_animated = [b[0] for b in DOG_BONES]
     for name, (length, wrap, keys) in DOG_CLIPS.items():
-        write(os.path.join(root, "Anim", name + ".json"),
-              clip_json(name, length, wrap, keys, dog_animated, DOG_BONES[0][2]))
+        dump_json(os.path.join(root, "Anim", name + ".json"),
+                  clip_json(name, length, wrap, keys, dog_animated, DOG_BONES[0][2]), indent=1)
     for name in ("Police_1", "Prisoner_1", "Prisoner_2", "Prisoner_3", "man_01_new"):
-        write(os.path.join(root, "Model", name + ".json"), human_model(name, NPC_EXTRA_CLIPS))
-    write(os.path.join(root, "Model", "FemaleDoctor.json"), human_model("FemaleDoctor", DOCTOR_CLIPS))
-    write(os.path.join(root, "Model", "ManDisplay.json"), display_model())
-    write(os.path.join(root, "Model", "Dog.json"), dog_model())
-    write(os.path.join(root, "Model", "npc.json"), npc_shell())
-    write(os.path.join(root, "Model", "Player.json"), player_shell())
+        dump_json(os.path.join(root, "Model", name + ".json"), human_model(name, NPC_EXTRA_CLIPS), indent=1)
+    dump_json(os.path.join(root, "Model", "FemaleDoctor.json"), human_model("FemaleDoctor", DOCTOR_CLIPS), indent=1)
+    dump_json(os.path.join(root, "Model", "ManDisplay.json"), display_model(), indent=1)
+    dump_json(os.path.join(root, "Model", "Dog.json"), dog_model(), indent=1)
+    dump_json(os.path.join(root, "Model", "npc.json"), npc_shell(), indent=1)
+    dump_json(os.path.join(root, "Model", "Player.json"), player_shell(), indent=1)
 
 
 if __name__ == "__main__":

@@ -4,10 +4,12 @@ weapon's colours, long along its local z. Standard library only.
 
 Run from anywhere: python3 scripts/make_weapon_models.py
 """
-import json
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Weapons")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_content import write_json  # noqa: E402
+
 CHARACTER_LAYER = 10
 
 # name: [(part, position, scale, colour)], metres in the hand's space.
@@ -45,11 +47,8 @@ def model(name, parts):
 
 
 def main():
-    os.makedirs(ROOT, exist_ok=True)
     for name, parts in MODELS.items():
-        with open(os.path.join(ROOT, name + ".json"), "w") as f:
-            json.dump(model(name, parts), f, indent=1)
-            f.write("\n")
+        write_json("Weapons/" + name, model(name, parts), indent=1)
     print(f"{len(MODELS)} weapon models")
 
 

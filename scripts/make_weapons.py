@@ -11,9 +11,11 @@
 
     scripts/make_weapons.py [RESOURCES_DIR]
 """
-import json
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_content import dump_json  # noqa: E402
 
 CHARACTER_LAYER = 10
 
@@ -133,27 +135,20 @@ def weapon_range():
     return {"objects": [camera, floor, level, director]}
 
 
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources")
-    write(os.path.join(root, "Model", "MuzzleFlash.json"), muzzle_flash())
-    write(os.path.join(root, "Model", "InstantBullet.json"), instant_bullet())
-    write(os.path.join(root, "Model", "shotgunFire.json"), shotgun_fire())
-    write(os.path.join(root, "Weapons", "BowBolt.json"), bow_bolt())
-    write(os.path.join(root, "Model", "BulletShells.json"), bullet_shells())
+    dump_json(os.path.join(root, "Model", "MuzzleFlash.json"), muzzle_flash(), indent=1)
+    dump_json(os.path.join(root, "Model", "InstantBullet.json"), instant_bullet(), indent=1)
+    dump_json(os.path.join(root, "Model", "shotgunFire.json"), shotgun_fire(), indent=1)
+    dump_json(os.path.join(root, "Weapons", "BowBolt.json"), bow_bolt(), indent=1)
+    dump_json(os.path.join(root, "Model", "BulletShells.json"), bullet_shells(), indent=1)
     for key, colour in GRENADES.items():
-        write(os.path.join(root, "Model", "GrenadeModelInHand%s.json" % key), grenade_model("GrenadeModelInHand" + key, colour))
-    write(os.path.join(root, "Model", "GrenadeParent.json"), grenade_parent())
-    write(os.path.join(root, "Model", "Bomb.json"), bomb())
-    write(os.path.join(root, "Weapons", "MolotovBottle.json"), molotov_bottle())
-    write(os.path.join(root, "Model", "EffectMolotovCocktail.json"), fire_effect())
-    write(os.path.join(root, "Scenes", "WeaponRange.json"), weapon_range())
+        dump_json(os.path.join(root, "Model", "GrenadeModelInHand%s.json" % key), grenade_model("GrenadeModelInHand" + key, colour), indent=1)
+    dump_json(os.path.join(root, "Model", "GrenadeParent.json"), grenade_parent(), indent=1)
+    dump_json(os.path.join(root, "Model", "Bomb.json"), bomb(), indent=1)
+    dump_json(os.path.join(root, "Weapons", "MolotovBottle.json"), molotov_bottle(), indent=1)
+    dump_json(os.path.join(root, "Model", "EffectMolotovCocktail.json"), fire_effect(), indent=1)
+    dump_json(os.path.join(root, "Scenes", "WeaponRange.json"), weapon_range(), indent=1)
 
 
 if __name__ == "__main__":

@@ -153,13 +153,17 @@ def write_atlas(image, width, height, sprites, pixels, indent=1):
 # ---- writers ----
 
 
-def write_json(path, data, indent=2):
-    """resources/<path>.json, folders made as needed."""
-    full = os.path.join(ROOT, path + ".json")
+def dump_json(full, data, indent=2):
+    """`data` as JSON in the file `full`, folders made as needed."""
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w", encoding="utf-8", newline="\n") as f:
         json.dump(data, f, indent=indent, ensure_ascii=False)
         f.write("\n")
+
+
+def write_json(path, data, indent=2):
+    """resources/<path>.json, folders made as needed."""
+    dump_json(os.path.join(ROOT, path + ".json"), data, indent)
 
 
 def write_png(path, width, height, pixels, channels=4):
