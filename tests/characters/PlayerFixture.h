@@ -15,6 +15,7 @@
 #include "foundation/stats/PlayerData.h"
 #include "levels/GameMgr.h"
 #include "support/GameFixture.h"
+#include "support/PlayerOnFloor.h"
 
 class PlayerTest : public GameTest {
   protected:
@@ -23,16 +24,7 @@ class PlayerTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 2, -9});
-        cam->AddComponent<engine::Camera>();
-        engine::GameObject* floor = engine::GameObject::Create("Floor");
-        floor->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        engine::GameObject* go = engine::Instantiate("Model/Player");
-        ASSERT_NE(go, nullptr);
-        go->transform()->SetPosition({0, 0.05f, 0});
+        engine::GameObject* go = cellblock_test::MakePlayerOnFloor();
         ASSERT_NE(go, nullptr);
         player = go->GetComponent<PlayerMgr>();
         motor = go->GetComponent<ThirdPersonControl>();

@@ -5,24 +5,14 @@
 
 #include "HudFixture.h"
 #include "characters/player/PlayerMgr.h"
-#include "engine/core/Template.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
+#include "support/PlayerOnFloor.h"
 
 // The display over the shipped player standing on a floor.
 class HudButtonsTest : public ControlUITest {
   protected:
     void Prepare() override {
-        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 2, -9});
-        cam->AddComponent<engine::Camera>();
-        engine::GameObject* floor = engine::GameObject::Create("Floor");
-        floor->AddComponent<engine::BoxCollider>()->SetSize({200, 1, 200});
-        floor->transform()->SetPosition({0, -0.5f, 0});
-        engine::GameObject* go = engine::Instantiate("Model/Player");
-        go->transform()->SetPosition({0, 0.05f, 0});
-        player = go->GetComponent<PlayerMgr>();
+        engine::GameObject* go = cellblock_test::MakePlayerOnFloor();
+        player = go ? go->GetComponent<PlayerMgr>() : nullptr;
     }
     PlayerMgr* player = nullptr;
 };
