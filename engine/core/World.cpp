@@ -300,31 +300,25 @@ void World::RunStarts() {
     }
 }
 
-void World::RunFixedUpdates() {
+void World::RunStartedPass(void (Component::*call)()) {
     PassScope pass(passDepth_);
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c->live_ && c->started_) c->FixedUpdate();
+        if (c->live_ && c->started_) (c->*call)();
     }
+}
+
+void World::RunFixedUpdates() {
+    RunStartedPass(&Component::FixedUpdate);
 }
 
 void World::RunUpdates() {
-    PassScope pass(passDepth_);
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_) c->Update();
-    }
+    RunStartedPass(&Component::Update);
 }
 
 void World::RunLateUpdates() {
-    PassScope pass(passDepth_);
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_) c->LateUpdate();
-    }
+    RunStartedPass(&Component::LateUpdate);
 }
 
 void World::BroadcastFocus(bool focus) {

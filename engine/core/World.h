@@ -82,6 +82,8 @@ class World {
     void DestroyComponentNow(Component* component);
     void DropOwnerSchedules(Component* component);
     void ResumeRoutine(RoutineEntry& entry);
+    // One of the per-frame calls on every live, started component, in order.
+    void RunStartedPass(void (Component::*call)());
     void Compact();
 
     std::vector<std::unique_ptr<GameObject>> owned_;
