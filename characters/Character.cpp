@@ -5,24 +5,13 @@
 #include "engine/core/Log.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/common/TextNumber.h"
+#include "foundation/tables/TextTable.h"
 
 namespace {
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
+using QDX_DATA_TABLE::TextTable;
 
 bool ReadVector(std::string_view text, engine::Vector3& out) {
-    std::vector<std::string_view> parts = Split(text, ',');
+    std::vector<std::string_view> parts = TextTable::Split(text, ',');
     engine::Vector3 v;
     if (parts.size() < 3 || !TextNumber::ToFloat(parts[0], v.x) || !TextNumber::ToFloat(parts[1], v.y) ||
         !TextNumber::ToFloat(parts[2], v.z))
@@ -48,7 +37,7 @@ std::string Character::Serialize(const engine::Vector3& pos, const engine::Vecto
 }
 
 bool Character::UnSerialize(std::string_view str) {
-    std::vector<std::string_view> pieces = Split(str, '|');
+    std::vector<std::string_view> pieces = TextTable::Split(str, '|');
     engine::Vector3 pos, euler;
     int body = 0;
     if (pieces.size() < 5 || !ReadVector(pieces[0], pos) || !ReadVector(pieces[1], euler) ||
@@ -70,7 +59,7 @@ std::string Character::Serialize_New(const engine::Vector3& pos, const engine::V
 }
 
 bool Character::UnSerialize_New(std::string_view str) {
-    std::vector<std::string_view> pieces = Split(str, ',');
+    std::vector<std::string_view> pieces = TextTable::Split(str, ',');
     float v[6] = {};
     int body = 0, reserve = 0;
     bool ok = pieces.size() >= 8;
