@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/BenchRandom.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,13 +21,8 @@ namespace {
 
 using engine::Vector3;
 
-struct Lcg {
-    uint32_t state = 777;
-    float Next(float lo, float hi) {
-        state = state * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<float>(state >> 8) / 16777216.0f;
-    }
-};
+using cellblock_bench::Lcg;
+constexpr uint32_t kSeed = 777;
 
 // A 60 m x 60 m floor with 200 boxes of 0.5 to 3 m standing on it.
 void BuildScene() {
@@ -41,7 +37,7 @@ void BuildScene() {
         return go;
     };
     box({0, -0.5f, 0}, {60, 1, 60});
-    Lcg rng;
+    Lcg rng{kSeed};
     for (int i = 0; i < 200; ++i) {
         Vector3 size{rng.Next(0.5f, 3), rng.Next(0.5f, 2.5f), rng.Next(0.5f, 3)};
         engine::GameObject* go = box({rng.Next(-28, 28), size.y * 0.5f, rng.Next(-28, 28)}, size);
@@ -75,7 +71,7 @@ BENCHMARK(BM_BuildMesh60mWith200Boxes)->Unit(benchmark::kMillisecond)->Iteration
 void BM_CrowdUpdate64Agents(benchmark::State& state) {
     BuildScene();
     engine::NavMesh::Build();
-    Lcg rng;
+    Lcg rng{kSeed};
     std::vector<Vector3> starts = MeshPoints(64, rng);
     std::vector<engine::NavMeshAgent*> agents;
     for (const Vector3& p : starts) {
@@ -103,7 +99,7 @@ BENCHMARK(BM_CrowdUpdate64Agents)->Unit(benchmark::kMicrosecond);
 void BM_1000PathQueries(benchmark::State& state) {
     BuildScene();
     engine::NavMesh::Build();
-    Lcg rng;
+    Lcg rng{kSeed};
     std::vector<Vector3> a = MeshPoints(1000, rng), b = MeshPoints(1000, rng);
     float within = static_cast<float>(state.range(0));
     for (int i = 0; within > 0 && i < 1000; ++i) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/BenchRandom.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,14 +23,8 @@ namespace {
 
 using engine::Vector3;
 
-// A small fixed generator so every run builds the same scene.
-struct Lcg {
-    uint32_t state = 12345;
-    float Next(float lo, float hi) {
-        state = state * 1664525u + 1013904223u;
-        return lo + (hi - lo) * static_cast<float>(state >> 8) / 16777216.0f;
-    }
-};
+using cellblock_bench::Lcg;
+constexpr uint32_t kSeed = 12345;
 
 // A 60 m x 60 m floor and 499 boxes, spheres and capsules on four layers.
 void BuildScene(int dynamicBodies = 0) {
@@ -39,7 +34,7 @@ void BuildScene(int dynamicBodies = 0) {
     engine::GameObject* floor = engine::GameObject::Create("Floor");
     floor->transform()->SetPosition({0, -0.5f, 0});
     floor->AddComponent<engine::BoxCollider>()->SetSize({60, 1, 60});
-    Lcg rng;
+    Lcg rng{kSeed};
     for (int i = 0; i < 499; ++i) {
         engine::GameObject* go = engine::GameObject::Create("C");
         go->SetLayer(8 + i % 4);
@@ -66,7 +61,7 @@ void BuildScene(int dynamicBodies = 0) {
 void Raycasts(benchmark::State& state, bool plainShapeTests) {
     BuildScene();
     engine::PhysicsWorld::Get().SetPlainShapeTests(plainShapeTests);
-    Lcg rng;
+    Lcg rng{kSeed};
     std::vector<std::pair<Vector3, Vector3>> rays;
     for (int i = 0; i < 1000; ++i) {
         float a = rng.Next(0, 6.2831853f);
@@ -113,7 +108,7 @@ BENCHMARK(BM_100MoveThenRaycast)->Unit(benchmark::kMicrosecond);
 void OverlapSpheres(benchmark::State& state, bool plainShapeTests) {
     BuildScene();
     engine::PhysicsWorld::Get().SetPlainShapeTests(plainShapeTests);
-    Lcg rng;
+    Lcg rng{kSeed};
     std::vector<Vector3> centres;
     for (int i = 0; i < 100; ++i) centres.push_back({rng.Next(-28, 28), 1, rng.Next(-28, 28)});
     size_t found = 0;
