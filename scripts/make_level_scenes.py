@@ -11,11 +11,13 @@ them), props by kind, see-through fences (layer 17 chain link, 18 sports court),
 floors, doors (kind, id, the scene and door they lead to) and markers. Standard library only.
 Run from anywhere: python3 scripts/make_level_scenes.py
 """
-import json
 import math
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_content import write_json  # noqa: E402
+
 SOLID, FENCE, COURT_FENCE, CHARACTER = 8, 17, 18, 10
 WALL_H, WALL_T = 3.5, 0.3
 DOOR_W, DOOR_H = 1.6, 2.5
@@ -786,26 +788,18 @@ def scene_file(s):
     return {"objects": objs}
 
 
-def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
 def main():
     for name, colour in MATERIALS.items():
         mat = {"name": name, "shader": "Diffuse", "color": colour}
         if isinstance(colour, list):
             mat["renderQueue"] = 3000
-        write("SceneModel/Materials/%s.json" % name, mat)
+        write_json("SceneModel/Materials/%s" % name, mat, indent=1)
     for s in all_scenes():
         s.build_walls()
-        write("SceneModel/%s.json" % s.model, {"name": s.model, "children": s.objects})
+        write_json("SceneModel/%s" % s.model, {"name": s.model, "children": s.objects}, indent=1)
         for model, objs in s.small.items():
-            write("SceneModel/%s.json" % model, {"name": model, "children": objs})
-        write("Scenes/%s.json" % s.name, scene_file(s))
+            write_json("SceneModel/%s" % model, {"name": model, "children": objs}, indent=1)
+        write_json("Scenes/%s" % s.name, scene_file(s), indent=1)
 
 
 if __name__ == "__main__":

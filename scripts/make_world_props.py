@@ -9,12 +9,12 @@
 
 Standard library only. Run from anywhere: python3 scripts/make_world_props.py
 """
-import json
 import os
-import struct
-import zlib
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_content import write_json, write_png  # noqa: E402
+
 MAT = "SceneModel/Materials/"
 
 
@@ -141,15 +141,7 @@ GLOW = {
 
 
 def png(path, w, h, pixel):
-    raw = b"".join(b"\x00" + b"".join(struct.pack("BBBB", *pixel(x, y)) for x in range(w)) for y in range(h))
-
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xffffffff)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) + \
-        chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(os.path.join(ROOT, path), "wb") as f:
-        f.write(data)
+    write_png(path, w, h, [c for y in range(h) for x in range(w) for c in pixel(x, y)])
 
 
 def fan(rgb):
@@ -160,27 +152,18 @@ def fan(rgb):
     return f
 
 
-def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
 def main():
-    write("Prop/Brake.json", BRAKE)
-    write("Prop/Monitor.json", MONITOR)
-    write("Prop/Magazine.json", MAGAZINE)
+    write_json("Prop/Brake", BRAKE, indent=1)
+    write_json("Prop/Monitor", MONITOR, indent=1)
+    write_json("Prop/Magazine", MAGAZINE, indent=1)
     for kind, (model, fields) in DROPS.items():
-        write("Model/%s.json" % kind, drop(kind, model, fields))
-    write("Model/DropEquipParent.json", EQUIP_PARENT)
-    write("Partical/EffectGlow.json", GLOW)
+        write_json("Model/%s" % kind, drop(kind, model, fields), indent=1)
+    write_json("Model/DropEquipParent", EQUIP_PARENT, indent=1)
+    write_json("Partical/EffectGlow", GLOW, indent=1)
     for name, model in GRENADES.items():
-        write("Model/%s.json" % name, {"name": name, "children": model})
-    os.makedirs(os.path.join(ROOT, "Texture"), exist_ok=True)
-    png("Texture/SpecialEffects_saoMiaoQuYuA.png", 16, 16, fan((120, 220, 90)))
-    png("Texture/SpecialEffects_saoMiaoQuYuB.png", 16, 16, fan((235, 60, 50)))
+        write_json("Model/%s" % name, {"name": name, "children": model}, indent=1)
+    png("Texture/SpecialEffects_saoMiaoQuYuA", 16, 16, fan((120, 220, 90)))
+    png("Texture/SpecialEffects_saoMiaoQuYuB", 16, 16, fan((235, 60, 50)))
 
 
 if __name__ == "__main__":
