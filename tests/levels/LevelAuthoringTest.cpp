@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -27,7 +26,7 @@
 #include "npc/group/GroupA.h"
 #include "npc/group/GroupB.h"
 #include "npc/group/GroupC.h"
-#include "support/GameFixture.h"
+#include "support/AuthoringFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -35,24 +34,8 @@ namespace {
 
 // The authoring tools in their scene and in small scenes of their own; what they write goes to a
 // folder of the test's own.
-class LevelAuthoringTest : public GameTest {
+class LevelAuthoringTest : public AuthoringTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        std::vector<std::string> scenes = GameSceneList();
-        scenes.push_back("LevelAuthoring");
-        engine::SceneManager::SetBuildList(scenes);
-        out_ = fs::temp_directory_path() / ("cellblock-authoring-" + std::to_string(::getpid()));
-        fs::remove_all(out_);
-        fs::create_directories(out_ / "Data" / "QDX_LevelData");
-        WriteFile::SetOutputRoot(out_);
-    }
-    void TearDown() override {
-        WriteFile::SetOutputRoot({});
-        engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
-        fs::remove_all(out_);
-        GameTest::TearDown();
-    }
     static engine::GameObject* Child(engine::GameObject* parent, const std::string& name,
                                      engine::Vector3 pos = {}, engine::Vector3 euler = {}) {
         engine::GameObject* obj = engine::GameObject::Create(name);
@@ -75,7 +58,6 @@ class LevelAuthoringTest : public GameTest {
                 Child(path, "point_" + std::to_string(i), points[i])->transform());
         return group;
     }
-    fs::path out_;
 };
 
 const char* const AUTHORED =

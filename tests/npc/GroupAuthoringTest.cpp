@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,30 +19,14 @@
 #include "npc/group/TestGroupA.h"
 #include "npc/group/TestGroupB.h"
 #include "npc/group/TestGroupC.h"
-#include "support/GameFixture.h"
+#include "support/AuthoringFixture.h"
 
 namespace {
 
 // The group components rebuilding their fake models and markers frame by frame, in the
 // level-authoring scene and in small groups of their own.
-class GroupAuthoringTest : public GameTest {
+class GroupAuthoringTest : public AuthoringTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        std::vector<std::string> scenes = GameSceneList();
-        scenes.push_back("LevelAuthoring");
-        engine::SceneManager::SetBuildList(scenes);
-        // The scene's display file goes to a folder of the test's own, not into the resources.
-        out_ = std::filesystem::temp_directory_path() / ("cellblock-groups-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(out_ / "Data" / "QDX_LevelData");
-        WriteFile::SetOutputRoot(out_);
-    }
-    void TearDown() override {
-        WriteFile::SetOutputRoot({});
-        std::filesystem::remove_all(out_);
-        GameTest::TearDown();
-    }
-    std::filesystem::path out_;
     static engine::GameObject* Child(engine::GameObject* parent, const std::string& name,
                                      engine::Vector3 pos = {}) {
         engine::GameObject* obj = engine::GameObject::Create(name);
