@@ -33,6 +33,21 @@ class HitsTest : public NpcTest {
         return row;
     }
     static int ActiveDrops() { return static_cast<int>(engine::FindObjectsOfType<DropDollar>().size()); }
+
+    // Two unalarmed guards of one group, 3 m apart and facing -z, the first of them to be hit.
+    struct Pair {
+        AIController* victim;
+        AIController* mate;
+        AIGroup* group;
+    };
+    Pair UnalarmedPair() {
+        AIController* victim = Npc({0, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_0");
+        AIController* mate = Npc({3, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_1");
+        AIGroup* group = engine::GameObject::Create("A_1")->AddComponent<AIGroup>();
+        group->InitGroupNPC(Group(), {victim, mate});
+        victim->m_oGroup = mate->m_oGroup = group;
+        return {victim, mate, group};
+    }
 };
 
 TEST_F(HitsTest, StagesMoveAtEightyAndForty) {
@@ -119,11 +134,7 @@ TEST_F(HitsTest, ManualKillHidesAtOnceWithoutDrop) {
 
 TEST_F(HitsTest, ALethalHitAlarmsTheGroupFirst) {
     PlacePlayer({0, 0, 8});
-    AIController* victim = Npc({0, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_0");
-    AIController* mate = Npc({3, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_1");
-    AIGroup* group = engine::GameObject::Create("A_1")->AddComponent<AIGroup>();
-    group->InitGroupNPC(Group(), {victim, mate});
-    victim->m_oGroup = mate->m_oGroup = group;
+    auto [victim, mate, group] = UnalarmedPair();
     victim->GetHit(EuHitWay::eu_pistol, 500);
     EXPECT_EQ(victim->CurrentStateID(), EuStateID::eu_dead);
     EXPECT_EQ(mate->CurrentStateID(), EuStateID::eu_persuit);
@@ -147,11 +158,7 @@ TEST_F(HitsTest, ARebornNPCIsFreeOfItsPreviousLifesCalls) {
 
 TEST_F(HitsTest, ASneakVictimsLateReactionStaysSilent) {
     PlacePlayer({0, 0, 8});
-    AIController* victim = Npc({0, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_0");
-    AIController* mate = Npc({3, 0, 0}, 180, 1, EuCamp::eu_no_active_attack, SureDropRow(), "A_1_1");
-    AIGroup* group = engine::GameObject::Create("A_1")->AddComponent<AIGroup>();
-    group->InitGroupNPC(Group(), {victim, mate});
-    victim->m_oGroup = mate->m_oGroup = group;
+    auto [victim, mate, group] = UnalarmedPair();
     player->m_bSneakKilling = true;
     victim->GetHit(EuHitWay::eu_sneak, 0);
     EXPECT_FALSE(victim->IsAlive());
