@@ -1,6 +1,5 @@
 // Images read back as the pixels written, top row first; a missing or broken file fails with a log line.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "engine/app/PngReader.h"
 #include "engine/app/PngWriter.h"
 #include "engine/core/Log.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,17 +18,10 @@ namespace {
 
 class PngReaderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        dir = fs::temp_directory_path() / ("cellblock-pngread-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        engine::Log::SetEcho(true);
-    }
-    fs::path dir;
+    void SetUp() override { engine::Log::SetEcho(false); }
+    void TearDown() override { engine::Log::SetEcho(true); }
+    const cellblock_test::ScratchFolder scratch{"cellblock_pngread"};
+    const fs::path& dir = scratch.path();
 };
 
 TEST_F(PngReaderTest, ReadsBackWhatWasWritten) {

@@ -1,7 +1,6 @@
 // Screenshots: pixels written as PNG read back exactly; bad targets fail with a log line.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +9,7 @@
 
 #include "engine/app/PngWriter.h"
 #include "engine/core/Log.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,17 +17,10 @@ namespace {
 
 class PngWriterTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::Log::SetEcho(false);
-        dir = fs::temp_directory_path() / ("cellblock-png-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        engine::Log::SetEcho(true);
-    }
-    fs::path dir;
+    void SetUp() override { engine::Log::SetEcho(false); }
+    void TearDown() override { engine::Log::SetEcho(true); }
+    const cellblock_test::ScratchFolder scratch{"cellblock_png"};
+    const fs::path& dir = scratch.path();
 };
 
 TEST_F(PngWriterTest, PixelsReadBackExactlyTopRowFirst) {
