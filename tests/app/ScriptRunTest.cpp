@@ -23,6 +23,17 @@ class ScriptRunTest : public ::testing::Test {
         return RunGame("--scene Demo --script " + (dir / "script.txt").string() + " --data-dir " +
                        (dir / "data").string() + " " + extra);
     }
+    // A script of tests/app/scripts, the data folder holding `prefs` first when they are given.
+    GameRun RunShipped(const std::string& name, const std::string& flags = "", const char* prefs = nullptr) {
+        fs::create_directories(dir / "data");
+        if (prefs) std::ofstream(dir / "data" / "prefs.json") << prefs;
+        const std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/" + name;
+        return RunGame(flags + " --script " + script + " --data-dir " + (dir / "data").string());
+    }
+    // Every lesson behind the player, so none holds the level.
+    static constexpr const char* kLessonsSeen =
+        R"({"mainGuide": {"i": 21}, "shiftAttackTypeGuide": {"i": 1}})";
+
     const cellblock_test::ScratchFolder scratch{"cellblock_run"};
     const fs::path& dir = scratch.path();
 };
@@ -82,8 +93,7 @@ namespace {
 
 // The game as a player first meets it: consent, accept, the menu scene and its first screen.
 TEST_F(ScriptRunTest, FirstLaunchAcceptsConsentAndReachesTheMainMenu) {
-    std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/first_launch.txt";
-    GameRun r = RunGame("--script " + script + " --data-dir " + (dir / "data").string());
+    GameRun r = RunShipped("first_launch.txt");
     ASSERT_EQ(r.code, 0) << r.output;
     std::ifstream prefs(dir / "data" / "prefs.json");
     auto doc = nlohmann::json::parse(prefs, nullptr, false);
@@ -99,56 +109,38 @@ TEST_F(ScriptRunTest, FirstLaunchAcceptsConsentAndReachesTheMainMenu) {
 
 // Story mode from the first start: the main menu, level selection and level 1's first scene.
 TEST_F(ScriptRunTest, AFreshStartReachesTheFirstLevelsScene) {
-    std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/enter_first_level.txt";
-    GameRun r = RunGame("--script " + script + " --data-dir " + (dir / "data").string());
+    GameRun r = RunShipped("enter_first_level.txt");
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
 // The equipment screen from a saved purse: buy a pistol and its bullets, equip them, and the first
 // level hands the player both.
 TEST_F(ScriptRunTest, ThePistolBoughtAndEquippedOnTheEquipmentScreenReachesTheLevel) {
-    fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "prefs.json") << R"({"dollar": {"i": 5000}})";
-    std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/equip_pistol.txt";
-    GameRun r = RunGame("--script " + script + " --data-dir " + (dir / "data").string());
+    GameRun r = RunShipped("equip_pistol.txt", "", R"({"dollar": {"i": 5000}})");
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
 // The player in level 1 under the stick and the display's buttons: walk, roll, swing and squat.
 TEST_F(ScriptRunTest, ThePlayerWalksRollsAndSwingsInTheFirstLevel) {
-    fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "prefs.json")
-        << R"({"mainGuide": {"i": 21}, "shiftAttackTypeGuide": {"i": 1}})";
-    std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/player_moves.txt";
-    GameRun r = RunGame("--level 1 --script " + script + " --data-dir " + (dir / "data").string());
+    GameRun r = RunShipped("player_moves.txt", "--level 1", kLessonsSeen);
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
 // `fight` walks up to the hostile prisoners and swings until they are down, and leaves a bystander.
 TEST_F(ScriptRunTest, FightDownsTheFoesNearAndSparesTheBystander) {
-    fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "prefs.json")
-        << R"({"mainGuide": {"i": 21}, "shiftAttackTypeGuide": {"i": 1}})";
-    std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/fight_prisoners.txt";
-    GameRun r = RunGame("--seed 1 --level 1 --script " + script + " --data-dir " + (dir / "data").string());
+    GameRun r = RunShipped("fight_prisoners.txt", "--seed 1 --level 1", kLessonsSeen);
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
 // A level played through its display: the buttons by path drive the player and the pause screen.
 TEST_F(ScriptRunTest, TheDisplaysButtonsDriveTheLevel) {
-    fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "prefs.json")
-        << R"({"mainGuide": {"i": 21}, "shiftAttackTypeGuide": {"i": 1}})";
-    std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/hud_buttons.txt";
-    GameRun r = RunGame("--script " + script + " --data-dir " + (dir / "data").string());
+    GameRun r = RunShipped("hud_buttons.txt", "", kLessonsSeen);
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
 // A walking patrol in the yard: one guard sees the player, the alarm sends the other, both close in.
 TEST_F(ScriptRunTest, APatrolThatSeesThePlayerAlarmsAndPursues) {
-    fs::create_directories(dir / "data");
-    std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/patrol_alarm.txt";
-    GameRun r = RunGame("--seed 1 --survival --script " + script + " --data-dir " + (dir / "data").string());
+    GameRun r = RunShipped("patrol_alarm.txt", "--seed 1 --survival");
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
