@@ -101,6 +101,8 @@ class Step:
         self.next_item = 101
         self.last_brake = None
         self.task_words = []  # (word, args) of each main task, for the play-through
+        self.downed = set()   # groups the play-through has killed so far
+        self.loud = False     # whether it has fought in the step yet
 
 
 class Level:
@@ -324,7 +326,7 @@ HINT_LEVELS = (4, 7)  # the surveillance camera; sneaking past fights
 # in the levels with fights not yet won the player, taking on one foe at a time with the attack
 # button, still loses.
 PLAY_BLOCKED = {}
-FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 24}
+FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 23, 24}
 # PLAY_TRY_ALL=1 writes every play-through where CI runs it, to see which ones pass now.
 TRY_ALL = os.environ.get("PLAY_TRY_ALL") == "1"
 SURVIVAL_HEAD = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard. The
@@ -417,19 +419,21 @@ def off_segment(a, b, p):
     return math.hypot(ax + t * (bx - ax) - p[0], az + t * (bz - az) - p[2])
 
 
-def play_sneaks(group, here, task_pos, lines):
-    """Sneak kills on the standing guards of the group who are alone and have their backs to the player:
-    he squats, creeps up behind each, takes the kill on the action button and stands up after. Returns
-    the spots of the members left to fight and where the player is."""
-    if group["kind"] != "B":
-        return None, here
+def play_sneaks(st, group, here, task_pos, lines):
+    """Sneak kills on the standing guards of the group who are alone and have their backs to the player,
+    while no fight in the step has alarmed them: he squats, creeps up behind each, takes the kill on the
+    action button and stands up after. Returns the spots of the members left to fight (None: all of a
+    group that does not stand) and where the player is."""
     members = [(m[0], m[1][1], m[3]) for m in group["members"]]
+    # Where the step's other living NPCs stand or walk: the nearest one is the one offered.
+    others = [p for g in st.groups if g is not group and g["id"] not in st.downed
+              for p in [m[0] for m in g["members"]] + g["pts"]]
     taken = []
-    for spot, yaw, state in members:
+    for spot, yaw, state in members if group["kind"] == "B" and not st.loud else []:
         if state not in (1, 9):  # standing, not sitting, lying or scared
             continue
-        if any(o is not spot and math.hypot(o[0] - spot[0], o[2] - spot[2]) < SNEAK_ALONE
-               for o, _, _ in members if o not in taken):
+        near = others + [o for o, _, _ in members if o is not spot and o not in taken]
+        if any(math.hypot(o[0] - spot[0], o[2] - spot[2]) < SNEAK_ALONE for o in near):
             continue
         if flat_angle(yaw, here[0] - spot[0], here[2] - spot[2]) < SNEAK_UNAWARE:
             continue
@@ -444,10 +448,12 @@ def play_sneaks(group, here, task_pos, lines):
                   "wait 1", "until probe camera_driver orbit 8", "wait 0.5"]
         taken.append(spot)
         here = (spot[0] - f[0] * 0.89, 0.0, spot[2] - f[1] * 0.89)  # where the kill leaves him
-    if not taken:
-        return None, here
-    lines += ["tap SpriteMoveType", "wait 0.5"]  # on his feet again
-    return [spot for spot, _, _ in members if spot not in taken], here
+    if taken:
+        lines += ["tap SpriteMoveType", "wait 0.5"]  # on his feet again
+    left = [spot for spot, _, _ in members if spot not in taken] if group["kind"] == "B" else None
+    st.downed.add(group["id"])
+    st.loud = st.loud or left is None or bool(left)
+    return (left if taken else None), here
 
 
 def play_level(lv, convs):
@@ -479,7 +485,7 @@ def play_level(lv, convs):
                     here = lines.pop() or here
                 group = next(g for g in st.groups if g["id"] == int(args[0]))
                 spots = [m[0] for m in group["members"]] if group["kind"] == "B" else [pos]
-                left_to_fight, here = play_sneaks(group, here, pos, lines)
+                left_to_fight, here = play_sneaks(st, group, here, pos, lines)
                 if left_to_fight is not None:
                     spots = left_to_fight
                 for spot in spots:
