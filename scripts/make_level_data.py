@@ -326,7 +326,7 @@ HINT_LEVELS = (4, 7)  # the surveillance camera; sneaking past fights
 # in the levels with fights not yet won the player, taking on one foe at a time with the attack
 # button, still loses.
 PLAY_BLOCKED = {}
-FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 23, 24}
+FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 23, 24, 27}
 # PLAY_TRY_ALL=1 writes every play-through where CI runs it, to see which ones pass now.
 TRY_ALL = os.environ.get("PLAY_TRY_ALL") == "1"
 SURVIVAL_HEAD = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard. The
@@ -510,6 +510,9 @@ def play_level(lv, convs):
                 # The brake box is worked first; the picture puzzle is played piece by piece, every
                 # other game is won by paying for its skip; then the display is back on top.
                 win = "puzzle 80" if args[0] == "1" else "tap SpriteSkipBtn"
+                if args[0] == "1":  # a guard who walks up meanwhile is fought first: the puzzle has no skip
+                    back = "goto PosFlag(Clone) 60" if pos[1] > 0.5 else "goto %s 40" % play_where(pos)
+                    lines += ["fight 60", back, "wait 0.5"]
                 lines += ["tap BtnAction", "wait %s" % ("3" if word == "brakegame" else "1.5"), win,
                           "until probe top_screen eu_control_ui 10", "wait 1"]
                 if word in ("cabtool", "cabprop"):
