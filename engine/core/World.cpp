@@ -444,8 +444,14 @@ void World::ResumeRoutine(RoutineEntry& entry) {
     entry.handle.resume();
     --routineDepth_;
     entry.running = false;
-    if (entry.handle && (entry.handle.done() || entry.stopRequested)) {
-        entry.state->done = true;
+    if (entry.handle && (entry.handle.done() || entry.stopRequested)) EndRoutine(entry);
+}
+
+void World::EndRoutine(RoutineEntry& entry) {
+    entry.state->done = true;
+    if (entry.running) {
+        entry.stopRequested = true;
+    } else {
         entry.handle.destroy();
         entry.handle = nullptr;
     }
@@ -454,15 +460,7 @@ void World::ResumeRoutine(RoutineEntry& entry) {
 void World::StopRoutine(Component* owner, const RoutineRef& ref) {
     if (!ref.state()) return;
     for (auto& e : routines_) {
-        if (e->state == ref.state() && e->handle && (!owner || e->owner.Get() == owner)) {
-            e->state->done = true;
-            if (e->running) {
-                e->stopRequested = true;
-            } else {
-                e->handle.destroy();
-                e->handle = nullptr;
-            }
-        }
+        if (e->state == ref.state() && e->handle && (!owner || e->owner.Get() == owner)) EndRoutine(*e);
     }
 }
 
@@ -472,13 +470,7 @@ void World::StopRoutines(Component* owner, const std::string* name) {
         Component* o = e->owner.Get();
         bool ownerMatch = o == owner || (!o && e->handle.promise().owner == owner);
         if (!ownerMatch || (name && e->state->name != *name)) continue;
-        e->state->done = true;
-        if (e->running) {
-            e->stopRequested = true;
-        } else {
-            e->handle.destroy();
-            e->handle = nullptr;
-        }
+        EndRoutine(*e);
     }
 }
 
@@ -489,9 +481,7 @@ void World::RunRoutines(bool endOfFrame) {
         RoutineEntry* e = routines_[i].get();
         if (!e->handle || e->running) continue;
         if (!e->owner.Get()) {
-            e->state->done = true;
-            e->handle.destroy();
-            e->handle = nullptr;
+            EndRoutine(*e);  // not running: its frame goes now
             continue;
         }
         const RoutineWait& w = e->handle.promise().wait;

@@ -82,6 +82,8 @@ class World {
     void DestroyComponentNow(Component* component);
     void DropOwnerSchedules(Component* component);
     void ResumeRoutine(RoutineEntry& entry);
+    // Marks the routine done and frees its frame, or, while it runs, has it stop at its next yield.
+    void EndRoutine(RoutineEntry& entry);
     // One of the per-frame calls on every live, started component, in order.
     void RunStartedPass(void (Component::*call)());
     void Compact();
