@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "engine/services/AdLoad.h"
 #include "engine/services/AdsSimulation.h"
 #include "engine/services/ServiceLog.h"
 
@@ -48,22 +49,7 @@ BannerView::~BannerView() {
 
 void BannerView::LoadAd(const AdRequest& /*request*/) {
     if (state_->destroyed) return;
-    ServiceLog::Record("ads", state_->Name() + " load");
-    std::weak_ptr<State> weak = state_;
-    bool fill = AdsSimulation::mode() != AdsMode::NoFill && !state_->adUnitId.empty();
-    std::string reason = state_->adUnitId.empty() ? "Invalid ad unit id" : "No fill";
-    AdsSimulation::Deliver([weak, fill, reason] {
-        auto s = weak.lock();
-        if (!s || s->destroyed) return;
-        if (fill) {
-            s->loaded = true;
-            ServiceLog::Record("ads", s->Name() + " loaded");
-            s->onLoaded.Raise();
-        } else {
-            ServiceLog::Record("ads", s->Name() + " failed to load: " + reason);
-            s->onFailed.Raise(reason);
-        }
-    });
+    DeliverAdLoad(state_, state_->Name());
 }
 
 void BannerView::Show() {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/services/AdLoad.h"
 #include "engine/services/AdsSimulation.h"
 #include "engine/services/ServiceLog.h"
 
@@ -29,22 +30,7 @@ InterstitialAd::~InterstitialAd() {
 
 void InterstitialAd::LoadAd(const AdRequest& /*request*/) {
     if (state_->destroyed) return;
-    ServiceLog::Record("ads", "interstitial load");
-    std::weak_ptr<State> weak = state_;
-    bool fill = AdsSimulation::mode() != AdsMode::NoFill && !state_->adUnitId.empty();
-    std::string reason = state_->adUnitId.empty() ? "Invalid ad unit id" : "No fill";
-    AdsSimulation::Deliver([weak, fill, reason] {
-        auto s = weak.lock();
-        if (!s || s->destroyed) return;
-        if (fill) {
-            s->loaded = true;
-            ServiceLog::Record("ads", "interstitial loaded");
-            s->onLoaded.Raise();
-        } else {
-            ServiceLog::Record("ads", "interstitial failed to load: " + reason);
-            s->onFailed.Raise(reason);
-        }
-    });
+    DeliverAdLoad(state_, "interstitial");
 }
 
 bool InterstitialAd::IsLoaded() const {
