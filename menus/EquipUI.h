@@ -127,6 +127,9 @@ class EquipUI : public UILogic {
     void SetSlotIcons(EuTabType tab);
     void SetSlotEquipName(int slot, const std::string& name);
     std::array<int, 3>* ArrayOfTab(int equipType);
+    // Takes off the loaded bullets that do not fit the gun and puts on its default ones; their row
+    // when they were put on, else -1.
+    int FitBulletsToGun(std::array<int, 3>& arr, int gunId);
     engine::Vector3 CellPositionInCamera(EquipItemInfo* cell) const;
 
     engine::Routine SlideInRoutine();

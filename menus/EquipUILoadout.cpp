@@ -74,6 +74,19 @@ std::array<int, 3>* EquipUI::ArrayOfTab(int equipType) {
     }
 }
 
+int EquipUI::FitBulletsToGun(std::array<int, 3>& arr, int gunId) {
+    const int bullet = arr[2];
+    const QDX_DATA_TABLE::EquipInfo* bulletInfo = bullet != -1 ? _oEquipInfoTable->Item(bullet) : nullptr;
+    if (bulletInfo && GameDataMgr::IsMatchOfGunAndBullet(gunId, bulletInfo->m_iID)) return -1;
+    if (bullet != -1) SetEquipItemEquippedFlag(bullet, false);
+    const int defaultId = GameDataMgr::GetDefaultBulletIdOfGun(gunId);
+    const int defaultRow = defaultId ? _oEquipInfoTable->FindEquipmentIndex(defaultId) : -1;
+    if (defaultRow == -1) return -1;
+    arr[2] = defaultRow;
+    SetEquipItemEquippedFlag(defaultRow, true);
+    return defaultRow;
+}
+
 bool EquipUI::HasAlreadyEquipped(int equipIndex) const {
     for (const auto* arr : {&_arrEquippedWeaponIndex, &_arrEquippedArmorsIndex, &_arrEquippedItemsIndex})
         for (int row : *arr)
@@ -157,22 +170,12 @@ engine::Routine EquipUI::EquipRoutine(engine::Vector3 from, int row, int slot) {
             PlayAudio(WeaponSound(info->m_iID));
         }
         if (slot == 1) {
-            const int bullet = (*arr)[2];
-            const QDX_DATA_TABLE::EquipInfo* bulletInfo =
-                bullet != -1 ? _oEquipInfoTable->Item(bullet) : nullptr;
-            if (!bulletInfo || !GameDataMgr::IsMatchOfGunAndBullet(info->m_iID, bulletInfo->m_iID)) {
-                if (bullet != -1) SetEquipItemEquippedFlag(bullet, false);
-                const int defaultId = GameDataMgr::GetDefaultBulletIdOfGun(info->m_iID);
-                const int defaultRow = defaultId ? _oEquipInfoTable->FindEquipmentIndex(defaultId) : -1;
-                if (defaultRow != -1) {
-                    (*arr)[2] = defaultRow;
-                    SetEquipItemEquippedFlag(defaultRow, true);
-                    if (engine::UILabel* lab = _arrLabelEquippedItemCount[2].Get())
-                        lab->SetText("x" + std::to_string(m_oGameData->GetEquipItemCount(defaultRow)));
-                    if (const QDX_DATA_TABLE::EquipInfo* def = _oEquipInfoTable->Item(defaultRow))
-                        if (static_cast<int>(m_euCurSelectedTab) == tab)
-                            SetSlotEquipName(2, def->m_strIconName);
-                }
+            const int defaultRow = FitBulletsToGun(*arr, info->m_iID);
+            if (defaultRow != -1) {
+                if (engine::UILabel* lab = _arrLabelEquippedItemCount[2].Get())
+                    lab->SetText("x" + std::to_string(m_oGameData->GetEquipItemCount(defaultRow)));
+                if (const QDX_DATA_TABLE::EquipInfo* def = _oEquipInfoTable->Item(defaultRow))
+                    if (static_cast<int>(m_euCurSelectedTab) == tab) SetSlotEquipName(2, def->m_strIconName);
             }
         }
         if (slot == 2) {
@@ -238,20 +241,7 @@ void EquipUI::RemoveOrEquipItem(int equipIndex) {
         } else {
             PlayAudio(EuAudioType::eu_equip_box);
         }
-        if (tab == 1 && slot == 1) {
-            const int bullet = (*arr)[2];
-            const QDX_DATA_TABLE::EquipInfo* bulletInfo =
-                bullet != -1 ? _oEquipInfoTable->Item(bullet) : nullptr;
-            if (!bulletInfo || !GameDataMgr::IsMatchOfGunAndBullet(info->m_iID, bulletInfo->m_iID)) {
-                if (bullet != -1) SetEquipItemEquippedFlag(bullet, false);
-                const int defaultId = GameDataMgr::GetDefaultBulletIdOfGun(info->m_iID);
-                const int defaultRow = defaultId ? _oEquipInfoTable->FindEquipmentIndex(defaultId) : -1;
-                if (defaultRow != -1) {
-                    (*arr)[2] = defaultRow;
-                    SetEquipItemEquippedFlag(defaultRow, true);
-                }
-            }
-        }
+        if (tab == 1 && slot == 1) FitBulletsToGun(*arr, info->m_iID);
         UpdateEquipSlot();
         return;
     }
