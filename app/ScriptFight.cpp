@@ -4,6 +4,7 @@
 // lock and turn do the aiming. It ends when no foe is near or after the player, or when the time is up.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "app/ScriptRunner.h"
@@ -22,10 +23,13 @@ namespace {
 // Close enough to stand and swing: a bare-handed blow lands within 2.2 m, and a foe stepping back
 // during the swing must stay within it. A swing while walking is lost to the walking clip.
 constexpr float kSwingReach = 1.6f;
+// With a gun in hand the player stands off and shoots; the game picks a foe this near at any angle.
+constexpr float kShootReach = 4;
 // A foe on another floor is left alone until it comes for the player.
 constexpr float kOtherFloor = 2;
 constexpr int kReplanFrames = 10;
 constexpr int kTapGapFrames = 6;
+constexpr long long kCircleTurnFrames = 90;
 
 struct Foe {
     std::string name;
@@ -49,6 +53,29 @@ std::vector<Foe> ReadFoes() {
         }
     }
     return foes;
+}
+
+// The attack button shows bullets while a gun is in hand.
+bool GunInHand() {
+    const std::string weapon = engine::Probes::Read("player_weapon").value_or("");
+    for (const char* gun : {"eu_pistol", "eu_machinegun", "eu_shotgun", "eu_bow"})
+        if (weapon.rfind(gun, 0) == 0) return true;
+    return false;
+}
+
+bool OutOfBullets() {
+    std::string why;
+    engine::GameObject* label =
+        engine::ScriptHooks::FindByPath("UIRoot/ControlUI(Clone)/BtnAttack/LabelCount", &why);
+    auto text = label ? engine::ScriptHooks::ReadText(label) : std::nullopt;
+    return text && *text == "0";
+}
+
+bool TapButton(const std::string& name) {
+    std::string why;
+    engine::GameObject* button = engine::ScriptHooks::FindByPath(name, &why);
+    return button && button->activeInHierarchy() &&
+           engine::ScriptHooks::Pointer(button, engine::PointerAction::Tap, {}, &why);
 }
 
 engine::Vector3 Flat(engine::Vector3 v) {
@@ -103,8 +130,12 @@ bool ScriptRunner::StepFight() {
         fightReplan_ = 0;
     }
     const float d = Flat(target->at - from).magnitude();
-    engine::Vector2 stick;
-    if (d > kSwingReach) {
+    const bool gun = GunInHand();
+    const float reach = gun ? kShootReach : kSwingReach;
+    // A gun fires only while the player moves, so within range he circles the foe, turning back
+    // now and then; otherwise he walks the path to it.
+    engine::Vector3 way;
+    if (d > reach) {
         if (fightReplan_-- <= 0 || fightPath_.empty()) {
             fightReplan_ = kReplanFrames;
             engine::NavMeshPath path;
@@ -115,7 +146,14 @@ bool ScriptRunner::StepFight() {
         }
         while (fightPath_.size() > 1 && Flat(fightPath_.front() - from).magnitude() < 0.5f)
             fightPath_.erase(fightPath_.begin());
-        const engine::Vector3 way = Flat(fightPath_.front() - from);
+        way = Flat(fightPath_.front() - from);
+    } else if (gun) {
+        const engine::Vector3 to = Flat(target->at - from);
+        const float side = (fightFrames_ / kCircleTurnFrames) % 2 == 0 ? 1.0f : -1.0f;
+        way = engine::Vector3(-to.z, 0, to.x) * side;
+    }
+    engine::Vector2 stick;
+    if (way.magnitude() > 1e-4f) {
         engine::Vector3 forward = engine::Vector3::forward(), right = engine::Vector3::right();
         if (engine::Camera* cam = engine::Camera::main()) {
             forward = Flat(cam->transform()->forward()).normalized();
@@ -127,11 +165,10 @@ bool ScriptRunner::StepFight() {
     }
     engine::Input::SetVirtualStick(stick);
     if (fightTapFrames_ > 0) --fightTapFrames_;
-    if (d <= kSwingReach && fightTapFrames_ == 0) {
-        // The button may be hidden a moment (a hit reaction, a dialogue): the finger waits.
-        engine::GameObject* button = engine::ScriptHooks::FindByPath("BtnAttack", &why);
-        if (button && button->activeInHierarchy() &&
-            engine::ScriptHooks::Pointer(button, engine::PointerAction::Tap, {}, &why))
+    if (d <= reach && fightTapFrames_ == 0) {
+        // An empty gun goes back for the fists; a hidden button (a hit reaction, a dialogue) waits.
+        const bool tapped = gun && OutOfBullets() ? TapButton("BtnShiftAttack") : TapButton("BtnAttack");
+        if (tapped)
             fightTapFrames_ = engine::UIScriptDriver::FramesFor(engine::PointerAction::Tap) + kTapGapFrames;
     }
     return true;

@@ -111,6 +111,14 @@ float Gap(const engine::GameObject* player, engine::Vector3 place, const engine:
     return std::max(0.0f, gap);
 }
 
+// ">N" and "<N": the value read is a number beyond N that way.
+bool NumberBeyond(const std::string& found, const std::string& want) {
+    float bound = 0, value = 0;
+    if (want.size() < 2 || (want[0] != '>' && want[0] != '<')) return false;
+    if (!Number(want.substr(1), bound) || !Number(found, value)) return false;
+    return want[0] == '>' ? value > bound : value < bound;
+}
+
 bool IsBlank(const std::string& line) {
     return std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); });
 }
@@ -234,7 +242,7 @@ bool ScriptRunner::BeforeFrame() {
 bool ScriptRunner::CheckUntil() {
     const ScriptCommand& c = *until_;
     auto value = engine::Probes::Read(c.words[2]);
-    if (value && *value == c.words[3]) {
+    if (value && (*value == c.words[3] || NumberBeyond(*value, c.words[3]))) {
         until_ = nullptr;
         return true;
     }

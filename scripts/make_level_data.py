@@ -326,7 +326,7 @@ HINT_LEVELS = (4, 7)  # the surveillance camera; sneaking past fights
 # in the levels with fights not yet won the player, taking on one foe at a time with the attack
 # button, still loses.
 PLAY_BLOCKED = {}
-FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 23, 24, 27}
+FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27}
 # PLAY_TRY_ALL=1 writes every play-through where CI runs it, to see which ones pass now.
 TRY_ALL = os.environ.get("PLAY_TRY_ALL") == "1"
 SURVIVAL_HEAD = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard. The
@@ -374,9 +374,9 @@ def play_where(pos):
     return "%s %s" % (num(pos[0]), num(pos[2]))
 
 
-def play_fight(lines):
+def play_fight(lines, reach=None):
     # Up to the nearest foe and swinging, foe after foe, until none is near or after the player.
-    lines += ["fight 60"]
+    lines += ["fight 60" if reach is None else "fight 60 %s" % num(reach)]
 
 
 def heal_up(st, healed):
@@ -388,13 +388,6 @@ def heal_up(st, healed):
             lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
             at = pos
     return lines + [at]
-
-
-def short_of(here, spot):
-    # Stops a step before the place a foe stands on, on the side the player comes from.
-    dx, dz = here[0] - spot[0], here[2] - spot[2]
-    d = math.hypot(dx, dz)
-    return spot if d < 1.2 else (spot[0] + dx / d * 1.2, 0.0, spot[2] + dz / d * 1.2)
 
 
 SNEAK_BACK = 2.4     # metres behind a guard where the player takes the offered kill, outside the task's wake range
@@ -470,6 +463,7 @@ def play_level(lv, convs):
         for (rid, act, content, pos, facing) in st.items:
             if act in (8, 9):  # a tool the doors ask for, a club or knife to fight with
                 lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
+                here = pos
         left = len(st.tasks)
         for n, ((act, content, pos), (word, args)) in enumerate(zip(st.tasks, st.task_words), 1):
             last = n == len(st.tasks)
@@ -489,14 +483,17 @@ def play_level(lv, convs):
                 if left_to_fight is not None:
                     spots = left_to_fight
                 for spot in spots:
-                    lines += ["goto %s 40" % play_where(short_of(here, spot)), "wait 0.5"]
-                    play_fight(lines)
+                    # The fight walks up to them: a goto would be stopped by the first foe that comes.
+                    reach = max(10, math.hypot(spot[0] - here[0], spot[2] - here[2]) + 3)
+                    play_fight(lines, reach)
                     here = spot
                 # The task counts the group's fall once the player has stood on its marker.
                 lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
                 play_fight(lines)
             else:
                 lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
+                # Foes that came after the player on the way are fought off first, then back to it.
+                lines += ["fight 60 0", "goto %s 40" % play_where(pos), "wait 0.5"]
             here = pos
             if word == "kill":
                 fought = True
@@ -524,7 +521,8 @@ def play_level(lv, convs):
                 here = lv.steps[i + 1].born[0][0]
                 lines += ["until probe level_step %d 15" % (i + 1), "wait 1.5"]
             elif not (last and i + 1 == len(lv.steps)):
-                lines.append("until probe level_tasks_left %d 15" % left)
+                # A fight may down the next task's group as well, so fewer tasks may be left.
+                lines.append("until probe level_tasks_left <%d 15" % (left + 1))
     lines += ["until probe level_state eu_end 15", "until probe top_screen eu_success_ui 15", ""]
     return "\n".join(lines)
 
