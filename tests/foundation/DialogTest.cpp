@@ -46,20 +46,15 @@ TEST_F(SessionMgrTest, AnUnknownIdKeepsTheCursor) {
 }
 
 // The story dialog over a paused level.
-class DialogUITest : public GameTest {
+class DialogUITest : public LevelManagersTest {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
-        MakeUIRoot();
-        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-        level->m_euGameState = EuGameState::eu_running;
-        mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
+        LevelManagersTest::SetUp();
+        MakeLevelManagers();
         mgr->m_prefabDialogUI = engine::Prefab::Load("UI/DialogPanel");
     }
     static std::string Line() { return Find("TaskHint")->GetComponent<engine::UILabel>()->text(); }
     static bool OkShown() { return Find("BtnOK")->GetComponent<engine::UISprite>()->enabled(); }
-    GameMgr* level = nullptr;
-    UIMgr* mgr = nullptr;
 };
 
 TEST_F(DialogUITest, TheLastLineShowsOkWhichResumesTheLevelAndRunsTheAction) {

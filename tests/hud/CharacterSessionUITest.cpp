@@ -15,21 +15,18 @@
 #include "support/GameFixture.h"
 
 // A running level with a screen manager; conversations come from the shipped dialogue table.
-class CharacterSessionUITest : public GameTest {
+class CharacterSessionUITest : public LevelManagersTest {
   protected:
     static constexpr const char* kScreen = "UIRoot/CharacterSessionUI(Clone)";
 
     void SetUp() override {
-        GameTest::SetUp();
-        MakeUIRoot();
-        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-        level->m_euGameState = EuGameState::eu_running;
-        mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
+        LevelManagersTest::SetUp();
+        MakeLevelManagers();
         MyWidgetScale::g_bInit = true;
     }
     void TearDown() override {
         MyWidgetScale::g_bInit = true;
-        GameTest::TearDown();
+        LevelManagersTest::TearDown();
     }
     CharacterSessionUI* Start(int messageId, ActionDelegate act) {
         mgr->ActiveCharacterSessionUI(1, messageId, std::move(act));
@@ -48,9 +45,6 @@ class CharacterSessionUITest : public GameTest {
         return text;
     }
     static void Next() { Tap(std::string(kScreen) + "/ClickArea"); }
-
-    GameMgr* level = nullptr;
-    UIMgr* mgr = nullptr;
 };
 
 TEST_F(CharacterSessionUITest, AConversationRunsFromItsFirstLineToItsAction) {

@@ -19,15 +19,12 @@
 #include "menus/SelectLevelUI.h"
 #include "support/GameFixture.h"
 
-class EndScreenTest : public GameTest {
+class EndScreenTest : public LevelManagersTest {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
+        LevelManagersTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(UseSavedProgress());
-        MakeUIRoot();
-        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-        level->m_euGameState = EuGameState::eu_running;
-        mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
+        MakeLevelManagers();
         GameMgr::g_euCurScene = EuScene::eu_outdoor;
         GameDataMgr::g_euInitShowUI = EuUIType::eu_loading_ui;
         GameDataMgr::g_iUpgradeShowWeaponId = 0;
@@ -37,7 +34,7 @@ class EndScreenTest : public GameTest {
         GameMgr::g_euCurScene = EuScene::eu_default;
         SelectLevelUI::g_iCurSelectedLevelId = 1;
         GuideProgressMgr::ResetInstance();
-        GameTest::TearDown();
+        LevelManagersTest::TearDown();
     }
     static GameDataMgr* Data() { return GameDataMgr::GetInstance(); }
     // Story level `id` in play, the tutorial closed as the main menu closes it.
@@ -61,7 +58,4 @@ class EndScreenTest : public GameTest {
         Frames(2);
     }
     static int PrefInt(const std::string& key) { return engine::Prefs::GetInt(key, 0); }
-
-    GameMgr* level = nullptr;
-    UIMgr* mgr = nullptr;
 };

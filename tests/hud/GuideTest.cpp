@@ -21,23 +21,20 @@
 using Step = GuideProgressMgr::EuGudie;
 
 // A running story level with the shipped display and overlay; progress saved in a folder of its own.
-class GuideTest : public GameTest {
+class GuideTest : public LevelManagersTest {
   protected:
     static constexpr const char* kHud = "UIRoot/ControlUI(Clone)";
     static constexpr const char* kOverlay = "UIRoot/TutorialPanel(Clone)";
 
     void SetUp() override {
-        GameTest::SetUp();
+        LevelManagersTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(UseSavedProgress());
-        MakeUIRoot();
-        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-        level->m_euGameState = EuGameState::eu_running;
-        mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
+        MakeLevelManagers();
     }
     void TearDown() override {
         GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
         GuideProgressMgr::ResetInstance();
-        GameTest::TearDown();
+        LevelManagersTest::TearDown();
     }
     // Story level `id` at main step `step`; the display of its scene is made and has run its first frame.
     ControlUI* EnterLevel(int id, Step step) {
@@ -83,9 +80,6 @@ class GuideTest : public GameTest {
         GuideProgressMgr::ResetInstance();
         return Guides()->GetCurGuide();
     }
-
-    GameMgr* level = nullptr;
-    UIMgr* mgr = nullptr;
 };
 
 TEST_F(GuideTest, LevelOneTeachesMovingLookingTalkingAndFightingInOrder) {

@@ -16,7 +16,7 @@
 
 // A running level with the shipped display on top and the tutorial behind the player, who has been
 // taught every control (an untaught button stays hidden and a tap falls through to the look-around area).
-class ControlUITest : public GameTest {
+class ControlUITest : public LevelManagersTest {
   protected:
     // The store as the level finds it, before the display is made.
     virtual void Prepare() {}
@@ -24,15 +24,12 @@ class ControlUITest : public GameTest {
     static constexpr const char* kHud = "UIRoot/ControlUI(Clone)";
 
     void SetUp() override {
-        GameTest::SetUp();
+        LevelManagersTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(UseSavedProgress());
         TeachEveryControl();
         GuideProgressMgr::GetInstance()->m_iShiftAttackTypeGuide = 1;
         Prepare();
-        MakeUIRoot();
-        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-        level->m_euGameState = EuGameState::eu_running;
-        mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
+        MakeLevelManagers();
         mgr->ActiveControlUI();
         Frame();
         hud = ControlUI::GetInstance();
@@ -40,7 +37,7 @@ class ControlUITest : public GameTest {
     }
     void TearDown() override {
         GuideProgressMgr::ResetInstance();
-        GameTest::TearDown();
+        LevelManagersTest::TearDown();
     }
     static std::string Path(const std::string& child) { return std::string(kHud) + "/" + child; }
     // The shades sit inside their buttons; a missing one reads as -1 rather than crashing the run.
@@ -55,7 +52,7 @@ class ControlUITest : public GameTest {
     }
 
   public:
-    GameMgr* level = nullptr;
-    UIMgr* mgr = nullptr;
+    using LevelManagersTest::level;
+    using LevelManagersTest::mgr;
     ControlUI* hud = nullptr;
 };

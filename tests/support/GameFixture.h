@@ -124,3 +124,18 @@ class GameTest : public ::testing::Test {
   private:
     std::filesystem::path dataDir_;
 };
+
+// A fresh game with the managers a level scene starts with, made by MakeLevelManagers once the
+// fixture has set up what they read: a UI root, the in-level manager running and the screen manager.
+class LevelManagersTest : public GameTest {
+  protected:
+    void MakeLevelManagers() {
+        MakeUIRoot();
+        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
+        level->m_euGameState = EuGameState::eu_running;
+        mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
+    }
+
+    GameMgr* level = nullptr;
+    UIMgr* mgr = nullptr;
+};
