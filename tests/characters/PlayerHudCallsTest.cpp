@@ -9,13 +9,17 @@
 #include "foundation/stores/GuideProgressMgr.h"
 #include "hud/ControlUI.h"
 #include "hud/TutorialUI.h"
+#include "support/TutorialOverlay.h"
 
 namespace {
+
+using cellblock_test::TutorialHint;
+using cellblock_test::TutorialOverlayOpen;
 
 class PlayerHudCallsTest : public PlayerFightTest {
   protected:
     static constexpr const char* kHud = "UIRoot/ControlUI(Clone)";
-    static constexpr const char* kOverlay = "UIRoot/TutorialPanel(Clone)";
+    static constexpr const char* kOverlay = cellblock_test::kTutorialOverlay;
 
     void SetUp() override {
         PlayerFightTest::SetUp();
@@ -35,15 +39,6 @@ class PlayerHudCallsTest : public PlayerFightTest {
         engine::Transform* t = hud->transform()->FindDeep("SpriteMoveIcon");
         auto* sprite = t ? t->gameObject()->GetComponent<engine::UISprite>() : nullptr;
         return sprite ? sprite->spriteName() : "";
-    }
-    static bool OverlayOpen() {
-        TutorialUI* t = TutorialUI::GetInstance();
-        return t && t->IsActiveTutorial();
-    }
-    static std::string Hint() {
-        if (!OverlayOpen()) return "";
-        auto* label = Find(std::string(kOverlay) + "/LabelHint")->GetComponent<engine::UILabel>();
-        return label->enabled() ? label->text() : "";
     }
     ControlUI* hud = nullptr;
 };
@@ -72,11 +67,11 @@ TEST_F(PlayerHudCallsTest, ARollFromASquatKeepsTheSquatIcon) {
 TEST_F(PlayerHudCallsTest, TheFirstPickedUpGunShowsTheWeaponSwitchHintOnce) {
     ASSERT_FALSE(GuideProgressMgr::GetInstance()->IsFinishedShiftAttackTypeGuide());
     hud->ActiveShiftAttackTypeGuide();
-    EXPECT_FALSE(OverlayOpen()) << "bare hands only: nothing to switch to";
+    EXPECT_FALSE(TutorialOverlayOpen()) << "bare hands only: nothing to switch to";
 
     player->ShiftRangedWeapon(205, 0, 303, 1);
-    ASSERT_TRUE(OverlayOpen());
-    EXPECT_EQ(Hint(), "A gun found. Tap to switch your weapon.");
+    ASSERT_TRUE(TutorialOverlayOpen());
+    EXPECT_EQ(TutorialHint(), "A gun found. Tap to switch your weapon.");
     EXPECT_TRUE(hud->IsShowGuide()) << "the NPCs wait while it shows";
     engine::GameObject* lifted = Find(std::string(kOverlay) + "/BtnShiftAttack");
     ASSERT_NE(lifted, nullptr);
@@ -84,7 +79,7 @@ TEST_F(PlayerHudCallsTest, TheFirstPickedUpGunShowsTheWeaponSwitchHintOnce) {
 
     Tap(std::string(kOverlay) + "/BtnShiftAttack");
     Frame();
-    EXPECT_FALSE(OverlayOpen());
+    EXPECT_FALSE(TutorialOverlayOpen());
     EXPECT_FALSE(hud->IsShowGuide());
     EXPECT_NE(Find(std::string(kHud) + "/BtnShiftAttack"), nullptr) << "back on the display";
     EXPECT_TRUE(Find(std::string(kHud) + "/BtnShiftAttack")->GetComponent<engine::UIWidget>()->enabled());
@@ -93,14 +88,14 @@ TEST_F(PlayerHudCallsTest, TheFirstPickedUpGunShowsTheWeaponSwitchHintOnce) {
 
     Seconds(1);
     player->ShiftRangedWeapon(205, 0, 303, 1);
-    EXPECT_FALSE(OverlayOpen()) << "seen once, never again";
+    EXPECT_FALSE(TutorialOverlayOpen()) << "seen once, never again";
 }
 
 TEST_F(PlayerHudCallsTest, TheWeaponSwitchHintWaitsWhileAMainStepShows) {
     // The tutorial's sneak lesson holds the overlay; the gun's hint does not stack on it.
     hud->m_bShowGuide = true;
     player->ShiftRangedWeapon(205, 0, 303, 1);
-    EXPECT_EQ(Hint(), "");
+    EXPECT_EQ(TutorialHint(), "");
     EXPECT_FALSE(GuideProgressMgr::GetInstance()->IsFinishedShiftAttackTypeGuide());
 }
 

@@ -17,14 +17,17 @@
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "support/GameFixture.h"
+#include "support/TutorialOverlay.h"
 
 using Step = GuideProgressMgr::EuGudie;
+using cellblock_test::TutorialHint;
+using cellblock_test::TutorialOverlayOpen;
 
 // A running story level with the shipped display and overlay; progress saved in a folder of its own.
 class GuideTest : public LevelManagersTest {
   protected:
     static constexpr const char* kHud = "UIRoot/ControlUI(Clone)";
-    static constexpr const char* kOverlay = "UIRoot/TutorialPanel(Clone)";
+    static constexpr const char* kOverlay = cellblock_test::kTutorialOverlay;
 
     void SetUp() override {
         LevelManagersTest::SetUp();
@@ -54,15 +57,6 @@ class GuideTest : public LevelManagersTest {
         return ControlUI::GetInstance();
     }
     static GuideProgressMgr* Guides() { return GuideProgressMgr::GetInstance(); }
-    static bool OverlayOpen() {
-        TutorialUI* t = TutorialUI::GetInstance();
-        return t && t->IsActiveTutorial();
-    }
-    static std::string Hint() {
-        if (!OverlayOpen()) return "";
-        auto* label = Find(std::string(kOverlay) + "/LabelHint")->GetComponent<engine::UILabel>();
-        return label->enabled() ? label->text() : "";
-    }
     static engine::GameObject* HudChild(const std::string& name) {
         return Find(std::string(kHud) + "/" + name);
     }
@@ -84,34 +78,35 @@ class GuideTest : public LevelManagersTest {
 
 TEST_F(GuideTest, LevelOneTeachesMovingLookingTalkingAndFightingInOrder) {
     ControlUI* hud = EnterLevel(1, Step::eu_joystick_control_ui);
-    EXPECT_FALSE(OverlayOpen()) << "the step waits a tenth of a second after the display's first frame";
+    EXPECT_FALSE(TutorialOverlayOpen())
+        << "the step waits a tenth of a second after the display's first frame";
     Seconds(0.1f);
-    ASSERT_TRUE(OverlayOpen());
-    EXPECT_EQ(Hint(), "Hold & Drag the joystick to move.");
+    ASSERT_TRUE(TutorialOverlayOpen());
+    EXPECT_EQ(TutorialHint(), "Hold & Drag the joystick to move.");
     EXPECT_TRUE(Lifted("JoystickArea"));
     EXPECT_TRUE(hud->IsShowGuide());
 
     hud->EndGuide();  // the finger on the joystick area
-    EXPECT_FALSE(OverlayOpen());
+    EXPECT_FALSE(TutorialOverlayOpen());
     EXPECT_FALSE(hud->IsShowGuide());
     EXPECT_NE(HudChild("JoystickArea"), nullptr) << "back on the display";
     EXPECT_EQ(StoredStep(), Step::eu_changeview_control_ui);
 
     hud->ActiveToPointGuide();  // the reach task, every frame
     hud->ActiveToPointGuide();
-    EXPECT_EQ(Hint(), "Slide the screen to look around.");
+    EXPECT_EQ(TutorialHint(), "Slide the screen to look around.");
     hud->EndGuide();
     EXPECT_EQ(StoredStep(), Step::eu_dialogue_control_ui);
 
     hud->ActiveClickDialogueGuide();
-    EXPECT_EQ(Hint(), "A man seems in trouble. Tap to ask what happened.");
+    EXPECT_EQ(TutorialHint(), "A man seems in trouble. Tap to ask what happened.");
     EXPECT_TRUE(Lifted("BtnAction"));
     hud->EndGuide();
     EXPECT_EQ(StoredStep(), Step::eu_melee_attack_control_ui);
 
     EXPECT_FALSE(ButtonShown("BtnAttack")) << "not taught yet";
     hud->ActiveClickAttackBtn();
-    EXPECT_EQ(Hint(), "Defeat these two guys. Tap!");
+    EXPECT_EQ(TutorialHint(), "Defeat these two guys. Tap!");
     ASSERT_TRUE(Lifted("BtnAttack"));
     EXPECT_TRUE(Find(std::string(kOverlay) + "/BtnAttack")->GetComponent<engine::UIWidget>()->enabled());
     hud->EndGuide();
@@ -121,22 +116,22 @@ TEST_F(GuideTest, LevelOneTeachesMovingLookingTalkingAndFightingInOrder) {
     // Step 6 belongs to level 2: nothing shows here.
     NewDisplay();
     Seconds(0.2f);
-    EXPECT_FALSE(OverlayOpen());
+    EXPECT_FALSE(TutorialOverlayOpen());
 }
 
 TEST_F(GuideTest, LevelTwoPointsAtTheMapAndTheSprintButton) {
     ControlUI* hud = EnterLevel(2, Step::eu_minimap_control_ui);
     Seconds(0.1f);
-    EXPECT_EQ(Hint(), "Check mission targets and enemies position on the map.");
+    EXPECT_EQ(TutorialHint(), "Check mission targets and enemies position on the map.");
     TapDimmer();  // a tap on the overlay ends the map step
-    EXPECT_FALSE(OverlayOpen());
+    EXPECT_FALSE(TutorialOverlayOpen());
     EXPECT_EQ(StoredStep(), Step::eu_both_joystick_fastrun_control_ui);
 
     hud->ActiveFastRunGuide();  // the talk task's conversation has ended
     ASSERT_TRUE(Lifted("BtnACC"));
     EXPECT_TRUE(Find(std::string(kOverlay) + "/BtnACC")->GetComponent<engine::UIWidget>()->enabled());
     TapDimmer();  // the sprint step ends by sprinting, not by a tap
-    EXPECT_TRUE(OverlayOpen());
+    EXPECT_TRUE(TutorialOverlayOpen());
     hud->EndGuide();
     EXPECT_EQ(StoredStep(), Step::eu_kill_group_control_ui);
 
@@ -144,9 +139,9 @@ TEST_F(GuideTest, LevelTwoPointsAtTheMapAndTheSprintButton) {
     for (Step step : {Step::eu_kill_group_control_ui, Step::eu_to_open_door_control_ui}) {
         NewDisplay();
         Seconds(0.1f);
-        EXPECT_TRUE(OverlayOpen()) << EnumToString(step);
+        EXPECT_TRUE(TutorialOverlayOpen()) << EnumToString(step);
         TapDimmer();
-        EXPECT_FALSE(OverlayOpen());
+        EXPECT_FALSE(TutorialOverlayOpen());
     }
     EXPECT_EQ(StoredStep(), Step::eu_back_selectedlevel_ui);
 }
@@ -154,13 +149,13 @@ TEST_F(GuideTest, LevelTwoPointsAtTheMapAndTheSprintButton) {
 TEST_F(GuideTest, ATriggerMarkedOncePerDisplayIsSpentEvenWhenItsStepIsNotDue) {
     ControlUI* hud = EnterLevel(1, Step::eu_dialogue_control_ui);
     hud->ActiveClickAttackBtn();  // the kill task runs while the step is still 4
-    EXPECT_FALSE(OverlayOpen());
+    EXPECT_FALSE(TutorialOverlayOpen());
     hud->ActiveClickDialogueGuide();
     hud->EndGuide();
     hud->ActiveClickAttackBtn();
-    EXPECT_FALSE(OverlayOpen()) << "spent in this scene";
+    EXPECT_FALSE(TutorialOverlayOpen()) << "spent in this scene";
     NewDisplay()->ActiveClickAttackBtn();
-    EXPECT_EQ(Hint(), "Defeat these two guys. Tap!");
+    EXPECT_EQ(TutorialHint(), "Defeat these two guys. Tap!");
 }
 
 TEST_F(GuideTest, TheSneakLessonStepsBackFromTheKillToTheMoveAndHoldsTheGuards) {
@@ -171,7 +166,7 @@ TEST_F(GuideTest, TheSneakLessonStepsBackFromTheKillToTheMoveAndHoldsTheGuards) 
     EXPECT_EQ(Guides()->GetCurGuide(), Step::eu_sneak_move_control_ui);
     EXPECT_TRUE(hud->IsActiveSneakGuide());
     EXPECT_EQ(level->m_euGameState, EuGameState::eu_running) << "the pause screen closed first";
-    EXPECT_EQ(Hint(), "Tap to sneak. You have to leave the cell without spotted by the guard.");
+    EXPECT_EQ(TutorialHint(), "Tap to sneak. You have to leave the cell without spotted by the guard.");
     EXPECT_TRUE(Lifted("SpriteMoveType"));
     EXPECT_EQ(StoredStep(), Step::eu_sneak_kill_control_ui) << "the step back is not stored";
 }
@@ -204,23 +199,23 @@ TEST_F(GuideTest, AFinishedTutorialKeepsOnlyTheOneOffHintsUntilDismissed) {
     GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 1;
     EnterLevel(1, Step::eu_joystick_control_ui);
     Seconds(0.2f);
-    EXPECT_FALSE(OverlayOpen());
+    EXPECT_FALSE(TutorialOverlayOpen());
 
     EnterLevel(7, Step::eu_end);
     Seconds(0.1f);
-    EXPECT_EQ(Hint(), "Sneak attack the guards to avoid fighting with them.");
+    EXPECT_EQ(TutorialHint(), "Sneak attack the guards to avoid fighting with them.");
     TapDimmer();
-    EXPECT_FALSE(OverlayOpen());
+    EXPECT_FALSE(TutorialOverlayOpen());
     EXPECT_TRUE(Guides()->IsFinishedRepeatSneakGuide());
     NewDisplay();
     Seconds(0.2f);
-    EXPECT_FALSE(OverlayOpen());
+    EXPECT_FALSE(TutorialOverlayOpen());
 
     EnterLevel(4, Step::eu_end);
     Seconds(0.3f);
-    EXPECT_FALSE(OverlayOpen()) << "the camera hint waits another half second";
+    EXPECT_FALSE(TutorialOverlayOpen()) << "the camera hint waits another half second";
     Seconds(0.4f);
-    EXPECT_NE(Hint().find("There is a security camera."), std::string::npos);
+    EXPECT_NE(TutorialHint().find("There is a security camera."), std::string::npos);
     TapDimmer();
     EXPECT_TRUE(Guides()->IsFinishedMonitorGuide());
 }
@@ -258,6 +253,6 @@ TEST_F(GuideTest, StartingFromTheLevelPopupResumesTheLevelAndShowsTheStep) {
     EXPECT_EQ(level->m_euGameState, EuGameState::eu_running);
     EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_control_ui);
     Seconds(0.1f);
-    EXPECT_EQ(Hint(), "Hold & Drag the joystick to move.");
+    EXPECT_EQ(TutorialHint(), "Hold & Drag the joystick to move.");
     EXPECT_EQ(StoredStep(), Step::eu_joystick_control_ui) << "the popup itself ends no step";
 }
