@@ -23,10 +23,14 @@ void ControlUI::InactiveActionBtn() {
 void ControlUI::ClickActionBtn() {
     if (!m_actAction) return;
     PlayAudio(EuAudioType::eu_click_btn);
+    // The sneak lesson's guards come back to life for the kill the button runs.
+    if (IsGuideStep(EuGudie::eu_sneak_kill_control_ui)) m_bActiveSneakGuide = false;
     // The action may offer a new one while it runs; that offer is withdrawn with the button below.
     ActionDelegate action = m_actAction;
     action();
     InactiveActionBtn();
+    if (IsGuideStep(EuGudie::eu_sneak_kill_control_ui) || IsGuideStep(EuGudie::eu_dialogue_control_ui))
+        EndGuide();
 }
 
 void ControlUI::ErrorMessageHint(const std::string& hint) {

@@ -133,6 +133,14 @@ TEST_F(ScriptRunTest, FightDownsTheFoesNearAndSparesTheBystander) {
 }
 
 // A level played through its display: the buttons by path drive the player and the pause screen.
+TEST_F(ScriptRunTest, TheSneakLessonEndsInAGuardKilledFromBehind) {
+    GameRun r = RunShipped("sneak_lesson.txt", "--seed 1 --level 3",
+                           R"({"mainGuide": {"i": 13}, "playerLevel": {"i": 3}, "dollar": {"i": 3000},
+                               "UNLOCK_LEVEL_ID": {"i": 2}, "needleUnlockGame": {"i": 1},
+                               "shiftAttackTypeGuide": {"i": 1}})");
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
 TEST_F(ScriptRunTest, TheDisplaysButtonsDriveTheLevel) {
     GameRun r = RunShipped("hud_buttons.txt", "", kLessonsSeen);
     EXPECT_EQ(r.code, 0) << r.output;

@@ -119,6 +119,20 @@ TEST_F(GuideTest, LevelOneTeachesMovingLookingTalkingAndFightingInOrder) {
     EXPECT_FALSE(TutorialOverlayOpen());
 }
 
+TEST_F(GuideTest, TheTalkLessonEndsWhenTheActionButtonRunsItsAction) {
+    ControlUI* hud = EnterLevel(1, Step::eu_dialogue_control_ui);
+    int talks = 0;
+    hud->ActiveActionBtn(EuActionType::eu_act_talk, [&talks] { ++talks; });
+    hud->ActiveClickDialogueGuide();
+    ASSERT_TRUE(Lifted("BtnAction"));
+    Tap(std::string(kOverlay) + "/BtnAction");
+    Frame();
+    EXPECT_EQ(talks, 1);
+    EXPECT_FALSE(TutorialOverlayOpen());
+    EXPECT_FALSE(hud->IsShowGuide()) << "the guards are not held by a lesson gone";
+    EXPECT_EQ(StoredStep(), Step::eu_melee_attack_control_ui);
+}
+
 TEST_F(GuideTest, LevelTwoPointsAtTheMapAndTheSprintButton) {
     ControlUI* hud = EnterLevel(2, Step::eu_minimap_control_ui);
     Seconds(0.1f);
