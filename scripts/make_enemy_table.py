@@ -4,7 +4,7 @@ stat over the enemy level 1-50 (a guard's), times each kind's factors, plus the 
 drops and fight stages. Row 650 is the police the story alarms bring, written apart.
 
 The balance: a player of the same level, bare-handed, downs a guard in about three seconds at level 1
-and about seven at level 30, while the guard's blows cost him about the same share of his health at
+and about six at level 30, while the guard's blows cost him about the same share of his health at
 every level (his health and armour grow with his level as the enemy's power does). So a fight of one
 group at a time stays winnable with a little care, and longer fights make the later levels harder.
 
@@ -27,7 +27,7 @@ def base(level):
         "dollar": 7 + 2 * n,
         "melee": 20 + 5 * n,  # power of a blow; the player's health grows 100 a level
         "ranged": 15 + 3.75 * n,  # a gun never stops to close in, so its shots hit softer
-        "hp": 110 + 4 * n,  # bare hands take about 35 a second off a foe of the player's level
+        "hp": 110 + 3 * n,  # bare hands take about 35 a second off a foe of the player's level
         "defend": 22 + 12 * n,
     }
 

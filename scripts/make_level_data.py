@@ -326,7 +326,7 @@ HINT_LEVELS = (4, 7)  # the surveillance camera; sneaking past fights
 # in the levels with fights not yet won the player, taking on one foe at a time with the attack
 # button, still loses.
 PLAY_BLOCKED = {}
-FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}
+FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 30}
 # PLAY_TRY_ALL=1 writes every play-through where CI runs it, to see which ones pass now.
 TRY_ALL = os.environ.get("PLAY_TRY_ALL") == "1"
 SURVIVAL_HEAD = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard. The
@@ -472,6 +472,8 @@ def play_level(lv, convs):
                 lines += ["goto %s 60" % marker, "wait 0.5"]
                 if word == "kill":
                     play_fight(lines)
+                else:  # foes that came after the player up there are fought off first
+                    lines += ["fight 60 0", "goto %s 60" % marker, "wait 0.5"]
             elif word == "kill":
                 # One foe at a time: up to each guard of a standing group in turn, else to the group.
                 if fought:  # hurt from the fights before: the step's medkit first
