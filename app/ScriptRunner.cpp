@@ -248,7 +248,8 @@ bool ScriptRunner::CheckUntil() {
     }
     if (untilFrames_-- > 0) return true;
     until_ = nullptr;
-    return Fail(c, "probe " + c.words[2] + " = " + c.words[3] + " in time",
+    const bool compare = c.words[3].size() > 1 && (c.words[3][0] == '>' || c.words[3][0] == '<');
+    return Fail(c, "probe " + c.words[2] + (compare ? " " : " = ") + c.words[3] + " in time",
                 value ? "probe " + c.words[2] + " = " + *value : "no probe " + c.words[2]);
 }
 

@@ -57,6 +57,7 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     std::shared_ptr<AttackEffectMgr> m_oAttackEffectMgr;
     std::shared_ptr<RagdollPool> m_oRagdollPool;
     EuGameState m_euGameState = EuGameState::eu_default;
+    float m_fRunningTime = 0;  // game seconds the level has run, pauses left out
     bool m_isHappenFight = false;
     std::vector<engine::Handle<engine::Transform>> m_listNPCSpawnSet;
     engine::Handle<StartUpScene> m_oStartUpScene;

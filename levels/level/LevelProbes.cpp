@@ -53,6 +53,11 @@ void RegisterLevelProbes() {
         BaseLevel* level = Level();
         return std::to_string(level ? std::max(0, level->GetRemainingTime()) : 0);
     });
+    // Whole seconds of game time the level has run: how long a survival run has lasted.
+    engine::Probes::Set("level_time", [] {
+        GameMgr* mgr = GameMgr::GetInstance();
+        return std::to_string(mgr ? static_cast<int>(mgr->m_fRunningTime) : 0);
+    });
     engine::Probes::Set("level_tasks_left", [] { return std::to_string(TasksLeft()); });
     engine::Probes::Set("evil", [] {
         GameMgr* mgr = GameMgr::GetInstance();

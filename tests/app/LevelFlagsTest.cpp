@@ -60,12 +60,26 @@ TEST_F(LevelFlagsTest, AStoryLevelStartsRunningFromAFreshDataFolder) {
     EXPECT_NE(r.output.find("entering story level 1"), std::string::npos) << r.output;
 }
 
+// The run's clock counts the game seconds it has run, and stands while the game is paused.
 TEST_F(LevelFlagsTest, ASurvivalRunStartsInOneOfItsScenes) {
     Result r = Run("--survival --seed 7", std::string(kConsent) +
                                               "until probe level_state eu_running 30\n"
                                               "expect probe level_mode eu_survive_level\n"
                                               "expect probe level_tasks_left 0\n"
                                               "expect probe evil <1\n"
+                                              "expect probe level_time 0\n"
+                                              "wait 2.5\n"
+                                              "expect probe level_time 2\n"
+                                              "tap UIRoot/ControlUI(Clone)/BtnPause\n"
+                                              "until probe level_state eu_pause 2\n"
+                                              "wait 3\n"
+                                              "expect probe level_time 2\n"
+                                              "tap UIRoot/PausePanel(Clone)/SpriteBtnResume\n"
+                                              "until probe level_state eu_running 2\n"
+                                              "wait 1\n"
+                                              "expect probe level_time 3\n"
+                                              "until probe level_time >4 3\n"
+                                              "expect probe level_time 5\n"
                                               "print level_step\n");
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("level_step = "), std::string::npos) << r.output;
@@ -87,6 +101,7 @@ TEST_F(LevelFlagsTest, FailedWaitsAndComparisonsNameTheLineAndTheValueFound) {
         {"until probe level_state eu_end 1\n", "found: probe level_state = none"},
         {"until probe no_such_probe 1 0.5\n", "found: no probe no_such_probe"},
         {"expect probe evil >0\n", "found: probe evil = 0"},
+        {"until probe evil >0 0.5\n", "expected: probe evil >0 in time\n  found: probe evil = 0"},
         {"expect probe level_mode <3\n", "found: probe level_mode = eu_survive_level"},
         {"goto 3 4 0.5\n", "found: no object Player"},
     };
