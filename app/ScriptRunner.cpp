@@ -20,6 +20,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIScriptDriver.h"
 
@@ -80,6 +81,9 @@ constexpr float kMostPlace = 100000;   // metres, goto
 // goto: near enough, in metres across the ground; and how often the path is asked again.
 constexpr float kArriveDistance = 0.5f;
 constexpr int kReplanFrames = 10;
+// goto a place: the height above the player's feet and the radius at which a body on it is sought.
+constexpr float kChestHeight = 0.9f;
+constexpr float kOccupiedRadius = 0.25f;
 // A walking target that has drifted this far from the path's end is planned for again at once.
 constexpr float kTargetDrift = 1.0f;
 // fight: how far a foe may stand and still be fought when it is not after the player yet.
@@ -117,6 +121,17 @@ bool NumberBeyond(const std::string& found, const std::string& want) {
     if (want.size() < 2 || (want[0] != '>' && want[0] != '<')) return false;
     if (!Number(want.substr(1), bound) || !Number(found, value)) return false;
     return want[0] == '>' ? value > bound : value < bound;
+}
+
+// Someone (a moving body: an NPC, a pushed crate) standing on a place the player walks to; the
+// player reaches the place once he touches him. Walls and fixtures do not count.
+const engine::GameObject* Occupant(const engine::GameObject* player, engine::Vector3 place) {
+    place.y = player->transform()->position().y + kChestHeight;
+    for (engine::Collider* hit : engine::Physics::OverlapSphere(
+             place, kOccupiedRadius, engine::Physics::kAllLayers, engine::QueryTriggerInteraction::Ignore))
+        if (hit->attachedRigidbody() && hit->gameObject() != player && Body(hit->gameObject()))
+            return hit->gameObject();
+    return nullptr;
 }
 
 bool IsBlank(const std::string& line) {
@@ -285,7 +300,8 @@ bool ScriptRunner::StepGoto() {
     const engine::Vector3 from = player->transform()->position();
     const float left = Flat(target - from).magnitude();
     // At an object with a body the player arrives once the two all but touch.
-    if ((object ? Gap(player, target, object) : left) <= kArriveDistance) {
+    const engine::GameObject* blocker = object ? object : Occupant(player, target);
+    if ((blocker ? Gap(player, blocker->transform()->position(), blocker) : left) <= kArriveDistance) {
         stop();
         return true;
     }

@@ -22,8 +22,8 @@ class LevelFlagsTest : public ::testing::Test {
         return cellblock_test::RunGame(flags + " --data-dir " + (dir / "data").string() + " --script " +
                                        (dir / "script.txt").string());
     }
-    // The shipped resources with story level 1 made of one step of the dormitory: its group file
-    // and display file as given.
+    // The shipped resources with story level 1 made of one step: its group file (which names the
+    // scene) and display file as given.
     fs::path FixtureLevel(const std::string& groups, const std::string& display) {
         const fs::path root = dir / "resources";
         fs::create_directories(root / "Data" / "QDX_LevelData");
@@ -150,6 +150,21 @@ TEST_F(LevelFlagsTest, AScriptWalksUpToAPatrollingGuard) {
                                                           "wait 1\n"
                                                           "goto A_1_0 3\n"
                                                           "print player_pos\n");
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
+// A guard who never attacks stands on the spot walked to: the walk ends at his side, where it would
+// push against him for ever; from there a free spot is walked to as before.
+TEST_F(LevelFlagsTest, AScriptWalksToASpotSomeoneStandsOn) {
+    const fs::path root = FixtureLevel(
+        "prison>1>1.5>30>0>0>0>1>401\n",
+        "-12,0,0,0,90,0|]B|0|1|0,0,0,0,0,0,|0,0,0,|0,0,0,0,270,0,1,1,/|]prefixStepData,1,1,,12,0,-5,]");
+    Result r =
+        Run("--level 1 --resources " + root.string(), std::string(kConsent) +
+                                                          "until probe level_state eu_running 30\n"
+                                                          "goto 0 0 15\n"
+                                                          "expect probe npc.B_1_0.state eu_stand_idle\n"
+                                                          "goto -1 -1.2 5\n");
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
