@@ -144,4 +144,17 @@ TEST_F(NpcTest, ProbesFollowTheLivingNpcs) {
     EXPECT_EQ(engine::Probes::Read("npc.A_1_1.state").value_or(""), "eu_stand_idle");
 }
 
+// The foes a fight goes for: hostile NPCs that can be hit, and a bystander once it comes for the
+// player; not one that cannot be hit, nor the dead.
+TEST_F(NpcTest, TheFoesProbeListsTheHostileLivingNpcsAndWhereTheyStand) {
+    AIController* guard = Npc({1, 0, 2}, 0, 1, EuCamp::eu_active_attack, EnemyRow(), "G");
+    AIController* bystander = Npc({-3, 0, 0}, 0, 1, EuCamp::eu_no_active_attack, EnemyRow(), "B");
+    Npc({5, 0, 0}, 0, 1, EuCamp::eu_no_hitted, EnemyRow(), "N");
+    EXPECT_EQ(engine::Probes::Read("foes").value_or("?"), "G 1.00 0.00 2.00 0");
+    bystander->ShiftToAttackPlayerState();
+    EXPECT_EQ(engine::Probes::Read("foes").value_or("?"), "G 1.00 0.00 2.00 0;B -3.00 0.00 0.00 1");
+    guard->GetHit(EuHitWay::eu_barehand, 10000);
+    EXPECT_EQ(engine::Probes::Read("foes").value_or("?"), "B -3.00 0.00 0.00 1");
+}
+
 }  // namespace
