@@ -1,0 +1,66 @@
+// A sneak kill in a story level: the surveillance camera's sweep stands still while it runs and
+// moves on once it is over.
+#include <gtest/gtest.h>
+
+#include "characters/player/PlayerMgr.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "foundation/common/EuLevelMode.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "hud/ControlUI.h"
+#include "levels/GameMgr.h"
+#include "levels/LevelDataFixture.h"
+#include "levels/NormalModeLevel.h"
+#include "levels/world/MonitorMoveAnim.h"
+
+namespace {
+
+class SneakInStoryLevelTest : public LevelDataTest {
+  protected:
+    // Story level 1 as one dormitory step: a guard in the walk facing east, a camera on the far wall
+    // and a place to reach at the far end.
+    void SetUp() override {
+        LevelDataTest::SetUp();
+        GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 1;
+        LevelFile("Level_group_1_1", "prison>1>1.5>30>0>0>2>1>101\n");
+        LevelFile("Level_display_1_1_1",
+                  "-12,0,6,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,0,/|]"
+                  "prefixStepData,1,1,,14,0,0,]prefixStepData,101,6,60_5_30_2,10,0,-7,0,0,0,]");
+        GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
+        GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
+        LoadScene("DormitoryScene");
+        // As when the level's information popup closes: the camera starts its sweep.
+        GameMgr::GetInstance()->SetPauseState();
+        GameMgr::GetInstance()->SetRunResume();
+        Frames(2);
+    }
+    static bool Sweeping() {
+        MonitorMoveAnim* monitor = GameDataMgr::GetInstance()->m_oNormalModeLevel->GetMonitor(0);
+        engine::GameObject* sector = monitor ? monitor->_objSectorParent.Get() : nullptr;
+        engine::Animation* sweep = sector ? sector->GetComponent<engine::Animation>() : nullptr;
+        engine::AnimationState* state = sweep ? sweep->state(monitor->strAnimName) : nullptr;
+        return state && state->enabled();
+    }
+};
+
+TEST_F(SneakInStoryLevelTest, TheCameraSweepStandsStillWhileTheKillRuns) {
+    PlayerMgr* player = PlayerMgr::GetInstance();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(Sweeping());
+    player->transform()->SetPosition({-10, 0.05f, 0});  // two metres behind the guard
+    player->ChangeMoveType();
+    Frames(3);
+    ControlUI* hud = ControlUI::GetInstance();
+    ASSERT_TRUE(hud && hud->IsActionOffered() && hud->GetOfferedAction() == EuActionType::eu_act_sneak);
+    hud->ClickActionBtn();
+    Frame();
+    ASSERT_TRUE(player->IsInSneaking());
+    EXPECT_FALSE(Sweeping());
+    Seconds(3.2f);
+    EXPECT_FALSE(player->IsInSneaking());
+    EXPECT_TRUE(Sweeping());
+}
+
+}  // namespace
