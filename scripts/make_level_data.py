@@ -326,7 +326,7 @@ HINT_LEVELS = (4, 7)  # the surveillance camera; sneaking past fights
 # in the levels with fights not yet won the player, taking on one foe at a time with the attack
 # button, still loses.
 PLAY_BLOCKED = {}
-FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 30}
+FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}
 # PLAY_TRY_ALL=1 writes every play-through where CI runs it, to see which ones pass now.
 TRY_ALL = os.environ.get("PLAY_TRY_ALL") == "1"
 SURVIVAL_HEAD = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard. The
@@ -355,6 +355,22 @@ def survival_play():
 
 
 MINI_GAMES = {"game", "doorgame", "brakegame", "monitorgame", "cabtool", "cabprop"}
+# In the last levels the player uses his prop buttons: a new player's loadout holds three grenades
+# in its first slot and three medkits in its second, and the level's props (cabinet props, pick-ups
+# walked over) add to them. He heals before each fight after the first (at full health a tap uses
+# none) and throws a grenade into a group that stands together before he fights it, while he has
+# props left: a tap on an empty slot would offer to buy more.
+PROP_LEVELS = {25, 28, 29, 30}
+PROPS_AT_START = {"501": 3, "521": 3}
+PROP_BUTTONS = {"501": "BtnTool1", "521": "BtnTool2"}
+GRENADE, MEDKIT = "501", "521"
+GRENADE_FROM = 7.0  # metres from the group where he throws: out of its sight, within the throw's aim
+
+
+def use_prop(props, prop, lines):
+    if props.get(prop, 0) > 0:
+        props[prop] -= 1
+        lines += ["tap %s" % PROP_BUTTONS[prop], "wait %s" % ("3" if prop == GRENADE else "1")]
 
 
 def play_where(pos):
@@ -375,6 +391,18 @@ def heal_up(st, healed):
             lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
             at = pos
     return lines + [at]
+
+
+def throw_spot(here, middle):
+    # Where the player stops to throw into a group: GRENADE_FROM short of its middle, or where he is.
+    dx, dz = here[0] - middle[0], here[2] - middle[2]
+    d = math.hypot(dx, dz)
+    return here if d <= GRENADE_FROM else (middle[0] + dx / d * GRENADE_FROM, 0.0, middle[2] + dz / d * GRENADE_FROM)
+
+
+def area_middle(group):
+    pts = group["pts"]
+    return (sum(p[0] for p in pts) / len(pts), 0.0, sum(p[2] for p in pts) / len(pts))
 
 
 SNEAK_BACK = 2.4     # metres behind a guard where the player takes the offered kill, outside the task's wake range
@@ -441,6 +469,7 @@ def play_level(lv, convs):
     lines = [PLAY_HEAD % (lv.level, lv.title)]
     here = lv.steps[0].born[0][0]
     fought = False
+    props = dict(PROPS_AT_START) if lv.level in PROP_LEVELS else {}
     if lv.level in HINT_LEVELS:  # the level's one-off hint: read it, tap it away
         lines += ["wait 1", "tap UIRoot/TutorialPanel(Clone)/SpriteBg", "wait 1",
                   "expect inactive UIRoot/TutorialPanel(Clone)/SpriteBg"]
@@ -451,11 +480,17 @@ def play_level(lv, convs):
             if act in (8, 9):  # a tool the doors ask for, a club or knife to fight with
                 lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
                 here = pos
+            elif act == 11 and content.split("_")[0] in props:
+                lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
+                props[content.split("_")[0]] += int(content.split("_")[1])
+                here = pos
         left = len(st.tasks)
         for n, ((act, content, pos), (word, args)) in enumerate(zip(st.tasks, st.task_words), 1):
             last = n == len(st.tasks)
             if pos[1] > 0.5:  # an upper floor: walk to the task's marker, which stands on it
                 marker = "Effect_zhanDouBiaoJi(Clone)" if word == "kill" else "PosFlag(Clone)"
+                if word == "kill" and fought:
+                    use_prop(props, MEDKIT, lines)
                 lines += ["goto %s 60" % marker, "wait 0.5"]
                 if word == "kill":
                     play_fight(lines)
@@ -466,11 +501,16 @@ def play_level(lv, convs):
                 if fought:  # hurt from the fights before: the step's medkit first
                     lines += heal_up(st, healed)
                     here = lines.pop() or here
+                    use_prop(props, MEDKIT, lines)
                 group = next(g for g in st.groups if g["id"] == int(args[0]))
                 spots = [m[0] for m in group["members"]] if group["kind"] == "B" else [pos]
                 left_to_fight, here = play_sneaks(st, group, here, pos, lines)
                 if left_to_fight is not None:
                     spots = left_to_fight
+                if group["kind"] == "C" and len(group["ids"]) > 1 and props.get(GRENADE):
+                    here = throw_spot(here, area_middle(group))
+                    lines += ["goto %s 40" % play_where(here), "wait 0.5"]
+                    use_prop(props, GRENADE, lines)
                 for spot in spots:
                     # The fight walks up to them: a goto would be stopped by the first foe that comes.
                     reach = max(10, math.hypot(spot[0] - here[0], spot[2] - here[2]) + 3)
@@ -503,6 +543,8 @@ def play_level(lv, convs):
                           "until probe top_screen eu_control_ui 10", "wait 1"]
                 if word in ("cabtool", "cabprop"):
                     lines.append("wait 4")
+                if word == "cabprop" and args[2] in props:
+                    props[args[2]] += int(args[3])
             elif word == "door":
                 lines.append("tap BtnAction")
             left -= 1
