@@ -299,8 +299,9 @@ bool ScriptRunner::StepGoto() {
     }
     const engine::Vector3 from = player->transform()->position();
     const float left = Flat(target - from).magnitude();
-    // At an object with a body the player arrives once the two all but touch.
-    const engine::GameObject* blocker = object ? object : Occupant(player, target);
+    // At an object with a body the player arrives once the two all but touch; a bodiless one (a task's
+    // marker) is a place to stand on.
+    const engine::GameObject* blocker = object ? (Body(object) ? object : nullptr) : Occupant(player, target);
     if ((blocker ? Gap(player, blocker->transform()->position(), blocker) : left) <= kArriveDistance) {
         stop();
         return true;
