@@ -75,8 +75,9 @@ def equip_widget():
 
 
 def tab_button(name, text):
-    return node(name, (0, -15), [sprite("beiBao_di", 74, 40, 4, sliced=True), TOUCH], [
-        node("Label", (0, 0), [label(text, 14, 68, 24, 6)])])
+    # The tab bar lays its buttons out by their left edges, each as wide as its step (98 at full scale).
+    return node(name, (0, -15), [sprite("beiBao_di", 98, 40, 4, sliced=True, pivot="Left"), TOUCH], [
+        node("Label", (49, 0), [label(text, 16, 90, 24, 6)])])
 
 
 def slot(i, x):

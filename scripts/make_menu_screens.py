@@ -65,29 +65,30 @@ def first_ui():
     ])
 
     def card(name, title, pos, scale, color, extra):
-        return node(name, pos, [sprite("panel_bg", 180, 250, 3, sliced=True, color=color), TOUCH], [
-            node("LabelTitle", (0, 90), [label(title, 24, 160, 34, 6)]),
-            node("SpritePicture", (0, 0), [sprite("frame_bg", 150, 120, 4, sliced=True)]),
+        # Short enough that the card and its highlight end above the button row.
+        return node(name, pos, [sprite("panel_bg", 180, 214, 3, sliced=True, color=color), TOUCH], [
+            node("LabelTitle", (0, 76), [label(title, 24, 160, 34, 6)]),
+            node("SpritePicture", (0, -2), [sprite("frame_bg", 150, 100, 4, sliced=True)]),
         ] + extra, scale=[scale, scale, 1])
 
     story = card("TextureStoryMode", "STORY", (62, -80), 1, "4a90d9",
-                 [node("LabelDesc", (0, -90), [label("30 missions", 18, 160, 28, 6)])])
+                 [node("LabelDesc", (0, -76), [label("30 missions", 18, 160, 28, 6)])])
     survive = card("TextureSurviveMode", "SURVIVAL", (266, -80.3), 0.775, "c0504d", [
-        node("LabelScore", (0, -90), [label("High Score 0", 18, 160, 28, 6)]),
-        node("NoUnlockFlag", (0, 0), [sprite("dim_bg", 180, 250, 7)], [
+        node("LabelScore", (0, -76), [label("High Score 0", 18, 160, 28, 6)]),
+        node("NoUnlockFlag", (0, 0), [sprite("dim_bg", 180, 214, 7)], [
             node("SpriteLock", (0, 10), [sprite("icon_lock", 48, 48, 8)]),
             node("LabelLock", (0, -36), [label("Mission 5", 18, 150, 26, 9)]),
         ]),
     ])
     right = node("ContainerRight", (320, 0), children=[
         story, survive,
-        node("PlayModeSelect", (62, -80), [sprite("frame_bg", 196, 266, 2, sliced=True, color="ffd54f")]),
-        node("SurviveModeSelect", (800, -80.3), [sprite("frame_bg", 196, 266, 2, sliced=True, color="ffd54f")]),
+        node("PlayModeSelect", (62, -80), [sprite("frame_bg", 196, 230, 2, sliced=True, color="ffd54f")]),
+        node("SurviveModeSelect", (800, -80.3), [sprite("frame_bg", 196, 230, 2, sliced=True, color="ffd54f")]),
         node("LabelHint", (160, 80), [label("", 20, 320, 30, 10, color="ffd54f")]),
     ])
 
     def menu_button(name, x, text, flag):
-        return button(name, (x, -205), 96, 44, text, children=[hint_flag()] if flag else None, size=16)
+        return button(name, (x, -214), 96, 40, text, children=[hint_flag()] if flag else None, size=16)
 
     down = node("ContainerDown", (0, -90), children=[
         menu_button("SpriteArmors", -340, "ARMORY", False),
