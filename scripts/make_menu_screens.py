@@ -82,13 +82,13 @@ def first_ui():
     ])
     right = node("ContainerRight", (320, 0), children=[
         story, survive,
-        node("PlayModeSelect", (62, -80), [sprite("frame_bg", 196, 230, 2, sliced=True, color="ffd54f")]),
-        node("SurviveModeSelect", (800, -80.3), [sprite("frame_bg", 196, 230, 2, sliced=True, color="ffd54f")]),
+        node("PlayModeSelect", (62, -80), [sprite("frame_bg", 192, 226, 2, sliced=True, color="ffd54f")]),
+        node("SurviveModeSelect", (800, -80.3), [sprite("frame_bg", 192, 226, 2, sliced=True, color="ffd54f")]),
         node("LabelHint", (160, 80), [label("", 20, 320, 30, 10, color="ffd54f")]),
     ])
 
     def menu_button(name, x, text, flag):
-        return button(name, (x, -214), 96, 40, text, children=[hint_flag()] if flag else None, size=16)
+        return button(name, (x, -216), 96, 40, text, children=[hint_flag()] if flag else None, size=16)
 
     down = node("ContainerDown", (0, -90), children=[
         menu_button("SpriteArmors", -340, "ARMORY", False),

@@ -1,0 +1,59 @@
+// Menu widgets a player must see and tap: where screens have slid in, none covers another and none
+// sits off the screen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "MenuFixture.h"
+#include "engine/ui/UIWidget.h"
+
+namespace {
+
+struct Rect {
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+class ScreenLayoutTest : public MenuTest {
+  protected:
+    static Rect WorldRect(const std::string& path) {
+        engine::GameObject* go = Find(path);
+        auto* w = go ? go->GetComponent<engine::UIWidget>() : nullptr;
+        if (!w) {
+            ADD_FAILURE() << "no widget at " << path;
+            return {};
+        }
+        const auto c = w->worldCorners();  // bottom left, top left, top right, bottom right
+        return {c[0].x, c[0].y, c[2].x, c[2].y};
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    }
+};
+
+TEST_F(ScreenLayoutTest, TheMainMenuButtonRowClearsTheStoryCardAndItsHighlight) {
+    EnterMenu();
+    const std::string right = std::string(FIRST) + "/ContainerRight/";
+    for (const char* button : {"SpriteArmors", "SpriteRewards", "SpriteSkills", "SpriteMoreGame"}) {
+        const Rect b = WorldRect(std::string(FIRST) + "/ContainerDown/" + button);
+        for (const char* card : {"TextureStoryMode", "PlayModeSelect", "TextureSurviveMode"})
+            EXPECT_FALSE(Overlap(b, WorldRect(right + card))) << button << " covers " << card;
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheArmoryTabsRunSideBySideFromTheSlotRowsLeftEdge) {
+    EnterMenu(EuUIType::eu_equip_ui);
+    Seconds(0.5f);
+    const std::string down = "UIRoot/EquipUIPanel(Clone)/ContainerDown/";
+    const Rect slot = WorldRect(down + "EquipSlotFramWidget/Slot1Widget");
+    const float tolerance = (slot.right - slot.left) * 0.02f;
+    float edge = slot.left;
+    for (const char* tab : {"SpriteWeapons", "SpriteArmors", "SpriteItems", "SpriteStats"}) {
+        const Rect r = WorldRect(down + tab);
+        EXPECT_NEAR(r.left, edge, tolerance) << tab;
+        EXPECT_GT(r.right, r.left) << tab;
+        edge = r.right;
+    }
+}
+
+}  // namespace
