@@ -70,7 +70,7 @@ void Engine::Reset() {
     MissingMethods::Reset();
     ScriptHooks::Reset();
     Application::Reset();
-    Prefs::Reset();
+    Prefs::Close();  // a later start must not flush into this run's file
     Time::deltaTime_ = 0;
     Time::unscaledDeltaTime_ = 0;
     Time::time_ = 0;

@@ -13,7 +13,8 @@ class Engine {
   public:
     // Registers the core component types and loaders; safe to call again.
     static void RegisterCoreTypes();
-    // Destroys every object and forgets scenes, hooks, input, probes and clocks (tests, shutdown).
+    // Destroys every object and forgets scenes, hooks, input, probes, clocks and the preference file
+    // (tests, shutdown).
     static void Reset();
     // Runs one frame of `unscaledDeltaTime` real seconds.
     static void Step(float unscaledDeltaTime);

@@ -113,6 +113,10 @@ void Prefs::Reset() {
     State().dirty = false;
 }
 
+void Prefs::Close() {
+    State() = PrefsState{};
+}
+
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     auto& v = State().values;
     auto it = v.find(key);

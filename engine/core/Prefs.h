@@ -20,6 +20,9 @@ class Prefs {
     static const std::string& notSavedReason();
     // Forgets every value in memory without touching the file (tests).
     static void Reset();
+    // Lets go of the file and forgets everything, as at process start: until the next Open, values
+    // live in memory only and a flush writes nothing.
+    static void Close();
 
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0);

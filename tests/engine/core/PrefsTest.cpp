@@ -75,6 +75,27 @@ TEST_F(PrefsTest, FocusLossAndQuitFlush) {
     EXPECT_EQ(Prefs::GetInt("B"), 2);
 }
 
+// A second start in the same process, before it opens a store of its own, must neither flush into
+// the first run's file nor inherit its refusal to save.
+TEST_F(PrefsTest, ATornDownEngineLetsGoOfItsFile) {
+    Prefs::SetInt("Gold", 1);
+    ASSERT_TRUE(Prefs::Save());
+    engine::Engine::Reset();
+    EXPECT_EQ(Prefs::file(), fs::path());
+    EXPECT_FALSE(Prefs::HasKey("Gold"));
+    engine::LogCapture log;
+    Prefs::SetInt("Gold", 2);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0);
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt("Gold"), 1);
+
+    ASSERT_TRUE(Prefs::Open("/proc/self/prefs.json"));
+    ASSERT_FALSE(Prefs::notSavedReason().empty());
+    engine::Engine::Reset();
+    EXPECT_EQ(Prefs::notSavedReason(), "");
+}
+
 TEST_F(PrefsTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     fs::create_directories(dir);
     std::ofstream(file) << "{\"Gold\": {\"i\": 5}, trunc";
