@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -32,6 +33,7 @@
 #include "engine/services/AdsSimulation.h"
 #include "engine/services/ServicesModule.h"
 #include "engine/ui/UIModule.h"
+#include "engine/ui/UIText.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/GameTypes.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -132,7 +134,11 @@ void InstallWindowDrawing() {
     static engine::WidgetDrawer widgets;
     static bool ready = false;
     if (!ready) {
-        text.Open(engine::WindowFrontEnd::fontFile());
+        // Labels wrap and shrink by the widths the window draws, so their text stays inside them.
+        if (text.Open(engine::WindowFrontEnd::fontFile()))
+            engine::UIText::SetGlyphMeasure([](uint32_t codepoint, int size, const std::string&) {
+                return text.Advance(codepoint, size);
+            });
         scene.Init();
         widgets.Init(&text);
         ready = true;

@@ -75,6 +75,26 @@ const TextTexture& TextCache::Get(const std::string& text, int pixelSize) {
     return entries_.emplace(key, e).first->second.tex;
 }
 
+namespace {
+// Advances are read at one large size and scaled, so small sizes keep their fractions.
+constexpr int MEASURE_SIZE = 64;
+}  // namespace
+
+float TextCache::Advance(uint32_t codepoint, int size) {
+    const float fallback = 0.5f * static_cast<float>(size);
+    if (!ok_) return fallback;
+    auto it = advances_.find(codepoint);
+    if (it == advances_.end()) {
+        auto* font = static_cast<TTF_Font*>(FontFor(MEASURE_SIZE));
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        float value = -1;
+        if (font && TTF_GlyphMetrics32(font, codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0)
+            value = static_cast<float>(advance) / MEASURE_SIZE;
+        it = advances_.emplace(codepoint, value).first;
+    }
+    return it->second < 0 ? fallback : it->second * static_cast<float>(size);
+}
+
 void TextCache::EndFrame() {
     ++frame_;
     if (entries_.size() < 512) return;

@@ -20,6 +20,9 @@ class TextCache {
     bool Open(const std::string& fontFile);
     // White text (tinted when drawn); an empty text gives an empty texture.
     const TextTexture& Get(const std::string& text, int pixelSize);
+    // Horizontal advance of one glyph at `size` pixels, as the drawn text takes it; 0.5 x size
+    // without a font.
+    float Advance(uint32_t codepoint, int size);
     // Forgets textures not used since the last call (once a frame).
     void EndFrame();
 
@@ -32,6 +35,7 @@ class TextCache {
     std::string fontFile_;
     std::map<int, void*> fonts_;
     std::map<std::pair<std::string, int>, Entry> entries_;
+    std::map<uint32_t, float> advances_;  // at MEASURE_SIZE pixels
     long long frame_ = 0;
     bool ok_ = false;
     TextTexture empty_;
