@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui_content import ROOT, TOUCH, label, layered, sprite, touch, write_json  # noqa: E402
+from ui_content import button as ui_button  # noqa: E402
 
 # Reward pair types: 1 dollars, 2 gold bars, 3 experience, 4 honor; an item id otherwise; daily tasks
 # use 6 for the item named in their own column.
@@ -220,7 +221,8 @@ def tab_frame():
 
 def reward_panel():
     left = node("ContainerLeft", (0, 0), [], [
-        node("ContainerBackBtn", (-350, 205), [sprite("icon_back", 56, 56, 6), TOUCH]),
+        # Worded like every other screen's way back: the bare icon reads as an empty square.
+        ui_button("ContainerBackBtn", (-340, 208), 96, 40, "BACK", 6, "button_bg", 18, inset=(12, 8)),
         node("SpriteVideoAd", (-330, -185), [sprite("ShiPinGuangGao_MeiJin", 96, 56, 6), TOUCH]),
     ])
     tabs = [
