@@ -213,7 +213,8 @@ def skill_ui():
     ])
     left = node("ContainerLeft", (-560, 0), children=[
         button("ContainerBtnBack", (60, 212), 96, 40, "BACK"),
-        node("SpriteVideoAd", (50, 120), [sprite("ShiPinGuangGao_MeiJin", 64, 64, 3), TOUCH]),
+        # In the top strip: the skill list fills the left side below it.
+        node("SpriteVideoAd", (150, 212), [sprite("ShiPinGuangGao_MeiJin", 44, 44, 3), TOUCH]),
     ])
     down = node("ContainerDown", (0, -420), children=[
         node("SpriteListBG", (-105, -30), [sprite("panel_bg", 540, 370, 1, sliced=True)]),
@@ -223,20 +224,21 @@ def skill_ui():
         node("VerticalScrollBar", (170, -30), [sprite("bar_bg", 10, 340, 2, sliced=True)]),
         node("SpriteSelectedFlag", (2000, 0), [sprite("frame_bg", 84, 84, 9, sliced=True, color=GOLD)]),
     ])
+    # Narrow enough to end at the screen edge where it slides to (x 305).
     cell = node("CellInfo", (490, -28), [{"type": "CellItemInfo"}], [
-        node("SpriteInfoBG", (0, 0), [sprite("panel_bg", 220, 370, 2, sliced=True)]),
-        node("LabelName", (0, 160), [label("", 20, 200, 28, 5)]),
+        node("SpriteInfoBG", (0, 0), [sprite("panel_bg", 186, 370, 2, sliced=True)]),
+        node("LabelName", (0, 160), [label("", 20, 170, 28, 5)]),
         node("SkillCell", (0, 110), [{"type": "SkillCellUI"}], skill_cell_children()),
         node("LabelLV", (-24, 56), [label("LV", 18, 40, 26, 5)]),
         node("SpriteLevelTen", (4, 56), [sprite("", 20, 28, 5)]),
         node("SpriteLevelOne", (26, 56), [sprite("", 20, 28, 5)]),
-        node("LabelDescription", (0, 10), [label("", 15, 200, 56, 5)]),
-        node("LabelCurLevelBuff", (0, -36), [label("", 15, 200, 36, 5, color=GREEN)]),
-        node("LabelNextLevelBuff", (0, -72), [label("", 15, 200, 36, 5, color=GOLD)]),
-        node("SpriteHonor", (-60, -112), [sprite("huoBi_rongYu", 26, 22, 5)]),
-        node("LabelUpgradeSpendHonor", (-20, -112), [label("", 15, 60, 22, 5, align="Left")]),
-        node("SpriteDollar", (40, -112), [sprite("huoBi_meiYuan", 26, 22, 5)]),
-        node("LabelUpgradeSpendDollar", (80, -112), [label("", 15, 60, 22, 5, align="Left")]),
+        node("LabelDescription", (0, 10), [label("", 15, 170, 56, 5)]),
+        node("LabelCurLevelBuff", (0, -36), [label("", 15, 170, 36, 5, color=GREEN)]),
+        node("LabelNextLevelBuff", (0, -72), [label("", 15, 170, 36, 5, color=GOLD)]),
+        node("SpriteHonor", (-66, -112), [sprite("huoBi_rongYu", 26, 22, 5)]),
+        node("LabelUpgradeSpendHonor", (-24, -112), [label("", 15, 52, 22, 5, align="Left")]),
+        node("SpriteDollar", (22, -112), [sprite("huoBi_meiYuan", 26, 22, 5)]),
+        node("LabelUpgradeSpendDollar", (62, -112), [label("", 15, 52, 22, 5, align="Left")]),
         node("SpriteBtnUpgrade", (0, -152), [sprite("AnNiuA", 150, 44, 5, sliced=True), TOUCH], [
             node("Label", (0, 0), [label("UPGRADE", 18, 130, 28, 7)]),
             node("SpriteClickHint", (64, 16), [sprite("tiShiDian", 18, 18, 8, color="ff3b30")]),
@@ -266,9 +268,10 @@ def skill_bar_bg():
     return layered({"name": "SkillBarBg", "components": [sprite("frame_bg", 500, 104, 2, sliced=True),
                                                         {"type": "SkillBar"}],
                     "children": [
-                        node("LabelLV", (-232, 30), [label("LV", 16, 30, 22, 5)]),
-                        node("SpriteLevelTen", (-212, 30), [sprite("", 16, 22, 5)]),
-                        node("SpriteLevelOne", (-194, 30), [sprite("", 16, 22, 5)]),
+                        # Stacked in the strip left of the first cell (cells start at x -226).
+                        node("LabelLV", (-238, 14), [label("LV", 12, 22, 16, 5)]),
+                        node("SpriteLevelTen", (-243, -8), [sprite("", 10, 14, 5)]),
+                        node("SpriteLevelOne", (-233, -8), [sprite("", 10, 14, 5)]),
                         node("SpriteUnlockShell", (0, 0), [sprite("dim_bg", 500, 104, 10, sliced=True)]),
                         node("LabelUnlock", (0, 0), [label("", 20, 400, 30, 11, color=GOLD)]),
                     ]})
