@@ -56,4 +56,22 @@ TEST_F(ScreenLayoutTest, TheArmoryTabsRunSideBySideFromTheSlotRowsLeftEdge) {
     }
 }
 
+TEST_F(ScreenLayoutTest, TheSkillScreenKeepsItsDetailPanelOnScreenAndEachRowsLevelClearOfItsCells) {
+    EnterMenu(EuUIType::eu_skill_ui);
+    Seconds(0.5f);
+    const std::string skill = "UIRoot/SkillPanel(Clone)/";
+    const Rect screen = WorldRect(skill + "SpriteBG");
+    const Rect info = WorldRect(skill + "CellInfo/SpriteInfoBG");
+    EXPECT_LE(info.right, screen.right);
+    EXPECT_GE(info.left, screen.left);
+    EXPECT_FALSE(Overlap(WorldRect(skill + "ContainerLeft/SpriteVideoAd"),
+                         WorldRect(skill + "ContainerDown/SpriteListBG")));
+    for (const auto& [level, firstCell] : {std::pair{1, 201}, std::pair{5, 206}}) {
+        const std::string bar = skill + "ContainerDown/ScrollView/Grid/SkillBar" + std::to_string(level);
+        const Rect cell = WorldRect(bar + "/cell" + std::to_string(firstCell));
+        for (const char* mark : {"LabelLV", "SpriteLevelTen", "SpriteLevelOne"})
+            EXPECT_FALSE(Overlap(WorldRect(bar + "/" + mark), cell)) << "row " << level << ": " << mark;
+    }
+}
+
 }  // namespace
