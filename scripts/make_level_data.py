@@ -437,7 +437,10 @@ def play_sneaks(st, group, here, task_pos, lines):
     others = [p for g in st.groups if g is not group and g["id"] not in st.downed
               for p in [m[0] for m in g["members"]] + g["pts"]]
     taken = []
-    for spot, yaw, state in members if group["kind"] == "B" and not st.loud else []:
+    # The game puts a standing group's members on its points in a random order: a guard is only
+    # known by his spot when every member would face and stand there alike.
+    alike = len({(yaw, state) for _, yaw, state in members}) == 1 and len(group["pts"]) == len(members)
+    for spot, yaw, state in members if group["kind"] == "B" and alike and not st.loud else []:
         if state not in (1, 9):  # standing, not sitting, lying or scared
             continue
         near = others + [o for o, _, _ in members if o is not spot and o not in taken]
