@@ -329,25 +329,26 @@ PLAY_BLOCKED = {}
 FIGHTS_WON = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}
 # PLAY_TRY_ALL=1 writes every play-through where CI runs it, to see which ones pass now.
 TRY_ALL = os.environ.get("PLAY_TRY_ALL") == "1"
-SURVIVAL_HEAD = """# A survival run, held for a minute: with the random source seeded 1 it starts in the yard. The
-# player runs down the patrol and fights it to the last man, takes on the pistol guard by the wall,
-# meets the patrol again when it comes back, fights it down again and holds out the rest of the
-# minute. Written by scripts/make_level_data.py; tests/app/PlayThroughTest.cpp runs it.
+SURVIVAL_HEAD = """# A survival run, held for a minute: it starts in any of the run's scenes, at any of its born
+# points. The player takes on the nearest foe the radar shows, one after another, until none is left
+# in the scene, meets the groups again when they come back, and holds out the rest of the minute.
+# Written by scripts/make_level_data.py; tests/app/PlayThroughTest.cpp runs it.
 tap UIRoot/PrivacyPanel/BtnAccept
 until probe level_state eu_running 20
 expect probe level_mode eu_survive_level
-expect probe level_step 1
 """
 SURVIVAL_MINUTE = 60  # game seconds the run must last
+SURVIVAL_REACH = 60  # metres: any foe in the scene
 
 
 def survival_play():
     lines = ["wait 1.5",
-             "goto A_1_0 20", "fight 40", "until probe groups_killed >0 5",
-             "goto B_3_0 30", "fight 40",
-             "# The patrol comes back after its reborn time.",
-             "until probe npc.A_1_0.state eu_patrol_bygroup 60",
-             "goto A_1_0 20", "fight 40",
+             "fight 40 %d" % SURVIVAL_REACH, "until probe groups_killed >0 5",
+             "# The groups come back after their reborn time.",
+             "until probe level_time >28 40",
+             "fight 40 %d" % SURVIVAL_REACH,
+             "until probe level_time >45 40",
+             "fight 40 %d" % SURVIVAL_REACH,
              "until probe level_time >%d %d" % (SURVIVAL_MINUTE, SURVIVAL_MINUTE),
              "expect probe level_state eu_running", "expect probe player alive", "expect probe groups_killed >1",
              ""]
