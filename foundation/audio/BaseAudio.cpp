@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -44,12 +45,29 @@ void BaseAudio::LoadCommonClip() {
     _buyWrongClip = LoadClip("buy_wrong");
 }
 
-std::shared_ptr<engine::AudioClip> BaseAudio::LoadClip(const std::string& name) {
+namespace {
+
+// The clips found missing in this run; an engine reset stands for a new process.
+std::set<std::string>& Reported() {
     static std::set<std::string> reported;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        engine::Engine::AddHook(engine::FramePhase::Reset, [] {
+            reported.clear();
+            hooked = false;
+        });
+    }
+    return reported;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::AudioClip> BaseAudio::LoadClip(const std::string& name) {
     std::string path = "Audio/" + name;
     // The engine's loader would log a miss at every try; a missing clip is told once.
     if (engine::Resources::Find(path, {".wav", ".json"}).empty()) {
-        if (reported.insert((engine::Resources::Root() / path).string()).second)
+        if (Reported().insert((engine::Resources::Root() / path).string()).second)
             engine::Log::Error("missing audio clip " + path);
         return nullptr;
     }

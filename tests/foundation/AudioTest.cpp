@@ -173,4 +173,9 @@ TEST_F(AudioTest, AMissingClipIsLoggedOnceAndPlaysNothing) {
     EXPECT_EQ(PoolSize(), 0);
     EXPECT_EQ(log.Count("missing audio clip Audio/door1"), 1);
     EXPECT_EQ(log.Count("missing audio clip Audio/run"), 1);
+
+    Start();  // a new launch over the same folders tells it again
+    StartScenes(1, 1, "Level");
+    Audio()->Play(T::eu_door1);
+    EXPECT_EQ(log.Count("missing audio clip Audio/door1"), 2);
 }
