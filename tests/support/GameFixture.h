@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/services/AdsSimulation.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -39,6 +40,8 @@ class GameTest : public ::testing::Test {
         engine::Engine::Reset();
         InstallEngineModules();
         engine::AdsSimulation::SetDelay(std::chrono::milliseconds(1));
+        // The numbers a fresh process draws, whatever ran before in this one.
+        engine::Random::InitState(engine::Random::kDefaultSeed);
         RegisterGameTypes();
         engine::Screen::SetSize(1280, 768);
         engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
