@@ -1,7 +1,8 @@
 // The script runner's `fight`: plays a fight as a thumb and a finger would. It walks the stick along
 // the navigation path to the nearest foe (the one the radar marks and the HUD picks out), follows it
 // as it moves, and stands and taps the attack button while the foe is within a blow's reach; the game's own
-// lock and turn do the aiming. It ends when no foe is near or after the player, or when the time is up.
+// lock and turn do the aiming; a guide that holds the game still is tapped away. It ends when no foe
+// is near or after the player, or when the time is up.
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Probes.h"
 #include "engine/core/ScriptHooks.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
@@ -103,6 +105,20 @@ bool ScriptRunner::StepFight() {
     if (engine::Probes::Read("player").value_or("alive") == "dead") {
         StopFight();
         return Fail(c, "the player alive through the fight", "the player dead");
+    }
+    // A guide that holds the game still mid-fight is read and tapped away, as a player would.
+    if (engine::Time::timeScale() == 0) {
+        engine::Input::SetVirtualStick({});
+        if (fightFrames_-- <= 0) {
+            StopFight();
+            return true;
+        }
+        if (fightTapFrames_ > 0) {
+            --fightTapFrames_;
+        } else if (TapButton("UIRoot/TutorialPanel(Clone)/SpriteBg")) {
+            fightTapFrames_ = engine::UIScriptDriver::FramesFor(engine::PointerAction::Tap) + kTapGapFrames;
+        }
+        return true;
     }
     const engine::Vector3 from = player->transform()->position();
     const Foe* target = nullptr;
