@@ -9,14 +9,13 @@
 #include <sstream>
 
 #include "app/ScriptRunner.h"
+#include "app/ScriptSteer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Probes.h"
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/nav/NavMesh.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/UIScriptDriver.h"
 
 namespace cellblock {
@@ -78,11 +77,6 @@ bool TapButton(const std::string& name) {
     engine::GameObject* button = engine::ScriptHooks::FindByPath(name, &why);
     return button && button->activeInHierarchy() &&
            engine::ScriptHooks::Pointer(button, engine::PointerAction::Tap, {}, &why);
-}
-
-engine::Vector3 Flat(engine::Vector3 v) {
-    v.y = 0;
-    return v;
 }
 
 }  // namespace
@@ -154,11 +148,7 @@ bool ScriptRunner::StepFight() {
     if (d > reach) {
         if (fightReplan_-- <= 0 || fightPath_.empty()) {
             fightReplan_ = kReplanFrames;
-            engine::NavMeshPath path;
-            fightPath_.clear();
-            if (engine::NavMesh::isBuilt() && engine::NavMesh::CalculatePath(from, target->at, path))
-                fightPath_.assign(path.corners.begin() + (path.corners.empty() ? 0 : 1), path.corners.end());
-            if (fightPath_.empty()) fightPath_.push_back(target->at);
+            fightPath_ = PathCorners(from, target->at);
         }
         while (fightPath_.size() > 1 && Flat(fightPath_.front() - from).magnitude() < 0.5f)
             fightPath_.erase(fightPath_.begin());
@@ -168,18 +158,7 @@ bool ScriptRunner::StepFight() {
         const float side = (fightFrames_ / kCircleTurnFrames) % 2 == 0 ? 1.0f : -1.0f;
         way = engine::Vector3(-to.z, 0, to.x) * side;
     }
-    engine::Vector2 stick;
-    if (way.magnitude() > 1e-4f) {
-        engine::Vector3 forward = engine::Vector3::forward(), right = engine::Vector3::right();
-        if (engine::Camera* cam = engine::Camera::main()) {
-            forward = Flat(cam->transform()->forward()).normalized();
-            right = Flat(cam->transform()->right()).normalized();
-        }
-        stick = {engine::Vector3::Dot(way, right), engine::Vector3::Dot(way, forward)};
-        const float lean = stick.magnitude();
-        stick = lean > 1e-4f ? engine::Vector2{stick.x / lean, stick.y / lean} : engine::Vector2{};
-    }
-    engine::Input::SetVirtualStick(stick);
+    LeanStickAlong(way);
     if (fightTapFrames_ > 0) --fightTapFrames_;
     if (d <= reach && fightTapFrames_ == 0) {
         // An empty gun goes back for the fists; a hidden button (a hit reaction, a dialogue) waits.

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/ScriptSteer.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -18,10 +19,8 @@
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/UIScriptDriver.h"
 
 namespace cellblock {
@@ -88,11 +87,6 @@ constexpr float kOccupiedRadius = 0.25f;
 constexpr float kTargetDrift = 1.0f;
 // fight: how far a foe may stand and still be fought when it is not after the player yet.
 constexpr float kFightReach = 10;
-
-engine::Vector3 Flat(engine::Vector3 v) {
-    v.y = 0;
-    return v;
-}
 
 // The solid body of an object, if it has one in the physics world.
 const engine::Collider* Body(const engine::GameObject* go) {
@@ -319,26 +313,13 @@ bool ScriptRunner::StepGoto() {
     if (strayed || gotoReplan_-- <= 0 || gotoPath_.empty()) {
         gotoReplan_ = kReplanFrames;
         gotoAim_ = target;
-        engine::NavMeshPath path;
-        gotoPath_.clear();
-        if (engine::NavMesh::isBuilt() && engine::NavMesh::CalculatePath(from, target, path))
-            gotoPath_.assign(path.corners.begin() + (path.corners.empty() ? 0 : 1), path.corners.end());
-        if (gotoPath_.empty()) gotoPath_.push_back(target);
+        gotoPath_ = PathCorners(from, target);
     }
     if (object) gotoPath_.back() = target;
     while (gotoPath_.size() > 1 && Flat(gotoPath_.front() - from).magnitude() < kArriveDistance)
         gotoPath_.erase(gotoPath_.begin());
-    const engine::Vector3 way = Flat(gotoPath_.front() - from);
     // The thumb leans the stick the way to go as the camera sees it.
-    engine::Vector3 forward = engine::Vector3::forward(), right = engine::Vector3::right();
-    if (engine::Camera* cam = engine::Camera::main()) {
-        forward = Flat(cam->transform()->forward()).normalized();
-        right = Flat(cam->transform()->right()).normalized();
-    }
-    engine::Vector2 stick{engine::Vector3::Dot(way, right), engine::Vector3::Dot(way, forward)};
-    const float lean = stick.magnitude();
-    engine::Input::SetVirtualStick(lean > 1e-4f ? engine::Vector2{stick.x / lean, stick.y / lean}
-                                                : engine::Vector2{});
+    LeanStickAlong(Flat(gotoPath_.front() - from));
     return true;
 }
 
