@@ -6,12 +6,14 @@
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <variant>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Trace.h"
+#include "engine/core/TypedValueText.h"
 
 namespace engine {
 namespace {
@@ -24,6 +26,7 @@ struct PrefsState {
     bool dirty = false;
     bool locked = false;  // the file exists but could not be read: never write over it
     std::string notSaved;
+    std::set<std::string, std::less<>> mistyped;  // keys already logged as holding the wrong type
 };
 
 PrefsState& State() {
@@ -46,6 +49,19 @@ void Changed(std::string_view key, const Value& v) {
     if (Trace::Enabled()) Trace::Line("pref", std::string(key) + " = " + ValueText(v));
 }
 
+// A key read as one type but holding another (a hand edit): the default is used, told once a key.
+template <typename T>
+const T* Typed(std::string_view key, const char* wanted) {
+    PrefsState& s = State();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return nullptr;
+    if (auto* v = std::get_if<T>(&it->second)) return v;
+    if (s.mistyped.insert(std::string(key)).second)
+        Log::Warning("preference " + std::string(key) + " holds " + ValueText(it->second) + " where " +
+                     wanted + " belongs; the default is used");
+    return nullptr;
+}
+
 void SetAside(const std::filesystem::path& file, const std::string& why) {
     std::filesystem::path aside = AtomicFile::SetAside(file);
     Log::Error("preference file " + file.string() + " is damaged (" + why + "); kept as " + aside.string() +
@@ -58,6 +74,7 @@ bool Prefs::Open(const std::filesystem::path& file) {
     PrefsState& s = State();
     s.file = file;
     s.values.clear();
+    s.mistyped.clear();
     s.dirty = false;
     s.locked = false;
     s.notSaved.clear();
@@ -77,6 +94,12 @@ bool Prefs::Open(const std::filesystem::path& file) {
     }
     bool exists = std::filesystem::exists(file, ec);
     if (!exists && !ec) return true;
+    const std::uintmax_t size = ec ? 0 : std::filesystem::file_size(file, ec);
+    if (!ec && size > kMaxStoreFileBytes) {
+        // Reading it would only rewrite megabytes of damage at every save.
+        SetAside(file, std::to_string(size) + " bytes, far more than the game ever writes");
+        return true;
+    }
     bool ok = false;
     std::string bytes = ec ? std::string() : ReadFileBytes(file, &ok);
     if (!ok) {
@@ -85,18 +108,14 @@ bool Prefs::Open(const std::filesystem::path& file) {
         Log::Error(s.notSaved + "; progress will not be saved this run and the file is left as it is");
         return true;
     }
-    auto doc = nlohmann::json::parse(bytes, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    auto values = ReadTypedValues(bytes, [](const std::string& key, const std::string& value) {
+        Log::Warning("preference " + key + " has a bad value (" + value + "); ignored");
+    });
+    if (!values) {
         SetAside(file, "not a JSON object");
         return true;
     }
-    for (auto& [key, entry] : doc.items()) {
-        if (auto value = DecodeTypedValue(entry)) {
-            s.values[key] = *value;
-            continue;
-        }
-        Log::Warning("preference " + key + " has a bad value; ignored");
-    }
+    s.values = std::move(*values);
     return true;
 }
 
@@ -110,6 +129,7 @@ const std::string& Prefs::notSavedReason() {
 
 void Prefs::Reset() {
     State().values.clear();
+    State().mistyped.clear();
     State().dirty = false;
 }
 
@@ -118,27 +138,18 @@ void Prefs::Close() {
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
-    auto& v = State().values;
-    auto it = v.find(key);
-    if (it == v.end()) return defaultValue;
-    if (auto* i = std::get_if<int>(&it->second)) return *i;
-    return defaultValue;
+    const int* i = Typed<int>(key, "a whole number");
+    return i ? *i : defaultValue;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
-    auto& v = State().values;
-    auto it = v.find(key);
-    if (it == v.end()) return defaultValue;
-    if (auto* f = std::get_if<float>(&it->second)) return *f;
-    return defaultValue;
+    const float* f = Typed<float>(key, "a number");
+    return f ? *f : defaultValue;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-    auto& v = State().values;
-    auto it = v.find(key);
-    if (it == v.end()) return std::string(defaultValue);
-    if (auto* str = std::get_if<std::string>(&it->second)) return *str;
-    return std::string(defaultValue);
+    const std::string* str = Typed<std::string>(key, "a text");
+    return str ? *str : std::string(defaultValue);
 }
 
 void Prefs::SetInt(std::string_view key, int value) {

@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Resources.h"
+#include "engine/core/TypedValueText.h"
 #include "engine/services/JavaRuntime.h"
 #include "engine/services/ServiceLog.h"
 
@@ -37,6 +38,11 @@ void Load(StoreState& s) {
     std::error_code ec;
     bool exists = std::filesystem::exists(s.file, ec);
     if (!exists && !ec) return;
+    const std::uintmax_t size = ec ? 0 : std::filesystem::file_size(s.file, ec);
+    if (!ec && size > kMaxStoreFileBytes) {
+        SetAside(s.file, std::to_string(size) + " bytes, far more than the game ever writes");
+        return;
+    }
     bool ok = false;
     std::string bytes = ec ? std::string() : ReadFileBytes(s.file, &ok);
     if (!ok) {
@@ -45,19 +51,16 @@ void Load(StoreState& s) {
                           "; its values will not be saved this run and the file is left as it is");
         return;
     }
-    auto doc = nlohmann::json::parse(bytes, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    auto values = ReadTypedValues(bytes, [](const std::string& key, const std::string& value) {
+        ServiceLog::Warning("app preference " + key + " has a bad value (" + value + "); ignored");
+    });
+    if (!values) {
         SetAside(s.file, "not a JSON object");
         return;
     }
-    for (auto& [key, entry] : doc.items()) {
-        // The same typed values as the game's own store.
-        if (auto value = DecodeTypedValue(entry)) {
-            std::visit([&s, &name = key](const auto& v) { s.values[name] = v; }, *value);
-            continue;
-        }
-        ServiceLog::Warning("app preference " + key + " has a bad value; ignored");
-    }
+    // The same typed values as the game's own store.
+    for (auto& [key, value] : *values)
+        std::visit([&s, &name = key](const auto& v) { s.values[name] = v; }, value);
 }
 
 void Apply(const StoreState& s) {

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/TypedValueText.h"
 
 namespace fs = std::filesystem;
 using engine::Prefs;
@@ -121,6 +122,61 @@ TEST_F(PrefsTest, BadValuesAreSkippedNotFatal) {
     EXPECT_EQ(Prefs::GetString("Name"), "x");
     EXPECT_FALSE(Prefs::HasKey("Odd"));
     EXPECT_TRUE(log.Contains("Odd"));
+}
+
+// A hand edit that breaks one value costs that key, not the whole file.
+TEST_F(PrefsTest, OneUnreadableValueCostsThatKeyOnly) {
+    // "Huge" alone makes the JSON parser refuse the whole text; the entries around it still count.
+    for (const char* bad : {R"({"f": 1e999})", R"({"i": "12"})", R"({"i": 01})", R"([{"x": "]},"}])"}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(file) << R"({"Gold": {"i": 5}, "Huge": {"f": -1e999}, "Bad": )" << bad
+                            << R"(, "Name": {"s": "a,}b\""}})";
+        engine::LogCapture log;
+        ASSERT_TRUE(Prefs::Open(file));
+        EXPECT_EQ(Prefs::GetInt("Gold"), 5) << bad;
+        EXPECT_EQ(Prefs::GetString("Name"), "a,}b\"") << bad;
+        EXPECT_EQ(Prefs::keyCount(), 2) << bad;
+        EXPECT_TRUE(log.Contains("preference Huge has a bad value ({\"f\": -1e999})")) << bad;
+        EXPECT_TRUE(log.Contains(std::string("preference Bad has a bad value (") + bad + ")")) << bad;
+        EXPECT_FALSE(fs::exists(dir / "prefs.json.damaged")) << bad;
+    }
+    // A file whose object itself is broken is still set aside whole.
+    for (const char* broken :
+         {R"({"Gold": {"f": 1e999}, )", R"({"Gold": {"f": 1e999}} x)", R"({Gold: 1e999})"}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(file) << broken;
+        ASSERT_TRUE(Prefs::Open(file));
+        EXPECT_EQ(Prefs::keyCount(), 0) << broken;
+        EXPECT_TRUE(fs::exists(dir / "prefs.json.damaged")) << broken;
+    }
+}
+
+TEST_F(PrefsTest, AValueOfTheWrongTypeIsToldOnceAndReadAsTheDefault) {
+    fs::create_directories(dir);
+    std::ofstream(file) << R"({"Gold": {"s": "lots"}})";
+    ASSERT_TRUE(Prefs::Open(file));
+    engine::LogCapture log;
+    EXPECT_EQ(Prefs::GetInt("Gold", 7), 7);
+    EXPECT_EQ(Prefs::GetInt("Gold", 7), 7);
+    EXPECT_EQ(log.Count("preference Gold holds lots where a whole number belongs"), 1);
+}
+
+// Megabytes of damage would be read and rewritten at every save.
+TEST_F(PrefsTest, AFileFarLargerThanAnyTheGameWritesIsSetAsideUnread) {
+    fs::create_directories(dir);
+    {
+        std::ofstream out(file);
+        out << R"({"Gold": {"i": 5}, "Pad": {"s": ")" << std::string(engine::kMaxStoreFileBytes, 'x')
+            << R"("}})";
+    }
+    engine::LogCapture log;
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::keyCount(), 0);
+    EXPECT_TRUE(log.Contains("far more than the game ever writes"));
+    EXPECT_TRUE(fs::exists(dir / "prefs.json.damaged"));
+    EXPECT_EQ(Prefs::notSavedReason(), "");
 }
 
 TEST_F(PrefsTest, FolderThatCannotBeMadeIsAnError) {

@@ -135,11 +135,14 @@ TEST_F(ServicesTest, AppPreferencesRefuseNumbersThatWouldBeLost) {
     auto tmp = engine::FakeAppPreferences::File();
     tmp += ".tmp";
     std::ofstream(tmp) << "{ cut";
-    std::ofstream(engine::FakeAppPreferences::File()) << R"({"big": {"f": 1e300}, "volume": {"f": 0.25}})";
+    std::ofstream(engine::FakeAppPreferences::File())
+        << R"({"big": {"f": 1e300}, "huge": {"f": 1e999}, "volume": {"f": 0.25}})";
     engine::LogCapture log;
     JavaObject prefs = Preferences();
     EXPECT_FALSE(std::filesystem::exists(tmp)) << "a killed write's leftover is removed";
     EXPECT_FALSE(prefs.Call<bool>("contains", "big"));
+    EXPECT_FALSE(prefs.Call<bool>("contains", "huge"));
+    EXPECT_TRUE(log.Contains(R"(app preference huge has a bad value ({"f": 1e999}))"));
     prefs.Call("putFloat", "volume", std::numeric_limits<float>::quiet_NaN());
     prefs.Call("putFloat", "volume", std::numeric_limits<float>::infinity());
     EXPECT_FLOAT_EQ(prefs.Call<float>("getFloat", "volume", 0.0f), 0.25f);
