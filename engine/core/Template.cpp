@@ -22,6 +22,28 @@ void BadKey(const std::string& file, const std::string& where, const std::string
     Log::Error(file + ": " + what + " (" + where + ")");
 }
 
+// A node's own field through its checked reader: a wrong type logs file and key and keeps `fallback`.
+template <typename T>
+T NodeField(const json& node, const char* key, T fallback, const std::string& file, const std::string& where,
+            FieldContext& ctx) {
+    auto it = node.find(key);
+    if (it == node.end()) return fallback;
+    T value = fallback;
+    std::string error;
+    if (!FieldReader<T>::Read(*it, value, ctx, &error)) {
+        BadKey(file, where + "." + key, error);
+        return fallback;
+    }
+    return value;
+}
+
+// The name a child goes by in error lines, before it is built.
+std::string ChildName(const json& child) {
+    if (!child.is_object()) return "?";
+    auto it = child.find("name");
+    return it != child.end() && it->is_string() ? it->get<std::string>() : "?";
+}
+
 void ReadTransform(const json& j, Transform* t, const std::string& file, const std::string& where,
                    FieldContext& ctx) {
     if (!j.is_object()) {
@@ -109,7 +131,8 @@ GameObject* BuildNode(const json& node, const std::string& file, const std::shar
         return nullptr;
     }
     GameObject* go = nullptr;
-    if (node.contains("template")) {
+    const bool nested = node.contains("template");
+    if (nested) {
         // A nested template, with this node's settings laid over it.
         if (!node["template"].is_string()) {
             BadKey(file, where, "template is not a path");
@@ -124,20 +147,20 @@ GameObject* BuildNode(const json& node, const std::string& file, const std::shar
         for (auto& fix : inner.fixups) fix.root = Handle<GameObject>(go);
         TemplateBuilder::Resolve(inner, nullptr);
     } else {
-        go = World::Get().CreateObject(node.value("name", std::string("GameObject")), scene, true);
+        go = World::Get().CreateObject(
+            NodeField<std::string>(node, "name", "GameObject", file, where.empty() ? "root" : where, ctx),
+            scene, true);
         go->SetSource({document, &node, file});
         if (parent) go->transform()->SetParent(parent, false);
     }
     std::string here = where.empty() ? go->name() : where;
     for (auto& [key, value] : node.items()) {
         if (key == "name") {
-            if (value.is_string()) go->SetName(value.get<std::string>());
+            // Read when the object was made; over a nested template it renames the template's root.
+            if (nested) go->SetName(NodeField<std::string>(node, "name", go->name(), file, here, ctx));
         } else if (key == "template" || key == "comment") {
         } else if (key == "tag") {
-            if (value.is_string())
-                go->SetTag(value.get<std::string>());
-            else
-                BadKey(file, here + ".tag", "expected a string");
+            go->SetTag(NodeField<std::string>(node, "tag", go->tag(), file, here, ctx));
         } else if (key == "layer") {
             int layer = 0;
             if (value.is_number_integer() && JsonNumber(value, layer))
@@ -159,8 +182,7 @@ GameObject* BuildNode(const json& node, const std::string& file, const std::shar
                 continue;
             }
             for (auto& child : value) {
-                std::string name = child.is_object() ? child.value("name", std::string("?")) : "?";
-                BuildNode(child, file, document, scene, go->transform(), ctx, here + "/" + name);
+                BuildNode(child, file, document, scene, go->transform(), ctx, here + "/" + ChildName(child));
             }
         } else {
             BadKey(file, here, "unknown key \"" + key + "\"");

@@ -89,6 +89,22 @@ TEST_F(TemplateSceneTest, BadKeysAreLoggedWithFileAndKeyAndTheRestLoads) {
                 Recorder::journal.end());
 }
 
+// A name or tag of the wrong JSON type once threw out of the builder and ended the game.
+TEST_F(TemplateSceneTest, FieldsOfTheWrongTypeAreLoggedAndKeepTheirDefaults) {
+    engine::LogCapture log;
+    GameObject* root = engine::Instantiate("Templates/Mistyped");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "GameObject(Clone)");
+    EXPECT_EQ(root->tag(), "Untagged");
+    EXPECT_TRUE(log.Contains("Templates/Mistyped: expected a string (root.name)"));
+    EXPECT_TRUE(log.Contains("Templates/Mistyped: expected a string (GameObject.tag)"));
+    EXPECT_TRUE(log.Contains("(GameObject/?.name)"));
+    ASSERT_NE(root->transform()->Find("GameObject"), nullptr);
+    EXPECT_EQ(root->transform()->Find("GameObject")->gameObject()->tag(), "Top");
+    EXPECT_NE(root->transform()->Find("Crate"), nullptr) << "the nested template keeps its own name";
+    EXPECT_NE(root->transform()->Find("Good"), nullptr);
+}
+
 TEST_F(TemplateSceneTest, MissingTemplateLogsThePathAndGivesNone) {
     engine::LogCapture log;
     EXPECT_EQ(engine::Instantiate("Templates/Nope"), nullptr);
