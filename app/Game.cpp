@@ -91,6 +91,13 @@ int StartGame(const Options& o) {
     engine::Trace::SetEnabled(o.trace);
     InstallModules();
     engine::Resources::SetRoot(resources);
+    // Checked before the data folder is touched: a wrong root would start a game with nothing in it.
+    if (const std::string splash = "Scenes/" + SceneList().front(); !engine::Resources::Exists(splash)) {
+        std::cerr << "cellblock: resource folder " << resources << " has none of the game's resources (no "
+                  << splash << ")\n";
+        engine::Engine::Reset();
+        return 2;
+    }
     engine::Application::SetPersistentDataPath(data.string());
     if (!engine::Prefs::Open(data / "prefs.json")) return 2;
     if (const std::string& why = engine::Prefs::notSavedReason(); !why.empty())

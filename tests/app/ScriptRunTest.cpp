@@ -74,6 +74,12 @@ TEST_F(ScriptRunTest, BadLinesExitTwoBeforeRunning) {
 
 TEST_F(ScriptRunTest, StartUpErrorsExitTwo) {
     EXPECT_EQ(RunGame("--resources " + (dir / "none").string()).code, 2);
+    // A folder that is there but holds none of the game's resources.
+    std::filesystem::create_directories(dir / "empty");
+    GameRun empty = RunGame("--max-seconds 0.1 --resources " + (dir / "empty").string() + " --data-dir " +
+                            (dir / "data").string());
+    EXPECT_EQ(empty.code, 2) << empty.output;
+    EXPECT_NE(empty.output.find("has none of the game's resources"), std::string::npos) << empty.output;
     std::ofstream(dir / "file") << "x";
     EXPECT_EQ(RunGame("--max-seconds 0.1 --data-dir " + (dir / "file" / "sub").string()).code, 2);
     EXPECT_EQ(RunGame("--frame-time -1").code, 2);
