@@ -70,6 +70,8 @@ void BM_BusiestSurvivalFrame(benchmark::State& state) {
         level->m_fLastCreatePersuitPoliceTime = -1000;
         level->GeneratePolice();
     }
+    // Nobody may fall either, or a long run would time an emptier scene than a short one.
+    for (AIController* npc : level->RegisteredNPCs()) npc->m_fFullHP = npc->m_fHp = 1e9f;
     const engine::Vector3 at = player->transform()->position();
     engine::GameObject* fire = engine::Instantiate("Model/EffectMolotovCocktail");
     fire->transform()->SetPosition(at + engine::Vector3(2, 0.1f, 0));
