@@ -1,7 +1,11 @@
 // The shipped play-throughs (tests/app/levels/) timed: each level played headless from its script,
-// in a process of its own, with the whole run's time and the slowest frame seen. The scripts that
-// wait (levels/waiting/) are played too, to show how far each gets; only the others must pass.
+// in a process of its own, with the whole run's time and a table of its frames: the median and worst
+// CPU time of the engine's step (this thread's, so other programs on the machine hardly count), the
+// worst wall time, and what the worst frames did (loaded a scene, asked for a save, or neither).
+// The scripts that wait (levels/waiting/) are played too, to show how far each gets; only the
+// others must pass.
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +24,7 @@
 #include "engine/app/HeadlessFrontEnd.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Probes.h"
 
 namespace fs = std::filesystem;
@@ -27,26 +32,93 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Passes the script's frames on and keeps the longest gap between two of them.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+double WallMs() {
+    return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+}
+
+// What a frame did besides the usual: the frame that switches scenes and the new scene's first
+// frame (its start calls) are scene loads; one that asked the store to save is a save.
+enum class FrameKind { Other, SceneLoad, Save };
+
+const char* KindName(FrameKind kind) {
+    switch (kind) {
+        case FrameKind::SceneLoad:
+            return "scene load";
+        case FrameKind::Save:
+            return "save";
+        default:
+            return "other";
+    }
+}
+
+struct Worst {
+    double ms = 0;
+    FrameKind kind = FrameKind::Other;
+    void See(double value, FrameKind k) {
+        if (value <= ms) return;
+        ms = value;
+        kind = k;
+    }
+};
+
+// Passes the script's frames on and times the engine's step between them; the script's own work
+// (planning its walks) is left out.
 class TimedScript : public engine::FrameSource {
   public:
-    explicit TimedScript(cellblock::ScriptRunner& script) : script_(script) {}
-    bool BeforeFrame() override {
-        const auto now = Clock::now();
-        if (frames_++ > 0)
-            slowest_ = std::max(slowest_, std::chrono::duration<double, std::milli>(now - last_).count());
-        last_ = now;
-        return script_.BeforeFrame();
+    explicit TimedScript(cellblock::ScriptRunner& script) : script_(script) {
+        engine::Engine::AddHook(engine::FramePhase::SceneLoaded, [this] { loaded_ = true; });
     }
-    void AfterFrame() override { script_.AfterFrame(); }
-    double slowest() const { return slowest_; }
-    long long frames() const { return frames_; }
+    bool BeforeFrame() override {
+        if (!script_.BeforeFrame()) return false;
+        saves_ = engine::Prefs::saveCount();
+        wall_ = WallMs();
+        cpu_ = ThreadCpuMs();
+        return true;
+    }
+    void AfterFrame() override {
+        const double cpu = ThreadCpuMs() - cpu_;
+        const double wall = WallMs() - wall_;
+        FrameKind kind = FrameKind::Other;
+        if (loaded_ || loadedBefore_)
+            kind = FrameKind::SceneLoad;
+        else if (engine::Prefs::saveCount() != saves_)
+            kind = FrameKind::Save;
+        loadedBefore_ = loaded_;
+        loaded_ = false;
+        cpus_.push_back(cpu);
+        worstCpu_.See(cpu, kind);
+        worstWall_.See(wall, kind);
+        if (kind == FrameKind::Save) {
+            saveCpu_.See(cpu, kind);
+            saveWall_.See(wall, kind);
+        }
+        script_.AfterFrame();
+    }
+    long long frames() const { return static_cast<long long>(cpus_.size()); }
+    double medianCpu() {
+        if (cpus_.empty()) return 0;
+        auto mid = cpus_.begin() + static_cast<std::ptrdiff_t>(cpus_.size() / 2);
+        std::nth_element(cpus_.begin(), mid, cpus_.end());
+        return *mid;
+    }
+    const Worst& worstCpu() const { return worstCpu_; }
+    const Worst& worstWall() const { return worstWall_; }
+    const Worst& saveCpu() const { return saveCpu_; }
+    const Worst& saveWall() const { return saveWall_; }
 
   private:
     cellblock::ScriptRunner& script_;
-    Clock::time_point last_;
-    double slowest_ = 0;
-    long long frames_ = 0;
+    std::vector<double> cpus_;
+    Worst worstCpu_, worstWall_, saveCpu_, saveWall_;
+    double cpu_ = 0, wall_ = 0;
+    long long saves_ = 0;
+    bool loaded_ = false, loadedBefore_ = false;
 };
 
 // The progress the play-through test gives a player who has won `won` levels.
@@ -101,8 +173,10 @@ int PlayOne(const std::string& name, const fs::path& script, const fs::path& dat
     if (waiting)
         note = code == 0 ? "  (waiting, yet it plays through)"
                          : "  (waiting; stops in step " + step + " at " + stops + ")";
-    std::printf("%-10s %-14s in %8.1f ms, %6lld frames, slowest frame %6.2f ms%s\n", name.c_str(),
-                code == 0 ? "played through" : "stopped", ms, timed.frames(), timed.slowest(), note.c_str());
+    std::printf("%-10s %-8s %8.0f %7lld %7.3f %7.2f %-10s %7.2f %-10s %6.2f %6.2f%s\n", name.c_str(),
+                code == 0 ? "through" : "stopped", ms, timed.frames(), timed.medianCpu(), timed.worstCpu().ms,
+                KindName(timed.worstCpu().kind), timed.worstWall().ms, KindName(timed.worstWall().kind),
+                timed.saveCpu().ms, timed.saveWall().ms, note.c_str());
     return code;
 }
 
@@ -122,6 +196,10 @@ int main() {
                 if (entry.path().extension() == ".txt")
                     plays.push_back({entry.path().stem().string(), entry.path(), folder != dir});
     std::sort(plays.begin(), plays.end(), [](const Play& a, const Play& b) { return a.name < b.name; });
+    std::printf("%-10s %-8s %8s %7s %7s %7s %-10s %7s %-10s %6s %6s\n", "level", "result", "run ms", "frames",
+                "median", "worst", "(kind)", "wall", "(kind)", "save", "save");
+    std::printf("%-10s %-8s %8s %7s %7s %7s %-10s %7s %-10s %6s %6s\n", "", "", "", "", "cpu ms", "cpu ms",
+                "", "ms", "", "cpu ms", "wall");
     int failed = 0;
     for (const auto& [name, script, waiting] : plays) {
         const fs::path data = fs::temp_directory_path() / ("cellblock-bench-play-" + name);

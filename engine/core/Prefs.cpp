@@ -34,6 +34,8 @@ PrefsState& State() {
     return state;
 }
 
+long long g_saveCount = 0;
+
 std::string ValueText(const Value& v) {
     if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
     if (auto* f = std::get_if<float>(&v)) {
@@ -196,6 +198,10 @@ int Prefs::keyCount() {
     return static_cast<int>(State().values.size());
 }
 
+long long Prefs::saveCount() {
+    return g_saveCount;
+}
+
 std::string Prefs::Describe(std::string_view key) {
     auto& v = State().values;
     auto it = v.find(key);
@@ -210,6 +216,7 @@ bool Prefs::Save() {
         return true;
     }
     if (s.locked) return false;
+    ++g_saveCount;
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : s.values) doc[key] = EncodeTypedValue(value);
     std::string why;

@@ -41,6 +41,8 @@ class Prefs {
     static bool Save();
     static bool dirty();
     static int keyCount();
+    // Writes started since the process began (a frame that saved shows as a change).
+    static long long saveCount();
 
     // The value as text, for `expect pref` and tracing; empty when missing.
     static std::string Describe(std::string_view key);
