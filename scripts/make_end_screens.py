@@ -7,24 +7,19 @@
   resources/UI/FailedPanel2.json    failed screen with the skills and survival choices
   resources/UI/SuccessPanel.json    rewards, open-all, quit and next (the loot cards are added at run time)
   resources/UI/BoxCardItem.json     one face-down loot card with its two turning halves
-  resources/UI/Poker.json           one playing card of the blackjack table
-  resources/UI/Atlas/PokerAtlas.json + .png   the 52 faces ("fangpian|heitao|heihua|hongtao" + "A".."K")
-                                              and the back "beimian"
+  resources/UI/Poker.json           one playing card of the blackjack table (its atlas, PokerAtlas, is
+                                    drawn by make_ui_atlas.py)
 
 Standard library only. Run from anywhere: python3 scripts/make_end_screens.py
 """
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ui_content import (TOUCH, UI_LAYER, atlas_sprite, button, label, node, screen, slider, sprite,  # noqa: E402
-                        widget, write_atlas, write_json)
+from ui_content import (TOUCH, UI_LAYER, button, label, node, screen, slider, sprite, widget,  # noqa: E402
+                        write_json)
 
 POKER = "UI/Atlas/PokerAtlas"
-SUITS = ["fangpian", "heitao", "heihua", "hongtao"]  # diamonds, spades, clubs, hearts
-RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
-CARD_W, CARD_H = 44, 62
 
 # ---- screens ----
 
@@ -143,91 +138,7 @@ def poker_card():
             "components": [sprite("beimian", 88, 124, 10, atlas=POKER), {"type": "CardSprite"}]}
 
 
-# ---- the card atlas ----
-
-# 3 x 5 glyphs of the ranks.
-GLYPHS = {
-    "A": ["010", "101", "111", "101", "101"], "2": ["110", "001", "010", "100", "111"],
-    "3": ["110", "001", "010", "001", "110"], "4": ["101", "101", "111", "001", "001"],
-    "5": ["111", "100", "110", "001", "110"], "6": ["011", "100", "111", "101", "111"],
-    "7": ["111", "001", "010", "010", "010"], "8": ["111", "101", "111", "101", "111"],
-    "9": ["111", "101", "111", "001", "110"], "0": ["111", "101", "101", "101", "111"],
-    "1": ["010", "110", "010", "010", "111"], "J": ["001", "001", "001", "101", "010"],
-    "Q": ["010", "101", "101", "110", "011"], "K": ["101", "110", "100", "110", "101"],
-}
-
-
-def suit_shape(suit, x, y):
-    """x, y in [-1, 1], y up."""
-    if suit == "fangpian":
-        return abs(x) + abs(y) < 0.9
-    if suit == "hongtao":
-        return (math.hypot(x + 0.42, y - 0.3) < 0.45 or math.hypot(x - 0.42, y - 0.3) < 0.45 or
-                (y <= 0.3 and abs(x) < (y + 0.95) * 0.75))
-    if suit == "heitao":
-        return (math.hypot(x + 0.4, y + 0.1) < 0.42 or math.hypot(x - 0.4, y + 0.1) < 0.42 or
-                (y >= -0.1 and abs(x) < (0.95 - y) * 0.78) or (abs(x) < 0.1 and y > -0.9) or
-                (y < -0.65 and abs(x) < (y + 1.0) * 0.9))
-    return (math.hypot(x, y - 0.45) < 0.36 or math.hypot(x + 0.45, y - 0.05) < 0.36 or
-            math.hypot(x - 0.45, y - 0.05) < 0.36 or (abs(x) < 0.1 and y > -0.9) or
-            (y < -0.65 and abs(x) < (y + 1.0) * 0.9))
-
-
-def card_face(suit, rank):
-    red = suit in ("fangpian", "hongtao")
-    ink = (200, 30, 40, 255) if red else (30, 30, 40, 255)
-    text = rank if rank != "10" else "10"
-
-    def f(px, py):  # pixel coordinates, y down
-        if px in (0, CARD_W - 1) or py in (0, CARD_H - 1):
-            return (120, 120, 130, 255)
-        # the rank in the top-left corner, 2 px per glyph pixel
-        gx, gy = px - 3, py - 3
-        for k, ch in enumerate(text):
-            cx = gx - k * 8
-            if 0 <= cx < 6 and 0 <= gy < 10 and GLYPHS["0" if ch == "0" else ch][gy // 2][cx // 2] == "1":
-                return ink
-        # a large suit in the middle
-        x = (px - CARD_W / 2) / 14
-        y = (CARD_H / 2 + 4 - py) / 14
-        if abs(x) <= 1 and abs(y) <= 1 and suit_shape(suit, x, y):
-            return ink
-        # a small suit under the rank
-        x = (px - 6) / 4.5
-        y = (20 - py) / 4.5
-        if abs(x) <= 1 and abs(y) <= 1 and suit_shape(suit, x, y):
-            return ink
-        return (250, 248, 240, 255)
-    return f
-
-
-def card_back(px, py):
-    if px in (0, CARD_W - 1) or py in (0, CARD_H - 1):
-        return (240, 240, 240, 255)
-    if px < 3 or py < 3 or px > CARD_W - 4 or py > CARD_H - 4:
-        return (250, 250, 250, 255)
-    return (150, 30, 40, 255) if (px + py) // 4 % 2 else (110, 20, 30, 255)
-
-
-def write_poker_atlas():
-    faces = [(s + r, card_face(s, r)) for s in SUITS for r in RANKS] + [("beimian", card_back)]
-    cols = 13
-    width = cols * (CARD_W + 2)
-    height = ((len(faces) + cols - 1) // cols) * (CARD_H + 2)
-    pixels = bytearray(width * height * 4)
-    sprites = []
-    for i, (name, paint) in enumerate(faces):
-        x0, y0 = (i % cols) * (CARD_W + 2), (i // cols) * (CARD_H + 2)
-        for py in range(CARD_H):
-            for px in range(CARD_W):
-                k = ((y0 + py) * width + x0 + px) * 4
-                pixels[k:k + 4] = bytes(paint(px, py))
-        sprites.append(atlas_sprite(name, x0, y0, CARD_W, CARD_H))
-    write_atlas(POKER, width, height, sprites, pixels, indent=2)
-
-
 def main():
-    write_poker_atlas()
     failed, failed2 = failed_panels()
     write_json("UI/PausePanel", pause_panel())
     write_json("UI/RevivePanel", revive_panel())

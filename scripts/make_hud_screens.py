@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the in-level screens the tutorial and the conversations use, and their small atlas:
+"""Writes the in-level screens the tutorial and the conversations use (their atlas, GuideAtlas, is drawn by
+make_ui_atlas.py):
 
-  resources/UI/Atlas/GuideAtlas.json + .png   circle, finger, swipe arrow, route arrow, frames, bubbles
   resources/UI/TutorialPanel.json             the tutorial overlay
   resources/UI/CharacterSessionUI.json        the conversation screen
   resources/UI/LevelInfoPanel.json            the level-information popup
@@ -14,20 +14,21 @@
   resources/Texture/xuanZeBiaoJi_red.png      its ring for a target that can be hit
   resources/Texture/xuanZeBiaoJi_green.png    its ring for one that cannot
 
-Standard library only. Run from anywhere: python3 scripts/make_hud_screens.py
+The ring textures are written by cairo (python3-cairo).
+Run from anywhere: /usr/bin/python3 scripts/make_hud_screens.py
 """
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ui_content import GAME_ATLAS, UI_LAYER, atlas_sprite, pack_rows, write_atlas, write_json, write_png  # noqa: E402
+from ui_content import GAME_ATLAS, UI_LAYER, write_json, write_png  # noqa: E402
 
 ATLAS = "UI/Atlas/GuideAtlas"
 STAGE_LAYER = 21
 
 # ---------------------------------------------------------------------------------------------------------
-# Atlas: each sprite is a function of (x, y) in [0, 1]^2 (y up) giving an RGBA tuple or None.
+# The target ring's texture: a function of (x, y) in [0, 1]^2 (y up) giving an RGBA tuple or None.
 
 
 def ring(r_in, r_out, rgb):
@@ -35,90 +36,6 @@ def ring(r_in, r_out, rgb):
         d = math.hypot(x - 0.5, y - 0.5) * 2
         return (*rgb, 255) if r_in <= d <= r_out else None
     return f
-
-
-def finger(x, y):
-    # A pointing hand: a round fist at the bottom, one finger reaching up on the left.
-    skin, edge = (250, 214, 170), (120, 80, 50)
-    fist = math.hypot((x - 0.5) / 0.36, (y - 0.28) / 0.26)
-    in_finger = abs(x - 0.3) < 0.11 and 0.3 < y < 0.9
-    tip = math.hypot(x - 0.3, y - 0.9) < 0.11
-    if fist < 1:
-        return (*(edge if fist > 0.86 else skin), 255)
-    if in_finger or tip:
-        return (*(edge if abs(x - 0.3) > 0.08 or y > 0.97 else skin), 255)
-    return None
-
-
-def arrow_right(rgb, shaft=0.28):
-    def f(x, y):
-        head = x > 0.62 and abs(y - 0.5) < (1 - x) / 0.38 * 0.5
-        body = x <= 0.62 and abs(y - 0.5) < shaft / 2
-        return (*rgb, 235) if head or body else None
-    return f
-
-
-def frame(rgb, line=0.08):
-    def f(x, y):
-        on = x < line or y < line or x > 1 - line or y > 1 - line
-        return (*rgb, 255) if on else None
-    return f
-
-
-def rounded_box(rgb, edge_rgb, r=0.2, line=0.05):
-    def f(x, y):
-        dx = max(r - x, 0, x - (1 - r))
-        dy = max(r - y, 0, y - (1 - r))
-        d = math.hypot(dx, dy)
-        if d > r:
-            return None
-        inner = d > r - line or x < line or y < line or x > 1 - line or y > 1 - line
-        return (*(edge_rgb if inner else rgb), 250)
-    return f
-
-
-def disc(rgb):
-    def f(x, y):
-        return (*rgb, 255) if math.hypot(x - 0.5, y - 0.5) < 0.5 else None
-    return f
-
-
-def triangle_down(rgb):
-    def f(x, y):
-        return (*rgb, 255) if y > 0.15 and abs(x - 0.5) < (y - 0.15) * 0.6 else None
-    return f
-
-
-# name: (width, height, border, painter)
-SPRITES = {
-    "guide_circle": (96, 96, 0, ring(0.78, 0.98, (255, 220, 60))),
-    "guide_finger": (64, 80, 0, finger),
-    "guide_swipe": (160, 48, 0, arrow_right((255, 255, 255))),
-    "routeArrowInminimap": (96, 24, 0, arrow_right((255, 220, 60), 0.4)),
-    "FocusInminimap": (48, 48, 10, frame((255, 220, 60), 0.12)),
-    "FocusTopInminimap": (48, 48, 10, frame((255, 255, 255), 0.08)),
-    "hint_bg": (48, 48, 14, rounded_box((24, 30, 40), (255, 220, 60))),
-    "bubble_bg": (48, 48, 14, rounded_box((250, 248, 240), (60, 60, 70))),
-    "next_arrow": (32, 32, 0, triangle_down((60, 60, 70))),
-    "stage_floor": (32, 32, 0, disc((90, 90, 100))),
-}
-
-
-def write_guide_atlas():
-    width = 256
-    places, height = pack_rows([(w, h) for w, h, _, _ in SPRITES.values()], width)
-    placed = [(name, x, y, w, h, border, paint)
-              for (name, (w, h, border, paint)), (x, y) in zip(SPRITES.items(), places)]
-    pixels = bytearray(width * height * 4)
-    for name, x0, y0, w, h, border, paint in placed:
-        for py in range(h):
-            for px in range(w):
-                c = paint((px + 0.5) / w, 1 - (py + 0.5) / h)
-                if c:
-                    i = ((y0 + py) * width + x0 + px) * 4
-                    pixels[i:i + 4] = bytes(c)
-    sprites = [atlas_sprite(n, x, y, w, h, b) for n, x, y, w, h, b, _ in placed]
-    write_atlas(ATLAS, width, height, sprites, pixels, indent=2)
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -394,7 +311,6 @@ def write_ring_texture(name, rgb):
 
 
 def main():
-    write_guide_atlas()
     write_json("UI/TutorialPanel", tutorial_panel())
     write_json("UI/CharacterSessionUI", session_screen())
     write_json("UI/MiniMapPanel", minimap_screen())

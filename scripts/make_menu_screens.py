@@ -2,7 +2,7 @@
 """Writes the menu screens' widget trees for the 800 x 480 design screen: the main menu, level
 selection with its level cell, the shop, and the settings, credits, quit and rate dialogs
 (resources/UI/*.json), plus the ten scene pictures of the level cells (resources/Texture/1..10.png).
-Standard library only.
+The pictures are written by cairo (python3-cairo).
 
 Run from anywhere: python3 scripts/make_menu_screens.py
 """

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the map pictures of the level scenes from their layouts: resources/Texture/miniMap/<name>.png,
 seen from above, walls dark, floors light, everything else in between. The upper-floor pictures show
-what stands above 3 m. Standard library only.
+what stands above 3 m. Written by cairo (python3-cairo).
 
 Run from anywhere: python3 scripts/make_minimap_pictures.py
 """

@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
-"""Writes the game's sprite atlas: resources/UI/Atlas/GameAtlas.json (names, places, sizes) and
-GameAtlas.png (flat placeholder art the window front end can draw). Standard library only.
+"""Writes the interface's sprite atlases under resources/UI/Atlas/, each as .json (names, places, sizes,
+slicing borders) and .png, drawn with cairo from the pictures of ui_icons and ui_cards:
 
-Run from anywhere: python3 scripts/make_ui_atlas.py
+  GameAtlas       panels, buttons, icons, currencies, items, skills, digits and cards of the screens
+  GuideAtlas      the tutorial's circle, finger, swipe and route arrows, frames and bubbles
+  PokerAtlas      the 52 faces ("fangpian|heitao|heihua|hongtao" + "A".."K") and the back "beimian"
+  SmallGameAtlas  the mini-games' shells, pins, keys, wires, bulbs, tiles and the puzzle's twelve pieces
+
+Needs python3-cairo. Run from anywhere: /usr/bin/python3 scripts/make_ui_atlas.py
 """
-import hashlib
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ui_content import GAME_ATLAS as OUT, ROOT, atlas_sprite, pack_rows, write_atlas  # noqa: E402
+import ui_cards  # noqa: E402
+import ui_icons  # noqa: E402
+import ui_small_game_art  # noqa: E402
+from ui_art import sheet  # noqa: E402
+from ui_content import GAME_ATLAS as OUT, ROOT, write_atlas  # noqa: E402
 
 WIDTH = 1024
 
@@ -93,65 +101,56 @@ add(table_column("EquipInfoTable", 1), 64, 64)
 add(table_column("SkillInfoTable", 2), 64, 64)
 
 
-def colour(name):
-    d = hashlib.md5(name.encode("utf-8")).digest()
-    return 60 + d[0] % 160, 60 + d[1] % 160, 60 + d[2] % 160
+POKER = "UI/Atlas/PokerAtlas"
+POKER_WIDTH = 13 * 46
+CARD_W, CARD_H = 44, 62
 
 
-# Segments a to g of each digit: top, top right, bottom right, bottom, bottom left, top left, middle.
-SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "5": "acdfg", "6": "acdefg",
-            "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+def game_atlas():
+    sizes = ui_icons.shown_sizes()
+    pictures, missing = [], []
+    faces = dict(ui_cards.cards(56, 76))
+    for name, (w, h, border) in SPRITES.items():
+        if name in faces:
+            surface = faces[name]
+        elif name in DIGITS:
+            surface = ui_cards.digit(name, w, h)
+        else:
+            surface = ui_icons.draw(name, w, h, border, sizes)
+        if surface is None:
+            missing.append(name)
+            surface = ui_icons.Art(w, h).surface
+        pictures.append((name, surface, border))
+    surface, entries = sheet(WIDTH, pictures)
+    write_atlas(OUT, surface, entries)
+    print(f"GameAtlas: {len(entries)} sprites, {WIDTH}x{surface.get_height()}" +
+          (f", no picture for {missing}" if missing else ""))
 
 
-def digit_pixel(digit, x, y, w, h):
-    t = 3  # stroke, pixels
-    mid = h // 2
-    on = SEGMENTS[digit]
-    horizontal = {"a": y < t, "g": mid - t // 2 <= y < mid - t // 2 + t, "d": y >= h - t}
-    vertical_top = y < mid
-    for seg, hit in horizontal.items():
-        if seg in on and hit and 1 < x < w - 2:
-            return True
-    if x >= w - t:
-        return ("b" in on and vertical_top) or ("c" in on and not vertical_top)
-    if x < t:
-        return ("f" in on and vertical_top) or ("e" in on and not vertical_top)
-    return False
+def poker_atlas():
+    surface, entries = sheet(POKER_WIDTH, [(n, s, 0) for n, s in ui_cards.cards(CARD_W, CARD_H)])
+    write_atlas(POKER, surface, entries, indent=2)
+    print(f"PokerAtlas: {len(entries)} sprites")
 
 
-def layout():
-    places, height = pack_rows([(w, h) for w, h, _ in SPRITES.values()], WIDTH)
-    placed = [(name, x, y, w, h, border) for (name, (w, h, border)), (x, y) in zip(SPRITES.items(), places)]
-    return placed, height
+def guide_atlas():
+    pictures = [(n, ui_icons.guide(n, w, h, b), b) for n, (w, h, b) in ui_icons.GUIDE_SIZES.items()]
+    surface, entries = sheet(256, pictures)
+    write_atlas("UI/Atlas/GuideAtlas", surface, entries, indent=2)
+    print(f"GuideAtlas: {len(entries)} sprites")
+
+
+def small_game_atlas():
+    surface, entries = sheet(1024, ui_small_game_art.pictures())
+    write_atlas("UI/Atlas/SmallGameAtlas", surface, entries)
+    print(f"SmallGameAtlas: {len(entries)} sprites")
 
 
 def main():
-    placed, height = layout()
-    pixels = bytearray(WIDTH * height * 4)
-    for name, x0, y0, w, h, border in placed:
-        if name in SEGMENTS:
-            for y in range(h):
-                for x in range(w):
-                    i = ((y0 + y) * WIDTH + x0 + x) * 4
-                    lit = digit_pixel(name, x, y, w, h)
-                    pixels[i:i + 4] = bytes((255, 236, 160, 255) if lit else (0, 0, 0, 0))
-            continue
-        if name in ("white", "dim_bg"):
-            fill = (255, 255, 255) if name == "white" else (0, 0, 0)
-            edge = fill
-        else:
-            fill = colour(name)
-            edge = tuple(c // 2 for c in fill)
-        line = max(1, min(w, h) // 16) if border == 0 else max(2, border // 3)
-        for y in range(h):
-            for x in range(w):
-                on_edge = x < line or y < line or x >= w - line or y >= h - line
-                r, g, b = edge if on_edge else fill
-                i = ((y0 + y) * WIDTH + x0 + x) * 4
-                pixels[i:i + 4] = bytes((r, g, b, 255 if name != "dim_bg" else 160))
-    sprites = [atlas_sprite(*p) for p in placed]
-    write_atlas(OUT, WIDTH, height, sprites, pixels)
-    print(f"{len(sprites)} sprites, {WIDTH}x{height}")
+    game_atlas()
+    guide_atlas()
+    poker_atlas()
+    small_game_atlas()
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@
   resources/Partical/EffectGlow.json                                  the pick-ups' sparkle
   resources/Texture/SpecialEffects_saoMiaoQuYuA.png / ...B.png        the fan, calm and alarmed
 
-Standard library only. Run from anywhere: python3 scripts/make_world_props.py
+The textures are written by cairo (python3-cairo). Run from anywhere: /usr/bin/python3 scripts/make_world_props.py
 """
 import os
 import sys

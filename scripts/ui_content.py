@@ -1,6 +1,6 @@
 """Builders shared by the content scripts that write screen widget trees and small atlases: widget-tree
-nodes and components, the common button and slider, PNG encoding, row packing of atlas sprites and the
-writers under resources/. Standard library only.
+nodes and components, the common button and slider, row packing of atlas sprites and the writers under
+resources/. Standard library only, but for the pictures: cairo (python3-cairo) writes the PNG files.
 
 A script in this folder imports it after putting its own folder on the path, so that it runs from anywhere:
 
@@ -9,8 +9,6 @@ A script in this folder imports it after putting its own folder on the path, so 
 """
 import json
 import os
-import struct
-import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 GAME_ATLAS = "UI/Atlas/GameAtlas"
@@ -113,19 +111,6 @@ def layered(n, layer=UI_LAYER):
 # ---- pictures and atlases ----
 
 
-def png(width, height, pixels, channels=4):
-    """PNG bytes of `pixels`, rows top down, `channels` bytes a pixel: 4 for RGBA, 3 for RGB."""
-    stride = width * channels
-    raw = b"".join(b"\x00" + bytes(pixels[y * stride:(y + 1) * stride]) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    colour_type = 6 if channels == 4 else 2
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, colour_type, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def pack_rows(sizes, width, gap=2):
     """Places (w, h) boxes left to right in rows `gap` apart; returns their (x, y) and the height used."""
     x = y = row = 0
@@ -144,10 +129,12 @@ def atlas_sprite(name, x, y, w, h, border=0):
     return {"name": name, "x": x, "y": y, "width": w, "height": h} | ({"border": [border] * 4} if border else {})
 
 
-def write_atlas(image, width, height, sprites, pixels, indent=1):
-    """The atlas `image` (a path under resources/ without its ending) as .json and .png."""
+def write_atlas(image, surface, sprites, indent=1):
+    """The atlas `image` (a path under resources/ without its ending) as .json and, from a cairo surface,
+    .png."""
+    width, height = surface.get_width(), surface.get_height()
     write_json(image, {"image": image, "width": width, "height": height, "sprites": sprites}, indent)
-    write_png(image, width, height, pixels)
+    write_surface(image, surface)
 
 
 # ---- writers ----
@@ -167,8 +154,30 @@ def write_json(path, data, indent=2):
 
 
 def write_png(path, width, height, pixels, channels=4):
-    """resources/<path>.png, folders made as needed."""
+    """resources/<path>.png from straight RGBA (or RGB) rows, top down; folders made as needed."""
+    write_surface(path, surface_from_rgba(width, height, pixels, channels))
+
+
+def write_surface(path, surface):
+    """resources/<path>.png of a cairo surface, folders made as needed."""
     full = os.path.join(ROOT, path + ".png")
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "wb") as f:
-        f.write(png(width, height, pixels, channels))
+    surface.write_to_png(full)
+
+
+def surface_from_rgba(width, height, pixels, channels=4):
+    """A cairo surface of straight RGBA (or RGB) rows, top down."""
+    import cairo  # only the scripts that write pictures need python3-cairo
+    fmt = cairo.FORMAT_ARGB32 if channels == 4 else cairo.FORMAT_RGB24
+    stride = cairo.ImageSurface.format_stride_for_width(fmt, width)
+    data = bytearray(stride * height)
+    for y in range(height):
+        for x in range(width):
+            i = (y * width + x) * channels
+            r, g, b = pixels[i], pixels[i + 1], pixels[i + 2]
+            a = pixels[i + 3] if channels == 4 else 255
+            if a < 255:  # cairo keeps colours premultiplied by alpha
+                r, g, b = ((v * a + 127) // 255 for v in (r, g, b))
+            j = y * stride + x * 4
+            data[j:j + 4] = bytes((b, g, r, a))
+    return cairo.ImageSurface.create_for_data(data, fmt, width, height, stride)
