@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the menu screens' widget trees for the 800 x 480 design screen: the main menu, level
 selection with its level cell, the shop, and the settings, credits, quit and rate dialogs
-(resources/UI/*.json), plus the ten scene pictures of the level cells (resources/Texture/1..10.png).
-The pictures are written by cairo (python3-cairo).
+(resources/UI/*.json). The level cells' scene pictures and the mode cards' pictures are drawn by
+make_ui_atlas.py. Standard library only.
 
 Run from anywhere: python3 scripts/make_menu_screens.py
 """
@@ -10,8 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ui_content import (TOUCH, UI_LAYER, label, node, screen, slider, sprite, widget, write_json,  # noqa: E402
-                        write_png)
+from ui_content import TOUCH, UI_LAYER, label, node, screen, slider, sprite, widget, write_json  # noqa: E402
 from ui_content import button as ui_button  # noqa: E402
 
 
@@ -64,16 +63,16 @@ def first_ui():
         node("SpriteVideoAd", (50, 130), [sprite("ShiPinGuangGao_ZuanShi", 64, 64, 3), TOUCH]),
     ])
 
-    def card(name, title, pos, scale, color, extra):
+    def card(name, title, pos, scale, color, picture, extra):
         # Short enough that the card and its highlight end above the button row.
         return node(name, pos, [sprite("panel_bg", 180, 214, 3, sliced=True, color=color), TOUCH], [
             node("LabelTitle", (0, 76), [label(title, 24, 160, 34, 6)]),
-            node("SpritePicture", (0, -2), [sprite("frame_bg", 150, 100, 4, sliced=True)]),
+            node("SpritePicture", (0, -2), [sprite(picture, 150, 100, 4)]),
         ] + extra, scale=[scale, scale, 1])
 
-    story = card("TextureStoryMode", "STORY", (62, -80), 1, "4a90d9",
+    story = card("TextureStoryMode", "STORY", (62, -80), 1, "4a90d9", "mode_story",
                  [node("LabelDesc", (0, -76), [label("30 missions", 18, 160, 28, 6)])])
-    survive = card("TextureSurviveMode", "SURVIVAL", (266, -80.3), 0.775, "c0504d", [
+    survive = card("TextureSurviveMode", "SURVIVAL", (266, -80.3), 0.775, "c0504d", "mode_survival", [
         node("LabelScore", (0, -76), [label("High Score 0", 18, 160, 28, 6)]),
         node("NoUnlockFlag", (0, 0), [sprite("dim_bg", 180, 214, 7)], [
             node("SpriteLock", (0, 10), [sprite("icon_lock", 48, 48, 8)]),
@@ -256,27 +255,6 @@ def rate_ui():
     return screen("RatePanel", {"type": "RateUI"}, 50, children)
 
 
-# ---- scene pictures ----
-
-# One tone per scene picture: dormitory, yard, warehouse, antechamber, office, archives, hallways.
-SCENE_TONES = [(92, 84, 70), (86, 120, 78), (110, 96, 72), (96, 88, 110), (80, 100, 120),
-               (120, 104, 80), (70, 76, 90), (84, 84, 96), (96, 80, 80), (76, 96, 96)]
-
-
-PICTURE_W, PICTURE_H = 168, 82
-
-
-def scene_picture(tone):
-    """RGB pixels, rows top down."""
-    pixels = bytearray()
-    for y in range(PICTURE_H):
-        shade = 0.7 + 0.3 * (y / PICTURE_H)
-        for x in range(PICTURE_W):
-            stripe = 0.9 if (x // 14) % 2 else 1.0
-            pixels += bytes(min(255, int(c * shade * stripe)) for c in tone)
-    return pixels
-
-
 def main():
     screens = {
         "UI/FirstUIPanel": first_ui(),
@@ -290,9 +268,7 @@ def main():
     }
     for rel, doc in screens.items():
         write_json(rel, doc)
-    for i, tone in enumerate(SCENE_TONES, 1):
-        write_png(f"Texture/{i}", PICTURE_W, PICTURE_H, scene_picture(tone), channels=3)
-    print(f"{len(screens)} screens, {len(SCENE_TONES)} scene pictures")
+    print(f"{len(screens)} screens")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,8 @@ slicing borders) and .png, drawn with cairo from the pictures of ui_icons and ui
   PokerAtlas      the 52 faces ("fangpian|heitao|heihua|hongtao" + "A".."K") and the back "beimian"
   SmallGameAtlas  the mini-games' shells, pins, keys, wires, bulbs, tiles and the puzzle's twelve pieces
 
+and the level cells' ten scene pictures, resources/Texture/1..10.png (one per three story levels).
+
 Needs python3-cairo. Run from anywhere: /usr/bin/python3 scripts/make_ui_atlas.py
 """
 import os
@@ -15,9 +17,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ui_cards  # noqa: E402
 import ui_icons  # noqa: E402
+import ui_scenes  # noqa: E402
 import ui_small_game_art  # noqa: E402
 from ui_art import sheet  # noqa: E402
-from ui_content import GAME_ATLAS as OUT, ROOT, write_atlas  # noqa: E402
+from ui_content import GAME_ATLAS as OUT, ROOT, write_atlas, write_surface  # noqa: E402
 
 WIDTH = 1024
 
@@ -99,6 +102,9 @@ def table_column(table, column):
 # Item icons by the catalogue's icon column, skill icons by the skill catalogue's.
 add(table_column("EquipInfoTable", 1), 64, 64)
 add(table_column("SkillInfoTable", 2), 64, 64)
+# The main menu's pictures of the two play modes.
+MODES = ["mode_story", "mode_survival"]
+add(MODES, 150, 100)
 
 
 POKER = "UI/Atlas/PokerAtlas"
@@ -115,6 +121,8 @@ def game_atlas():
             surface = faces[name]
         elif name in DIGITS:
             surface = ui_cards.digit(name, w, h)
+        elif name in MODES:
+            surface = ui_scenes.mode_picture(name, w, h)
         else:
             surface = ui_icons.draw(name, w, h, border, sizes)
         if surface is None:
@@ -146,7 +154,13 @@ def small_game_atlas():
     print(f"SmallGameAtlas: {len(entries)} sprites")
 
 
+def scene_pictures():
+    for k in range(1, 11):
+        write_surface(f"Texture/{k}", ui_scenes.level_picture(k, 168, 82))
+
+
 def main():
+    scene_pictures()
     game_atlas()
     guide_atlas()
     poker_atlas()
