@@ -148,14 +148,16 @@ void BaseSmallGame::PlayVideoAd() {
 }
 
 void BaseSmallGame::Success() {
-    if (m_bDecided) return;
+    // A lost game may still be won (a revive reports it as won); a win is reported once.
+    if (m_bWon) return;
     m_bComplete = true;
     StopCountdown();
     ReportSuccess();
 }
 
 void BaseSmallGame::ReportSuccess() {
-    if (m_bDecided) return;
+    if (m_bWon) return;
+    m_bWon = true;
     m_bDecided = true;
     _oSmallGameModel->Success();
 }

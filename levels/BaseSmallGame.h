@@ -33,6 +33,8 @@ class BaseSmallGame : public UILogic {
     float fscale = 2;  // scale of the pulsing time label
     // Won or lost and reported.
     bool m_bDecided = false;
+    // A win reported: a revive does not report it again.
+    bool m_bWon = false;
 
     // Registers this screen as the instance.
     virtual void InitInstance() = 0;
@@ -42,7 +44,8 @@ class BaseSmallGame : public UILogic {
     // The skip button "SpriteSkipBtn" (with its price "LabelCount") and the video button "SpriteVideoAd".
     void InitSkipBtn();
     void PlayVideoAd();
-    // Wins and reports; the skip, a watched video and a revive come here too.
+    // Wins and reports; the skip, a watched video and a revive come here too. A lost game is
+    // reported again as won (a revive offers the game's reward after all); a won one is not.
     void Success();
     // One countdown tick; a repeating timed call every second.
     void UpdateRemainTime();

@@ -224,9 +224,9 @@ bool NormalModeLevel::IsExistBrakeInCurPos(const engine::Vector3& pos) const {
 
 void NormalModeLevel::ResetDataAfterRevive() {
     m_fLeftTime = LimitTime();
-    // Only a mini-game that is open and undecided is won; a closed one is not reported again.
-    BaseSmallGame* game = BaseSmallGame::GetInstance();
-    if (game && game->gameObject()->activeInHierarchy() && !game->IsDecided()) game->Success();
+    // The scene's last mini-game is won: an open one at once, a lost one reported again as won, so
+    // that a lock lost before the death no longer bars the way.
+    if (BaseSmallGame* game = BaseSmallGame::GetInstance()) game->Success();
     // A monitor that caught the player is switched off.
     if (m_oCurSceneTaskState)
         for (const auto& handle : m_oCurSceneTaskState->m_listMonitor)

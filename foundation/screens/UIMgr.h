@@ -146,7 +146,7 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     static void CloseUI(engine::Handle<engine::GameObject>& slot);
     // Deactivates and destroys the live copy and empties the slot.
     void DestroyUI(EuUIType uiType);
-    engine::Routine SmallGameHandBack(bool isSuccess, engine::Handle<engine::GameObject> copy);
+    engine::Routine SmallGameHandBack(bool isSuccess, engine::Handle<engine::GameObject> copy, int report);
     engine::Routine EndLevel(bool isFailed, float delayShowUITime);
     bool isExecuteEndCoroutine = false;
 
@@ -161,4 +161,5 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     EuUIType m_euFrameTopUI = EuUIType::eu_default;
     bool m_bBackKeyTaken = false;
     engine::Handle<engine::GameObject> m_objSmallGame;
+    int m_iSmallGameReport = 0;  // numbers the mini-game results; only the latest is handed back
 };

@@ -32,9 +32,10 @@ class PlayThroughTest : public ::testing::TestWithParam<std::string> {
 
     // The progress of a player who has won `won` levels: the main menu has closed the tutorial, each
     // mini-game's first-time lesson is behind him, and his purse pays for a few skipped games.
-    void SeedProgress(int won) {
+    void SeedProgress(int won, int goldBars = 0) {
         std::ofstream(dir / "data" / "prefs.json")
-            << R"({"tutorialCompleteFlag": {"i": 1}, "mainGuide": {"i": 21}, "playerLevel": {"i": )"
+            << R"({"goldBar": {"i": )" << goldBars
+            << R"(}, "tutorialCompleteFlag": {"i": 1}, "mainGuide": {"i": 21}, "playerLevel": {"i": )"
             << 1 + won << R"(}, "dollar": {"i": )" << 1000 + 1000 * won << R"(}, "UNLOCK_LEVEL_ID": {"i": )"
             << won << R"(}, "needleUnlockGame": {"i": 1}, "RotateDataUnlockGame": {"i": 1},)"
             << R"( "GUESSDataUnlockGame": {"i": 1}, "trimthreadUnlockGame": {"i": 1}, "shiftAttackTypeGuide": {"i": )"
@@ -58,6 +59,16 @@ TEST_P(PlayThroughTest, PlaysTheLevelToItsEnd) {
     }
     const cellblock_test::GameRun run = cellblock_test::RunGame(
         "--seed 1 --data-dir " + (dir / "data").string() + " " + flag + " --script " + script);
+    EXPECT_EQ(run.code, 0) << run.output;
+}
+
+// Level 3 with its first lock lost and the player revived: the revive reports the lock as won.
+TEST_F(PlayThroughTest, LevelThreeIsWonAfterALostLockAndARevive) {
+    SeedProgress(2, 100);
+    const std::string script =
+        (fs::path(CELLBLOCK_TEST_DATA) / "app" / "scripts" / "lost_lock_revive.txt").string();
+    const cellblock_test::GameRun run = cellblock_test::RunGame(
+        "--seed 1 --data-dir " + (dir / "data").string() + " --level 3 --script " + script);
     EXPECT_EQ(run.code, 0) << run.output;
 }
 

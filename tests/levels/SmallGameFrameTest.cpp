@@ -132,17 +132,28 @@ TEST_F(SmallGameFrameTest, AWatchedVideoWinsTheGame) {
     EXPECT_EQ(GameDataMgr::GetInstance()->GetInputPasswordUnlockTimes(), 1);
 }
 
-TEST_F(SmallGameFrameTest, ALostGameIgnoresTheSkipALateVideoAndASecondSuccess) {
-    GameDataMgr::GetInstance()->SetDollar(500);
-    lock = OpenLock();
-    LoseByTries();
-    ASSERT_TRUE(lock->m_bDecided);
-    Tap("SpriteSkipBtn");
-    lock->Success();  // a late video reward or a revive
-    Wait(3);
-    EXPECT_EQ(results, std::vector<bool>{false});
-    EXPECT_EQ(GameDataMgr::GetInstance()->GetDollar(), 500);
-    EXPECT_EQ(GameDataMgr::GetInstance()->GetInputPasswordUnlockTimes(), 0);
+TEST_F(SmallGameFrameTest, ALostGameIgnoresTheSkipAndARevivesSuccessReportsItWonOnce) {
+    struct Case {
+        float reviveAfter;  // seconds after the loss
+        std::vector<bool> handed;
+    };
+    // Revived after the loss was handed back, or while it is still on its way: one win either way.
+    for (Case c : {Case{3, {false, true}}, Case{1, {true}}}) {
+        results.clear();
+        GameDataMgr::GetInstance()->SetDollar(500);
+        lock = OpenLock();
+        LoseByTries();
+        ASSERT_TRUE(lock->m_bDecided);
+        Tap("SpriteSkipBtn");
+        Wait(c.reviveAfter);
+        lock->Success();
+        lock->Success();  // a second revive or a late video
+        Wait(3);
+        EXPECT_EQ(results, c.handed) << c.reviveAfter;
+        EXPECT_EQ(GameDataMgr::GetInstance()->GetDollar(), 500);
+        EXPECT_EQ(GameDataMgr::GetInstance()->GetInputPasswordUnlockTimes(), 1);
+        GameDataMgr::GetInstance()->SetInputPasswordUnlockTimes(0);
+    }
 }
 
 TEST_F(SmallGameFrameTest, AWonGameReportsOnceAndItsClockStops) {
