@@ -119,6 +119,8 @@ bool ControlUI::CanOperate() const {
     PlayerMgr* player = Player();
     if (!player) return true;
     if (player->GetHP() <= 0) return false;
+    // A cabinet search or a door holds the player: his buttons wait until it gives him back.
+    if (player->GetCurAttackInterface() == EuAttackInterface::eu_no_input) return false;
     if (AnimControl* anim = player->GetAnimControl())
         if (anim->IsPlayOperateAnim() || anim->IsPlayingAnim(EuCharacterAnim::eu_grenade_attack))
             return false;

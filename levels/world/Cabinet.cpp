@@ -3,6 +3,7 @@
 #include "characters/animation/AnimControl.h"
 #include "characters/animation/EuCharacterAnim.h"
 #include "characters/player/PlayerMgr.h"
+#include "characters/states/PlayerAttackState.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -47,8 +48,13 @@ void Cabinet::PlayDoors(float fromNormalizedTime, float speed) {
 engine::Routine Cabinet::Search() {
     m_bOpenCabinet = true;
     if (!m_oPlayer.Get()) m_oPlayer = PlayerMgr::GetInstance();
+    bool noInput = false;
     if (PlayerMgr* player = m_oPlayer.Get()) {
         player->SuspendMoveOperate();
+        player->ShiftNoInputState();
+        // Only a search that took the input away gives the previous state back.
+        noInput = player->GetCurAttackInterface() == EuAttackInterface::eu_no_input;
+        player->ResetEuler();
         engine::Vector3 right = transform()->right();
         engine::Vector3 at = transform()->position() + right * 1.2f;
         at.y = player->transform()->position().y;
@@ -75,7 +81,10 @@ engine::Routine Cabinet::Search() {
         m_bOpenCabinet = false;
     }
     co_await engine::WaitForSeconds(t - 1 - 0.2f);
-    if (PlayerMgr* player = m_oPlayer.Get()) player->ResumeMoveOperate();
+    if (PlayerMgr* player = m_oPlayer.Get()) {
+        if (noInput && player->m_oAttackState) player->m_oAttackState->BackToLastState();
+        player->ResumeMoveOperate();
+    }
 }
 
 void Cabinet::Register() {

@@ -60,6 +60,23 @@ TEST_F(FixturesTest, ACabinetSearchPlacesThePlayerOpensTheDoorsTellsTheTaskOnceA
     EXPECT_FALSE(cabinet->GetComponent<engine::Collider>()->enabled());
 }
 
+TEST_F(FixturesTest, TheButtonsDoNothingDuringACabinetSearchAndThePlayerGetsHisStateBackAfter) {
+    EnterScene("ArchivesScene", {-10, 0, 0});
+    TeachEveryControl();
+    ASSERT_EQ(player->GetCurAttackInterface(), EuAttackInterface::eu_melee_attack);
+    Cabinet* cabinet = SceneEntryMgr::GetInstance()->GetCabinetById(1);
+    ASSERT_NE(cabinet, nullptr);
+    cabinet->OpenCabinetPickUpItem();
+    for (const char* button : {"BtnAttack", "SpriteMoveType", "BtnAttack"}) {
+        Tap(button);
+        EXPECT_EQ(player->GetCurAttackInterface(), EuAttackInterface::eu_no_input) << button;
+    }
+    Seconds(4.3f);
+    ASSERT_FALSE(cabinet->m_bOpenCabinet);
+    EXPECT_EQ(player->GetCurAttackInterface(), EuAttackInterface::eu_melee_attack);
+    EXPECT_FALSE(player->IsSuspendMove());
+}
+
 TEST_F(FixturesTest, ABrakeBoxOffersItsGameOnceArmedAndTellsTheTaskASecondAfterTheLidOpens) {
     EnterScene("cj_zouLang01", {-8, 0, 0});
     auto* brake = Place("Prop/Brake", {0, 0, 1.8f})->GetComponent<ElectricBrake>();
