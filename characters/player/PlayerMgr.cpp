@@ -303,7 +303,10 @@ float PlayerMgr::FrontRolling() {
 }
 
 void PlayerMgr::BackStateBeforeRolling() {
-    if (m_oAttackState) m_oAttackState->BackToLastState();
+    // An attack in the roll's last part has left it already: stepping back would put the player into
+    // the roll again and put his weapon away until the next press.
+    if (m_oAttackState && m_oAttackState->GetCurAttackInterface() == EuAttackInterface::eu_rolling)
+        m_oAttackState->BackToLastState();
 }
 
 bool PlayerMgr::IsFrontRolling() const {

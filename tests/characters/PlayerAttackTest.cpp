@@ -128,6 +128,27 @@ TEST_F(PlayerFightTest, AShotTurnsTowardTheTargetFirstAndFiresOnlyFromTheRangedS
     EXPECT_EQ(Remaining(), 10) << "the switch cancelled the delayed shot";
 }
 
+TEST_F(PlayerFightTest, TheBatonIsInHandAfterARollWithOrWithoutAnAttackInItsLastPart) {
+    Equip(102, 0, 0);
+    for (bool attack : {false, true}) {
+        SCOPED_TRACE(attack);
+        ASSERT_EQ(State(), K::eu_melee_attack);
+        ASSERT_TRUE(player->RollFront());
+        bool attacked = false;
+        for (int i = 0; i < 120 && player->IsFrontRolling(); ++i) {
+            if (attack && !attacked) attacked = player->Attack() > 0;
+            Frame();
+        }
+        ASSERT_FALSE(player->IsFrontRolling());
+        EXPECT_EQ(attacked, attack) << "the attack was refused all through the roll";
+        Seconds(1);
+        EXPECT_EQ(State(), K::eu_melee_attack);
+        engine::GameObject* baton = player->m_oAttackState->GetMeleeWeapon()->GetWeaponObject();
+        ASSERT_NE(baton, nullptr);
+        EXPECT_TRUE(baton->activeSelf());
+    }
+}
+
 TEST_F(PlayerFightTest, ANewMeleeWeaponReachesEverySneakStateAndNoneFallsBackToBareHands) {
     Equip(101, 0, 0);
     INTERACTIONSTATE::PlayerAttackState* machine = player->m_oAttackState.get();
