@@ -262,6 +262,8 @@ void GameMgr::Update() {
     // The store may have replaced the level object (a restart) since the last frame.
     m_oBaseModeLevel = CurLevel();
     if (m_euGameState != EuGameState::eu_running || !m_oBaseModeLevel) return;
+    // The level starts for the player when its loading cover has gone: the clock and the police wait.
+    if (LoadingUI::IsShown()) return;
     m_fRunningTime += engine::Time::deltaTime();
     TutorialUI* tutorial = TutorialUI::GetInstance();
     PlayerMgr* player = PlayerMgr::GetInstance();

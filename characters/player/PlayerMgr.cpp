@@ -19,6 +19,7 @@
 #include "foundation/common/CommonData.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/common/Layer.h"
+#include "foundation/screens/LoadingUI.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stats/PlayerData.h"
 #include "foundation/stats/PlayerData_QDX.h"
@@ -180,8 +181,9 @@ bool PlayerMgr::IsInvisible() const {
 }
 
 void PlayerMgr::GetHit(EuHitWay /*hithway*/, float injureValue) {
-    // A dead player takes no second death and no second revive screen.
-    if (!IsAlive()) return;
+    // A dead player takes no second death and no second revive screen; nothing hurts a player who
+    // cannot see his level yet behind the loading cover.
+    if (!IsAlive() || LoadingUI::IsShown()) return;
     if (IsDashOrRoll() || m_bSneakKilling || (m_oAttackState && m_oAttackState->IsSneaking())) return;
     if (injureValue > 0 && IsSquatMove()) ChangeMoveType();
     m_fHp -= injureValue;
@@ -197,7 +199,7 @@ void PlayerMgr::GetHit(EuHitWay /*hithway*/, float injureValue) {
 }
 
 void PlayerMgr::SetArrowInjure(float injureValue) {
-    if (!IsAlive()) return;
+    if (!IsAlive() || LoadingUI::IsShown()) return;
     m_fHp -= injureValue;
     if (m_fHp > 0) {
         DecreaseHP(injureValue, false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Probes.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UILabel.h"
@@ -26,6 +27,11 @@ void LoadingUI::Awake() {
     }
 }
 
+bool LoadingUI::IsShown() {
+    LoadingUI* panel = _instance.Get();
+    return panel && !panel->gameObject()->destroyed() && panel->gameObject()->activeInHierarchy();
+}
+
 void LoadingUI::OnDestroy() {
     if (_instance.Get() == this) _instance.Reset();
 }
@@ -41,4 +47,6 @@ void LoadingUI::SetContent(float percent) {
 
 void LoadingUI::Register() {
     engine::TypeBuilder<LoadingUI>("LoadingUI");
+    // For the script runner: whether a loading panel covers the screen.
+    engine::Probes::Set("loading", [] { return std::string(IsShown() ? "shown" : "hidden"); });
 }

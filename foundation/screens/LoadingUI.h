@@ -18,6 +18,8 @@ class LoadingUI : public engine::Component {
 
     // The live panel, or null.
     static LoadingUI* GetInstance() { return _instance.Get(); }
+    // A panel covers the screen: the level behind it must not go on without the player.
+    static bool IsShown();
 
     // A progress from 0 to 1, shown from 5 %; nothing without the bar.
     void SetContent(float percent);

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/common/Layer.h"
+#include "foundation/screens/LoadingUI.h"
 #include "hud/ControlUI.h"
 #include "levels/EuGameState.h"
 #include "levels/GameMgr.h"
@@ -32,6 +33,8 @@ void AIController::Update() {
 void AIController::StateUpdate() {
     GameMgr* level = Level();
     if (!level || level->m_euGameState != EuGameState::eu_running || level->GetExecuteSmallGame()) return;
+    // Behind the loading cover the player cannot see the NPCs yet, so they neither look nor act.
+    if (LoadingUI::IsShown()) return;
     UpdateDistance();
     PlayerMgr* player = PlayerMgr::GetInstance();
     ControlUI* hud = ControlUI::GetInstance();

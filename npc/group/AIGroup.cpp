@@ -15,6 +15,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "foundation/common/EuLevelMode.h"
+#include "foundation/screens/LoadingUI.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
@@ -199,6 +200,8 @@ void AIGroup::Update() {
         }
     }
     if (PlayerView::IsInSneaking(PlayerMgr::GetInstance())) return;
+    // Behind the loading cover the group waits with its members, which do not look yet.
+    if (LoadingUI::IsShown()) return;
     if (m_bPatrol) PatrolStep();
 }
 

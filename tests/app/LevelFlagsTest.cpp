@@ -66,6 +66,7 @@ TEST_F(LevelFlagsTest, AStoryLevelStartsRunningFromAFreshDataFolder) {
 TEST_F(LevelFlagsTest, ASurvivalRunStartsInOneOfItsScenes) {
     Result r = Run("--survival --seed 7", std::string(kConsent) +
                                               "until probe level_state eu_running 30\n"
+                                              "until probe loading hidden 2\n"
                                               "expect probe level_mode eu_survive_level\n"
                                               "expect probe level_tasks_left 0\n"
                                               "expect probe evil <1\n"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Resources.h"
+#include "foundation/screens/LoadingUI.h"
 #include "support/GameFixture.h"
 #include "support/TestFolder.h"
 
@@ -36,6 +37,11 @@ class LevelDataTest : public GameTest {
     void TearDown() override {
         GameTest::TearDown();
         std::filesystem::remove_all(root_);
+    }
+    // Loads a level scene and plays on until its loading cover has lifted, as the player first sees it.
+    static void EnterLevelScene(const std::string& name) {
+        LoadScene(name);
+        for (int i = 0; i < 600 && LoadingUI::IsShown(); ++i) Frame();
     }
     // Writes "Data/QDX_LevelData/<name>.txt".
     void LevelFile(const std::string& name, const std::string& text) {

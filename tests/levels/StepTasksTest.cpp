@@ -42,7 +42,7 @@ class StepTasksTest : public LevelDataTest {
         LevelFile("Level_display_1_1_1", "-12,0,6,0,90,0|]]" + records);
         GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
         GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
-        LoadScene("DormitoryScene");
+        EnterLevelScene("DormitoryScene");
         Frames(2);
     }
     static NormalModeLevel* Level() { return GameDataMgr::GetInstance()->m_oNormalModeLevel.get(); }

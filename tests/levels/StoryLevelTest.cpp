@@ -28,14 +28,19 @@ namespace {
 class StoryLevelTest : public LevelDataTest {
   protected:
     // Story level 1 in the dormitory, with the given step records after the born point and group.
-    void StartLevel(const std::string& records, const std::string& born = "-12,0,5,0,90,0|") {
+    // Played on past the loading cover unless `pastCover` is false.
+    void StartLevel(const std::string& records, const std::string& born = "-12,0,5,0,90,0|",
+                    bool pastCover = true) {
         LevelFile("Level_group_1_1", "prison>1>1.5>30>0>0>2>1>101\n");
         LevelFile("Level_display_1_1_1",
                   born + "]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,0,/-6,0,0,0,0,0,2,0,/|]" + records);
         GameDataMgr* data = GameDataMgr::GetInstance();
         GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
         data->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
-        LoadScene("DormitoryScene");
+        if (pastCover)
+            EnterLevelScene("DormitoryScene");
+        else
+            LoadScene("DormitoryScene");
     }
     static NormalModeLevel* Level() { return GameDataMgr::GetInstance()->m_oNormalModeLevel.get(); }
     static GameMgr* Mgr() { return GameMgr::GetInstance(); }
@@ -48,7 +53,7 @@ class StoryLevelTest : public LevelDataTest {
 
 TEST_F(StoryLevelTest, StartsRunningWithThePlayerAboveTheBornPointAndTheStepsGroupBuilt) {
     engine::LogCapture log;
-    StartLevel("prefixStepData,1,1,,20,0,20,]");
+    StartLevel("prefixStepData,1,1,,20,0,20,]", "-12,0,5,0,90,0|", false);
     ASSERT_NE(Mgr(), nullptr);
     EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_running);
     engine::GameObject* player = engine::GameObject::Find("Player");
@@ -60,7 +65,12 @@ TEST_F(StoryLevelTest, StartsRunningWithThePlayerAboveTheBornPointAndTheStepsGro
     EXPECT_NE(Mgr()->GetGroupNPC(1), nullptr);
     // Two placements for one enemy id: the second is logged and skipped.
     EXPECT_TRUE(log.Contains("B_1  null 1   1  2"));
-    // The clock runs down from the level's limit.
+    // The clock waits for the loading cover, then runs down from the level's limit.
+    ASSERT_TRUE(LoadingUI::IsShown());
+    Frames(10);
+    EXPECT_FLOAT_EQ(Level()->m_fLeftTime, 500);
+    Seconds(1.5f);
+    ASSERT_FALSE(LoadingUI::IsShown());
     EXPECT_LT(Level()->m_fLeftTime, 500);
     EXPECT_GT(Level()->m_fLeftTime, 490);
     EXPECT_EQ(Mgr()->GameRemainingTime(), Level()->GetRemainingTime());
@@ -97,9 +107,10 @@ TEST_F(StoryLevelTest, TasksRunInOrderAndTheLastStepsLastTaskWinsTheLevel) {
 }
 
 TEST_F(StoryLevelTest, AStepWithoutRecordsOrBornPointsIsDoneAtOnceFromTheScenesDefaultPlace) {
-    StartLevel("", "");
+    StartLevel("", "", false);
     ExpectPlacedAt(engine::GameObject::Find("Player")->transform()->position(),
                    engine::Vector3(-18, 0.2f, 3));
+    Seconds(1.2f);  // past the loading cover
     EXPECT_TRUE(Level()->IsCompleteTask());
     EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
 }
