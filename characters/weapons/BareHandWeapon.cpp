@@ -2,6 +2,7 @@
 
 #include "characters/animation/AnimControl.h"
 #include "characters/entity/BaseEntity.h"
+#include "npc/ai/AIController.h"
 
 void BareHandWeapon::EnterAttack() {
     Active(true);
@@ -12,8 +13,9 @@ float BareHandWeapon::Attack(BaseEntity* target, float damage) {
     BaseEntity* src = Src();
     if (!src) return 0;
     src->AdjustAttackEuler(target);
-    // A scared NPC is kicked; NPC states are not reachable from here yet, so every blow is a punch.
-    const bool isKick = false;
+    // A scared NPC is kicked.
+    const auto* npc = dynamic_cast<const AIController*>(target);
+    const bool isKick = npc && npc->CurrentStateID() == FSM::EuStateID::eu_scare;
     if (AnimControl* control = src->GetAnimControl()) control->PlayAttackAnim(isKick);
     src->PlayFistGoAudio();
     if (InReach(target)) src->ExecuteBareHandAttack(target, damage);

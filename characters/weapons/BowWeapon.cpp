@@ -9,6 +9,7 @@
 #include "engine/math/Random.h"
 #include "foundation/common/CommonData.h"
 #include "levels/GameMgr.h"
+#include "npc/ai/AIController.h"
 
 BowWeapon::BowWeapon(BaseEntity* srcEntity, std::shared_ptr<BaseConsumption> consumption)
     : BaseWeapon(srcEntity, EuWeaponType::eu_bow), m_oBow(std::move(consumption)) {}
@@ -62,6 +63,7 @@ float BowWeapon::Attack(BaseEntity* target, float damage) {
             // The kill-cam follows only an arrow that can reach its victim.
             if (src->m_bPlayer && target->IsLastHit(damage) &&
                 distance < CommonData::RangedWeaponAttackRange(m_euWeaponType)) {
+                if (auto* npc = dynamic_cast<AIController*>(target)) npc->LeaveGroup();
                 killCam = true;
                 duration += 3;
             }

@@ -16,6 +16,7 @@
 #include "foundation/common/CommonData.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/GameMgr.h"
+#include "npc/ai/AIController.h"
 
 GunWeapon::GunWeapon(BaseEntity* srcEntity, EuWeaponType type, std::shared_ptr<BaseConsumption> consumption,
                      const ShotSettings& settings)
@@ -115,6 +116,8 @@ float GunWeapon::Attack(BaseEntity* target, float damage) {
             // The kill-cam follows only a shot that can reach its victim.
             if (m_settings.killCamExtra > 0 && src->m_bPlayer && target->IsLastHit(damage) &&
                 distance < CommonData::RangedWeaponAttackRange(m_euWeaponType)) {
+                // The victim's group stops carrying his body while the camera follows the shot.
+                if (auto* npc = dynamic_cast<AIController*>(target)) npc->LeaveGroup();
                 killCam = true;
                 duration += m_settings.killCamExtra;
             }

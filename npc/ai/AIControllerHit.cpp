@@ -156,9 +156,15 @@ void AIController::DealHP(EuHitWay hitWay, float injureValue) {
 }
 
 void AIController::HitReaction() {
-    // A reaction falling due on a hidden or dead body stays silent (a sneak kill's victim).
-    if (!gameObject()->activeInHierarchy() || !IsAlive()) return;
-    if (ActHitReaction) ActHitReaction();
+    // A reaction falling due on a hidden body stays silent (a sneak kill's victim).
+    if (!gameObject()->activeInHierarchy()) return;
+    if (IsAlive()) {
+        if (ActHitReaction) ActHitReaction();
+        return;
+    }
+    // The kill-cam's victim is dead by now: his body stays down, and his group is alarmed as his
+    // reaction would have alarmed it.
+    if (AIGroup* group = m_oGroup.Get()) group->NotifyOtherGroupMemberToAttackPlayer(this);
 }
 
 void AIController::StatisticNPCDeath(EuHitWay hitWay) {

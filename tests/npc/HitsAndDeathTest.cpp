@@ -4,10 +4,19 @@
 #include <vector>
 
 #include "NpcFixture.h"
+#include "characters/animation/AnimControl.h"
+#include "characters/camera/CameraFollow.h"
+#include "characters/camera/ThirdPersonFollow.h"
+#include "characters/states/PlayerAttackState.h"
+#include "characters/weapons/Arrow.h"
+#include "characters/weapons/BaseWeapon.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/Log.h"
 #include "engine/core/Probes.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "foundation/common/EnumNames.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/pickups/DropDollar.h"
@@ -15,6 +24,7 @@
 #include "npc/group/AIGroup.h"
 
 using FSM::EuStateID;
+using W = EuWeaponType;
 
 namespace {
 
@@ -139,6 +149,74 @@ TEST_F(HitsTest, ALethalHitAlarmsTheGroupFirst) {
     EXPECT_EQ(victim->CurrentStateID(), EuStateID::eu_dead);
     EXPECT_EQ(mate->CurrentStateID(), EuStateID::eu_persuit);
     EXPECT_TRUE(group->IsAttackPlay());
+}
+
+TEST_F(HitsTest, AKillCamKillTakesTheVictimOutOfHisGroupAndAlarmsItTwoSecondsLater) {
+    // The level's camera rig, whose lens follows a killing shot.
+    engine::GameObject* cam = engine::GameObject::Create("CameraRig");
+    cam->AddComponent<engine::Camera>();
+    engine::GameObject::Create("Camera")->transform()->SetParent(cam->transform(), false);
+    cam->transform()->Find("Camera")->gameObject()->AddComponent<engine::Camera>();
+    cam->AddComponent<ThirdPersonFollow>();
+    CameraFollow* rig = cam->AddComponent<CameraFollow>();
+    // Behind the pair, out of their sight, nine metres from the victim.
+    PlacePlayer({0, 0, 9});
+    player->transform()->SetEulerAngles({0, 180, 0});
+    Frame();
+    player->m_oRangedConsumption = std::make_shared<::Arrow>(-1);  // shots without end
+    // The shotgun's pellets spread: only its kill-cam's start is looked at here.
+    for (W type : {W::eu_pistol_1, W::eu_bow, W::eu_shotgun}) {
+        SCOPED_TRACE(EnumName(type));
+        auto [victim, mate, group] = UnalarmedPair();
+        for (AIController* npc : {victim, mate}) npc->transform()->SetParent(group->transform(), true);
+        std::unique_ptr<BaseWeapon> gun = INTERACTIONSTATE::PlayerAttackState::CreateWeapon(player, type);
+        gun->EnterAttack();
+        gun->Attack(victim, 500);
+        ASSERT_TRUE(rig->IsDoingLensFeature());
+        EXPECT_NE(victim->transform()->parent(), group->transform()) << "still carried by his group";
+        EXPECT_EQ(mate->transform()->parent(), group->transform());
+        if (type != W::eu_shotgun) {
+            float diedAt = -1;
+            for (int i = 0; i < 3000 && diedAt < 0; ++i) {
+                Frame();
+                if (!victim->IsAlive()) diedAt = engine::Time::time();
+            }
+            ASSERT_GE(diedAt, 0) << "the shot did not kill";
+            while (engine::Time::time() < diedAt + 1.9f) Frame();
+            EXPECT_FALSE(group->IsAttackPlay()) << "alarmed before the reaction was due";
+            while (engine::Time::time() < diedAt + 2.1f) Frame();
+            EXPECT_TRUE(group->IsAttackPlay());
+            EXPECT_TRUE(mate->CurrentStateID() == EuStateID::eu_persuit ||
+                        mate->CurrentStateID() == EuStateID::eu_attack);
+            EXPECT_EQ(victim->CurrentStateID(), EuStateID::eu_dead);
+        }
+        gun->DestroyWeapon();
+        Seconds(40);  // the kill-cam's slow motion is over
+        ASSERT_FALSE(rig->IsDoingLensFeature());
+        for (AIController* npc : {victim, mate}) engine::World::Get().DestroyImmediate(npc->gameObject());
+        engine::World::Get().DestroyImmediate(group->gameObject());
+    }
+}
+
+TEST_F(HitsTest, TheFistsKickAScaredNpcAndPunchAnyOther) {
+    PlacePlayer({0, 0, -1.2f});
+    Frame();
+    for (int reserve : {11, 1}) {  // 11: the scared prisoner's initial state
+        SCOPED_TRACE(reserve);
+        AIController* npc = Npc({0, 0, 0}, 180, reserve, EuCamp::eu_no_active_attack, SureDropRow(),
+                                "npc" + std::to_string(reserve));
+        ASSERT_EQ(npc->CurrentStateID() == EuStateID::eu_scare, reserve == 11);
+        std::unique_ptr<BaseWeapon> fists =
+            INTERACTIONSTATE::PlayerAttackState::CreateWeapon(player, W::eu_bare_handed);
+        fists->EnterAttack();
+        fists->Attack(npc, 10);
+        AnimControl* anim = player->GetAnimControl();
+        EXPECT_EQ(anim->IsPlayingAnim(EuCharacterAnim::eu_attack1_3), reserve == 11);
+        EXPECT_EQ(anim->m_iAttackTapCount, reserve == 11 ? 2 : 0);
+        fists->DestroyWeapon();
+        engine::World::Get().DestroyImmediate(npc->gameObject());
+        Seconds(2);  // the next blow starts the combo again
+    }
 }
 
 TEST_F(HitsTest, ARebornNPCIsFreeOfItsPreviousLifesCalls) {
