@@ -199,7 +199,8 @@ def shop_ui():
         node("SpriteVideoAd", (40, 60), [sprite("ShiPinGuangGao_MeiJin", 64, 64, 3), TOUCH]),
     ])
     right = node("ContainerRight", (0, -400), children=[dollars, bars])
-    return screen("ShopPanel", {"type": "ShopUI"}, 30, [
+    # Above every screen it opens over, the revive offer (35) of a level included.
+    return screen("ShopPanel", {"type": "ShopUI"}, 36, [
         node("SpriteBG", (0, 0), [sprite("panel_bg", 800, 480, 0, color="1f2a36"), TOUCH, {"type": "MyWidgetScale"}]),
         left, right,
         currency("ContainerBanknote", (130, 212), "ZhuJieMian_MeiYuan"),

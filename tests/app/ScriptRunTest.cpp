@@ -152,6 +152,15 @@ TEST_F(ScriptRunTest, TheDisplaysButtonsDriveTheLevel) {
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
+// The dead end a new player met: Revive with no gold bars opens the shop, whose own back button gives
+// the offer back with its countdown running.
+TEST_F(ScriptRunTest, TheShopOpenedByReviveClosesBackToTheRunningOffer) {
+    GameRun r = RunShipped("revive_shop_back.txt", "--level 25",
+                           R"({"Privacy": {"i": 1}, "mainGuide": {"i": 21}, "shiftAttackTypeGuide": {"i": 1},
+                               "goldBar": {"i": 0}})");
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
 // A walking patrol in the yard: one guard sees the player, the alarm sends the other, both close in.
 TEST_F(ScriptRunTest, APatrolThatSeesThePlayerAlarmsAndPursues) {
     GameRun r = RunShipped("patrol_alarm.txt", "--seed 1 --survival");

@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/TweenAlpha.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScriptDriver.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITouchCollider.h"
+#include "engine/ui/UIWidget.h"
+#include "foundation/screens/BaseButton.h"
 #include "foundation/screens/LoadingUI.h"
 #include "foundation/screens/TransitionUI.h"
 #include "foundation/screens/UIMgr.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GuideProgressMgr.h"
 #include "hud/CharacterSessionUI.h"
 #include "hud/TutorialUI.h"
 #include "levels/GameMgr.h"
@@ -229,4 +239,68 @@ TEST_F(UIMgrTest, TheTransitionFadesInRunsItsActionOnceCoveredAndFadesOut) {
     EXPECT_NEAR(fade->value(), 1.0f, 1e-3f);
     Seconds(duration * 2.2f);
     EXPECT_NEAR(fade->value(), 0.0f, 1e-3f);
+}
+
+// A screen opened over another takes the finger on each of its buttons: nothing of the screen
+// beneath lies on top of it.
+TEST_F(UIMgrTest, AScreenOpenedOverAnotherTakesTheTouchesOnItsButtons) {
+    using T = EuUIType;
+    const std::pair<T, T> pairs[] = {
+        {T::eu_revive_ui, T::eu_shop_ui},
+        {T::eu_control_ui, T::eu_revive_ui},
+        {T::eu_control_ui, T::eu_pause_ui},
+        {T::eu_control_ui, T::eu_level_info_ui},
+        {T::eu_failed_ui, T::eu_video_ad_ui},
+        {T::eu_success_ui, T::eu_video_ad_ui},
+        {T::eu_success_ui, T::eu_prompt_ui},
+        {T::eu_success_ui, T::eu_rate_ui},
+        {T::eu_first_ui, T::eu_shop_ui},
+        {T::eu_first_ui, T::eu_setting_ui},
+        {T::eu_first_ui, T::eu_exit_ui},
+        {T::eu_first_ui, T::eu_video_ad_ui},
+        {T::eu_setting_ui, T::eu_credits_ui},
+        {T::eu_equip_ui, T::eu_buyupgrade_ui},
+        {T::eu_equip_ui, T::eu_video_ad_ui},
+        {T::eu_buyupgrade_ui, T::eu_hint_ui},
+        {T::eu_skill_ui, T::eu_hint_ui},
+        {T::eu_skill_ui, T::eu_prompt_ui},
+        {T::eu_skill_ui, T::eu_video_ad_ui},
+        {T::eu_reward_ui, T::eu_prompt_prop_ui},
+        {T::eu_reward_ui, T::eu_prompt_ui},
+        {T::eu_reward_ui, T::eu_hint_ui},
+        {T::eu_reward_ui, T::eu_video_ad_ui},
+        {T::eu_shop_ui, T::eu_video_ad_ui},
+        {T::eu_select_level_ui, T::eu_video_ad_ui},
+    };
+    // Every lesson behind the player: no tutorial overlay opens with the result screens.
+    engine::Prefs::SetInt(std::string(GuideProgressMgr::SUCCESS_UI_GUIDE), 6);
+    engine::Prefs::SetInt(std::string(GuideProgressMgr::FAILED_UI_GUIDE), 1);
+    GuideProgressMgr::ResetInstance();
+    TeachEveryControl();
+    for (const auto& [lower, upper] : pairs) {
+        SCOPED_TRACE(EnumToString(upper) + " over " + EnumToString(lower));
+        engine::GameObject* below = mgr->CloneUI(mgr->GetUIPrefab(lower));
+        engine::GameObject* above = mgr->CloneUI(mgr->GetUIPrefab(upper));
+        ASSERT_TRUE(below && above);
+        Seconds(0.5f);  // the slide-ins end
+        int reached = 0;
+        for (BaseButton* button : above->GetComponentsInChildren<BaseButton>()) {
+            auto* collider = button->GetComponent<engine::UITouchCollider>();
+            auto* widget = button->GetComponent<engine::UIWidget>();
+            if (!collider || !collider->isActiveAndEnabled() || (widget && !widget->isActiveAndEnabled()))
+                continue;
+            const engine::Vector2 p = engine::UIScriptDriver::TargetPoint(button->gameObject());
+            if (p.x < 0 || p.y < 0 || p.x > engine::Screen::width() || p.y > engine::Screen::height())
+                continue;
+            engine::GameObject* hit = engine::UIEventSystem::HitTop(p);
+            ASSERT_NE(hit, nullptr) << button->gameObject()->name();
+            EXPECT_TRUE(hit->transform()->IsChildOf(above->transform()))
+                << button->gameObject()->name() << " lies under " << hit->transform()->Path();
+            ++reached;
+        }
+        EXPECT_GT(reached, 0);
+        engine::World::Get().DestroyImmediate(above);
+        engine::World::Get().DestroyImmediate(below);
+    }
+    GuideProgressMgr::ResetInstance();
 }

@@ -5,6 +5,7 @@
 #include "hud/ControlUI.h"
 #include "hud/EndScreenFixture.h"
 #include "hud/ReviveUI.h"
+#include "menus/ShopUI.h"
 
 namespace {
 
@@ -79,23 +80,34 @@ TEST_F(ReviveUITest, CountdownEndsTheLevel) {
     }
 }
 
-// Too few gold bars open the shop over the offer; its countdown stands still until the shop closes.
-TEST_F(ReviveUITest, ShopOnTopHoldsTheCountdown) {
+// Too few gold bars open the shop over the offer; its countdown stands still while the shop is on top,
+// the shop's own buttons answer a finger, and its back button hands the offer back with the countdown
+// running again.
+TEST_F(ReviveUITest, ShopOnTopHoldsTheCountdownUntilItsBackButton) {
+    constexpr const char* kShop = "UIRoot/ShopPanel(Clone)";
     PlayStory(5);
-    Data()->SetGoldBar(3);
+    Data()->SetGoldBar(0);
     Die();
     Seconds(1.5f);
     ASSERT_EQ(Digit(), "2");
     Tap(kReviveBtn);
     EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_shop_ui);
-    EXPECT_EQ(Data()->GetGoldBar(), 3);
+    Seconds(0.5f);
+    ShopUI* shop = ShopUI::GetInstance();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->m_bShowDollarWidget);
+    Tap(std::string(kShop) + "/ContainerBanknote");
+    EXPECT_TRUE(shop->m_bShowDollarWidget) << "the shop's page buttons answer over the offer";
     Seconds(5);
     EXPECT_EQ(Digit(), "2");
     EXPECT_TRUE(Find(kRevive)->activeInHierarchy());
-    mgr->InactiveShopUI();
-    Frame();
+    Tap(std::string(kShop) + "/ContainerLeft/ContainerBackBtn");
+    Seconds(0.5f);
+    EXPECT_FALSE(Find(kShop)->activeInHierarchy());
     EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_revive_ui);
-    Seconds(3);
+    Seconds(1.2f);
+    EXPECT_EQ(Digit(), "1") << "the countdown goes on";
+    Seconds(2);
     EXPECT_FALSE(Find(kRevive)->activeInHierarchy());
     EXPECT_NE(mgr->GetUIInstance(EuUIType::eu_failed_ui), nullptr);
 }
