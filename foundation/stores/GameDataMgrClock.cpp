@@ -1,6 +1,5 @@
 // The progress store's day clocks: the monthly sign-in, the daily free dollar draw and the survival
 // tries, all on the device's local clock.
-#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -11,7 +10,6 @@
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/TextTable.h"
-#include "menus/SignInUI.h"
 
 using engine::Prefs;
 
@@ -43,10 +41,10 @@ int GameDataMgr::IntervalDay(int64_t lastTimeSeconds, int64_t currentTimeSeconds
 }
 
 bool GameDataMgr::IsSameMonth(int64_t lastTimeMillis, int64_t currentTimeMillis) {
-    // The year counts too: the same month a year later is a new month.
+    // The month number alone: a stored count carries over to the same month of a later year.
     const engine::DateTime last = engine::DateTime::FromSeconds(lastTimeMillis);
     const engine::DateTime now = engine::DateTime::FromSeconds(currentTimeMillis);
-    return last.year == now.year && last.month == now.month;
+    return last.month == now.month;
 }
 
 void GameDataMgr::InitDailyBonus() {
@@ -68,8 +66,9 @@ void GameDataMgr::InitDailyBonus() {
     if (!IsSameMonth(m_lLastSignTime, now)) {
         m_iHaveSignedDays = 0;
         Prefs::SetInt(SIGNIN_TIMES, 0);
-    } else if (m_iHaveSignedDays >= std::min(g_iMaxSignDays, SignInUI::SIGNIN_ITEM_COUNT)) {
-        // A month with every calendar cell signed has nothing left to claim.
+    } else if (m_iHaveSignedDays >= g_iMaxSignDays) {
+        // The month is complete. Between the calendar's last cell and this, today stays open: the
+        // launch still shows the calendar and its hint stays lit, with no cell left to claim.
         m_iTodaySignFlag = 1;
     }
 }

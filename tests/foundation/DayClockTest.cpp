@@ -31,7 +31,8 @@ TEST_F(DayClockTest, SignInOpensOnANewDayAndResetsOnANewMonth) {
         {"2026-03-10T09:00:00", 4, "2026-03-10T23:59:59", false, 4},    // same day: done
         {"2026-03-10T23:59:00", 4, "2026-03-11T00:01:00", true, 4},     // across midnight
         {"2026-01-31T23:59:00", 12, "2026-02-01T00:01:00", true, 0},    // across a month
-        {"2025-03-10T12:00:00", 7, "2026-03-12T12:00:00", true, 0},     // same month a year later
+        {"2025-03-10T12:00:00", 7, "2026-03-12T12:00:00", true, 7},     // the same month a year later
+        {"2026-03-09T12:00:00", 24, "2026-03-10T12:00:00", true, 24},   // past the calendar's 20 cells
         {"2026-12-31T22:00:00", 20, "2027-01-01T08:00:00", true, 0},    // across a year
         {"2026-03-09T12:00:00", 30, "2026-03-10T12:00:00", false, 30},  // the month is complete
     };
@@ -90,9 +91,12 @@ TEST_F(DayClockTest, EquipmentSignInAnswersFromItsFirstEntry) {
     EXPECT_FALSE(Store()->IsSigninInCurMonth(101));  // the January entry decides
     EXPECT_TRUE(Store()->IsSigninInCurMonth(401));
     EXPECT_FALSE(Store()->IsSigninInCurMonth(102));
+    Prefs::Save();
     Restart();
     SetClock("2027-02-10T10:00:00");
-    EXPECT_FALSE(Store()->IsSigninInCurMonth(401));  // a year later
+    EXPECT_TRUE(Store()->IsSigninInCurMonth(401));  // the same month a year later
+    SetClock("2027-03-10T10:00:00");
+    EXPECT_FALSE(Store()->IsSigninInCurMonth(401));
 }
 
 TEST_F(DayClockTest, FreeDollarDrawComesBackEachDayOnlineOrOffline) {

@@ -90,7 +90,8 @@ TEST_F(SignInTest, ALaterDayOpensTheCellAfterTheSignedOnes) {
               before + SignInUI::GetTypeCount(Day(3)->m_iRewardType, Day(3)->m_iRewardCount));
 }
 
-TEST_F(SignInTest, ANewMonthOrYearStartsTheCalendarAgain) {
+// Only the month number decides: the same month a year later keeps its count.
+TEST_F(SignInTest, ANewMonthStartsTheCalendarAgain) {
     struct Case {
         const char* lastSign;
         const char* today;
@@ -98,7 +99,7 @@ TEST_F(SignInTest, ANewMonthOrYearStartsTheCalendarAgain) {
         int signedDays;
     };
     for (Case c : {Case{"2027-01-31T22:00:00", "2027-02-01T07:00:00", false, 0},    // month change
-                   Case{"2026-01-20T10:00:00", "2027-01-05T10:00:00", false, 0},    // same month, next year
+                   Case{"2026-01-20T10:00:00", "2027-01-05T10:00:00", false, 7},    // same month, next year
                    Case{"2027-01-04T10:00:00", "2027-01-05T10:00:00", false, 7},    // next day, same month
                    Case{"2027-01-05T07:00:00", "2027-01-05T23:00:00", true, 7}}) {  // same day
         GameDataMgr* data = StartWith(7, c.lastSign, c.today);
@@ -107,19 +108,24 @@ TEST_F(SignInTest, ANewMonthOrYearStartsTheCalendarAgain) {
     }
 }
 
-TEST_F(SignInTest, AMonthWithEveryCellSignedHasNothingToClaim) {
-    // Twenty signed days fill the calendar: the day counts as signed, so neither the launch nor the
-    // hint mark offers a claim that no cell could take.
+TEST_F(SignInTest, PastTheLastCellTodayStaysOpenWithNothingToClaim) {
+    // Twenty signed days fill the calendar, but the month is not complete before thirty: the day is
+    // unsigned, the hint stays lit, every cell shows its claimed mark and a tap only explains.
     GameDataMgr* data = StartWith(20, "2027-01-24T10:00:00", "2027-01-25T10:00:00");
-    EXPECT_TRUE(data->IsSignComplete());
+    EXPECT_FALSE(data->IsSignComplete());
     SignInUI* tab = OpenSignIn();
-    EXPECT_FALSE(HintShown(RewardUI::GetInstance(), RewardUI::EuTabType::eu_signin));
+    EXPECT_TRUE(HintShown(RewardUI::GetInstance(), RewardUI::EuTabType::eu_signin));
     EXPECT_FALSE(Marker()->activeInHierarchy());
+    for (int i = 0; i < SignInUI::SIGNIN_ITEM_COUNT; ++i) {
+        EXPECT_TRUE(Shown(tab->GetSigninItem(i)->GetClaimFlag())) << i;
+        EXPECT_FALSE(Shown(tab->GetSigninItem(i)->GetBlackShell())) << i;
+    }
     const int dollars = data->GetDollar();
     Tap(Cell(19));
+    EXPECT_EQ(TopScreen(), "eu_prompt_prop_ui");
     EXPECT_EQ(data->GetHaveSignedDays(), 20);
     EXPECT_EQ(data->GetDollar(), dollars);
-    EXPECT_TRUE(Shown(tab->GetSigninItem(19)->GetClaimFlag()));
+    EXPECT_FALSE(data->IsSignComplete());
 }
 
 TEST_F(SignInTest, TheMarkerGoesOnlyOnACellThatExists) {
