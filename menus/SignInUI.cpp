@@ -21,6 +21,7 @@
 #include "foundation/stores/GuideProgressMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
 #include "hud/TutorialUI.h"
+#include "menus/EquipUI.h"
 #include "menus/RewardUI.h"
 #include "menus/SignInTable.h"
 #include "menus/SigninItem.h"
@@ -57,13 +58,16 @@ void SignInUI::SaveRewardData(int type, int count, bool isSigninUI) {
         case 5:
             break;
         default: {
-            const QDX_DATA_TABLE::EquipInfo* info = FindEquipInfo(type);
+            int row = -1;
+            const QDX_DATA_TABLE::EquipInfo* info = FindEquipInfo(type, &row);
             if (!info) {
                 engine::Log::Warning("not find this type " + std::to_string(type));
                 break;
             }
             data->BuyOrUpgradeEquip(type, count * info->m_iCountPerBuy);
             if (isSigninUI && info->m_iMaxLevel != 0) data->SaveEquipSignedTime(type);
+            // The armoury kept in the menu scene shows the new count, level or lock at its next fill.
+            if (EquipUI* equip = EquipUI::GetInstance()) equip->UpdateItemStateData(row);
             break;
         }
     }

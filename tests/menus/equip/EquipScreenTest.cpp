@@ -5,6 +5,9 @@
 #include "../MenuFixture.h"
 #include "characters/display/CharacterReloading.h"
 #include "engine/anim/Animation.h"
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
@@ -24,6 +27,7 @@ constexpr int SMG = 8;          // 205, takes bullets 303 and 304
 constexpr int BULLETS_A1 = 14;  // 301, stackable, 30 a buy
 constexpr int BULLETS_B1 = 16;  // 303
 constexpr int CAP = 19;         // 401, armour slot 0
+constexpr int GRENADE = 31;     // 501, stackable, the items tab's first cell
 
 class EquipScreenTest : public MenuTest {
   protected:
@@ -265,6 +269,39 @@ TEST_F(EquipScreenTest, ItemsTabHasNoFourthSubTabAndLocksShowOnUnownedItems) {
     Tap(std::string(EQUIP) + "/ContainerDown/SpriteArmors");
     EXPECT_TRUE(Find(Cell(0) + "/SpriteLock")->GetComponent<engine::UISprite>()->enabled());
     EXPECT_EQ(Text(Cell(0) + "/SpriteBtnBuy/Label"), "BUY");
+}
+
+// A reward granted while the armoury waits in the menu scene shows on its cell when the armoury comes
+// back: today's sign-in cell, the fourth, gives a grenade.
+TEST_F(EquipScreenTest, AClaimedRewardShowsOnTheArmouryWhenItComesBack) {
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::LocalClock::Set(*engine::DateTime::Parse("2027-01-05T10:00:00"));
+    engine::Prefs::SetInt("signinTimes", 3);
+    engine::Prefs::SetString("lastSignTime",
+                             std::to_string(engine::DateTime::Parse("2027-01-04T10:00:00")->ToSeconds()));
+    GuideProgressMgr::GetInstance()->SaveSigninGuide();
+    Open();
+    const std::string items = std::string(EQUIP) + "/ContainerDown/SpriteItems";
+    const std::string count = Cell(0) + "/LabelOwnCount";
+    Tap(items);
+    const int before = Store()->GetEquipItemCount(GRENADE);
+    ASSERT_EQ(Text(count), "Owned: " + std::to_string(before));
+    Tap(std::string(EQUIP) + "/ContainerLeft/ContainerBtnBack");
+    Seconds(0.5f);
+    Tap(std::string(FIRST) + "/ContainerDown/SpriteRewards");
+    Seconds(0.5f);
+    ASSERT_EQ(Top(), "eu_reward_ui");
+    Tap("UIRoot/RewardPanel(Clone)/ContainerDown/SpriteSignin");
+    Tap("UIRoot/RewardPanel(Clone)/ContainerDown/SignInWidget/ScrollView/Grid/SignInItem3");
+    const int after = Store()->GetEquipItemCount(GRENADE);
+    ASSERT_GT(after, before);
+    Tap("UIRoot/RewardPanel(Clone)/ContainerLeft/ContainerBackBtn");
+    Seconds(0.5f);
+    Tap(std::string(FIRST) + "/ContainerDown/SpriteArmors");
+    Seconds(0.5f);
+    ASSERT_EQ(Top(), "eu_equip_ui");
+    Tap(items);
+    EXPECT_EQ(Text(count), "Owned: " + std::to_string(after));
 }
 
 TEST_F(EquipScreenTest, TheGridKeepsFourRowsOverTheLongListAndRefillsAfterScrolling) {
