@@ -300,6 +300,11 @@ bool ScriptRunner::StepGoto() {
         stop();
         return true;
     }
+    // A walk onto the last task's marker ends the level, and the level's end lets go of the stick.
+    if (engine::Probes::Read("level_state").value_or("") == "eu_end") {
+        stop();
+        return true;
+    }
     if (gotoFrames_-- <= 0) {
         stop();
         char found[96];

@@ -425,6 +425,8 @@ void ControlUI::DrainShades() {
 }
 
 void ControlUI::Update() {
+    // The level is ending: keys, shades and the pinch stand still until the result screen.
+    if (UIMgr* ui = UIMgr::GetInstance(); ui && ui->IsExecutingEndCoroutine()) return;
     if (InputAndroidEscape()) OnDealBack();
     KeyboardControl();
     WarningPulse();

@@ -26,6 +26,7 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "hud/CharacterSessionUI.h"
+#include "hud/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "menus/DailyTaskProgressMgr.h"
@@ -601,6 +602,7 @@ void UIMgr::ActiveEndUI(bool isFailed, float delayShowUITime) {
     if (mgr) mgr->m_euGameState = EuGameState::eu_end;
     if (isExecuteEndCoroutine) return;
     if (mgr) mgr->StopAudio(EuAudioType::eu_trigger_warning);
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->StopJoyOperate();
     ++g_iFailedCounter;
     isExecuteEndCoroutine = true;
     StartCoroutine(EndLevel(isFailed, delayShowUITime));

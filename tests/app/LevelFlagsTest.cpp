@@ -136,21 +136,22 @@ TEST_F(LevelFlagsTest, AScriptWalksAFixtureLevelToItsWin) {
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
-// A walk to a task's marker, which has no body, ends on it as a walk to its place does: a cabinet's
-// task takes the player within less than a metre of it.
+// A walk to a task's marker, which has no body, takes the player within less than a metre of it, as a
+// cabinet's task needs; here the marker is the level's last task, whose end lets go of the stick.
 TEST_F(LevelFlagsTest, AScriptWalksOntoATasksMarker) {
     const fs::path root =
         FixtureLevel("prison>1>1.5>30>0>0>2>1>101\n", "4,0,-3,0,90,0|]]prefixStepData,1,1,,-4,0,-7,]");
     Result r = Run("--level 1 --resources " + root.string(), std::string(kConsent) +
                                                                  "until probe level_state eu_running 30\n"
                                                                  "goto PosFlag(Clone) 20\n"
+                                                                 "expect probe level_state eu_end\n"
                                                                  "print player_pos\n");
     ASSERT_EQ(r.code, 0) << r.output;
     float x = 0, z = 0;
     const size_t at = r.output.find("player_pos = ");
     ASSERT_NE(at, std::string::npos) << r.output;
     ASSERT_EQ(std::sscanf(r.output.c_str() + at, "player_pos = %f,%f", &x, &z), 2) << r.output;
-    EXPECT_LE(std::hypot(x + 4, z + 7), 0.55f) << r.output;
+    EXPECT_LT(std::hypot(x + 4, z + 7), 1.0f) << r.output;
 }
 
 // A guard who never attacks patrols the walk away from the player: a walk to him follows him and

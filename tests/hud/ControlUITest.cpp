@@ -227,3 +227,21 @@ TEST_F(ControlUITest, ButtonKeysActAsTheirButtons) {
     press(engine::KeyCode::Space);
     EXPECT_EQ(Fill("AccShadow"), 0);
 }
+
+// The level's end lets go of a held stick at once, and until the result screen the display does
+// nothing: a cool-down shade stands where it was.
+TEST_F(ControlUITest, TheLevelEndReleasesTheStickAndHoldsTheDisplay) {
+    hud->m_fRollFrontCDTime = 1;
+    Tap(Path("BtnACC"));
+    Pointer("JoystickArea", engine::PointerAction::Press);
+    Frames(2);
+    ASSERT_TRUE(hud->IsJoystickHeld());
+    const float fill = Fill("AccShadow");
+    ASSERT_GT(fill, 0.5f);
+    mgr->ActiveEndUI(false, 1);
+    EXPECT_FALSE(hud->IsJoystickHeld());
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(Fill("AccShadow"), fill);
+    Seconds(0.6f);
+    EXPECT_NE(mgr->GetUIInstance(EuUIType::eu_success_ui), nullptr);
+}
