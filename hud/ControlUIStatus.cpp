@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -108,28 +110,24 @@ void ControlUI::ShowUpgradeLevelEffect() {
 }
 
 engine::Routine ControlUI::UpgradeLevelEffect() {
-    engine::UILabel* message = _labMessagePrompt.Get();
-    if (message) {
+    // The message line rises with whatever text it holds, for longer than the label's pop.
+    if (engine::UILabel* message = _labMessagePrompt.Get()) {
         message->transform()->SetLocalPosition({0, 0, 0});
         message->gameObject()->SetActive(true);
-        // Rises by 50 over the effect's first 0.4 s.
+        engine::TweenPosition::Begin(message->gameObject(), 0.4f, {0, 50, 0});
     }
-    engine::UILabel* level = _labLevel.Get();
     engine::Vector3 scale{1, 1, 1};
-    if (level) {
+    if (engine::UILabel* level = _labLevel.Get()) {
         if (GameDataMgr* data = GameDataMgr::GetInstance())
             level->SetText("LV." + std::to_string(data->GetPlayerLevel()));
         scale = level->transform()->localScale();
-        level->transform()->SetLocalScale(scale * 1.5f);
+        engine::TweenScale::Begin(level->gameObject(), 0.25f, scale * 1.5f);
     }
-    for (float t = 0; t < 0.25f; t += engine::Time::deltaTime()) {
-        if (message && _labMessagePrompt.Get())
-            message->transform()->SetLocalPosition({0, 50 * std::min(1.0f, t / 0.4f), 0});
-        co_await engine::NextFrame();
-    }
-    if (_labLevel.Get()) level->transform()->SetLocalScale(scale);
     co_await engine::WaitForSeconds(0.25f);
-    if (_labMessagePrompt.Get()) message->gameObject()->SetActive(false);
+    if (engine::UILabel* level = _labLevel.Get())
+        engine::TweenScale::Begin(level->gameObject(), 0.25f, scale);
+    co_await engine::WaitForSeconds(0.25f);
+    if (engine::UILabel* message = _labMessagePrompt.Get()) message->gameObject()->SetActive(false);
 }
 
 void ControlUI::UpdateSurviveModeEvilValue(int evilValue) {

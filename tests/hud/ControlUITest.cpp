@@ -245,3 +245,27 @@ TEST_F(ControlUITest, TheLevelEndReleasesTheStickAndHoldsTheDisplay) {
     Seconds(0.6f);
     EXPECT_NE(mgr->GetUIInstance(EuUIType::eu_success_ui), nullptr);
 }
+
+// A kill that raises the player's level lifts the message line to 50 over 0.4 s while the level label
+// pops to half again its size and back, then hides the line.
+TEST_F(ControlUITest, ALevelUpLiftsTheMessageLineAndPopsTheLevelLabel) {
+    auto* player = engine::GameObject::Create("Player")->AddComponent<PlayerMgr>();
+    Frame();
+    engine::GameObject* line = Find(Path("MessagePrompt"));
+    engine::Transform* label = Find(Path("LabelLevel"))->transform();
+    const engine::Vector3 size = label->localScale();
+    const int before = GameDataMgr::GetInstance()->GetPlayerLevel();
+    player->AddExpAndDollar(100000, 0);
+    ASSERT_GT(GameDataMgr::GetInstance()->GetPlayerLevel(), before);
+    EXPECT_TRUE(line->activeSelf());
+    Seconds(0.25f);
+    EXPECT_NEAR(label->localScale().x, size.x * 1.5f, 0.05f * size.x);
+    Seconds(0.17f);
+    EXPECT_NEAR(line->transform()->localPosition().y, 50, 0.5f);
+    EXPECT_LT(label->localScale().x, size.x * 1.5f - 0.05f * size.x);
+    Seconds(0.15f);
+    EXPECT_FALSE(line->activeSelf());
+    EXPECT_NEAR(label->localScale().x, size.x, 0.01f);
+    EXPECT_EQ(Find(Path("LabelLevel"))->GetComponent<engine::UILabel>()->text(),
+              "LV." + std::to_string(GameDataMgr::GetInstance()->GetPlayerLevel()));
+}
