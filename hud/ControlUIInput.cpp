@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "foundation/common/EuAudioType.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
@@ -45,6 +46,13 @@ engine::GameObject* DirectChild(engine::Transform* root, std::string_view name) 
         if (t->gameObject()->name() == name) return t->gameObject();
     }
     return nullptr;
+}
+
+// Shown and reachable by a finger: an untaught button keeps its object but hides its widgets.
+bool Tappable(engine::GameObject* button) {
+    if (!button || !button->activeInHierarchy()) return false;
+    auto* widget = button->GetComponent<engine::UIWidget>();
+    return !widget || widget->isActiveAndEnabled();
 }
 
 }  // namespace
@@ -322,11 +330,11 @@ void ControlUI::OnDealBack() {
 void ControlUI::KeyboardControl() {
     using engine::Input;
     using engine::KeyCode;
-    // R switches the weapon on every platform.
-    if (Input::GetKeyUp(KeyCode::R))
-        if (PlayerMgr* p = Player()) p->ShiftWeapon();
+    // Like a button, the keys do nothing while another screen lies on top. R switches the weapon on
+    // every platform, through the switch button's cool-down.
+    if (Input::GetKeyUp(KeyCode::R) && IsDealClickEvent() && Tappable(_objShiftAttack.Get()))
+        ClickSign(UISign::CONTROL_UI_SHIFT_ATTACK);
     if (engine::Application::platform() == engine::RuntimePlatform::Android) return;
-    // Like a button, the keys do nothing while another screen lies on top.
     if (IsDealClickEvent()) ButtonKeys();
     PlayerMgr* player = Player();
     if (player) {
@@ -349,25 +357,27 @@ void ControlUI::KeyboardControl() {
 void ControlUI::ButtonKeys() {
     using engine::Input;
     using engine::KeyCode;
-    // The desktop's keys for the buttons run the same handlers, gates and cool-downs as a finger.
-    if (Input::GetKey(KeyCode::J)) TouchSign(UISign::CONTROL_UI_ATTACK);
-    if (Input::GetKeyUp(KeyCode::E)) ClickSign(UISign::CONTROL_UI_ACTION);
-    if (Input::GetKeyDown(KeyCode::Space)) {
-        BeginTouchSign(UISign::CONTROL_UI_ACC);
-        ClickSign(UISign::CONTROL_UI_ACC);
-        LeaveSign(UISign::CONTROL_UI_ACC);
+    // The desktop's keys for the buttons run the same handlers, gates and cool-downs as a finger, and
+    // only while a finger could reach the button (an untaught one is hidden).
+    if (Input::GetKey(KeyCode::J) && Tappable(_objAttack.Get())) TouchSign(UISign::CONTROL_UI_ATTACK);
+    if (Input::GetKeyUp(KeyCode::E) && Tappable(_objAction.Get())) ClickSign(UISign::CONTROL_UI_ACTION);
+    if (Tappable(_objSprint.Get())) {
+        if (Input::GetKeyDown(KeyCode::Space)) {
+            BeginTouchSign(UISign::CONTROL_UI_ACC);
+            ClickSign(UISign::CONTROL_UI_ACC);
+            LeaveSign(UISign::CONTROL_UI_ACC);
+        }
+        if (Input::GetKeyDown(KeyCode::LeftShift)) BeginTouchSign(UISign::CONTROL_UI_ACC);
+        if (Input::GetKey(KeyCode::LeftShift)) TouchSign(UISign::CONTROL_UI_ACC);
     }
-    if (Input::GetKeyDown(KeyCode::LeftShift)) BeginTouchSign(UISign::CONTROL_UI_ACC);
-    if (Input::GetKey(KeyCode::LeftShift)) TouchSign(UISign::CONTROL_UI_ACC);
+    // A sprint ends on release even when the button hid meanwhile.
     if (Input::GetKeyUp(KeyCode::LeftShift)) LeaveSign(UISign::CONTROL_UI_ACC);
     constexpr KeyCode kPropKeys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3};
     constexpr int kPropSigns[] = {UISign::CONTROL_UI_TOOL1, UISign::CONTROL_UI_TOOL2,
                                   UISign::CONTROL_UI_TOOL3};
-    for (int i = 0; i < 3; ++i) {
-        engine::GameObject* prop = _objProps[i].Get();
-        if (Input::GetKeyUp(kPropKeys[i]) && prop && prop->activeInHierarchy()) ClickSign(kPropSigns[i]);
-    }
-    if (Input::GetKeyUp(KeyCode::P)) ClickSign(UISign::CONTROL_UI_BTN_PAUSE);
+    for (int i = 0; i < 3; ++i)
+        if (Input::GetKeyUp(kPropKeys[i]) && Tappable(_objProps[i].Get())) ClickSign(kPropSigns[i]);
+    if (Input::GetKeyUp(KeyCode::P) && Tappable(_objPause.Get())) ClickSign(UISign::CONTROL_UI_BTN_PAUSE);
 }
 
 void ControlUI::UpdateMoveType() {

@@ -1,6 +1,8 @@
 // What the player tells the display: the squat icon kept through a roll from a squat, and the
 // weapon-switch hint the first time a gun is picked up.
 #include "PlayerFightFixture.h"
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -97,6 +99,45 @@ TEST_F(PlayerHudCallsTest, TheWeaponSwitchHintWaitsWhileAMainStepShows) {
     player->ShiftRangedWeapon(205, 0, 303, 1);
     EXPECT_EQ(TutorialHint(), "");
     EXPECT_FALSE(GuideProgressMgr::GetInstance()->IsFinishedShiftAttackTypeGuide());
+}
+
+// R switches the weapon as the switch button does: once per release, not again within the button's
+// half-second cool-down, never while the level is paused, and the attack button shows the new mode.
+TEST_F(PlayerHudCallsTest, TheSwitchKeyGoesThroughTheSwitchButton) {
+    // Taught in an earlier level: the next display shows the switch button from the start.
+    GuideProgressMgr::GetInstance()->SaveShiftAttackTypeGuide();
+    engine::World::Get().DestroyImmediate(hud->gameObject());
+    UIMgr::GetInstance()->ActiveControlUI();
+    Frame();
+    hud = ControlUI::GetInstance();
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    player->ShiftRangedWeapon(205, 0, 303, 1);
+    Frame();
+    auto icon = [this] {
+        engine::Transform* t = Find(std::string(kHud) + "/BtnAttack/Sprite")->transform();
+        return t->gameObject()->GetComponent<engine::UISprite>()->spriteName();
+    };
+    auto pressR = [] {
+        engine::Input::SetKey(engine::KeyCode::R, true);
+        Frames(2);
+        engine::Input::SetKey(engine::KeyCode::R, false);
+        Frame();
+    };
+    const EuAttackType before = player->m_euAttackType;
+    pressR();
+    EXPECT_NE(player->m_euAttackType, before);
+    EXPECT_EQ(icon(),
+              player->m_euAttackType == EuAttackType::eu_melee_attack ? "Game_QuanTou" : "Game_ZiDan");
+    pressR();
+    EXPECT_NE(player->m_euAttackType, before) << "within the button's cool-down";
+    Seconds(0.5f);
+    GameMgr::GetInstance()->m_euGameState = EuGameState::eu_pause;
+    pressR();
+    EXPECT_NE(player->m_euAttackType, before) << "paused";
+    GameMgr::GetInstance()->m_euGameState = EuGameState::eu_running;
+    pressR();
+    EXPECT_EQ(player->m_euAttackType, before);
+    EXPECT_EQ(icon(), before == EuAttackType::eu_melee_attack ? "Game_QuanTou" : "Game_ZiDan");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/Application.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
 #include "foundation/services/Platform.h"
 
 // A tap on the sprint button rolls and cools the button down; it is refused while the level is paused
@@ -225,6 +226,25 @@ TEST_F(ControlUITest, ButtonKeysActAsTheirButtons) {
     ASSERT_EQ(Fill("AccShadow"), 0);
     level->m_euGameState = EuGameState::eu_running;  // the screen on top alone holds the keys
     press(engine::KeyCode::Space);
+    EXPECT_EQ(Fill("AccShadow"), 0);
+}
+
+// A key stands for its button only while a finger could tap it: with the sprint button not yet
+// taught, Space rolls nothing.
+class UntaughtSprintTest : public ControlUITest {
+    void Prepare() override {
+        GuideProgressMgr::GetInstance()->SetCurGuide(GuideProgressMgr::EuGudie::eu_joystick_control_ui);
+    }
+};
+
+TEST_F(UntaughtSprintTest, ItsKeyDoesNothing) {
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    hud->m_fRollFrontCDTime = 1;
+    ASSERT_FALSE(Find(Path("BtnACC"))->GetComponent<engine::UIWidget>()->enabled());
+    engine::Input::SetKey(engine::KeyCode::Space, true);
+    Frame();
+    engine::Input::SetKey(engine::KeyCode::Space, false);
+    Frame();
     EXPECT_EQ(Fill("AccShadow"), 0);
 }
 
