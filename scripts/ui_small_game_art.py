@@ -116,15 +116,21 @@ def bulb(on):
 
 def wire(colour, cut):
     c = Canvas(24, 200)
-    pts = [(12 + 6 * math.sin(i / 199.0 * math.pi * 3), i) for i in range(0, 200, 4)]
-    dark = tuple(v // 2 for v in colour)
-    for (ax, ay), (bx, by) in zip(pts, pts[1:]):
-        if cut and 84 <= ay <= 112:
-            continue
-        c.line(ax, ay, bx, by, 9, dark)
-        c.line(ax, ay, bx, by, 6, colour)
+    pts = [(12 + 6 * math.sin(i / 199.0 * math.pi * 3), i) for i in range(0, 201, 2)]
+    runs = [[p for p in pts if p[1] < 84], [p for p in pts if p[1] > 112]] if cut else [pts]
+    k = c.c
+    k.set_line_cap(cairo.LINE_CAP_ROUND)
+    k.set_line_join(cairo.LINE_JOIN_ROUND)
+    for width, shade in ((9, tuple(v // 3 for v in colour)), (6, colour), (2, tuple(min(255, v + 90) for v in colour))):
+        for run in runs:
+            k.move_to(*run[0])
+            for p in run[1:]:
+                k.line_to(p[0] - (1.2 if width == 2 else 0), p[1])
+            k.set_line_width(width)
+            k.set_source_rgba(*rgba(shade))
+            k.stroke()
     if cut:
-        for y, d in ((84, -1), (116, 1)):
+        for y, d in ((84, -1), (112, 1)):
             c.line(8, y, 16, y + 6 * d, 3, (200, 170, 90))
     return c
 
@@ -151,9 +157,6 @@ def tile():
     def draw(a):
         a.rect(2, 2, 60, 60, P["navy"], r=6)
         a.rect(8, 8, 48, 48, lighter(P["navy"], 0.15), r=4, outline=False)
-        for t in range(4):
-            with a.at(32, 32, 1, 90 * t):
-                a.poly([(0, -22), (6, -14), (-6, -14)], P["white"], outline=False, alpha=0.6)
         a.circle(32, 32, 6, P["yellow"])
     return Part(96, 96, draw)
 
