@@ -13,6 +13,7 @@
 #include "engine/ui/UITools.h"
 #include "engine/ui/UITouchCollider.h"
 #include "foundation/common/EuLevelMode.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/flow/ShiftScene.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
@@ -202,7 +203,7 @@ void SuccessUI::SetRewardData() {
     }
     if (!IsStory()) {
         dollar = static_cast<int>(static_cast<float>(evil) * 0.1f);
-        data->SetPlayerHonor(data->GetPlayerHonor() + dollar);
+        data->SetPlayerHonor(AddSaturating(data->GetPlayerHonor(), dollar));
     }
     for (auto& card : m_arrCardItem)
         if (CardItem* c = card.Get()) c->SetReverCardSpend(m_iReverseCardCost);

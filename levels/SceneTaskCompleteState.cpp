@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/common/TextNumber.h"
 #include "foundation/pools/Spawner.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -211,7 +212,8 @@ void SceneTaskCompleteState::CloseMonitor() {
     for (const auto& handle : m_listMonitor)
         if (MonitorMoveAnim* monitor = handle.Get()) monitor->gameObject()->SetActive(false);
     GameDataMgr* data = GameDataMgr::GetInstance();
-    data->SetCloseMonitorTimes(data->GetCloseMonitorTimes() + 1);
+    data->SetCloseMonitorTimes(AddSaturating(data->GetCloseMonitorTimes(), 1));
     if (data->m_oDailyTaskMgr)
-        data->m_oDailyTaskMgr->SetCloseMonitorTimes(data->m_oDailyTaskMgr->GetCloseMonitorTimes() + 1);
+        data->m_oDailyTaskMgr->SetCloseMonitorTimes(
+            AddSaturating(data->m_oDailyTaskMgr->GetCloseMonitorTimes(), 1));
 }

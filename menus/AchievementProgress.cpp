@@ -19,7 +19,7 @@ AchievementProgress::AchievementProgress()
     m_arrAchievementClaimKey.assign(n, {});
     for (int i = 0; i < n; ++i) {
         m_arrAchievementClaimKey[i] = std::string(ACHIEVEMENT_CLAIM_KEY) + std::to_string(i);
-        m_arrAchievementClaim[i] = Prefs::GetInt(m_arrAchievementClaimKey[i], -1);
+        m_arrAchievementClaim[i] = ACHIEVEMENT_CLAIM_KEY.ReadKey(m_arrAchievementClaimKey[i], -1);
         // The chain test of row i reads only rows up to i, already loaded.
         if (m_oAchievementDataTable->IsDisplayItem(i, *this)) {
             m_listSortedDisplayIndex.push_back(static_cast<int>(m_listAchievementDisplayIndex.size()));

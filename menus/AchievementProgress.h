@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/stores/DisplayData.h"
+#include "foundation/stores/StoredValue.h"
 
 namespace QDX_DATA_TABLE {
 class AchievementDataTable;
@@ -15,7 +16,7 @@ class AchievementItem;
 
 class AchievementProgress {
   public:
-    static constexpr std::string_view ACHIEVEMENT_CLAIM_KEY = "AchievementClaim";  // + row position
+    static constexpr StoredInt ACHIEVEMENT_CLAIM_KEY = {"AchievementClaim", -1, 0};  // + row position
 
     AchievementProgress();
     ~AchievementProgress();

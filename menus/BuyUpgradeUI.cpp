@@ -15,6 +15,7 @@
 #include "engine/ui/UITouchCollider.h"
 #include "engine/ui/UIWidget.h"
 #include "foundation/common/CommonData.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
@@ -364,7 +365,7 @@ void BuyUpgradeUI::BuyOrUpgrade() {
     if (EquipUI* equip = EquipUI::GetInstance()) equip->UpdateEquipSlot();
     bool closeAfter = false;
     if (m_bUpgradeEquip) {
-        m_oGameData->SetEquipUpgradeTimes(m_oGameData->GetEquipUpgradeTimes() + 1);
+        m_oGameData->SetEquipUpgradeTimes(AddSaturating(m_oGameData->GetEquipUpgradeTimes(), 1));
         if (m_oGameData->IsFirstUpgradeEquip()) {
             m_oGameData->SaveFirstUpgradeEquip();
             Platform::FlurryFirstUpgradeEquip();

@@ -17,7 +17,7 @@ namespace {
 
 struct CounterSlot {
     EuDailyTaskType type;
-    std::string_view key;
+    StoredInt key;
 };
 
 // Types 2 to 15 in order; the field of each is found by GetCounter's switch.
@@ -70,7 +70,7 @@ DailyTaskProgressMgr::DailyTaskProgressMgr() : m_oDailyTaskTable(std::make_uniqu
         if (reset) {
             Prefs::SetInt(m_arrDailyTaskClaimKey[i], -1);
         } else {
-            m_arrDailyTaskClaim[i] = Prefs::GetInt(m_arrDailyTaskClaimKey[i], -1);
+            m_arrDailyTaskClaim[i] = DAILY_TASK_CLAIM_KEY.ReadKey(m_arrDailyTaskClaimKey[i], -1);
         }
     }
     if (reset) Prefs::Save();
@@ -83,9 +83,9 @@ DailyTaskProgressMgr::DailyTaskProgressMgr() : m_oDailyTaskTable(std::make_uniqu
 
 DailyTaskProgressMgr::~DailyTaskProgressMgr() = default;
 
-void DailyTaskProgressMgr::SetCounter(int& field, std::string_view key, int value) {
-    field = value;
-    Prefs::SetInt(key, value);
+void DailyTaskProgressMgr::SetCounter(int& field, const StoredInt& key, int value) {
+    field = key.Clamp(value);
+    Prefs::SetInt(key, field);
 }
 
 bool DailyTaskProgressMgr::GetCounter(EuDailyTaskType type, int& count) const {
@@ -145,7 +145,7 @@ void DailyTaskProgressMgr::GetDailyTaskData() {
                      &m_iNeedleUnlockTimes,     &m_iGuessDataTimes,
                      &m_iPasswordUnlockTimes,   &m_iCloseMonotorTimes,
                      &m_iTrimThreadTimes,       &m_iRotateDataGameTimes};
-    for (size_t i = 0; i < std::size(COUNTERS); ++i) *fields[i] = Prefs::GetInt(COUNTERS[i].key, 0);
+    for (size_t i = 0; i < std::size(COUNTERS); ++i) *fields[i] = COUNTERS[i].key.Read(0);
     m_strDailyFinishLevelData = Prefs::GetString(DAILY_FINISH_LEVEL_DATA, "");
 }
 

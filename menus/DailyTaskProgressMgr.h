@@ -2,12 +2,14 @@
 // Today's task progress: the daily counters and the levels won today (each under its preference key),
 // the claim state of every task row, the display records of the daily-task tab and the daily reset,
 // which happens only when the store is built at start-up.
+#include <climits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/stores/DisplayData.h"
+#include "foundation/stores/StoredValue.h"
 #include "menus/EuDailyTaskType.h"
 
 class DailyTaskDataTable;
@@ -15,23 +17,23 @@ class DailyTaskItem;
 
 class DailyTaskProgressMgr {
   public:
-    static constexpr std::string_view KILL_NPC_COUNT = "DAILYTASK_KillNpcCount";
-    static constexpr std::string_view KILL_NPC_BY_MELEEATTACK = "DAILYTASK_killNPCByMeleeAttack";
-    static constexpr std::string_view KILL_NPC_BY_PISTOL = "DAILYTASK_killNPCByPistol";
-    static constexpr std::string_view KILL_NPC_BY_RANGEDATTACK = "DAILYTASK_killnpcByRangedAttack";
-    static constexpr std::string_view KILL_NPC_BY_MOLOTOV = "DAILYTASK_killnpcByMolotov";
-    static constexpr std::string_view KILL_NPC_BY_THROWITEMS = "DAILYTASK_killNPCByThrowItems";
-    static constexpr std::string_view KILL_NPC_BY_SNEAK = "DAILYTASK_killNpcBySneak";
-    static constexpr std::string_view USE_MEDIKIT_TIMES = "DAILYTASK_useMedikitTimes";
-    static constexpr std::string_view NEEDLE_UNLOCK_TIMES = "DAILYTASK_needUnlockTimes";
-    static constexpr std::string_view GUESS_DATA_TIMES = "DAILYTASK_guessDataTimes";
-    static constexpr std::string_view PASSWORD_UNLOCK_TIMES = "DAILYTASK_passwordUnlockTimes";
-    static constexpr std::string_view CLOSE_MONITOR_TIMES = "DAILYTASK_closeMonitorTimes";
-    static constexpr std::string_view TRIM_THREAD_TIMES = "DAILYTASK_trimThreadTimes";
-    static constexpr std::string_view ROTATE_DATA_TIMES = "DAILYTASK_rotateDataTimes";
+    static constexpr StoredInt KILL_NPC_COUNT = {"DAILYTASK_KillNpcCount", 0, INT_MAX};
+    static constexpr StoredInt KILL_NPC_BY_MELEEATTACK = {"DAILYTASK_killNPCByMeleeAttack", 0, INT_MAX};
+    static constexpr StoredInt KILL_NPC_BY_PISTOL = {"DAILYTASK_killNPCByPistol", 0, INT_MAX};
+    static constexpr StoredInt KILL_NPC_BY_RANGEDATTACK = {"DAILYTASK_killnpcByRangedAttack", 0, INT_MAX};
+    static constexpr StoredInt KILL_NPC_BY_MOLOTOV = {"DAILYTASK_killnpcByMolotov", 0, INT_MAX};
+    static constexpr StoredInt KILL_NPC_BY_THROWITEMS = {"DAILYTASK_killNPCByThrowItems", 0, INT_MAX};
+    static constexpr StoredInt KILL_NPC_BY_SNEAK = {"DAILYTASK_killNpcBySneak", 0, INT_MAX};
+    static constexpr StoredInt USE_MEDIKIT_TIMES = {"DAILYTASK_useMedikitTimes", 0, INT_MAX};
+    static constexpr StoredInt NEEDLE_UNLOCK_TIMES = {"DAILYTASK_needUnlockTimes", 0, INT_MAX};
+    static constexpr StoredInt GUESS_DATA_TIMES = {"DAILYTASK_guessDataTimes", 0, INT_MAX};
+    static constexpr StoredInt PASSWORD_UNLOCK_TIMES = {"DAILYTASK_passwordUnlockTimes", 0, INT_MAX};
+    static constexpr StoredInt CLOSE_MONITOR_TIMES = {"DAILYTASK_closeMonitorTimes", 0, INT_MAX};
+    static constexpr StoredInt TRIM_THREAD_TIMES = {"DAILYTASK_trimThreadTimes", 0, INT_MAX};
+    static constexpr StoredInt ROTATE_DATA_TIMES = {"DAILYTASK_rotateDataTimes", 0, INT_MAX};
     static constexpr std::string_view LAST_REFRESH_TIME = "dailyTaskLastRefreshTime";
     static constexpr std::string_view DAILY_FINISH_LEVEL_DATA = "dailyFinishLevelData";
-    static constexpr std::string_view DAILY_TASK_CLAIM_KEY = "dailytaskClaimKey";  // + row position
+    static constexpr StoredInt DAILY_TASK_CLAIM_KEY = {"dailytaskClaimKey", -1, 0};  // + row position
 
     // Loads the table, then resets everything on a new day (or a clock set back past midnight) and
     // flushes, else reads today's values.
@@ -114,7 +116,7 @@ class DailyTaskProgressMgr {
     std::vector<int> m_listSortedDisplayIndex;  // display records in the order shown
 
   private:
-    static void SetCounter(int& field, std::string_view key, int value);
+    static void SetCounter(int& field, const StoredInt& key, int value);
     int* SortedRecord(int displayIndex);
     const int* SortedRecord(int displayIndex) const;
 

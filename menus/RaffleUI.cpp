@@ -13,6 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
@@ -285,8 +286,8 @@ int RaffleUI::DecideTarget(bool isFree) {
         }
     }
     GameDataMgr* data = GameDataMgr::GetInstance();
-    int lucky =
-        (m_bUseDollarRaffle ? data->GetDollarRaffleLuckyValue() : data->GetDiamondRaffleLuckyValue()) + 1;
+    int lucky = AddSaturating(
+        m_bUseDollarRaffle ? data->GetDollarRaffleLuckyValue() : data->GetDiamondRaffleLuckyValue(), 1);
     if (lucky >= MAX_LUCKY_VALUE) {
         lucky = 0;
         for (int i = 0; i < SLOT_COUNT; ++i) {

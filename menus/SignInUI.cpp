@@ -13,6 +13,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
@@ -44,16 +45,16 @@ void SignInUI::SaveRewardData(int type, int count, bool isSigninUI) {
     GameDataMgr* data = GameDataMgr::GetInstance();
     switch (type) {
         case 1:
-            data->SetDollar(data->GetDollar() + count);
+            data->SetDollar(AddSaturating(data->GetDollar(), count));
             break;
         case 2:
-            data->SetGoldBar(data->GetGoldBar() + count);
+            data->SetGoldBar(AddSaturating(data->GetGoldBar(), count));
             break;
         case 3:
-            data->SetPlayerExp(data->GetPlayerExp() + count);
+            data->SetPlayerExp(AddSaturating(data->GetPlayerExp(), count));
             break;
         case 4:
-            data->SetPlayerHonor(data->GetPlayerHonor() + count);
+            data->SetPlayerHonor(AddSaturating(data->GetPlayerHonor(), count));
             break;
         case 5:
             break;

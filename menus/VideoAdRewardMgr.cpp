@@ -5,6 +5,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UISprite.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -37,11 +38,11 @@ void VideoAdRewardMgr::ResetInstance() {
 }
 
 VideoAdRewardMgr::VideoAdRewardMgr() {
-    m_iDayOfYear = Prefs::GetInt(DAYS_OF_YEAR, 0);
-    m_iStepVideoAdClickTimes = Prefs::GetInt(STEP_VIDEO_AD_CLICK_TIMES, 0);
+    m_iDayOfYear = DAYS_OF_YEAR.Read(0);
+    m_iStepVideoAdClickTimes = STEP_VIDEO_AD_CLICK_TIMES.Read(0);
     const engine::DateTime today = engine::LocalClock::Now();
     // The year counts too: the same day of the year a year later is a new day.
-    if (today.DayOfYear() != m_iDayOfYear || today.year != Prefs::GetInt(VIDEO_AD_YEAR, 0)) {
+    if (today.DayOfYear() != m_iDayOfYear || today.year != VIDEO_AD_YEAR.Read(0)) {
         m_iDayOfYear = today.DayOfYear();
         Prefs::SetInt(DAYS_OF_YEAR, m_iDayOfYear);
         Prefs::SetInt(VIDEO_AD_YEAR, today.year);
@@ -184,10 +185,10 @@ EuUIType VideoAdRewardMgr::VideoToUI() const {
 
 void VideoAdRewardMgr::GainReciveAdEnd() {
     GameDataMgr* data = GameDataMgr::GetInstance();
-    auto payDollars = [data] { data->SetDollar(data->GetDollar() + DOLLAR_REWARD); };
+    auto payDollars = [data] { data->SetDollar(AddSaturating(data->GetDollar(), DOLLAR_REWARD)); };
     auto payDiamonds = [this, data] {
-        data->SetGoldBar(data->GetGoldBar() + DIAMOND_REWARD);
-        SetStepVideoAdClickTimes(m_iStepVideoAdClickTimes + 1);
+        data->SetGoldBar(AddSaturating(data->GetGoldBar(), DIAMOND_REWARD));
+        SetStepVideoAdClickTimes(AddSaturating(m_iStepVideoAdClickTimes, 1));
     };
     switch (m_euCurClickVideoAdBtnUI) {
         case Kind::eu_dollar_ui:

@@ -2,6 +2,7 @@
 // The video bonuses: which screen asked for the current rewarded video, today's count of gold-bar
 // bonuses (reset at start-up on a new date), the look and pulse of every registered video button,
 // and the bonus itself, shown by the video-bonus dialog and granted when it closes.
+#include <climits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Handle.h"
 #include "foundation/screens/EuUIType.h"
+#include "foundation/stores/StoredValue.h"
 #include "menus/EuUIOfVideoAd.h"
 
 namespace engine {
@@ -21,10 +23,10 @@ class VideoAdRewardUI;
 
 class VideoAdRewardMgr {
   public:
-    static constexpr std::string_view DAYS_OF_YEAR = "dayOfYear";
-    static constexpr std::string_view STEP_VIDEO_AD_CLICK_TIMES = "stepVideoAdClickTimes";
+    static constexpr StoredInt DAYS_OF_YEAR = {"dayOfYear", 0, 366};
+    static constexpr StoredInt STEP_VIDEO_AD_CLICK_TIMES = {"stepVideoAdClickTimes", 0, INT_MAX};
     // The year of the stored day, so the same day a year later is a new day.
-    static constexpr std::string_view VIDEO_AD_YEAR = "videoAdYear";
+    static constexpr StoredInt VIDEO_AD_YEAR = {"videoAdYear", 0, 9999};
     static constexpr int MAX_DIAMOND_REWARD_TIMES = 6;  // gold-bar bonuses a day
     static constexpr int DOLLAR_REWARD = 200;
     static constexpr int DIAMOND_REWARD = 2;

@@ -5,6 +5,7 @@
 #include "characters/player/PlayerMgr.h"
 #include "characters/states/PlayerAttackState.h"
 #include "characters/weapons/BaseConsumption.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/stats/PlayerData.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
@@ -30,13 +31,13 @@ void RefreshPropCounts() {
 
 void PlayerMgr::PickUpDollar(int count) {
     GameDataMgr* store = GameDataMgr::GetInstance();
-    store->SetDollar(store->GetDollar() + count);
+    store->SetDollar(AddSaturating(store->GetDollar(), count));
     Notice(EuSpawnType::eu_dollar, count);
 }
 
 void PlayerMgr::PickUpDiamond(int count) {
     GameDataMgr* store = GameDataMgr::GetInstance();
-    store->SetGoldBar(store->GetGoldBar() + count);
+    store->SetGoldBar(AddSaturating(store->GetGoldBar(), count));
     Notice(EuSpawnType::eu_diamond, count);
 }
 
@@ -44,7 +45,7 @@ void PlayerMgr::PickUpHonor(int count) {
     float bonus = m_oPlayerData ? m_oPlayerData->GetHonorBuff() : 1.0f;
     GameDataMgr* store = GameDataMgr::GetInstance();
     const int honor = static_cast<int>(bonus * count);
-    store->SetPlayerHonor(store->GetPlayerHonor() + honor);
+    store->SetPlayerHonor(AddSaturating(store->GetPlayerHonor(), honor));
     Notice(EuSpawnType::eu_hornor, honor);
 }
 

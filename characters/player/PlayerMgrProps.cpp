@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/stats/PlayerData.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/ControlUI.h"
@@ -56,9 +57,9 @@ float PlayerMgr::UseProp(int toolSlotIndex) {
         }
     } else if (prop == EuProp::eu_health_pack_1) {
         cd = HealthPack();
-        store->SetUseMedikitTimes(store->GetUseMedikitTimes() + 1);
+        store->SetUseMedikitTimes(AddSaturating(store->GetUseMedikitTimes(), 1));
         if (DailyTaskProgressMgr* daily = store->m_oDailyTaskMgr.get())
-            daily->SetUseMedikitTimes(daily->GetUseMedikitTimes() + 1);
+            daily->SetUseMedikitTimes(AddSaturating(daily->GetUseMedikitTimes(), 1));
         if (store->IsFirstUseHealPackage()) {
             store->SaveFirstUseHealPackage();
             if (hud) hud->InactiveUseHealPackage();

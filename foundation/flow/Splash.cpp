@@ -10,7 +10,7 @@
 #include "foundation/services/ServiceSettings.h"
 
 void Splash::Start() {
-    if (engine::Prefs::GetInt(PRIVACY_KEY, 0) == 1) {
+    if (PRIVACY_KEY.Read(0) == 1) {
         if (engine::GameObject* panel = Privacy.Get()) panel->SetActive(false);
         ShowBanners();
         Invoke("Level", LEVEL_DELAY);

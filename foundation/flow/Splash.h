@@ -3,6 +3,7 @@
 // shows the banners and goes on to the menu scene 3 s later.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "foundation/stores/StoredValue.h"
 
 namespace engine {
 class GameObject;
@@ -10,7 +11,7 @@ class GameObject;
 
 class Splash : public engine::Component {
   public:
-    static constexpr const char* PRIVACY_KEY = "Privacy";
+    static constexpr StoredInt PRIVACY_KEY = {"Privacy", 0, 1};
     static constexpr float LEVEL_DELAY = 3.0f;  // seconds before the menu scene
 
     // The consent panel.

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UITools.h"
 #include "foundation/common/EuLevelMode.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/dialog/DialogUI.h"
 #include "foundation/screens/HintPanel.h"
 #include "foundation/screens/LoadingUI.h"
@@ -463,24 +464,26 @@ void UIMgr::InactiveSmallGameUI(bool isSuccess) {
         DailyTaskProgressMgr* daily = data->m_oDailyTaskMgr.get();
         switch (_euGameType) {
             case EuSmallGameType::eu_trim_thread:
-                data->SetTrimThreadTimes(data->GetTrimThreadTimes() + 1);
-                if (daily) daily->SetTrimThreadTimes(daily->GetTrimThreadTimes() + 1);
+                data->SetTrimThreadTimes(AddSaturating(data->GetTrimThreadTimes(), 1));
+                if (daily) daily->SetTrimThreadTimes(AddSaturating(daily->GetTrimThreadTimes(), 1));
                 break;
             case EuSmallGameType::eu_rotate_data_unlock:
-                data->SetRotateDataGameTimes(data->GetRotateDataGameTimes() + 1);
-                if (daily) daily->SetRotateDataGameTimes(daily->GetRotateDataGameTimes() + 1);
+                data->SetRotateDataGameTimes(AddSaturating(data->GetRotateDataGameTimes(), 1));
+                if (daily) daily->SetRotateDataGameTimes(AddSaturating(daily->GetRotateDataGameTimes(), 1));
                 break;
             case EuSmallGameType::eu_needle_unlock:
-                data->SetNeedleUnlockTimes(data->GetNeedleUnlockTimes() + 1);
-                if (daily) daily->SetNeedleUnlockTimes(daily->GetNeedleUnlockTimes() + 1);
+                data->SetNeedleUnlockTimes(AddSaturating(data->GetNeedleUnlockTimes(), 1));
+                if (daily) daily->SetNeedleUnlockTimes(AddSaturating(daily->GetNeedleUnlockTimes(), 1));
                 break;
             case EuSmallGameType::eu_guess_data_game:
-                data->SetGuessDataTimes(data->GetGuessDataTimes() + 1);
-                if (daily) daily->SetGuessDataTimes(daily->GetGuessDataTimes() + 1);
+                data->SetGuessDataTimes(AddSaturating(data->GetGuessDataTimes(), 1));
+                if (daily) daily->SetGuessDataTimes(AddSaturating(daily->GetGuessDataTimes(), 1));
                 break;
             case EuSmallGameType::eu_password_lock:
-                data->SetInputPasswordUnlockTimes(data->GetInputPasswordUnlockTimes() + 1);
-                if (daily) daily->SetInputPasswordUnlockTimes(daily->GetInputPasswordUnlockTimes() + 1);
+                data->SetInputPasswordUnlockTimes(AddSaturating(data->GetInputPasswordUnlockTimes(), 1));
+                if (daily)
+                    daily->SetInputPasswordUnlockTimes(
+                        AddSaturating(daily->GetInputPasswordUnlockTimes(), 1));
                 break;
             case EuSmallGameType::eu_puzzle_game:
                 break;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "foundation/common/CommonData.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/stores/GameDataMgr.h"
 
 namespace QDX_DATA_TABLE {
@@ -124,8 +125,8 @@ void PlayerData_QDX::AddExpAndDollar(int exp, int dollarCount) {
     GameDataMgr* store = m_oGameData ? m_oGameData : GameDataMgr::GetInstance();
     const int gainedExp = static_cast<int>(static_cast<float>(exp) * m_fKillNPCEXPBuff);
     const int gainedDollars = static_cast<int>(static_cast<float>(dollarCount) * m_fKillNPCRewardBuff);
-    store->SetDollar(store->GetDollar() + gainedDollars);
-    store->SetPlayerExp(store->GetPlayerExp() + gainedExp);
+    store->SetDollar(AddSaturating(store->GetDollar(), gainedDollars));
+    store->SetPlayerExp(AddSaturating(store->GetPlayerExp(), gainedExp));
 }
 
 }  // namespace QDX_DATA_TABLE

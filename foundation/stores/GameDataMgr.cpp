@@ -40,87 +40,86 @@ GameDataMgr::GameDataMgr() {
 GameDataMgr::~GameDataMgr() = default;
 
 void GameDataMgr::InitAchievementData() {
-    m_iKillNpcCount = Prefs::GetInt(KILL_NPC_COUNT, 0);
-    m_iKillNpcCountByPistol = Prefs::GetInt(KILL_NPC_BY_PISTOL, 0);
-    m_iKillNpcCountByMeleeAttack = Prefs::GetInt(KILL_NPC_BY_MELEEATTACK, 0);
-    m_iKillNpcCountByRangedAttack = Prefs::GetInt(KILL_NPC_BY_RANGEDATTACK, 0);
-    m_iKillNpcCountByMolotov = Prefs::GetInt(KILL_NPC_BY_MOLOTOV, 0);
-    m_iKillNPCCountByThrowItems = Prefs::GetInt(KILL_NPC_BY_THROWITEMS, 0);
-    m_iKillNpcCountBySneak = Prefs::GetInt(KILL_NPC_BY_SNEAK, 0);
-    m_iUseMedikitTimes = Prefs::GetInt(USE_MEDIKIT_TIMES, 0);
-    m_iNeedleUnlockTimes = Prefs::GetInt(NEEDLE_UNLOCK_TIMES, 0);
-    m_iGuessDataTimes = Prefs::GetInt(GUESS_DATA_TIMES, 0);
-    m_iPasswordUnlockTimes = Prefs::GetInt(PASSWORD_UNLOCK_TIMES, 0);
-    m_iCloseMonotorTimes = Prefs::GetInt(CLOSE_MONITOR_TIMES, 0);
-    m_iTrimThreadTimes = Prefs::GetInt(TRIM_THREAD_TIMES, 0);
-    m_iRotateDataGameTimes = Prefs::GetInt(ROTATE_DATA_GAME_TIMES, 0);
-    m_iEquipUpgradeTimes = Prefs::GetInt(EQUIP_UPGRADE_TIMES, 0);
+    m_iKillNpcCount = KILL_NPC_COUNT.Read(0);
+    m_iKillNpcCountByPistol = KILL_NPC_BY_PISTOL.Read(0);
+    m_iKillNpcCountByMeleeAttack = KILL_NPC_BY_MELEEATTACK.Read(0);
+    m_iKillNpcCountByRangedAttack = KILL_NPC_BY_RANGEDATTACK.Read(0);
+    m_iKillNpcCountByMolotov = KILL_NPC_BY_MOLOTOV.Read(0);
+    m_iKillNPCCountByThrowItems = KILL_NPC_BY_THROWITEMS.Read(0);
+    m_iKillNpcCountBySneak = KILL_NPC_BY_SNEAK.Read(0);
+    m_iUseMedikitTimes = USE_MEDIKIT_TIMES.Read(0);
+    m_iNeedleUnlockTimes = NEEDLE_UNLOCK_TIMES.Read(0);
+    m_iGuessDataTimes = GUESS_DATA_TIMES.Read(0);
+    m_iPasswordUnlockTimes = PASSWORD_UNLOCK_TIMES.Read(0);
+    m_iCloseMonotorTimes = CLOSE_MONITOR_TIMES.Read(0);
+    m_iTrimThreadTimes = TRIM_THREAD_TIMES.Read(0);
+    m_iRotateDataGameTimes = ROTATE_DATA_GAME_TIMES.Read(0);
+    m_iEquipUpgradeTimes = EQUIP_UPGRADE_TIMES.Read(0);
 }
 
 void GameDataMgr::Init() {
-    m_iTutorialCompleteFlag = Prefs::GetInt(TUTORIAL_COMPLETE_FLAG, 0);
-    m_iDollarRaffleLuckyValue = Prefs::GetInt(DOLLAR_RAFFLE_LUCKY_VALUE, 0);
-    m_iDiamondRaffleLuckyValue = Prefs::GetInt(DIAMOND_RAFFLE_LUCKY_VALUE, 0);
+    m_iTutorialCompleteFlag = TUTORIAL_COMPLETE_FLAG.Read(0);
+    m_iDollarRaffleLuckyValue = DOLLAR_RAFFLE_LUCKY_VALUE.Read(0);
+    m_iDiamondRaffleLuckyValue = DIAMOND_RAFFLE_LUCKY_VALUE.Read(0);
     const float volume = g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone ? 0.0f : 1.0f;
-    m_fSound = Prefs::GetFloat(SOUND, volume);
-    m_fMusic = Prefs::GetFloat(MUSIC, volume);
-    m_iNotificationFlag = Prefs::GetInt(NOTIFICATION, 1);
-    m_iPlayerLevel = Prefs::GetInt(PLAYER_LEVEL, 1);
-    if (m_iPlayerLevel < 1 || m_iPlayerLevel > 50) {
-        // Every level-dependent lookup needs a row of 1 to 50; keep the nearest valid level.
-        engine::Log::Error("bad preference " + std::string(PLAYER_LEVEL) + " " +
-                           std::to_string(m_iPlayerLevel));
-        m_iPlayerLevel = m_iPlayerLevel < 1 ? 1 : 50;
-    }
-    m_iPlayerExp = Prefs::GetInt(PLAYER_EXP, 0);
-    m_iUnlockLevelId = Prefs::GetInt(UNLOCK_LEVEL_ID, 0);
-    m_iPlayerHonor = Prefs::GetInt(PLAYER_HONOR, 0);
-    m_iShowRateUIFlag = Prefs::GetInt(SHOW_RATE_FLAG, 0);
-    m_iDollar = Prefs::GetInt(CURRENCY_DOLLAR, 1030);
-    m_iGoldBar = Prefs::GetInt(CURRENCY_GOLDBAR, 0);
+    m_fSound = SOUND.Read(volume);
+    m_fMusic = MUSIC.Read(volume);
+    m_iNotificationFlag = NOTIFICATION.Read(1);
+    // Every level-dependent lookup needs a row of 1 to 50.
+    m_iPlayerLevel = PLAYER_LEVEL.Read(1);
+    m_iPlayerExp = PLAYER_EXP.Read(0);
+    m_iUnlockLevelId = UNLOCK_LEVEL_ID.Read(0);
+    m_iPlayerHonor = PLAYER_HONOR.Read(0);
+    m_iShowRateUIFlag = SHOW_RATE_FLAG.Read(0);
+    m_iDollar = CURRENCY_DOLLAR.Read(1030);
+    m_iGoldBar = CURRENCY_GOLDBAR.Read(0);
     InitEquipData();
     m_strSiginEquipData = Prefs::GetString(SIGNIN_EQUIP_TIME, "");
     m_arrSiginData.clear();
     for (const auto& piece : QDX_DATA_TABLE::TextTable::Split(m_strSiginEquipData, ','))
         m_arrSiginData.emplace_back(piece);
-    m_iShowMoreGameHint = Prefs::GetInt(MOREGAME_HINT, 0);
+    m_iShowMoreGameHint = MOREGAME_HINT.Read(0);
     InitLevelData();
     InitSurviveModeData();
-    m_iSurviveModeHighScore = Prefs::GetInt(SURVIVE_MODE_HIGH_SCORE, 0);
+    m_iSurviveModeHighScore = SURVIVE_MODE_HIGH_SCORE.Read(0);
 }
 
 // ---- plain properties ----
+
+namespace {
+
+void StoreCounter(int& field, const StoredInt& key, int value) {
+    field = key.Clamp(value);
+    Prefs::SetInt(key, field);
+}
+
+}  // namespace
 
 void GameDataMgr::RaiseCurrencyEvent(int unit) {
     UpdateCurrencyHandler.Raise(unit);
 }
 
 void GameDataMgr::SetDollar(int value) {
-    m_iDollar = value;
-    Prefs::SetInt(CURRENCY_DOLLAR, value);
+    StoreCounter(m_iDollar, CURRENCY_DOLLAR, value);
     RaiseCurrencyEvent(1);
 }
 
 void GameDataMgr::SetGoldBar(int value) {
-    m_iGoldBar = value;
-    Prefs::SetInt(CURRENCY_GOLDBAR, value);
+    StoreCounter(m_iGoldBar, CURRENCY_GOLDBAR, value);
     RaiseCurrencyEvent(2);
 }
 
 void GameDataMgr::SetPlayerHonor(int value) {
-    m_iPlayerHonor = value;
-    Prefs::SetInt(PLAYER_HONOR, value);
+    StoreCounter(m_iPlayerHonor, PLAYER_HONOR, value);
     RaiseCurrencyEvent(4);
 }
 
 void GameDataMgr::SetPlayerLevel(int value) {
-    m_iPlayerLevel = value > 50 ? 50 : value;
-    Prefs::SetInt(PLAYER_LEVEL, m_iPlayerLevel);
+    StoreCounter(m_iPlayerLevel, PLAYER_LEVEL, value);
 }
 
 void GameDataMgr::SetUnlockLevelId(int value) {
-    m_iUnlockLevelId = value;
-    Prefs::SetInt(UNLOCK_LEVEL_ID, value);
+    StoreCounter(m_iUnlockLevelId, UNLOCK_LEVEL_ID, value);
 }
 
 void GameDataMgr::SetSound(float value) {
@@ -164,15 +163,6 @@ void GameDataMgr::SetUseDollarFreeRaffleTimes(int value) {
 }
 
 // ---- lifetime counters ----
-
-namespace {
-
-void StoreCounter(int& field, std::string_view key, int value) {
-    field = value;
-    Prefs::SetInt(key, value);
-}
-
-}  // namespace
 
 void GameDataMgr::SetKillNPCCount(int value) {
     StoreCounter(m_iKillNpcCount, KILL_NPC_COUNT, value);
@@ -238,14 +228,14 @@ void GameDataMgr::SetFinishTutorialFlag() {
 namespace {
 
 // A flag read from the store at every query: true while it is 0.
-bool ReadFlag(int& field, std::string_view key) {
-    field = Prefs::GetInt(key, 0);
+bool ReadFlag(int& field, const StoredInt& key) {
+    field = key.Read(0);
     return field == 0;
 }
 
 // A flag read once: -1 until then.
-bool ReadFlagOnce(int& field, std::string_view key) {
-    if (field == -1) field = Prefs::GetInt(key, 0);
+bool ReadFlagOnce(int& field, const StoredInt& key) {
+    if (field == -1) field = key.Read(0);
     return field == 0;
 }
 

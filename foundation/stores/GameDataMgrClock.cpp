@@ -48,8 +48,8 @@ bool GameDataMgr::IsSameMonth(int64_t lastTimeMillis, int64_t currentTimeMillis)
 }
 
 void GameDataMgr::InitDailyBonus() {
-    m_iHaveSignedDays = Prefs::GetInt(SIGNIN_TIMES, 0);
-    m_iTodaySignFlag = Prefs::GetInt(TODAY_SIGN_FLAG, 0);
+    m_iHaveSignedDays = SIGNIN_TIMES.Read(0);
+    m_iTodaySignFlag = TODAY_SIGN_FLAG.Read(0);
     m_strLastSignTime = Prefs::GetString(LAST_SIGN_TIME, "0");
     m_lLastSignTime = ParseStoredTime(LAST_SIGN_TIME, m_strLastSignTime);
     const int64_t now = GetServerTime();
@@ -79,7 +79,7 @@ void GameDataMgr::SaveSignData() {
     Prefs::SetString(LAST_SIGN_TIME, m_strLastSignTime);
     m_iTodaySignFlag = 1;
     Prefs::SetInt(TODAY_SIGN_FLAG, m_iTodaySignFlag);
-    ++m_iHaveSignedDays;
+    m_iHaveSignedDays = SIGNIN_TIMES.Clamp(m_iHaveSignedDays + 1);
     Prefs::SetInt(SIGNIN_TIMES, m_iHaveSignedDays);
     Prefs::Save();
 }
@@ -107,7 +107,7 @@ void GameDataMgr::InitDataNeedServiveTime() {
         m_iFreeRaffleTimesUseDollar = 1;
         Prefs::SetInt(FREE_RAFFLE_TIMES_USE_DOLLAR, 1);
     } else {
-        m_iFreeRaffleTimesUseDollar = Prefs::GetInt(FREE_RAFFLE_TIMES_USE_DOLLAR, 1);
+        m_iFreeRaffleTimesUseDollar = FREE_RAFFLE_TIMES_USE_DOLLAR.Read(1);
     }
 }
 
@@ -127,7 +127,7 @@ int64_t GameDataMgr::GetNowTicks() {
 }
 
 void GameDataMgr::InitSurviveModeData() {
-    m_iSurviveLeftTimes = Prefs::GetInt(SURVIVE_LEFT_TIMES, SurviveModeTotalTimes);
+    m_iSurviveLeftTimes = SURVIVE_LEFT_TIMES.Read(SurviveModeTotalTimes);
     m_lRecoveryTimesBeginTime = ParseStoredTime(SURVIVE_RECOVERY_TIMES_BEGIN_TIME,
                                                 Prefs::GetString(SURVIVE_RECOVERY_TIMES_BEGIN_TIME, "0"));
     const int64_t now = GetSurviveModeUseTime();

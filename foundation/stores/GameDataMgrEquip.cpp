@@ -1,8 +1,10 @@
 // The progress store's equipment inventory and loadout.
+#include <climits>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
 
@@ -26,14 +28,14 @@ bool IsLevelled(const EquipInfo& row) {
 }  // namespace
 
 void GameDataMgr::InitEquipData() {
-    m_iEquippedMeleeId = Prefs::GetInt(EQUIPPED_MELEE_ID, -1);
-    m_iEquippedRangedId = Prefs::GetInt(EQUIPPED_RANGED_ID, -1);
-    m_iEquippedBulletsId = Prefs::GetInt(EQUIPPED_BULLETS, -1);
+    m_iEquippedMeleeId = EQUIPPED_MELEE_ID.Read(-1);
+    m_iEquippedRangedId = EQUIPPED_RANGED_ID.Read(-1);
+    m_iEquippedBulletsId = EQUIPPED_BULLETS.Read(-1);
     for (int slot = 0; slot < 3; ++slot)
-        m_arrEquippedArmorsId[slot] = Prefs::GetInt(SlotKey(EQUIPPED_ARMORS, slot), -1);
+        m_arrEquippedArmorsId[slot] = EQUIPPED_ARMORS.ReadKey(SlotKey(EQUIPPED_ARMORS, slot), -1);
     for (int slot = 0; slot < 3; ++slot) {
         const std::string key = SlotKey(EQUIPPED_PROPS, slot);
-        int id = Prefs::GetInt(key, -1);
+        int id = EQUIPPED_PROPS.ReadKey(key, -1);
         // A first start carries a grenade and a medkit.
         if (id == -1 && slot < 2) {
             id = slot == 0 ? DEFAULT_THROWABLE_EQUIP_ID : DEFAULT_MEDKIT_EQUIP_ID;
@@ -51,13 +53,11 @@ void GameDataMgr::InitEquipData() {
                    row.m_iID == static_cast<int>(EuProp::eu_health_pack_1)) {
             fallback = 3;
         }
-        int value = Prefs::GetInt(CombineEquipItemKey(row.m_iID), fallback);
-        if (IsLevelled(row) && value > row.m_iMaxLevel) {
-            // Saved past the maximum by an older build: no stats row has that level.
-            engine::Log::Warning(CombineEquipItemKey(row.m_iID) + " " + std::to_string(value) +
-                                 " is past the maximum level " + std::to_string(row.m_iMaxLevel));
-            value = row.m_iMaxLevel;
-        }
+        // A levelled item is -1 (not owned) to its maximum level, for which there are stats rows; any
+        // other is an owned count.
+        const StoredInt range = IsLevelled(row) ? StoredInt{EQUIP_ITEM_LEVEL, -1, row.m_iMaxLevel}
+                                                : StoredInt{EQUIP_ITEM_LEVEL, 0, INT_MAX};
+        const int value = range.ReadKey(CombineEquipItemKey(row.m_iID), fallback);
         _dictEquipItemLevel.emplace(row.m_iID, value);
     }
 }
@@ -270,7 +270,7 @@ void GameDataMgr::AddPickEquipCount(int equipId, int count) {
     int* value = FindEquipItemValue(equipId);
     const EquipInfo* row = m_oEquipInfoDataTable->FindEquipInfo(equipId);
     if (!value || !row) return;
-    *value += count * row->m_iCountPerBuy;
+    *value = AddSaturating(*value, MulSaturating(count, row->m_iCountPerBuy));
     Prefs::SetInt(CombineEquipItemKey(equipId), *value);
 }
 
@@ -280,7 +280,7 @@ void GameDataMgr::BuyOrUpgradeEquip(int id, int buyUpgradeDelta) {
         engine::Log::Error("no equipment item " + std::to_string(id));
         return;
     }
-    *value += buyUpgradeDelta;
+    *value = AddSaturating(*value, buyUpgradeDelta);
     // A levelled item stops at its maximum: a higher level has no stats row.
     const EquipInfo* row = m_oEquipInfoDataTable->FindEquipInfo(id);
     if (row && IsLevelled(*row) && *value > row->m_iMaxLevel) *value = row->m_iMaxLevel;

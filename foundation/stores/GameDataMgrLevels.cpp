@@ -6,6 +6,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
@@ -28,11 +29,11 @@ void GameDataMgr::InitLevelData() {
         m_arrLevelFirstEnterKey[i] = std::string(LEVEL_FIRST_ENTER) + index;
         m_arrLevelFailTimesKey[i] = std::string(LEVEL_FAIL_TIMES) + index;
         m_arrLevelSuccessTimesKey[i] = std::string(LEVEL_SUCCESS_TIMES) + index;
-        m_arrLevelFirstEnterFlag[i] = Prefs::GetInt(m_arrLevelFirstEnterKey[i], 0);
-        m_arrLevelFailTimes[i] = Prefs::GetInt(m_arrLevelFailTimesKey[i], 0);
-        m_arrLevelSuccessTimes[i] = Prefs::GetInt(m_arrLevelSuccessTimesKey[i], 0);
+        m_arrLevelFirstEnterFlag[i] = LEVEL_FIRST_ENTER.ReadKey(m_arrLevelFirstEnterKey[i], 0);
+        m_arrLevelFailTimes[i] = LEVEL_FAIL_TIMES.ReadKey(m_arrLevelFailTimesKey[i], 0);
+        m_arrLevelSuccessTimes[i] = LEVEL_SUCCESS_TIMES.ReadKey(m_arrLevelSuccessTimesKey[i], 0);
     }
-    m_iSurviveModeSuccessTimes = Prefs::GetInt(SURVIVE_MODE_SUCCESS_TIMES, 0);
+    m_iSurviveModeSuccessTimes = SURVIVE_MODE_SUCCESS_TIMES.Read(0);
 }
 
 bool GameDataMgr::IsFirstEnter(int levelIndex) const {
@@ -49,23 +50,30 @@ bool GameDataMgr::IsFirstWin(int levelIndex) const {
 
 void GameDataMgr::SaveEnterTimes(int levelIndex) {
     if (!IsLevelIndex(levelIndex)) return;
-    Prefs::SetInt(m_arrLevelFirstEnterKey[levelIndex], ++m_arrLevelFirstEnterFlag[levelIndex]);
+    int& times = m_arrLevelFirstEnterFlag[levelIndex];
+    times = AddSaturating(times, 1);
+    Prefs::SetInt(m_arrLevelFirstEnterKey[levelIndex], times);
 }
 
 void GameDataMgr::SaveLevelFailTimes(int levelIndex) {
     if (!IsLevelIndex(levelIndex)) return;
-    Prefs::SetInt(m_arrLevelFailTimesKey[levelIndex], ++m_arrLevelFailTimes[levelIndex]);
+    int& times = m_arrLevelFailTimes[levelIndex];
+    times = AddSaturating(times, 1);
+    Prefs::SetInt(m_arrLevelFailTimesKey[levelIndex], times);
 }
 
 void GameDataMgr::SaveLevelData(int levelIndex, int getExp, int getDollar) {
     if (levelIndex == -1) {
-        Prefs::SetInt(SURVIVE_MODE_SUCCESS_TIMES, ++m_iSurviveModeSuccessTimes);
+        m_iSurviveModeSuccessTimes = AddSaturating(m_iSurviveModeSuccessTimes, 1);
+        Prefs::SetInt(SURVIVE_MODE_SUCCESS_TIMES, m_iSurviveModeSuccessTimes);
         return;
     }
     if (!IsLevelIndex(levelIndex)) return;
-    Prefs::SetInt(m_arrLevelSuccessTimesKey[levelIndex], ++m_arrLevelSuccessTimes[levelIndex]);
-    SetDollar(m_iDollar + getDollar);
-    SetPlayerExp(m_iPlayerExp + getExp);
+    int& wins = m_arrLevelSuccessTimes[levelIndex];
+    wins = AddSaturating(wins, 1);
+    Prefs::SetInt(m_arrLevelSuccessTimesKey[levelIndex], wins);
+    SetDollar(AddSaturating(m_iDollar, getDollar));
+    SetPlayerExp(AddSaturating(m_iPlayerExp, getExp));
     const int levelId = levelIndex + 1;
     if (m_oDailyTaskMgr) m_oDailyTaskMgr->RecordTodayFinishLevelId(levelId);
     if (m_iUnlockLevelId < levelId) {
@@ -80,7 +88,7 @@ void GameDataMgr::SaveLevelData(int levelIndex, int getExp, int getDollar) {
 bool GameDataMgr::IsFinishLevel(const std::string& strLevelId, int times, std::string& progress) const {
     int count = 0;
     if (strLevelId.empty()) {
-        for (int wins : m_arrLevelSuccessTimes) count += wins;
+        for (int wins : m_arrLevelSuccessTimes) count = AddSaturating(count, wins);
     } else {
         int levelId = 0;
         if (engine::Mathf::ParseInt(strLevelId, levelId) && IsLevelIndex(levelId - 1)) {

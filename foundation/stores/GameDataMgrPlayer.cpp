@@ -1,10 +1,12 @@
 // The progress store's device class, data tables, player level and skills.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "foundation/audio/BaseAudio.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EnemyDataTable.h"
 #include "foundation/tables/EquipInfoTable.h"
@@ -44,7 +46,10 @@ void GameDataMgr::LoadDataTable() {
     m_arrSkillKey.assign(m_iSkillCount, {});
     for (int i = 0; i < m_iSkillCount; ++i) {
         m_arrSkillKey[i] = std::string(SKILL_KEY) + std::to_string(i);
-        m_arrSkillLevel[i] = Prefs::GetInt(m_arrSkillKey[i], m_oSkillInfoTable->Item(i)->m_iBeginLevel);
+        const auto* row = m_oSkillInfoTable->Item(i);
+        // A skill's level indexes its price row: 0 to the row's maximum.
+        const StoredInt range{SKILL_KEY, 0, std::max(row->m_iMaxLevel, row->m_iBeginLevel)};
+        m_arrSkillLevel[i] = range.ReadKey(m_arrSkillKey[i], row->m_iBeginLevel);
     }
 }
 
@@ -63,6 +68,7 @@ int GameDataMgr::UpRewardSkillPoint() const {
 }
 
 void GameDataMgr::SetPlayerExp(int value) {
+    value = PLAYER_EXP.Clamp(value);
     m_iPlayerExp = value;
     // Without a row for the level there is no need to pass: the experience is only kept.
     if (const LevelDataOfPlayerPerLevel* row = GetCurLevelDataOfPlayer()) {
@@ -72,7 +78,7 @@ void GameDataMgr::SetPlayerExp(int value) {
             m_iPlayerExp = value - need;
             m_iPlayerLevel = m_iPlayerLevel + 1 > 50 ? 50 : m_iPlayerLevel + 1;
             Prefs::SetInt(PLAYER_LEVEL, m_iPlayerLevel);
-            SetPlayerHonor(m_iPlayerHonor + reward);
+            SetPlayerHonor(AddSaturating(m_iPlayerHonor, reward));
             RaiseCurrencyEvent(3);
             if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Play(EuAudioType::eu_level_up);
         }

@@ -18,25 +18,25 @@ void GuideProgressMgr::ResetInstance() {
 }
 
 GuideProgressMgr::GuideProgressMgr()
-    : m_iMainGuide(Prefs::GetInt(MAIN_GUIDE, 0)),
-      m_iSuccessUIGuide(Prefs::GetInt(SUCCESS_UI_GUIDE, 0)),
-      m_iFailedUIGuide(Prefs::GetInt(FAILED_UI_GUIDE, 0)),
-      m_iNeedleUnlockGame(Prefs::GetInt(NEEDLE_UNLOCK_GAME, 0)),
-      m_iRotateDataUnlockGame(Prefs::GetInt(ROTATEDATA_UNLOCK_GAME, 0)),
-      m_iGuessDataUnlockGame(Prefs::GetInt(GUESSDATA_UNLOCK_GAME, 0)),
-      m_iTrimthreadFlag(Prefs::GetInt(TRIMTHREAD_UNLOCK_GAME, 0)),
-      m_iMonitorGuide(Prefs::GetInt(MONITOR_GUIDE, 0)),
-      m_iMonitorGuide2(Prefs::GetInt(MONITOR_GUIDE_2, 0)),
-      m_iShiftAttackTypeGuide(Prefs::GetInt(SHIFT_WEAPON_TYPE_GUIDE, 0)),
-      m_iSigninGuide(Prefs::GetInt(SIGNIN_GUIDE, 0)),
-      m_iUpgradeWeaponGuide(Prefs::GetInt(UPGRADE_WEAPON_GUIDE, 0)),
-      m_iSkillGuide(Prefs::GetInt(SKILL_GUIDE, 0)),
-      m_iRepeatSneakGuide(Prefs::GetInt(REPEAT_SNEAK_GUIDE, 0)) {}
+    : m_iMainGuide(MAIN_GUIDE.Read(0)),
+      m_iSuccessUIGuide(SUCCESS_UI_GUIDE.Read(0)),
+      m_iFailedUIGuide(FAILED_UI_GUIDE.Read(0)),
+      m_iNeedleUnlockGame(NEEDLE_UNLOCK_GAME.Read(0)),
+      m_iRotateDataUnlockGame(ROTATEDATA_UNLOCK_GAME.Read(0)),
+      m_iGuessDataUnlockGame(GUESSDATA_UNLOCK_GAME.Read(0)),
+      m_iTrimthreadFlag(TRIMTHREAD_UNLOCK_GAME.Read(0)),
+      m_iMonitorGuide(MONITOR_GUIDE.Read(0)),
+      m_iMonitorGuide2(MONITOR_GUIDE_2.Read(0)),
+      m_iShiftAttackTypeGuide(SHIFT_WEAPON_TYPE_GUIDE.Read(0)),
+      m_iSigninGuide(SIGNIN_GUIDE.Read(0)),
+      m_iUpgradeWeaponGuide(UPGRADE_WEAPON_GUIDE.Read(0)),
+      m_iSkillGuide(SKILL_GUIDE.Read(0)),
+      m_iRepeatSneakGuide(REPEAT_SNEAK_GUIDE.Read(0)) {}
 
 void GuideProgressMgr::SaveCurGuide() {
     const int completed = m_iMainGuide;
     SaveFlurryData(static_cast<EuGudie>(completed));
-    ++m_iMainGuide;
+    m_iMainGuide = MAIN_GUIDE.Clamp(m_iMainGuide + 1);
     if (completed == static_cast<int>(EuGudie::eu_equip_armor)) SaveTutorialData();
     Prefs::SetInt(MAIN_GUIDE, m_iMainGuide);
     Prefs::Save();
@@ -45,13 +45,13 @@ void GuideProgressMgr::SaveCurGuide() {
 void GuideProgressMgr::SaveSuccessGuideProgress() {
     const int completed = m_iSuccessUIGuide;
     SaveFlurryData(static_cast<EuSuccessGuide>(completed));
-    ++m_iSuccessUIGuide;
+    m_iSuccessUIGuide = SUCCESS_UI_GUIDE.Clamp(m_iSuccessUIGuide + 1);
     if (completed == static_cast<int>(EuSuccessGuide::eu_level3_quit)) SaveTutorialData();
 }
 
 void GuideProgressMgr::SaveFailedGuideProgress() {
     const int completed = m_iFailedUIGuide;
-    ++m_iFailedUIGuide;
+    m_iFailedUIGuide = FAILED_UI_GUIDE.Clamp(m_iFailedUIGuide + 1);
     if (completed == static_cast<int>(EuFailedGuid::eu_upgrade)) SaveTutorialData();
 }
 

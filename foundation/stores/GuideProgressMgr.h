@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/common/EnumNames.h"
+#include "foundation/stores/StoredValue.h"
 
 class GuideProgressMgr {
   public:
@@ -51,20 +52,23 @@ class GuideProgressMgr {
     CELLBLOCK_NESTED_ENUM(EuFailedGuid, EU_FAILED_GUID_LIST)
 #undef EU_FAILED_GUID_LIST
 
-    static constexpr std::string_view MAIN_GUIDE = "mainGuide";
-    static constexpr std::string_view SUCCESS_UI_GUIDE = "successUIGuide";
-    static constexpr std::string_view FAILED_UI_GUIDE = "failedUIGuide";
-    static constexpr std::string_view NEEDLE_UNLOCK_GAME = "needleUnlockGame";
-    static constexpr std::string_view ROTATEDATA_UNLOCK_GAME = "RotateDataUnlockGame";
-    static constexpr std::string_view GUESSDATA_UNLOCK_GAME = "GUESSDataUnlockGame";
-    static constexpr std::string_view TRIMTHREAD_UNLOCK_GAME = "trimthreadUnlockGame";
-    static constexpr std::string_view MONITOR_GUIDE = "monitorGuide";
-    static constexpr std::string_view MONITOR_GUIDE_2 = "monitorGuide_2";
-    static constexpr std::string_view SHIFT_WEAPON_TYPE_GUIDE = "shiftAttackTypeGuide";
-    static constexpr std::string_view SIGNIN_GUIDE = "signinGuide";
-    static constexpr std::string_view UPGRADE_WEAPON_GUIDE = "upgradeWeaponGuide";
-    static constexpr std::string_view SKILL_GUIDE = "skillGuide";
-    static constexpr std::string_view REPEAT_SNEAK_GUIDE = "repeatSneakGuide";
+    // A finished guide stands one step past its end.
+    static constexpr StoredInt MAIN_GUIDE = {"mainGuide", 0, static_cast<int>(EuGudie::eu_end) + 1};
+    static constexpr StoredInt SUCCESS_UI_GUIDE = {"successUIGuide", 0,
+                                                   static_cast<int>(EuSuccessGuide::eu_end)};
+    static constexpr StoredInt FAILED_UI_GUIDE = {"failedUIGuide", 0,
+                                                  static_cast<int>(EuFailedGuid::eu_end) + 1};
+    static constexpr StoredInt NEEDLE_UNLOCK_GAME = {"needleUnlockGame", 0, 1};
+    static constexpr StoredInt ROTATEDATA_UNLOCK_GAME = {"RotateDataUnlockGame", 0, 1};
+    static constexpr StoredInt GUESSDATA_UNLOCK_GAME = {"GUESSDataUnlockGame", 0, 1};
+    static constexpr StoredInt TRIMTHREAD_UNLOCK_GAME = {"trimthreadUnlockGame", 0, 1};
+    static constexpr StoredInt MONITOR_GUIDE = {"monitorGuide", 0, 1};
+    static constexpr StoredInt MONITOR_GUIDE_2 = {"monitorGuide_2", 0, 1};
+    static constexpr StoredInt SHIFT_WEAPON_TYPE_GUIDE = {"shiftAttackTypeGuide", 0, 1};
+    static constexpr StoredInt SIGNIN_GUIDE = {"signinGuide", 0, 1};
+    static constexpr StoredInt UPGRADE_WEAPON_GUIDE = {"upgradeWeaponGuide", 0, 1};
+    static constexpr StoredInt SKILL_GUIDE = {"skillGuide", 0, 1};
+    static constexpr StoredInt REPEAT_SNEAK_GUIDE = {"repeatSneakGuide", 0, 1};
 
     // The store, read from the preference store on the first call.
     static GuideProgressMgr* GetInstance();

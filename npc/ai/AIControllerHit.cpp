@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/common/EuLevelMode.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
@@ -172,19 +173,21 @@ void AIController::StatisticNPCDeath(EuHitWay hitWay) {
     GameDataMgr* data = GameDataMgr::GetInstance();
     if (!data) return;
     DailyTaskProgressMgr* daily = data->m_oDailyTaskMgr.get();
-    data->SetKillNPCCount(data->GetKillNPCCount() + 1);
-    if (daily) daily->SetKillNPCCount(daily->GetKillNPCCount() + 1);
+    data->SetKillNPCCount(AddSaturating(data->GetKillNPCCount(), 1));
+    if (daily) daily->SetKillNPCCount(AddSaturating(daily->GetKillNPCCount(), 1));
     auto melee = [&] {
-        data->SetKillNPCCountByMeleeAttack(data->GetKillNPCCountByMeleeAttack() + 1);
-        if (daily) daily->SetKillNPCCountByMeleeAttack(daily->GetKillNPCCountByMeleeAttack() + 1);
+        data->SetKillNPCCountByMeleeAttack(AddSaturating(data->GetKillNPCCountByMeleeAttack(), 1));
+        if (daily)
+            daily->SetKillNPCCountByMeleeAttack(AddSaturating(daily->GetKillNPCCountByMeleeAttack(), 1));
     };
     auto ranged = [&] {
-        data->SetKillNPCCountByRangedAttack(data->GetKillNPCCountByRangedAttack() + 1);
-        if (daily) daily->SetKillNPCCountByRangedAttack(daily->GetKillNPCCountByRangedAttack() + 1);
+        data->SetKillNPCCountByRangedAttack(AddSaturating(data->GetKillNPCCountByRangedAttack(), 1));
+        if (daily)
+            daily->SetKillNPCCountByRangedAttack(AddSaturating(daily->GetKillNPCCountByRangedAttack(), 1));
     };
     auto thrown = [&] {
-        data->SetKillNPCCountByThrowItems(data->GetKillNPCCountByThrowItems() + 1);
-        if (daily) daily->SetKillNPCCountByThrowItems(daily->GetKillNPCCountByThrowItems() + 1);
+        data->SetKillNPCCountByThrowItems(AddSaturating(data->GetKillNPCCountByThrowItems(), 1));
+        if (daily) daily->SetKillNPCCountByThrowItems(AddSaturating(daily->GetKillNPCCountByThrowItems(), 1));
     };
     switch (hitWay) {
         case EuHitWay::eu_barehand:
@@ -195,8 +198,8 @@ void AIController::StatisticNPCDeath(EuHitWay hitWay) {
             melee();
             break;
         case EuHitWay::eu_pistol:
-            data->SetKillNPCCountByPistol(data->GetKillNPCCountByPistol() + 1);
-            if (daily) daily->SetKillNPCCountByPistol(daily->GetKillNPCCountByPistol() + 1);
+            data->SetKillNPCCountByPistol(AddSaturating(data->GetKillNPCCountByPistol(), 1));
+            if (daily) daily->SetKillNPCCountByPistol(AddSaturating(daily->GetKillNPCCountByPistol(), 1));
             ranged();
             break;
         case EuHitWay::eu_submachine:
@@ -209,12 +212,12 @@ void AIController::StatisticNPCDeath(EuHitWay hitWay) {
             break;
         case EuHitWay::eu_molotov:
             thrown();
-            data->SetKillNPCCountByMolotov(data->GetKillNPCCountByMolotov() + 1);
-            if (daily) daily->SetKillNPCCountByMolotov(daily->GetKillNPCCountByMolotov() + 1);
+            data->SetKillNPCCountByMolotov(AddSaturating(data->GetKillNPCCountByMolotov(), 1));
+            if (daily) daily->SetKillNPCCountByMolotov(AddSaturating(daily->GetKillNPCCountByMolotov(), 1));
             break;
         case EuHitWay::eu_sneak:
-            data->SetKillNPCCountBySneaking(data->GetKillNPCCountBySneaking() + 1);
-            if (daily) daily->SetKillNPCCountBySneaking(daily->GetKillNPCCountBySneaking() + 1);
+            data->SetKillNPCCountBySneaking(AddSaturating(data->GetKillNPCCountBySneaking(), 1));
+            if (daily) daily->SetKillNPCCountBySneaking(AddSaturating(daily->GetKillNPCCountBySneaking(), 1));
             break;
         default:
             break;

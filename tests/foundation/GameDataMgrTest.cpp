@@ -198,7 +198,7 @@ TEST_F(GameDataMgrTest, DamagedPreferenceFileStartsFromDefaults) {
     Prefs::SetInt("playerLevel", 75);
     DropStores();
     EXPECT_EQ(Store()->GetPlayerLevel(), 50);
-    EXPECT_TRUE(log.Contains("bad preference playerLevel 75"));
+    EXPECT_TRUE(log.Contains("preference playerLevel 75 is outside 1 to 50; read as 50"));
 }
 
 TEST_F(GameDataMgrTest, CurrencyEventReachesOnlyLiveSubscribers) {

@@ -1,5 +1,6 @@
 // Hits on an NPC: health and attack stages, the hit reaction, death once at health 0 with its
 // counters, drop and hiding, manual kills, and a reborn NPC free of its previous life's calls.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "characters/weapons/BaseWeapon.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Probes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -131,6 +133,30 @@ TEST_F(HitsTest, KillCountersByHitWay) {
         engine::Destroy(npc->gameObject());
         Frame();
     }
+}
+
+// A long-played save's counters stop at their limit instead of wrapping to negative.
+TEST_F(HitsTest, KillCountersAtTheirLimitStayThere) {
+    GameDataMgr& data = *GameDataMgr::GetInstance();
+    DailyTaskProgressMgr& daily = *data.m_oDailyTaskMgr;
+    for (auto set : {&GameDataMgr::SetKillNPCCount, &GameDataMgr::SetKillNPCCountByMeleeAttack,
+                     &GameDataMgr::SetKillNPCCountByPistol, &GameDataMgr::SetKillNPCCountByRangedAttack,
+                     &GameDataMgr::SetKillNPCCountByThrowItems, &GameDataMgr::SetKillNPCCountByMolotov,
+                     &GameDataMgr::SetKillNPCCountBySneaking})
+        (data.*set)(INT_MAX);
+    daily.SetKillNPCCount(INT_MAX);
+    for (EuHitWay way : {EuHitWay::eu_knife, EuHitWay::eu_pistol, EuHitWay::eu_molotov, EuHitWay::eu_sneak}) {
+        AIController* npc = Npc({0, 0, 0}, 0, 1, EuCamp::eu_no_active_attack, SureDropRow());
+        npc->GetHit(way, 1000);
+        engine::Destroy(npc->gameObject());
+        Frame();
+    }
+    for (int count :
+         {data.GetKillNPCCount(), data.GetKillNPCCountByMeleeAttack(), data.GetKillNPCCountByPistol(),
+          data.GetKillNPCCountByRangedAttack(), data.GetKillNPCCountByThrowItems(),
+          data.GetKillNPCCountByMolotov(), data.GetKillNPCCountBySneaking(), daily.GetKillNPCCount()})
+        EXPECT_EQ(count, INT_MAX);
+    EXPECT_EQ(engine::Prefs::GetInt("KillNpcCount"), INT_MAX);
 }
 
 TEST_F(HitsTest, ManualKillHidesAtOnceWithoutDrop) {
