@@ -50,14 +50,11 @@ void EnterLevel(int level, bool survival) {
 
 bool CheckLevelFiles(const Options& o, std::string* error) {
     if (o.level <= 0 && !o.survival) return true;
-    const int chapter = o.survival ? kSurviveChapter : 1;
-    const int level = o.survival ? kSurviveLevel : o.level;
-    BaseLevel files;
-    files.Init(chapter, level, [](int, std::string_view) {});
-    if (files.HasLevelFiles() && files.GetSceneType() != EuScene::eu_default) return true;
-    const std::string name = o.survival ? "the survival run" : "story level " + std::to_string(o.level);
-    *error = name + " has no level files (" + BaseLevel::LEVEL_DATA_FOLDER + "Level_group_" +
-             std::to_string(chapter) + "_" + std::to_string(level) + ".txt naming a known scene)";
+    const std::string why = o.survival ? BaseLevel::WhyUnplayable(kSurviveChapter, kSurviveLevel)
+                                       : BaseLevel::WhyUnplayable(1, o.level);
+    if (why.empty()) return true;
+    *error =
+        (o.survival ? std::string("the survival run") : "story level " + std::to_string(o.level)) + " " + why;
     return false;
 }
 

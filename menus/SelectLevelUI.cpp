@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -25,6 +26,7 @@
 #include "foundation/stores/GuideProgressMgr.h"
 #include "hud/TutorialUI.h"
 #include "levels/NormalModeLevel.h"
+#include "levels/level/BaseLevel.h"
 #include "menus/EuUIOfVideoAd.h"
 #include "menus/LevelItem.h"
 #include "menus/ShopUI.h"
@@ -424,6 +426,14 @@ void SelectLevelUI::OnBtnClick(BaseButton* obj) {
     const int index =
         (sign - UISign::SELECT_LEVEL_UI_BTN_LEVEL_ITEM) % PER_CHAPTER_ITEM + PER_CHAPTER_ITEM * g_iCurChapter;
     if (index >= m_oGameData->GetUnlockLevelId() + 1) return;
+    // A level whose files hold nothing could never be won: its card stays locked.
+    if (const std::string why = BaseLevel::WhyUnplayable(1, index + 1); !why.empty()) {
+        engine::Log::Error("story level " + std::to_string(index + 1) + " " + why);
+        const int slot = sign - UISign::SELECT_LEVEL_UI_BTN_LEVEL_ITEM;
+        if (LevelItem* item = arrLevelItem[slot / PER_CHAPTER_ITEM][slot % PER_CHAPTER_ITEM].Get())
+            UILogic::ActiveUI(item->_objLockShell.Get(), true);
+        return;
+    }
     g_iCurSelectedLevelId = index + 1;
     EndTutorialClick();
     PlayAudio(EuAudioType::eu_level_in);

@@ -49,6 +49,7 @@ BaseLevel::~BaseLevel() = default;
 
 void BaseLevel::Init(int chapterID, int levelID, const ParaseOtherData& handler) {
     m_listStepData.clear();
+    m_strEmptyFile.clear();
     m_bHasGroupFile = LoadGroupData(chapterID, levelID);
     m_iMaxStep = static_cast<int>(m_listStepData.size());
     for (int s = 1; s <= m_iMaxStep; ++s)
@@ -66,11 +67,31 @@ bool BaseLevel::LoadGroupData(int chapter, int level) {
     }
     std::shared_ptr<const engine::TextAsset> asset = engine::Resources::LoadText(path);
     if (!asset) return false;
-    ParseGroupText(asset->text);
+    NoteEmptyFile(path, ParseGroupText(asset->text));
     return true;
 }
 
-void BaseLevel::ParseGroupText(std::string_view text) {
+void BaseLevel::NoteEmptyFile(const std::string& path, int records) {
+    if (records > 0) return;
+    const std::string file = path + ".txt";
+    engine::Log::Error(file + " holds no record this game can read");
+    if (m_strEmptyFile.empty()) m_strEmptyFile = file;
+}
+
+std::string BaseLevel::WhyUnplayable(int chapter, int level) {
+    BaseLevel files;
+    files.Init(chapter, level, nullptr);
+    const std::string group = std::string(LEVEL_DATA_FOLDER) + "Level_group_" + std::to_string(chapter) +
+                              "_" + std::to_string(level) + ".txt";
+    if (!files.EmptyLevelFile().empty())
+        return "cannot be played: " + files.EmptyLevelFile() + " holds no record this game can read";
+    if (!files.HasLevelFiles() || files.GetSceneType() == EuScene::eu_default)
+        return "has no level files (" + group + " naming a known scene)";
+    return {};
+}
+
+int BaseLevel::ParseGroupText(std::string_view text) {
+    int records = 0;
     for (std::string_view line : Lines(text)) {
         if (line.empty()) break;
         std::vector<std::string_view> f = TextTable::Split(line, '>');
@@ -95,7 +116,9 @@ void BaseLevel::ParseGroupText(std::string_view text) {
             continue;
         }
         step->m_listGroup.push_back(std::move(group));
+        ++records;
     }
+    return records;
 }
 
 void BaseLevel::LoadDisplayData(int chapter, int level, int step, StepData& stepData,
@@ -107,11 +130,12 @@ void BaseLevel::LoadDisplayData(int chapter, int level, int step, StepData& step
         return;
     }
     std::shared_ptr<const engine::TextAsset> asset = engine::Resources::LoadText(path);
-    if (asset) ParseDisplayText(asset->text, step, stepData, handler);
+    if (asset) NoteEmptyFile(path, ParseDisplayText(asset->text, step, stepData, handler));
 }
 
-void BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& stepData,
-                                 const ParaseOtherData& handler) {
+int BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& stepData,
+                                const ParaseOtherData& handler) {
+    int records = 0;
     std::vector<std::string_view> chunks = TextTable::Split(text, ']');
     for (std::string_view entry : TextTable::Split(chunks[0], '|')) {
         if (entry.empty()) continue;
@@ -125,6 +149,7 @@ void BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& step
         }
         stepData.m_listBornPos.push_back({n[0], n[1], n[2]});
         stepData.m_listBornEuler.push_back({n[3], n[4], n[5]});
+        ++records;
     }
     const std::string_view prefix = STEP_DATA_PREFIX;
     for (size_t c = 1; c < chunks.size(); ++c) {
@@ -133,10 +158,12 @@ void BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& step
         if (chunk.empty() || chunk == "\n" || chunk == "\r\n") continue;
         if (chunk.substr(0, prefix.size()) == prefix) {
             if (handler) handler(step, chunk);
+            ++records;
             continue;
         }
         std::optional<Group> layout = BaseGroup::Unserialize(chunk);
         if (!layout) continue;
+        ++records;
         for (std::unique_ptr<Group>& group : stepData.m_listGroup) {
             if (group->m_iId != layout->m_iId) continue;
             group->m_strType = layout->m_strType;
@@ -148,6 +175,7 @@ void BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& step
             break;
         }
     }
+    return records;
 }
 
 void BaseLevel::LoadDoorData(int chapter, int level) {
@@ -155,10 +183,11 @@ void BaseLevel::LoadDoorData(int chapter, int level) {
                        std::to_string(level);
     if (!engine::Resources::Exists(path)) return;
     std::shared_ptr<const engine::TextAsset> asset = engine::Resources::LoadText(path);
-    if (asset) ParseDoorText(asset->text);
+    if (asset) NoteEmptyFile(path, ParseDoorText(asset->text));
 }
 
-void BaseLevel::ParseDoorText(std::string_view text) {
+int BaseLevel::ParseDoorText(std::string_view text) {
+    int records = 0;
     for (std::string_view line : Lines(text)) {
         if (line.empty()) continue;
         std::vector<std::string_view> f = TextTable::Split(line, '>');
@@ -186,8 +215,10 @@ void BaseLevel::ParseDoorText(std::string_view text) {
         door.m_euDoorState = static_cast<EuSceneDoorState>(state);
         door.m_euOpenType = static_cast<EuDoorType>(openType);
         GetStepData(sceneName)->m_listDoorData.push_back(door);
+        ++records;
     }
     m_iMaxStep = static_cast<int>(m_listStepData.size());
+    return records;
 }
 
 BaseLevel::StepData* BaseLevel::GetStepData(const std::string& sceneName) {

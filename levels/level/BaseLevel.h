@@ -48,11 +48,10 @@ class BaseLevel {
     void LoadDisplayData(int chapter, int level, int step, StepData& stepData,
                          const ParaseOtherData& handler);
     void LoadDoorData(int chapter, int level);
-    // The readers over a text in memory.
-    void ParseGroupText(std::string_view text);
-    void ParseDisplayText(std::string_view text, int step, StepData& stepData,
-                          const ParaseOtherData& handler);
-    void ParseDoorText(std::string_view text);
+    // The readers over a text in memory; each gives the records it took.
+    int ParseGroupText(std::string_view text);
+    int ParseDisplayText(std::string_view text, int step, StepData& stepData, const ParaseOtherData& handler);
+    int ParseDoorText(std::string_view text);
 
     StepData* GetStepData(const std::string& sceneName);
     // The current step, or null when the index is off the list.
@@ -70,6 +69,13 @@ class BaseLevel {
     void SaveCurPlayerHP(float hp) { m_fPlayerHp = hp; }
     // The level's group file was there and named at least one scene.
     bool HasLevelFiles() const { return m_bHasGroupFile && m_iMaxStep > 0; }
+    // The first of the level's files that is there but gave no record (empty, or every line refused):
+    // a level with one cannot be won. Empty when every file present was read.
+    const std::string& EmptyLevelFile() const { return m_strEmptyFile; }
+    // Why level `level` of `chapter` cannot be played, as words to follow the level's name ("has no level
+    // files (...)", "cannot be played: ... holds no record ..."), read from its files alone; empty when it
+    // can.
+    static std::string WhyUnplayable(int chapter, int level);
 
     float m_fLeftTime = 0;  // seconds, may go below 0
     bool m_bInitHp = false;
@@ -84,4 +90,8 @@ class BaseLevel {
 
   protected:
     bool m_bHasGroupFile = false;
+    std::string m_strEmptyFile;
+
+  private:
+    void NoteEmptyFile(const std::string& path, int records);
 };

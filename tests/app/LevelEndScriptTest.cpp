@@ -33,7 +33,6 @@ class LevelEndScriptTest : public ::testing::Test {
                 fs::create_symlink(entry.path(), levels / name);
         }
         std::ofstream(levels / "Level_group_1_1.txt") << "prison>1>1.5>30>0>0>2>1>101\n";
-        std::ofstream(levels / "Level_door_1_1.txt") << "";
         fs::create_directories(dir / "data");
         // Every lesson behind the player, so no guide holds the screens.
         std::ofstream(dir / "data" / "prefs.json")

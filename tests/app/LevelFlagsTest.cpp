@@ -95,6 +95,39 @@ TEST_F(LevelFlagsTest, ALevelWithoutFilesIsAClearErrorBeforeRunning) {
     EXPECT_NE(r.output.find("Level_group_1_99"), std::string::npos) << r.output;
 }
 
+// A level file that is there but holds nothing the game can read would start a level that cannot be
+// won; a file cut short part way still plays from the lines it has.
+TEST_F(LevelFlagsTest, ALevelFileThatHoldsNothingIsAnErrorNamingTheFile) {
+    const std::string group = "prison>1>1.5>30>0>0>2>1>101\n";
+    const std::string display = "4,0,-3,0,90,0|]]prefixStepData,1,1,,4,0,-7,]";
+    struct Case {
+        std::string groups, display;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"", display, "Level_group_1_1.txt"},
+        {"prison>x\nprison>1>2\n", display, "Level_group_1_1.txt"},
+        {group, "", "Level_display_1_1_1.txt"},
+        {group, "a,b|]junk]", "Level_display_1_1_1.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.groups + " / " + c.display);
+        const fs::path root = FixtureLevel(c.groups, c.display);
+        Result r = Run("--level 1 --resources " + root.string(), "wait 1\n");
+        EXPECT_EQ(r.code, 2) << r.output;
+        EXPECT_NE(r.output.find(std::string("story level 1 cannot be played: Data/QDX_LevelData/") + c.file +
+                                " holds no record"),
+                  std::string::npos)
+            << r.output;
+        fs::remove_all(root);
+    }
+    const fs::path root = FixtureLevel(group + "prison>2>1.5>3", display);
+    Result r = Run("--level 1 --resources " + root.string(),
+                   std::string(kConsent) + "until probe level_state eu_running 30\n");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("bad group line, skipped: prison>2>1.5>3"), std::string::npos) << r.output;
+}
+
 TEST_F(LevelFlagsTest, FailedWaitsAndComparisonsNameTheLineAndTheValueFound) {
     struct Case {
         const char* script;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "MenuFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UITexture.h"
@@ -9,6 +14,7 @@
 #include "hud/TutorialUI.h"
 #include "levels/NormalModeLevel.h"
 #include "menus/ShopUI.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -131,6 +137,37 @@ TEST_F(LevelSelectTest, ALockedLevelIgnoresTheTap) {
     Seconds(1);
     EXPECT_EQ(Store()->m_oNormalModeLevel, nullptr);
     EXPECT_EQ(SelectLevelUI::g_iCurSelectedLevelId, 1);
+    EXPECT_EQ(SceneName(), "UIScene");
+}
+
+// An empty group file would start a level with no guards, which no one could win.
+TEST_F(LevelSelectTest, ALevelWhoseFilesHoldNothingStaysLockedAndIsNotEntered) {
+    namespace fs = std::filesystem;
+    const cellblock_test::ScratchFolder scratch{"cellblock_select"};
+    const fs::path root = scratch.path();
+    const fs::path shipped = CELLBLOCK_RESOURCES;
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "Data")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    fs::create_directories(root / "Data" / "QDX_LevelData");
+    fs::create_directory_symlink(shipped / "Data" / "QDX_TableData", root / "Data" / "QDX_TableData");
+    for (const auto& entry : fs::directory_iterator(shipped / "Data" / "QDX_LevelData"))
+        fs::create_symlink(entry.path(), root / "Data" / "QDX_LevelData" / entry.path().filename());
+    fs::remove(root / "Data" / "QDX_LevelData" / "Level_group_1_2.txt");
+    std::ofstream(root / "Data" / "QDX_LevelData" / "Level_group_1_2.txt");
+    engine::Resources::SetRoot(root);
+
+    Open(1);
+    EXPECT_FALSE(Locked(0, 1));
+    engine::LogCapture log;
+    Tap(Item(0, 1));
+    Seconds(1);
+    EXPECT_EQ(Store()->m_oNormalModeLevel, nullptr);
+    EXPECT_TRUE(Locked(0, 1));
+    EXPECT_TRUE(log.Contains(
+        "story level 2 cannot be played: Data/QDX_LevelData/Level_group_1_2.txt holds no record"));
+    EXPECT_EQ(engine::Prefs::GetInt("levelFirstEnter1"), 0)
+        << "a level that cannot start is not counted as entered";
     EXPECT_EQ(SceneName(), "UIScene");
 }
 
