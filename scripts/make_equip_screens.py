@@ -51,7 +51,7 @@ def stats_panel():
         node("SpriteStatsBG", (17, 20), [sprite("panel_bg", 370, 290, 2, sliced=True)]),
         node("LabelTitle", (17, 178), [label("STATISTICS", 22, 300, 30, 6)]),
     ] + rows + [
-        node("SpriteSelectedFrame", (21, 138), [sprite("frame_bg", 330, 45, 7, sliced=True, color=GOLD)]),
+        node("SpriteSelectedFrame", (21, 138), [sprite("select_frame", 330, 45, 7, sliced=True, color=GOLD)]),
         node("LabelDesc", (17, -150), [label("", 16, 350, 60, 6)]),
     ])
 
@@ -222,7 +222,7 @@ def skill_ui():
             node("Grid", (0, 130), [grid("Vertical", 520, 112, pivot="Top")]),
         ]),
         node("VerticalScrollBar", (170, -30), [sprite("bar_bg", 10, 340, 2, sliced=True)]),
-        node("SpriteSelectedFlag", (2000, 0), [sprite("frame_bg", 84, 84, 9, sliced=True, color=GOLD)]),
+        node("SpriteSelectedFlag", (2000, 0), [sprite("select_frame", 84, 84, 9, sliced=True, color=GOLD)]),
     ])
     # Narrow enough to end at the screen edge where it slides to (x 305).
     cell = node("CellInfo", (490, -28), [{"type": "CellItemInfo"}], [

@@ -268,7 +268,7 @@ def control_ui():
         node("MessagePrompt", (0, 0, 0), active=False, components=[
             label("LEVEL UP!", 420, 36, 40, 24, color="ffd54f")]),
         node("MonitorAlarm", active=False, components=[
-            sprite("frame_bg", 800, 480, 35, GAME_ATLAS, spriteType="Sliced", color="ff2020"),
+            sprite("select_frame", 800, 480, 35, GAME_ATLAS, spriteType="Sliced", color="ff2020"),
             {"type": "TweenAlpha", "enabled": False, "from": 1, "to": 0.2, "duration": 0.5, "style": "PingPong"}]),
         node("ContainerNpcDrop", (0, -20, 0), active=False, children=[
             node("IconDollar", (-70, 0, 0), components=[sprite("huoBi_meiYuan", 28, 28, 30, GAME_ATLAS)]),

@@ -105,6 +105,8 @@ add(table_column("SkillInfoTable", 2), 64, 64)
 # The main menu's pictures of the two play modes.
 MODES = ["mode_story", "mode_survival"]
 add(MODES, 150, 100)
+# A hollow rim, the highlight laid over a chosen row or cell.
+add(["select_frame"], 48, 48, 12)
 
 
 POKER = "UI/Atlas/PokerAtlas"

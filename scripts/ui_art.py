@@ -86,7 +86,7 @@ class Art:
 
     # ---- painting the current path ----
 
-    def paint(self, colour, outline=True, shade=True, alpha=1.0, line=LINE, rim_alpha=None):
+    def paint(self, colour, outline=True, shade=True, alpha=1.0, line=LINE):
         c = self.c
         line /= self.k
         colour = grey(colour) if self.faded else colour
@@ -100,7 +100,7 @@ class Art:
             c.set_source_rgba(*colour, alpha)
         if outline:
             c.fill_preserve()
-            c.set_source_rgba(*INK, alpha if rim_alpha is None else rim_alpha)
+            c.set_source_rgba(*INK, alpha)
             c.set_line_width(line)
             c.stroke()
         else:
@@ -109,18 +109,21 @@ class Art:
     # ---- shapes: each is filled, shaded and ringed in ink unless told otherwise ----
 
     def rect(self, x, y, w, h, colour, r=0, **kw):
+        self.rounded_path(x, y, w, h, r)
+        self.paint(colour, **kw)
+
+    def rounded_path(self, x, y, w, h, r):
         c = self.c
         r = min(r, w / 2, h / 2)
         if r <= 0:
             c.rectangle(x, y, w, h)
-        else:
-            c.new_sub_path()
-            c.arc(x + w - r, y + r, r, -math.pi / 2, 0)
-            c.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
-            c.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
-            c.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
-            c.close_path()
-        self.paint(colour, **kw)
+            return
+        c.new_sub_path()
+        c.arc(x + w - r, y + r, r, -math.pi / 2, 0)
+        c.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
+        c.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
+        c.arc(x + r, y + r, r, math.pi, 3 * math.pi / 2)
+        c.close_path()
 
     def circle(self, x, y, r, colour, **kw):
         self.c.new_sub_path()

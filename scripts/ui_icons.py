@@ -5,6 +5,8 @@ they are shown at, read from the code that sizes them.
 import os
 import re
 
+import cairo
+
 import ui_motifs as m
 from ui_art import INK, LINE, P, Art, darker, lighter, mix
 
@@ -46,7 +48,7 @@ def badge(a, colour):
 # ---------------------------------------------------------------- sliced backgrounds
 
 
-def panel(a, fill, rim, border, radius=None, bevel=True, alpha=1.0):
+def panel(a, fill, rim, border, radius=None, bevel=True):
     """A panel whose frame lies within the slicing border (pixels), so that it stretches cleanly."""
     W, H = a.W, a.H
     k = W / a.w  # design units a pixel
@@ -54,25 +56,39 @@ def panel(a, fill, rim, border, radius=None, bevel=True, alpha=1.0):
     inset = 1.2 * k
     a.rect(inset, inset + (1.5 * k if bevel else 0), W - 2 * inset, H - 2 * inset - (1.5 * k if bevel else 0),
            darker(fill, 0.45), r=r, outline=False, shade=False)  # the drop under a pressable thing
-    a.rect(inset, inset, W - 2 * inset, H - 2 * inset - (2.5 * k if bevel else 0), fill, r=r, line=LINE * k * 1.1,
-           alpha=alpha, rim_alpha=1)
+    a.rect(inset, inset, W - 2 * inset, H - 2 * inset - (2.5 * k if bevel else 0), fill, r=r, line=LINE * k * 1.1)
     a.rect(inset + 3 * k, inset + 3 * k, W - 2 * inset - 6 * k, (H - 2 * inset) * 0.32, rim, r=r * 0.7,
            outline=False, shade=False, alpha=0.35)
 
 
 SLICED = {
     "panel_bg": lambda a, b: panel(a, P["dark"], P["silver"], b, bevel=False),
-    # also laid over things as a highlight, so its middle lets them show through
-    "frame_bg": lambda a, b: panel(a, P["night"], P["steel"], b, bevel=False, alpha=0.72),
+    "frame_bg": lambda a, b: panel(a, P["night"], P["steel"], b, bevel=False),
     "button_bg": lambda a, b: panel(a, P["orange"], P["white"], b),
     "button_bg_blue": lambda a, b: panel(a, P["blue"], P["white"], b),
     "button_bg_red": lambda a, b: panel(a, P["red"], P["white"], b),
+    "select_frame": lambda a, b: hollow(a, b),
     "tab_bg": lambda a, b: panel(a, mix(P["dark"], P["steel"], 0.3), P["white"], b, bevel=False),
     "bar_bg": lambda a, b: panel(a, (0.08, 0.09, 0.12), P["iron"], b, radius=b, bevel=False),
     "bar_fill": lambda a, b: panel(a, P["green"], P["white"], b, radius=b, bevel=False),
     "loading_bar_bg": lambda a, b: panel(a, (0.08, 0.09, 0.12), P["iron"], b, radius=b, bevel=False),
     "loading_bar_fill": lambda a, b: panel(a, P["yellow"], P["white"], b, radius=b, bevel=False),
 }
+
+
+def hollow(a, border):
+    """A white rim around nothing, taking the tint it is given."""
+    k = a.W / a.w  # design units a pixel
+    c = a.c
+    for inset, r in ((2, border * 0.6), (7, border * 0.3)):
+        d = inset * k
+        a.rounded_path(d, d, a.W - 2 * d, a.H - 2 * d, r * k)
+    c.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    c.set_source_rgb(1, 1, 1)
+    c.fill_preserve()
+    c.set_source_rgb(*INK)
+    c.set_line_width(LINE * k * 0.8)
+    c.stroke()
 
 
 def plain(a, name):
