@@ -81,6 +81,12 @@ void ThirdPersonControl::SuspendMoveOperate(float inter) {
     m_vtMoveDelta = {};
 }
 
+void ThirdPersonControl::EndACCInput() {
+    m_bFrontRollMove = false;
+    moveSpeed = 0;
+    SuspendMoveOperate(10);
+}
+
 void ThirdPersonControl::ResumeMoveOperate() {
     m_bSuspendController = false;
     fTimeFactor = 1;
@@ -183,6 +189,7 @@ void ThirdPersonControl::Update() {
     if (IsGrounded()) {
         lastGroundedTime = engine::Time::time();
         inAirVelocity = engine::Vector3::zero();
+        jumping = false;
     }
     if (moveSpeed > 0.1f && engine::Vector3::Angle(forward, moveDirection) > 45) SetPlayerForward();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "foundation/common/EuAudioType.h"
@@ -26,6 +27,8 @@ class ThirdPersonControl : public engine::Component {
     struct MoveAnimation {
         EuCharacterAnim animType;
         engine::Vector3 _velocity;
+        // Keeps the strafe on the ground.
+        void Init() { _velocity.y = 0; }
     };
     static constexpr float ROLL_TIME = 0.55f;  // game seconds
 
@@ -37,6 +40,12 @@ class ThirdPersonControl : public engine::Component {
     float inAirControlAcceleration = 3;
     float gravity = 30;
     float rotateSpeed = 820;  // degrees per second
+    // The jump: its height in metres, and its windows in game seconds.
+    float jumpHeight = 0.5f;
+    bool canJump = true;
+    float jumpRepeatTime = 0.05f;   // least time between two jumps
+    float jumpTimeout = 0.15f;      // how long a press waits for the ground
+    float groundedTimeout = 0.25f;  // how long the feet count as on the ground after leaving it
 
     // Stores the stick axis; ignored while suspended.
     void BeginMove(const engine::Vector2& delta);
@@ -59,11 +68,32 @@ class ThirdPersonControl : public engine::Component {
     void SetSlopeAngle(float angle) { m_fSlopeAngle = angle; }
     void SetNormalRunSpeed(float speed) { runSpeed = speed; }
     void ResetDirection() { moveDirection = engine::Vector3::zero(); }
+    // Ends a roll or a run at once and holds the input until ResumeMoveOperate.
+    void EndACCInput();
+    // The stick's axis while input is taken this frame, else 0.
+    float GetVerticalInput() const { return m_bAcceptInput ? m_vtMoveDelta.y : 0; }
+    float GetHorizonInput() const { return m_bAcceptInput ? m_vtMoveDelta.x : 0; }
+
+    // ---- the jump; nothing in the levels jumps ----
+    // Takes the press; ApplyJumping jumps on it within jumpTimeout.
+    void Jump() { lastJumpButtonTime = engine::Time::time(); }
+    // On the ground and within the press's window, leaves it at the speed that reaches jumpHeight.
+    void ApplyJumping();
+    // Metres per second upward that gravity brings to rest targetJumpHeight metres higher.
+    float CalculateJumpVerticalSpeed(float targetJumpHeight) const;
+    void DidJump();
+    bool IsJumping() const { return jumping; }
+    bool HasJumpReachedApex() const { return jumpingReachedApex; }
+    // On the ground now or less than groundedTimeout ago.
+    bool IsGroundedWithTimeout() const { return lastGroundedTime + groundedTimeout > engine::Time::time(); }
+    float GetVerticalSpeed() const { return verticalSpeed; }
 
     bool IsMoving() const { return moveSpeed > 0.1f; }
     bool IsGrounded() const;
     float GetSpeed() const { return moveSpeed; }
     const engine::Vector3& GetDirection() const { return moveDirection; }
+    // The way to the target the body faces while a target is locked.
+    const engine::Vector3& GetBattleDirection() const { return m_vtBattleDirection; }
     EuCharacterAnim GetCurRunAnim() const { return _euCurRunAnim; }
     bool GetFrontRollMove() const { return m_bFrontRollMove; }
     bool GetQuickRun() const { return m_bQuickRunFlag; }
@@ -95,7 +125,12 @@ class ThirdPersonControl : public engine::Component {
     int collisionFlags = 0;
     bool isMoving = false;
     engine::Vector3 inAirVelocity;
-    float lastGroundedTime = 0;
+    float lastGroundedTime = 0;  // game time
+    bool jumping = false;
+    bool jumpingReachedApex = false;
+    float lastJumpButtonTime = -10;  // game time
+    float lastJumpTime = -1;         // game time
+    float lastJumpStartHeight = 0;
     bool isControllable = true;
     engine::Vector2 m_vtMoveDelta;
     engine::Handle<engine::CharacterController> controller;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "PlayerFixture.h"
 #include "engine/core/Probes.h"
 
@@ -147,6 +149,57 @@ TEST_F(PlayerTest, SuspensionsDoNotStackAndHoldTheStick) {
     EXPECT_FALSE(player->IsSuspendMove());
     Stick({0, 1}, 20, true);
     EXPECT_GT(Pos().z - held.z, 0.5f);
+}
+
+TEST_F(PlayerTest, TheStickAxisReadsBackOnlyWhileInputIsTaken) {
+    Stick({0.3f, 0.7f}, 5, true);
+    EXPECT_FLOAT_EQ(motor->GetHorizonInput(), 0.3f);
+    EXPECT_FLOAT_EQ(motor->GetVerticalInput(), 0.7f);
+    // Cutting the input ends a roll and the run at once and holds the stick until resumed.
+    ASSERT_TRUE(player->RollFront());
+    Frame();
+    motor->EndACCInput();
+    EXPECT_FALSE(motor->GetFrontRollMove());
+    EXPECT_FALSE(player->IsMoving());
+    EXPECT_TRUE(motor->IsSuspended());
+    Frame();
+    EXPECT_EQ(motor->GetVerticalInput(), 0);
+    EXPECT_EQ(motor->GetHorizonInput(), 0);
+    Seconds(1);
+    const engine::Vector3 held = Pos();
+    Stick({0, 1}, 20, true);
+    EXPECT_NEAR((Pos() - held).magnitude(), 0, 1e-4f);
+    motor->ResumeMoveOperate();
+    Stick({0, 1}, 20, true);
+    EXPECT_GT(Pos().z - held.z, 0.5f);
+}
+
+TEST_F(PlayerTest, AJumpTakesOffOnlyFromTheGroundWithinThePressWindow) {
+    // The take-off speed that gravity 30 stops half a metre up.
+    EXPECT_FLOAT_EQ(motor->CalculateJumpVerticalSpeed(0.5f), std::sqrt(30.0f));
+    motor->ApplyJumping();
+    EXPECT_FALSE(motor->IsJumping()) << "no press, no jump";
+    motor->Jump();
+    Seconds(0.2f);
+    motor->ApplyJumping();
+    EXPECT_FALSE(motor->IsJumping()) << "a press older than the window";
+    motor->Jump();
+    motor->ApplyJumping();
+    EXPECT_TRUE(motor->IsJumping());
+    EXPECT_FALSE(motor->HasJumpReachedApex());
+    EXPECT_FLOAT_EQ(motor->GetVerticalSpeed(), std::sqrt(30.0f));
+    Frames(3);
+    EXPECT_FALSE(motor->IsJumping()) << "the ground ends the jump";
+    // In the air the feet count as grounded for a quarter of a second more.
+    EXPECT_TRUE(motor->IsGroundedWithTimeout());
+    player->transform()->SetPosition({0, 30, 0});
+    Seconds(0.2f);
+    EXPECT_TRUE(motor->IsGroundedWithTimeout());
+    Seconds(0.1f);
+    EXPECT_FALSE(motor->IsGroundedWithTimeout());
+    motor->Jump();
+    motor->ApplyJumping();
+    EXPECT_FALSE(motor->IsJumping()) << "no take-off in the air";
 }
 
 }  // namespace
