@@ -28,6 +28,8 @@
 #include "characters/projectiles/SimpleBullet.h"
 #include "characters/ragdoll/RagdollControll.h"
 #include "characters/shadow/CharacterShadow.h"
+#include "characters/weapons/MeleeItem.h"
+#include "characters/weapons/RangedItem.h"
 
 void RegisterCharacterTypes() {
     ListenerRenderer::Register();
@@ -58,4 +60,6 @@ void RegisterCharacterTypes() {
     FireParticalSystemController::Register();
     SequenceFrameAnim::Register();
     Cigarette::Register();
+    MeleeItem::Register();
+    RangedItem::Register();
 }

@@ -6,6 +6,11 @@
 
 namespace INTERACTIONSTATE {
 
+void WeaponState::ChangeWeapon(std::shared_ptr<BaseWeapon> weapon) {
+    if (m_oWeapon) m_oWeapon->DestroyWeapon();
+    m_oWeapon = std::move(weapon);
+}
+
 MeleeAttackState::MeleeAttackState(std::shared_ptr<BaseWeapon> meleeWeapon)
     : WeaponState(EuAttackInterface::eu_melee_attack, std::move(meleeWeapon)) {
     if (!m_oWeapon) engine::Log::Error("melee weapon is null");

@@ -14,6 +14,8 @@ class WeaponState : public BaseState {
   public:
     WeaponState(EuAttackInterface key, std::shared_ptr<BaseWeapon> weapon)
         : BaseState(key), m_oWeapon(std::move(weapon)) {}
+    // The old weapon's model goes; the new weapon is kept and taken up on the next entry.
+    void ChangeWeapon(std::shared_ptr<BaseWeapon> weapon);
     std::shared_ptr<BaseWeapon> m_oWeapon;
 };
 

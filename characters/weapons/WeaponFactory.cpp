@@ -85,8 +85,7 @@ engine::GameObject* WeaponFactory::CreateWeapon(engine::Transform* trsRightHand,
         engine::Log::Error("not create weapon type: " + EnumToString(type));
         return nullptr;
     }
-    engine::GameObject* obj =
-        CloneObject(GetObjectInResourcesFold(type), trsRightHand, pose->position, pose->euler);
+    engine::GameObject* obj = Build(type, GetObjectInResourcesFold(type), trsRightHand);
     if (!obj) return nullptr;
     // The menu's stage has no light probes; the flag is on the shared material, so every copy sees it.
     engine::Scene* scene = engine::SceneManager::activeScene();

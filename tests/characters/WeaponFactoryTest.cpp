@@ -3,6 +3,7 @@
 
 #include "WeaponFixture.h"
 #include "characters/states/PlayerAttackState.h"
+#include "characters/states/PlayerStates.h"
 #include "characters/weapons/Arrow.h"
 #include "characters/weapons/BareHandWeapon.h"
 #include "characters/weapons/BatonWeapon.h"
@@ -119,6 +120,45 @@ TEST_F(WeaponFactoryTest, AModelInALevelMarksItsSharedMaterialAsLitByProbes) {
     // With no hand the pose is the world pose, as for a weapon lying in the level.
     EXPECT_EQ(second->transform()->position(), WeaponFactory::GetWeaponPose(W::eu_knife)->position);
     EXPECT_FLOAT_EQ(material->GetFloat("_IsExistLightProbe"), 1);
+}
+
+TEST_F(WeaponFactoryTest, EachGunBuilderHoldsItsOwnModelAtItsKindsPose) {
+    using Build = engine::GameObject* (WeaponFactory::*)(engine::Transform*) const;
+    struct Case {
+        Build build;
+        const char* model;
+        W posed;
+    };
+    const Case cases[] = {
+        {&WeaponFactory::CreatePistol_1, "Pistol1", W::eu_pistol_1},
+        {&WeaponFactory::CreatePistol_2, "Pistol2", W::eu_pistol_1},
+        {&WeaponFactory::CreatePistol_3, "Pistol3", W::eu_pistol_1},
+        {&WeaponFactory::CreateMachineGun2, "ak47gun_normal", W::eu_machinegun_2},
+        {&WeaponFactory::CreateMachineGun3, "ak47gun_gold", W::eu_machinegun_2},
+        {&WeaponFactory::CreateMachineGun4, "m4a1gun_2", W::eu_machinegun_4},
+        {&WeaponFactory::CreateMachineGun5, "m4a1gun_1", W::eu_machinegun_4},
+    };
+    WeaponFactory factory;
+    engine::Transform* hand = wielder->_trsRightHand.Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        engine::GameObject* model = (factory.*c.build)(hand);
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->name(), std::string(c.model) + "(Clone)");
+        EXPECT_EQ(model->transform()->parent(), hand);
+        EXPECT_EQ(model->transform()->localPosition(), WeaponFactory::GetWeaponPose(c.posed)->position);
+    }
+    EXPECT_EQ(factory.GetObjectInPrefabsFold(W::eu_knife), nullptr);
+}
+
+TEST_F(WeaponFactoryTest, AnAttackStateGivenANewWeaponDropsTheOldModel) {
+    std::shared_ptr<BaseWeapon> knife = PlayerAttackState::CreateWeapon(wielder, W::eu_knife);
+    std::shared_ptr<BaseWeapon> baton = PlayerAttackState::CreateWeapon(wielder, W::eu_baton);
+    INTERACTIONSTATE::MeleeAttackState state(knife);
+    state.ChangeWeapon(baton);
+    EXPECT_EQ(knife->GetWeaponObject(), nullptr);
+    EXPECT_EQ(state.m_oWeapon, baton);
+    ASSERT_NE(baton->GetWeaponObject(), nullptr);
 }
 
 TEST(AmmunitionTest, AMagazineEmptiesAndRefillsWhileArrowsNeverRunOut) {
