@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/common/Layer.h"
+#include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
 
 using engine::Quaternion;
@@ -259,6 +260,10 @@ void ThirdPersonFollow::Shake(int shakeTimes, float minShakeRanged, float maxSha
     m_iShakeTimes = shakeTimes;
     _fMinShakeRanged = minShakeRanged;
     _fMaxShakeRanged = maxShakeRanged;
+}
+
+void ThirdPersonFollow::ShowEndUI() {
+    if (UIMgr* ui = UIMgr::GetInstance()) ui->ActiveEndUI(false, 1.5f);
 }
 
 void ThirdPersonFollow::ShiftToPlayerBackFollow() {

@@ -88,6 +88,8 @@ class ThirdPersonFollow : public engine::Component {
     void Shake(int shakeTimes, float minShakeRanged, float maxShakeRanged);
     void StopShake() { m_iShakeTimes = -1; }
     void ShiftToPlayerBackFollow();
+    // The level's end, shown after a 1.5 s fade.
+    void ShowEndUI();
     void UpdateDistance() {}
 
     void Awake() override;

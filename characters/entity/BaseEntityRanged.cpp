@@ -15,6 +15,8 @@
 #include "foundation/pools/Spawner.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/GameMgr.h"
+#include "npc/NPCPool.h"
+#include "npc/ai/AIController.h"
 
 using Anim = EuCharacterAnim;
 
@@ -112,7 +114,9 @@ engine::GameObject* BaseEntity::EnableRagdoll() {
         rag->SetParent(nullptr, true);
     }
     gameObject()->SetActive(false);
-    // Handing the NPC back to its pool belongs to the NPC pool, which keeps no NPCs yet.
+    // The hidden NPC's body waits in its pool for the next spawn of its kind.
+    if (auto* npc = dynamic_cast<AIController*>(this))
+        if (NPCPool* bodies = level ? level->m_oNPCPool.get() : nullptr) bodies->Recycle(npc);
     Invoke("RecycleRagdoll", 10);
     return ragdoll;
 }

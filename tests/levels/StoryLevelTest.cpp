@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "characters/animation/AnimControl.h"
+#include "characters/camera/CameraFollow.h"
+#include "characters/camera/ThirdPersonFollow.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -149,6 +151,16 @@ TEST_F(StoryLevelTest, TwoLevelEndsWithinTheDelayOpenOneResultScreen) {
     EXPECT_EQ(UIMgr::g_iFailedCounter, before + 1);
     EXPECT_TRUE(SuccessShown());
     EXPECT_FALSE(UIMgr::GetInstance()->IsExecutingEndCoroutine());
+}
+
+TEST_F(StoryLevelTest, TheOrbitCameraEndsTheLevelAsAWinAfterItsFade) {
+    StartLevel("prefixStepData,1,1,,20,0,20,]");
+    CameraFollow::GetInstance()->GetThirdPersonFollow()->ShowEndUI();
+    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
+    Seconds(1.3f);
+    EXPECT_FALSE(SuccessShown());
+    Seconds(0.4f);
+    EXPECT_TRUE(SuccessShown());
 }
 
 TEST_F(StoryLevelTest, AnAlarmCallsPoliceOfTheAlarmRowWhoStopWithTheLevelsEnd) {

@@ -97,4 +97,18 @@ TEST_F(NpcPoolTest, ADeadNpcWithoutAGroupGoesBackOnceItsEndHasRun) {
     EXPECT_EQ(level->m_dictNPC.count("police_x"), 0u);
 }
 
+TEST_F(NpcPoolTest, ABodySwappedForARagdollWaitsForTheNextSpawnOfItsKind) {
+    NPCPool& pool = *level->m_oNPCPool;
+    AIController* npc = Registered(pool, EuCharacter::eu_police1, "police_r");
+    Frame();
+    engine::GameObject* ragdoll = npc->EnableRagdoll();
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_FALSE(npc->gameObject()->activeSelf());
+    EXPECT_EQ(pool.WaitingCount(EuCharacter::eu_police1), 1u);
+    EXPECT_EQ(level->m_dictNPC.count("police_r"), 0u);
+    Seconds(10.1f);
+    EXPECT_FALSE(ragdoll->activeSelf()) << "the ragdoll back in its own pool";
+    EXPECT_EQ(pool.Spawn(EuCharacter::eu_police1, "police_s"), npc);
+}
+
 }  // namespace
