@@ -623,7 +623,9 @@ void GameMgr::ActiveBlood(const engine::Vector3& pos) {
 }
 
 void GameMgr::Register() {
-    engine::TypeBuilder<GameMgr>("GameMgr").Method("HideShiftSceneUI", &GameMgr::HideShiftSceneUI);
+    engine::TypeBuilder<GameMgr>("GameMgr")
+        .Attr("_trsEavesdropObject", &GameMgr::_trsEavesdropObject)
+        .Method("HideShiftSceneUI", &GameMgr::HideShiftSceneUI);
 }
 
 void GameMgr::DamageNPCByField(EuHitWay hitWay, const engine::Vector3& bombPoint, float maxDamage,

@@ -21,11 +21,14 @@
 #include "levels/EuGameState.h"
 
 namespace engine {
+class Camera;
 class GameObject;
+class Renderer;
 class Shader;
 class Transform;
 }  // namespace engine
 class AIController;
+class BaseEntity;
 class AIGroup;
 class AttackEffectMgr;
 class BaseLevel;
@@ -154,6 +157,18 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     static void GetPlayerPosAndEuler(const std::string& sceneName, engine::Vector3& position,
                                      engine::Vector3& euler);
     void ShowSystemSession();
+
+    // ---- what the player and the camera see ----
+    // The nearest living, unalarmed NPC closer than field whose model the main camera has in view.
+    AIController* FindNearestNPCInCameraForward(float field) const;
+    // Some of the renderer's bounds lie in the camera's view volume (masks and cull distances aside).
+    static bool IsVisibleFrom(const engine::Renderer* renderer, const engine::Camera* camera);
+    // Every living prisoner but npc turns to watch the fight.
+    void SetPrisonerPosToLookFight(BaseEntity* npc);
+    // The spot the player listens at, set on the manager's template.
+    engine::Handle<engine::Transform> _trsEavesdropObject;
+    // The face of what stands within 10 m between the player and the eavesdrop spot, else his facing.
+    engine::Vector3 GetEavesdropDirPlayerNormal() const;
 
     void Awake() override;
     void Start() override;

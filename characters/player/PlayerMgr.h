@@ -12,8 +12,11 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "npc/ai/EuBehaviour.h"
+#include "npc/mission/EuMissionState.h"
 
 class AIController;
+class Console;
 class HealthPack;
 class MissionState;
 class PlayerData;
@@ -152,6 +155,47 @@ class PlayerMgr : public BaseEntity {
     bool m_bFoundByDog = false;
     bool IsFoundByDog() const { return m_bFoundByDog; }
     void IsFoundByDog(bool value) { m_bFoundByDog = value; }
+    bool m_bFoundByMonitor = false;
+    bool IsFoundByMonitor() const { return m_bFoundByMonitor; }
+    void IsFoundByMonitor(bool value) { m_bFoundByMonitor = value; }
+    // What a mission giver sees of the player's own mission; nothing gives him one yet.
+    EuMissionState m_euMissionState = EuMissionState::eu_no_mission;
+
+    // ---- talks, tasks and the body ----
+    // The base keeps no health label of its own.
+    void InitHP(engine::GameObject* objLabHp, engine::Transform* trsHpCamera) {
+        InitLabHp(objLabHp, trsHpCamera);
+    }
+    void ShowMesh(bool bActive);
+    // The console whose door OpenDoor opens, once.
+    engine::Handle<Console> _oCurConsole;
+    void OpenDoor();
+    // The talk pose with the model held by trsParent (pos and euler are not used); returns the
+    // model's animation.
+    AnimControl* ShiftToTalkState(engine::Transform* trsParent, const engine::Vector3& pos,
+                                  const engine::Vector3& euler);
+    // The model back on the player where it stood, and the state before the talk.
+    void LeaveTaskState();
+    engine::Vector3 localPos;  // the model's own place under the player, kept during a talk
+
+    // ---- other targets ----
+    // Keeps a lock that is still marked; else takes the nearest NPC in reach ahead when there is no
+    // target or it is more than 1 nearer than the target.
+    void FindAIInViewField(float attackDis);
+    // Turns the aim toward the nearest attackable NPC for as long as it lives.
+    engine::Routine AimAtTmpNPCAI();
+    // Whom a sneak kill may not take: mission givers, plain speakers and escorted NPCs.
+    static constexpr EuBehaviour behaviourSet[] = {EuBehaviour::eu_assign_mission, EuBehaviour::eu_null,
+                                                   EuBehaviour::eu_escort_object};
+    // Not one of behaviourSet, unalarmed, and nobody chases the player.
+    bool IsSuitableNPC(AIController* npc) const;
+    // Stops the blows still waiting for their hit window, when the state may be left.
+    void MyStopAllCoroutine();
+
+    // ---- the ground underfoot ----
+    bool IsOnStairSlope() const { return m_euFootBottomType == EuFootBottomType::eu_stair_slope; }
+    // What the feet touch names the floor; a stair slope slows the run by its steepness.
+    void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override;
 
     // Set while a sneak kill runs; the kill's end clears it and returns to the state before it.
     bool m_bSneakKilling = false;

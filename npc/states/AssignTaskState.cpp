@@ -13,7 +13,11 @@ AssignTaskState::AssignTaskState() {
 void AssignTaskState::Act(BaseEntity* player, BaseEntity* npc) {
     auto* controller = dynamic_cast<AIController*>(npc);
     if (!controller || !player || controller->IsStopAssignTask()) return;
-    // The player carries no mission state yet, so a giver always listens; what it hears it drops.
+    // A giver talks only to a player without a mission or with his mission done; what it hears it drops.
+    if (auto* man = dynamic_cast<PlayerMgr*>(player))
+        if (man->m_euMissionState != EuMissionState::eu_no_mission &&
+            man->m_euMissionState != EuMissionState::eu_complete)
+            return;
     engine::Vector3 to = player->transform()->position() - npc->transform()->position();
     to.y = 0;
     if (to.magnitude() >= TRIGGER_COMMUNICATE_DIS) return;
