@@ -228,31 +228,30 @@ picture("zhuangBeiXingXingDi")(lambda a: a.star(32, 34, 29, P["iron"], inner=0.4
 
 picture("ZhuJieMian_MeiYuan", "dollar")(m.cash)
 picture("ZhuJieMian_ZuanShi", "diamonds2")(m.gold_bars)
-@picture("huoBi_meiYuan", shown=(77, 42))
-def wide_cash(a):
-    for dx, col in ((-4, P["darkgreen"]), (4, P["green"]), (12, lighter(P["green"], 0.1))):
-        with a.at(dx, -9, 0.85):
-            m.banknote(a, 0, 0, col)
+# The reward icons are shown square on the display and in some cells, and wide where the equipment screen
+# sizes them: they are drawn for a shape between the two, so that neither squeezes them much.
+BETWEEN = {"huoBi_meiYuan": (54, 40), "huoBi_zuanShi": (55, 50), "huoBi_EXP": (63, 40), "huoBi_rongYu": (54, 40)}
 
 
-@picture("huoBi_zuanShi", shown=(61, 50))
-def wide_gold(a):
-    with a.at(4, 0, 0.87):
-        m.gold_bars(a)
+@picture("huoBi_meiYuan")
+def reward_cash(a):
+    a.motif(m.cash, a.W / 2, a.H / 2, min(a.W / 0.9, a.H / 0.78))
 
 
-@picture("huoBi_EXP", shown=(85, 34))
-def wide_xp(a):
-    a.rect(2, 2, 60, 21.6, P["teal"], r=10)
-    a.text("EXP", 32, 12.8, 12, P["white"], outline=False)
+@picture("huoBi_zuanShi")
+def reward_gold(a):
+    a.motif(m.gold_bars, a.W / 2, a.H / 2, min(a.W / 1.05, a.H / 0.72))
 
 
-@picture("huoBi_rongYu", shown=(75, 42))
-def wide_honour(a):
-    with a.at(16, 0, 0.55):
-        m.medal(a)
-    a.star(14, 20, 7, P["yellow"], inner=0.45)
-    a.star(50, 20, 7, P["yellow"], inner=0.45)
+@picture("huoBi_EXP")
+def reward_xp(a):
+    a.rect(2, 2, a.W - 4, a.H - 4, P["teal"], r=(a.H - 4) / 2)
+    a.text("EXP", a.W / 2, a.H / 2 + 0.5, (a.H - 4) * 0.46, P["white"], outline=False)
+
+
+@picture("huoBi_rongYu")
+def reward_honour(a):
+    a.motif(m.medal, a.W / 2, a.H / 2, min(a.W / 0.65, a.H / 0.92))
 
 
 @picture("dollar2", shown=(130, 78))
@@ -705,7 +704,7 @@ def draw(name, w, h, border, sizes):
     if name not in PICTURES:
         return None
     fn, shown = PICTURES[name]
-    a = Art(w, h, sizes.get(name, shown))
+    a = Art(w, h, BETWEEN.get(name) or sizes.get(name, shown))
     fn(a)
     a.surface.flush()
     return a.surface
