@@ -166,7 +166,7 @@ void ThirdPersonControl::Update() {
         return;
     }
     UpdateSmoothedMovementDirection();
-    if (isControllable) verticalSpeed = IsGrounded() ? 0 : verticalSpeed - gravity * dt;
+    if (isControllable) ApplyGravity(dt);
     engine::Vector3 movement = moveDirection * moveSpeed + engine::Vector3(0, verticalSpeed, 0);
     if (engine::CharacterController* cc = controller.Get(); cc && cc->enabled()) {
         collisionFlags = cc->Move(movement * dt);

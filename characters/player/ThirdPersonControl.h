@@ -109,6 +109,8 @@ class ThirdPersonControl : public engine::Component {
 
   private:
     void UpdateSmoothedMovementDirection();
+    // The ground holds the feet, except on the take-off of a jump; the air pulls them down.
+    void ApplyGravity(float dt);
     void PlayNormalMoveAnim(bool JoyMove);
     void PlaySquatMoveAnim();
     void PlayAudio(EuAudioType euAudio);

@@ -1,10 +1,17 @@
-// The motor's jump: a press, a take-off from the ground within the press's window, and the height
-// the take-off speed reaches under the motor's gravity.
+// The motor's gravity and jump: a press, a take-off from the ground within the press's window, the
+// height the take-off speed reaches, and the top of the rise.
 #include <cmath>
 
 #include "characters/player/ThirdPersonControl.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+
+void ThirdPersonControl::ApplyGravity(float dt) {
+    // Without the exception the ground would swallow a take-off before the first move.
+    const bool takingOff = jumping && verticalSpeed > 0;
+    verticalSpeed = IsGrounded() && !takingOff ? 0 : verticalSpeed - gravity * dt;
+    if (jumping && !jumpingReachedApex && verticalSpeed <= 0) jumpingReachedApex = true;
+}
 
 void ThirdPersonControl::ApplyJumping() {
     const float now = engine::Time::time();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "PlayerFixture.h"
@@ -188,8 +189,18 @@ TEST_F(PlayerTest, AJumpTakesOffOnlyFromTheGroundWithinThePressWindow) {
     EXPECT_TRUE(motor->IsJumping());
     EXPECT_FALSE(motor->HasJumpReachedApex());
     EXPECT_FLOAT_EQ(motor->GetVerticalSpeed(), std::sqrt(30.0f));
-    Frames(3);
-    EXPECT_FALSE(motor->IsJumping()) << "the ground ends the jump";
+    // The rise tops out half a metre up, and the landing ends the jump.
+    const float ground = Pos().y;
+    float top = ground;
+    for (int i = 0; i < 60 && motor->IsJumping(); ++i) {
+        Frame();
+        top = std::max(top, Pos().y);
+        if (Pos().y < top - 1e-4f) EXPECT_TRUE(motor->HasJumpReachedApex());
+    }
+    EXPECT_FALSE(motor->IsJumping());
+    EXPECT_TRUE(motor->HasJumpReachedApex());
+    EXPECT_NEAR(top - ground, 0.5f, 0.06f);
+    EXPECT_NEAR(Pos().y, ground, 0.05f);
     // In the air the feet count as grounded for a quarter of a second more.
     EXPECT_TRUE(motor->IsGroundedWithTimeout());
     player->transform()->SetPosition({0, 30, 0});
