@@ -244,7 +244,7 @@ void SignInUI::ActiveGuide() {
         SigninItem* cell = tab ? tab->GetSigninItem(0) : nullptr;
         if (BaseButton* button = cell ? cell->GetComponent<BaseButton>() : nullptr) tab->OnBtnClick(button);
     });
-    tutorial->ActiveHint("Remember to claim thesign-inbonusevery day.", {0, -95, 0});
+    tutorial->ActiveHint("Remember to claim the sign-in bonus every day.", {0, -95, 0});
 }
 
 void SignInUI::EndGuide() {

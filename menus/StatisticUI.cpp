@@ -30,10 +30,10 @@ const char* const _arrItemDesc[StatisticUI::ROW_COUNT] = {
     "It is the amount of life and when reaches zero, death will occur.",
     "It determines the amount of damage dealt by melee attacks.",
     "It determines the amount of damage dealt by ranged attacks.",
-    "It determines the chance to deal critical damage with meleeattacks.",
+    "It determines the chance to deal critical damage with melee attacks.",
     "It determines the chance to deal critical damage with ranged attacks.",
-    "It determines the chance to hit the target successfully with meleeattacks.",
-    "It determines the chance to hit the target successfully with rangedattacks.",
+    "It determines the chance to hit the target successfully with melee attacks.",
+    "It determines the chance to hit the target successfully with ranged attacks.",
     "It determines the reduction of damage when get attacked.",
     "It determines the chance to dodge attacks.",
 };

@@ -215,9 +215,18 @@ TEST_F(EquipScreenTest, StatisticsFollowTheWorkingLoadout) {
     Tap(std::string(EQUIP) + "/ContainerDown/SpriteStats");
     EXPECT_NE(Text(ranged), "0.00");
     EXPECT_EQ(Store()->m_euSelectedRangedWeapon, EuWeaponType::eu_pistol_1);  // stored by the refresh
-    Tap(std::string(EQUIP) + "/ContainerRight/ContainerStats/statItemDodge");
-    EXPECT_EQ(Text(std::string(EQUIP) + "/ContainerRight/ContainerStats/LabelDesc"),
-              "It determines the chance to dodge attacks.");
+    const std::string stats = std::string(EQUIP) + "/ContainerRight/ContainerStats/";
+    for (const auto& [row, desc] :
+         {std::pair{"statItemDodge", "It determines the chance to dodge attacks."},
+          std::pair{"statItemMeleeCRT",
+                    "It determines the chance to deal critical damage with melee attacks."},
+          std::pair{"statItemMeleeACC",
+                    "It determines the chance to hit the target successfully with melee attacks."},
+          std::pair{"statItemRangedACC",
+                    "It determines the chance to hit the target successfully with ranged attacks."}}) {
+        Tap(stats + row);
+        EXPECT_EQ(Text(stats + "LabelDesc"), desc);
+    }
 }
 
 TEST_F(EquipScreenTest, MainMenuLevelButtonOpensTheStatisticsTab) {

@@ -8,6 +8,7 @@
 #include "menus/SignInUI.h"
 #include "menus/SigninItem.h"
 #include "menus/rewards/RewardFixture.h"
+#include "support/TutorialOverlay.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ TEST_F(SignInTest, TheGuidePointsAtTheFirstDayOnceAndItsTapClaimsIt) {
     RewardUI* reward = OpenRewardCentre(RewardUI::EuTabType::eu_signin);
     ASSERT_TRUE(reward->m_bShowGuide);
     ASSERT_TRUE(Find("UIRoot/TutorialPanel(Clone)")->activeInHierarchy());
+    EXPECT_EQ(cellblock_test::TutorialHint(), "Remember to claim the sign-in bonus every day.");
     BackKey();  // ignored while the guide shows
     Seconds(0.5f);
     EXPECT_TRUE(Find(PANEL)->activeInHierarchy());
