@@ -200,6 +200,10 @@ void RewardUI::ShiftTab(EuTabType tab, bool isPlayAudio, bool isFadeShow) {
             auto* w = widget->GetComponent<engine::UIWidget>();
             if (!chosen) {
                 widget->transform()->SetLocalPosition(hiddenTabPos);
+                // A wide screen shows past the parking place: the parked tab is also see-through,
+                // so it neither shows nor takes touches there.
+                if (auto* fade = widget->GetComponent<engine::TweenAlpha>()) fade->SetEnabled(false);
+                if (w) w->SetAlpha(0);
             } else if (isFadeShow) {
                 engine::TweenPosition::Begin(widget, TAB_FADE_TIME, {0, 0, 0});
                 if (w) w->SetAlpha(0);

@@ -42,16 +42,17 @@ STAT_ROWS = [("statItemHP", "HP", 21, 138, 330), ("statItemMeleeATK", "MELEE ATK
 def stats_panel():
     rows = []
     for name, title, x, y, w in STAT_ROWS:
+        # The selection frame (depth 5) lies between the row and its bar and titles.
         rows.append(node(name, (x, y), [sprite("frame_bg", w - 6, 40, 4, sliced=True), TOUCH], [
-            node("SpriteBar", (0, -14), [sprite("bar_bg", w - 20, 6, 5, sliced=True)]),
-            node("LabelName", (-w // 4, 4), [label(title, 15, w // 2 - 4, 22, 6, align="Left")]),
-            node("LabelData", (w // 4, 4), [label("0.00", 16, w // 2 - 8, 22, 6, color=GOLD, align="Right")]),
+            node("SpriteBar", (0, -14), [sprite("bar_bg", w - 20, 6, 6, sliced=True)]),
+            node("LabelName", (-w // 4 + 4, 4), [label(title, 15, w // 2 - 12, 22, 7, align="Left")]),
+            node("LabelData", (w // 4 - 4, 4), [label("0.00", 16, w // 2 - 16, 22, 7, color=GOLD, align="Right")]),
         ]))
     return node("ContainerStats", (553, -5), [{"type": "StatisticUI"}], [
-        node("SpriteStatsBG", (17, 20), [sprite("panel_bg", 370, 290, 2, sliced=True)]),
+        node("SpriteStatsBG", (17, 20), [sprite("panel_bg", 350, 290, 2, sliced=True)]),  # ends inside the screen
         node("LabelTitle", (17, 178), [label("STATISTICS", 22, 300, 30, 6)]),
     ] + rows + [
-        node("SpriteSelectedFrame", (21, 138), [sprite("select_frame", 330, 45, 7, sliced=True, color=GOLD)]),
+        node("SpriteSelectedFrame", (21, 138), [sprite("select_frame", 330, 45, 5, sliced=True, color=GOLD)]),
         node("LabelDesc", (17, -150), [label("", 16, 350, 60, 6)]),
     ])
 
@@ -75,9 +76,10 @@ def equip_widget():
 
 
 def tab_button(name, text):
-    # The tab bar lays its buttons out by their left edges, each as wide as its step (98 at full scale).
-    return node(name, (0, -15), [sprite("beiBao_di", 98, 40, 4, sliced=True, pivot="Left"), TOUCH], [
-        node("Label", (49, 0), [label(text, 16, 90, 24, 6)])])
+    # The tab bar lays its buttons out by their left edges, 98 apart at full scale: each is a little
+    # narrower, so a gap parts the tabs, and its title is outlined to read on any tab colour.
+    return node(name, (0, -15), [sprite("beiBao_di", 94, 40, 4, sliced=True, pivot="Left"), TOUCH], [
+        node("Label", (47, 0), [dict(label(text, 16, 86, 24, 6), effect="Outline")])])
 
 
 def slot(i, x):
@@ -119,8 +121,9 @@ def equip_ui():
     right = node("ContainerRight", (580, 0), children=[stats_panel(), equip_widget()])
     top = node("TopPanel", (0, 0), [{"type": "UIPanel", "depth": 20}], [
         node("EquipItemSprite", (0, 0), [sprite("", 64, 64, 2)]),
-        node("SpriteUpdateGuide", (330, 40), [sprite("icon_arrow_left", 40, 40, 3, color=GOLD),
-                                               {"type": "TweenPosition", "from": [330, 40, 0], "to": [345, 40, 0],
+        # Left of the item grid, pointing at its first cell, clear of every cell's buy button.
+        node("SpriteUpdateGuide", (-14, 88), [sprite("icon_arrow_right", 40, 40, 3, color=GOLD),
+                                               {"type": "TweenPosition", "from": [-14, 88, 0], "to": [-28, 88, 0],
                                                 "duration": 0.5, "style": "PingPong"}]),
     ], active=False)
     return layered(screen("EquipUIPanel", {"type": "EquipUI"}, 12, [

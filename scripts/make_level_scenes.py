@@ -749,7 +749,7 @@ def scene_file(s):
     objs = [
         main_camera(s),
         {"name": "UIRoot", "layer": 13,
-         "components": [{"type": "UIRoot"}, {"type": "UIPanel"}, {"type": "UICamera"}],
+         "components": [{"type": "UIRoot", "scaling": "FitDesign"}, {"type": "UIPanel"}, {"type": "UICamera"}],
          "children": [{"name": "HPWidget", "layer": 14, "components": [{"type": "HPWidget"}]}]},
         {"name": "UIMgr", "components": [{
             "type": "UIMgr", "m_prefabDialogUI": "UI/DialogPanel", "m_prefabMiniMapUI": "UI/MiniMapPanel",

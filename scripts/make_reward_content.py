@@ -284,8 +284,8 @@ def reward_panel():
     return node("RewardPanel", (0, 0), [{"type": "UIPanel", "depth": 12}, {"type": "RewardUI"}], [
         node("SpriteBG", (0, 0), [sprite("dim_bg", 800, 480, 0, True)]),
         left, down,
-        counter("ContainerBanknote", "ZhuJieMian_MeiYuan", (170, 210)),
-        counter("ContainerDiamond", "ZhuJieMian_ZuanShi", (330, 210)),
+        counter("ContainerBanknote", "ZhuJieMian_MeiYuan", (150, 210)),
+        counter("ContainerDiamond", "ZhuJieMian_ZuanShi", (310, 210)),
     ])
 
 

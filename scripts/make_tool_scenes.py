@@ -29,18 +29,20 @@ def camera():
 
 def ui_root(children):
     return node("UIRoot", layer=UI_LAYER,
-                comps=[{"type": "UIRoot"}, {"type": "UIPanel"}, {"type": "UICamera"}], children=children)
+                comps=[{"type": "UIRoot", "scaling": "FitDesign"}, {"type": "UIPanel"}, {"type": "UICamera"}], children=children)
 
 
 # ---- the blackjack table ----
 # The hands lie at (0, 160) and (0, -30), so that the cards the code sends in from (360, 30) and
-# (360, 220) under them start at the deck spot (360, 190) where the shuffle leaves the deck.
+# (360, 220) under them start at the deck spot (360, 190) where the shuffle leaves the deck; the
+# cards (UI/Poker) are small enough for a deck there to stay on the design screen.
 
 
 def hand(name, pos, title):
     return node(name, pos, [widget(10, 10, 1)], [
-        node("labPoints", (-90, 0), [label("", 30, 70, 40, 6, color="ffe27a", align="Right")]),
-        node("labTitle", (-90, 40), [label(title, 16, 90, 24, 6, color="cfe8d6", align="Right")]),
+        # Right-aligned a clear gap left of the first card (70 wide, centred on the hand).
+        node("labPoints", (-92, 0), [label("", 30, 70, 40, 6, color="ffe27a", align="Right")]),
+        node("labTitle", (-92, 40), [label(title, 16, 90, 24, 6, color="cfe8d6", align="Right")]),
     ])
 
 

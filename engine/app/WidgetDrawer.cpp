@@ -256,8 +256,11 @@ struct WidgetDrawer::Impl {
         const UILabel* label = item.label;
         if (!label || !text) return;
         const auto& s = item.screenCorners;
-        // The size the label fitted its text at: its lines were broken for that size.
-        int px = std::max(6, static_cast<int>(std::lround(label->finalFontSize() * uiScale)));
+        // The size the label fitted its text at (its lines were broken for that size), scaled as
+        // the label is on screen: a shrunk tab draws its title smaller too.
+        const float height = static_cast<float>(std::max(label->height(), 1));
+        const float onScreen = (s[1] - s[0]).magnitude() / height;
+        int px = std::max(6, static_cast<int>(std::lround(label->finalFontSize() * onScreen)));
         // Split the colour runs into lines.
         std::vector<std::vector<UIText::ColorRun>> lines(1);
         for (const auto& run : label->colorRuns()) {

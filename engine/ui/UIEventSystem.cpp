@@ -108,7 +108,7 @@ std::vector<GameObject*> UIEventSystem::HitAll(const Vector2& screen, int layerM
         if (widget && !widget->isActiveAndEnabled()) continue;  // a disabled widget is not hit
         int n = h.Add(go->transform());
         const UIHierarchy::Node& node = h.node(n);
-        if (widget && node.alpha <= 0.001f) continue;
+        if (node.alpha <= 0.001f) continue;  // inside a see-through tree, widget or not
         Vector3 local = node.world.inverse().MultiplyPoint3x4(world);
         float l, b, r, t;
         c->LocalRect(&l, &b, &r, &t);

@@ -1,20 +1,34 @@
 #include "menus/fitting/MyWidgetScale.h"
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/UIRoot.h"
 
 float MyWidgetScale::InitAdaptedX() {
     if (g_bInit) {
-        g_fAdaptedX = static_cast<float>(engine::Screen::width()) /
-                      static_cast<float>(engine::Screen::height()) / 1.6666666f;
+        const float w = static_cast<float>(engine::Screen::width());
+        const float h = static_cast<float>(engine::Screen::height());
+        g_fAdaptedX = w / h / 1.6666666f;
+        // A root that fits the whole design on narrow screens shows at least its design width:
+        // widen to what the root shows, never narrow below the design.
+        if (const engine::UIRoot* root = engine::UIRoot::first())
+            g_fAdaptedX = w * root->UnitsPerPixel(engine::Screen::width(), engine::Screen::height()) /
+                          static_cast<float>(root->manualWidth());
         g_bInit = false;
     }
     return g_fAdaptedX;
 }
 
 void MyWidgetScale::Awake() {
-    transform()->SetLocalScale({InitAdaptedX(), 1, 1});
+    // A root that fits the design's width on a narrow screen shows more than the design's height:
+    // the widget reaches the top and bottom edges too.
+    float y = 1;
+    if (const engine::UIRoot* root = engine::UIRoot::first())
+        y = std::max(1.0f, root->activeHeight() / static_cast<float>(root->manualHeight()));
+    transform()->SetLocalScale({InitAdaptedX(), y, 1});
 }
 
 void MyWidgetScale::Register() {

@@ -46,11 +46,14 @@ TEST_F(ScreenLayoutTest, TheArmoryTabsRunSideBySideFromTheSlotRowsLeftEdge) {
     Seconds(0.5f);
     const std::string down = "UIRoot/EquipUIPanel(Clone)/ContainerDown/";
     const Rect slot = WorldRect(down + "EquipSlotFramWidget/Slot1Widget");
-    const float tolerance = (slot.right - slot.left) * 0.02f;
+    const float unit = (slot.right - slot.left) / 120;  // the slot is 120 wide
     float edge = slot.left;
     for (const char* tab : {"SpriteWeapons", "SpriteArmors", "SpriteItems", "SpriteStats"}) {
         const Rect r = WorldRect(down + tab);
-        EXPECT_NEAR(r.left, edge, tolerance) << tab;
+        // Each starts a small gap after the one before, so the titles never run together.
+        EXPECT_GE(r.left, edge - unit) << tab;
+        EXPECT_LE(r.left, edge + 6 * unit) << tab;
+        if (edge > slot.left) EXPECT_GT(r.left, edge + unit) << tab << " touches the tab before";
         EXPECT_GT(r.right, r.left) << tab;
         edge = r.right;
     }

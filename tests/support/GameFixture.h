@@ -75,7 +75,7 @@ class GameTest : public ::testing::Test {
     static engine::GameObject* MakeUIRoot() {
         engine::GameObject* root = engine::GameObject::Create("UIRoot");
         root->SetLayer(13);
-        root->AddComponent<engine::UIRoot>();
+        root->AddComponent<engine::UIRoot>()->SetScaling(engine::UIRoot::Scaling::FitDesign);
         root->AddComponent<engine::UIPanel>();
         return root;
     }
