@@ -28,6 +28,9 @@ bool IsSurvival() {
 void ControlUI::StartClock() {
     if (IsSurvival()) {
         if (engine::UILabel* lab = _labRemainTime.Get()) lab->SetColor(kEvilYellow);
+        // The number at the top is the run's score there, not a clock: it gets its title.
+        if (engine::Transform* title = transform()->Find("LabelScoreTitle"))
+            if (auto* lab = title->gameObject()->GetComponent<engine::UILabel>()) lab->SetEnabled(true);
         return;
     }
     InvokeRepeating("UpdateGameRemainingTime", 1, 1);

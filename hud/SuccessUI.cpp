@@ -116,8 +116,10 @@ void SuccessUI::Awake() {
         _labBtnNext = Descendant<engine::UILabel>(t, "Label");
         InitBtnObject(t->gameObject(), UISign::SUCCESS_UI_BTN_NEXT, true);
     }
-    if (engine::Transform* t = root->FindDeep("SpriteBtnOpenBox"))
+    if (engine::Transform* t = root->FindDeep("SpriteBtnOpenBox")) {
         InitBtnObject(t->gameObject(), UISign::SUCCESS_UI_BTN_OPEN_BOX, true);
+        _labOpenAllPrice = Descendant<engine::UILabel>(t, "LabelPrice");
+    }
     _iNextLevelId = SelectLevelUI::g_iCurSelectedLevelId;
 
     SetCollider(m_objQuitBtn.Get(), false);
@@ -207,6 +209,7 @@ void SuccessUI::SetRewardData() {
     }
     for (auto& card : m_arrCardItem)
         if (CardItem* c = card.Get()) c->SetReverCardSpend(m_iReverseCardCost);
+    ShowOpenAllPrice();
     if (exp > 0 || dollar > 0) {
         StartCoroutine(CountUp(exp, dollar));
     } else {
@@ -214,6 +217,10 @@ void SuccessUI::SetRewardData() {
         if (engine::UILabel* lab = _labGainDollar.Get()) lab->SetText(std::to_string(dollar));
     }
     data->SaveLevelData(levelIndex, exp, dollar);
+}
+
+void SuccessUI::ShowOpenAllPrice() {
+    if (engine::UILabel* lab = _labOpenAllPrice.Get()) lab->SetText("x" + std::to_string(totalCoast));
 }
 
 engine::Routine SuccessUI::CountUp(int exp, int dollar) {
@@ -263,6 +270,7 @@ void SuccessUI::ReverseCard(int index, ActionDelegate actAfterReverse) {
         card->SetEmpty();
     }
     totalCoast -= price;
+    ShowOpenAllPrice();
     data->SetGoldBar(data->GetGoldBar() - price);
     engine::Handle<SuccessUI> self(this);
     card->ReverseCard([self, act = std::move(actAfterReverse)]() {

@@ -47,6 +47,8 @@ class SuccessUI : public UILogic {
 
   private:
     void SetRewardData();
+    // The open-all button's price: what the face-down cards still cost together.
+    void ShowOpenAllPrice();
     void EnableBtnCollider();
     void SetButtonLook(engine::UISprite* sprite, engine::UILabel* label, bool on, bool next);
     void OpenAll();
@@ -56,6 +58,7 @@ class SuccessUI : public UILogic {
     bool TakeLeavingChoice();
     engine::Routine CountUp(int exp, int dollar);
 
+    engine::Handle<engine::UILabel> _labOpenAllPrice;
     engine::Handle<engine::UILabel> _labGainExp;
     engine::Handle<engine::UILabel> _labGainDollar;
     engine::Handle<engine::UISprite> _spriteExpIcon;

@@ -1,5 +1,7 @@
 #include "menus/RaffleSubItem.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -88,6 +90,20 @@ void RaffleSubItem::FindChildren() {
     }
 }
 
+// A long weapon at its listed size is wider than the cell: shrink it, keeping its shape, to the
+// frame above the count.
+void RaffleSubItem::FitInsideFrame(engine::UISprite* icon) const {
+    const engine::UISprite* frame = _spriteBGFrame.Get();
+    if (!frame || icon->width() <= 0 || icon->height() <= 0) return;
+    const float room_w = static_cast<float>(frame->width() - ICON_MARGIN);
+    const float room_h = static_cast<float>(frame->height() - ICON_MARGIN - COUNT_HEIGHT);
+    const float k = std::min(
+        {1.0f, room_w / static_cast<float>(icon->width()), room_h / static_cast<float>(icon->height())});
+    if (k < 1)
+        icon->SetDimensions(static_cast<int>(static_cast<float>(icon->width()) * k),
+                            static_cast<int>(static_cast<float>(icon->height()) * k));
+}
+
 void RaffleSubItem::InitContent(const RaffleDataTable::RaffleItemData& row) {
     FindChildren();
     strOriBGName = GetFrameSpriteName(row.m_iBGFrameType);
@@ -104,6 +120,7 @@ void RaffleSubItem::InitContent(const RaffleDataTable::RaffleItemData& row) {
             if (atlas) icon->SetAtlas(atlas);
             icon->SetSpriteName(name);
             EquipUI::SetSpriteDimensions(icon, EuUIType::eu_raffle_ui);
+            FitInsideFrame(icon);
         }
         m_iCurUseRewardTypeIndex = k;
         return;

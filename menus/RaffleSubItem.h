@@ -40,6 +40,10 @@ class RaffleSubItem : public engine::Component {
     static inline bool _bInit = false;
 
   private:
+    static constexpr int ICON_MARGIN = 8;    // UI units the icon keeps from the frame's edges
+    static constexpr int COUNT_HEIGHT = 22;  // UI units of the count under the icon
+    void FitInsideFrame(engine::UISprite* icon) const;
+
     bool m_bFound = false;
     engine::Handle<engine::UISprite> _spriteBGFrame;
     engine::Handle<engine::UISprite> _spriteIcon;

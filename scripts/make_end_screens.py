@@ -57,11 +57,13 @@ def revive_panel():
     ])
 
 
+# Each choice names itself above its picture, where the guide's finger, which points in from
+# below right, leaves the name clear.
 def failed_choice(name, pos, icon, text):
     return node(name, pos, [widget(150, 110, 2), TOUCH], [
         node("SpriteBg", (0, 0), [sprite("frame_bg", 150, 110, 2, sliced=True)]),
-        node("SpriteIcon", (0, 14), [sprite(icon, 56, 56, 3)]),
-        node("Label", (0, -38), [label(text, 18, 140, 26, 4)]),
+        node("SpriteIcon", (0, -10), [sprite(icon, 56, 56, 3)]),
+        node("Label", (0, 38), [label(text, 18, 140, 26, 4)]),
     ])
 
 
@@ -80,18 +82,18 @@ def failed_panel(name, choices):
 def failed_panels():
     first = [
         node("SpriteBtnShop", (-190, 20), [sprite("AnNiuB", 150, 110, 2, sliced=True), TOUCH], [
-            node("SpriteIcon", (0, 14), [sprite("daoJuAoCao_yiFu", 56, 56, 3)]),
-            node("Label", (0, -38), [label("EQUIPMENT", 18, 140, 26, 4)])]),
+            node("SpriteIcon", (0, -10), [sprite("daoJuAoCao_yiFu", 56, 56, 3)]),
+            node("Label", (0, 38), [label("EQUIPMENT", 18, 140, 26, 4)])]),
         node("SpriteBtnUpgrade", (0, 20), [sprite("AnNiuA", 150, 110, 2, sliced=True), TOUCH], [
-            node("SpriteIcon", (0, 14), [sprite("daoJuAoCao_biShou", 56, 56, 3)]),
-            node("Label", (0, -38), [label("UPGRADE", 18, 140, 26, 4)])]),
+            node("SpriteIcon", (0, -10), [sprite("daoJuAoCao_biShou", 56, 56, 3)]),
+            node("Label", (0, 38), [label("UPGRADE", 18, 140, 26, 4)])]),
         failed_choice("ContainerReward", (190, 20), "Gifts_s_01", "REWARDS"),
     ]
     second = [
         failed_choice("ContainerSkill", (-190, 20), "icon_star", "SKILLS"),
         node("SpriteBtnUpgrade", (0, 20), [sprite("AnNiuA", 150, 110, 2, sliced=True), TOUCH], [
-            node("SpriteIcon", (0, 14), [sprite("daoJuAoCao_biShou", 56, 56, 3)]),
-            node("Label", (0, -38), [label("UPGRADE", 18, 140, 26, 4)])]),
+            node("SpriteIcon", (0, -10), [sprite("daoJuAoCao_biShou", 56, 56, 3)]),
+            node("Label", (0, 38), [label("UPGRADE", 18, 140, 26, 4)])]),
         failed_choice("ContainerSurviveMode", (190, 20), "Game_CiSha", "SURVIVAL"),
     ]
     return failed_panel("FailedPanel", first), failed_panel("FailedPanel2", second)
@@ -104,8 +106,11 @@ def success_panel():
         node("LabelExp", (-90, -70), [label("0", 24, 120, 34, 4, align="Left")]),
         node("SpriteDollar", (40, -70), [sprite("huoBi_meiYuan", 34, 34, 3)]),
         node("LabelDollar", (120, -70), [label("0", 24, 120, 34, 4, align="Left")]),
-        node("SpriteBtnOpenBox", (0, -130), [sprite("AnNiuB", 200, 46, 3, sliced=True), TOUCH], [
-            node("Label", (0, 0), [label("OPEN ALL", 20, 180, 36, 5)])]),
+        # Open-all shows its price in gems: what the cards still face down cost together.
+        node("SpriteBtnOpenBox", (0, -130), [sprite("AnNiuB", 220, 46, 3, sliced=True), TOUCH], [
+            node("Label", (-40, 0), [label("OPEN ALL", 20, 120, 36, 5)]),
+            node("SpriteIcon", (38, 0), [sprite("huoBi_zuanShi", 24, 24, 5)]),
+            node("LabelPrice", (80, 0), [label("x30", 20, 48, 30, 5, align="Left")])]),
         button("SpriteBtnQuit", (-220, -160), 160, 50, "QUIT", bg="AnNiuC"),
         button("SpriteBtnNext", (220, -160), 160, 50, "NEXT", bg="AnNiuC"),
     ])
@@ -135,7 +140,7 @@ def box_card_item():
 
 def poker_card():
     return {"name": "Poker", "layer": UI_LAYER,
-            "components": [sprite("beimian", 88, 124, 10, atlas=POKER), {"type": "CardSprite"}]}
+            "components": [sprite("beimian", 70, 96, 10, atlas=POKER), {"type": "CardSprite"}]}
 
 
 def main():

@@ -201,7 +201,7 @@ def bar(name, pos, width, height, fill, depth):
 def tool(name, pos):
     return button(name, pos, "AnJian01", 60, children=[
         node("Sprite", components=[sprite("Grenade", 28, 34, 11, GAME_ATLAS)]),
-        node("Label", (14, -20, 0), components=[label("x0", 40, 20, 13, 16, alignment="Right")]),
+        node("Label", (8, -18, 0), components=[label("x0", 40, 20, 13, 16, alignment="Right")]),
         node("CDShell", components=[sprite("benPaoJianCD", 60, 60, 12, GAME_ATLAS, spriteType="Filled",
                                            fillDirection="Radial360", alpha=0.7, enabled=False)]),
     ])
@@ -265,6 +265,9 @@ def control_ui():
         node("LabelExp", (-230, 182, 0), components=[label("", 120, 16, 7, 12)]),
         node("LabelLevel", (-105, 215, 0), components=[label("LV.1", 60, 22, 7, 18, alignment="Left")]),
         node("LabelLeftTime", (0, 212, 0), components=[label("", 140, 36, 7, 28)]),
+        # Shown in survival only, where the number beside it is the score.
+        node("LabelScoreTitle", (-115, 212, 0), components=[
+            label("SCORE", 90, 28, 7, 18, alignment="Right", color="f2c224", enabled=False)]),
         node("MessagePrompt", (0, 0, 0), active=False, components=[
             label("LEVEL UP!", 420, 36, 40, 24, color="ffd54f")]),
         node("MonitorAlarm", active=False, components=[

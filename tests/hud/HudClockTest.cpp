@@ -110,3 +110,25 @@ TEST_F(HudClockTest, HealthShowsTheWholePartAndTheBarGlides) {
     Seconds(1);
     EXPECT_EQ(bar->width(), before);
 }
+
+namespace {
+
+// The number at the top is a clock in a story level and the score in survival, titled only there.
+class HudScoreTitleTest : public ControlUITest {
+  protected:
+    void Prepare() override { GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level; }
+};
+
+TEST_F(HudScoreTitleTest, SurvivalTitlesTheNumberAtTheTopAsTheScore) {
+    Frame();
+    auto* title = Find(Path("LabelScoreTitle"))->GetComponent<engine::UILabel>();
+    EXPECT_TRUE(title->enabled());
+    EXPECT_EQ(title->text(), "SCORE");
+}
+
+TEST_F(HudClockTest, AStoryLevelsClockHasNoScoreTitle) {
+    Frame();
+    EXPECT_FALSE(Find(Path("LabelScoreTitle"))->GetComponent<engine::UILabel>()->enabled());
+}
+
+}  // namespace

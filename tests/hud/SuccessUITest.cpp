@@ -96,6 +96,7 @@ TEST_F(SuccessUITest, CardPricesRiseByFive) {
     Data()->SetGoldBar(100);
     SuccessUI* ui = Win();
     EXPECT_EQ(ui->totalCoast, 30);
+    EXPECT_EQ(Text(In("SpriteBtnOpenBox/LabelPrice")), "x30");
     EXPECT_EQ(Text(In("BoxCardItem(Clone)/Reverse/LabelReverseFree")), "FREE");
     const int expectedGold[] = {100, 95, 85};
     const int expectedTotal[] = {30, 25, 15};
@@ -103,6 +104,7 @@ TEST_F(SuccessUITest, CardPricesRiseByFive) {
         TapCard(ui, i);
         EXPECT_TRUE(ui->m_arrCardItem[i]->GetIsFinishCard());
         EXPECT_EQ(ui->totalCoast, expectedTotal[i]) << i;
+        EXPECT_EQ(Text(In("SpriteBtnOpenBox/LabelPrice")), "x" + std::to_string(expectedTotal[i])) << i;
         EXPECT_EQ(ui->m_iReverseCardCost, 5 * (i + 1));
         if (ui->m_arrCardItem[i]->GetRewardType() != 2) EXPECT_EQ(Data()->GetGoldBar(), expectedGold[i]) << i;
         Data()->SetGoldBar(expectedGold[i]);  // gems won by the card aside
@@ -163,6 +165,7 @@ TEST_F(SuccessUITest, SurvivalCardsFollowTheEvilValue) {
         SuccessUI* ui = Win();
         OfferOnly(ui, 3, 1);
         EXPECT_EQ(ui->totalCoast, c.openAll);
+        EXPECT_EQ(Text(In("SpriteBtnOpenBox/LabelPrice")), "x" + std::to_string(c.openAll));
         EXPECT_EQ(Data()->GetPlayerHonor(), honor + c.evil / 10);
         EXPECT_FALSE(Find(In("LabelExp"))->activeSelf());
         EXPECT_EQ(Find(In("SpriteDollar"))->GetComponent<engine::UISprite>()->spriteName(), "huoBi_rongYu");

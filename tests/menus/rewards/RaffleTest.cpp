@@ -177,3 +177,21 @@ TEST_F(RaffleTest, TooLittleMoneyOpensTheShopBoxAndTakesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A baton, wider at its listed size than a cell, shrinks into its frame, keeping its shape.
+TEST_F(RaffleTest, ALongWeaponsPictureStaysInsideItsCell) {
+    OpenRaffle();
+    auto* slot = Find(Widget("RaffleSubItem3"))->GetComponent<RaffleSubItem>();
+    engine::UISprite* icon = slot->GetIcon();
+    ASSERT_EQ(icon->spriteName(),
+              GameDataMgr::GetInstance()->m_oEquipInfoDataTable->FindEquipInfo(BATON)->m_strIconName);
+    auto* frame = Find(Widget("RaffleSubItem3/SpriteBGFrame"))->GetComponent<engine::UISprite>();
+    EXPECT_LE(icon->width(), frame->width());
+    EXPECT_LE(icon->height(), frame->height());
+    // The baton's shape, to the rounding of a few units high.
+    EXPECT_NEAR(static_cast<float>(icon->width()) / icon->height(), 164.0f / 28.0f, 0.6f);
+}
+
+}  // namespace
