@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "engine/app/FrameSource.h"
 #include "engine/app/KeyMap.h"
 #include "engine/app/PngWriter.h"
 #include "engine/app/WindowAudio.h"
+#include "engine/app/WindowSize.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -191,8 +193,15 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     s.fullscreen = o.fullscreen;
-    s.window = SDL_CreateWindow("Cellblock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                o.height, flags);
+    // A window taller than the screen would hide the bottom button row.
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    const WindowSize size = FitWindow({o.width, o.height}, {usable.w, usable.h});
+    if (size.width != o.width || size.height != o.height)
+        Log::Info("window " + std::to_string(size.width) + "x" + std::to_string(size.height) +
+                  " fits the desktop's " + std::to_string(usable.w) + "x" + std::to_string(usable.h));
+    s.window = SDL_CreateWindow("Cellblock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                size.height, flags);
     if (!s.window) {
         *why = SDL_GetError();
         SDL_Quit();
