@@ -73,7 +73,7 @@ DailyTaskProgressMgr::DailyTaskProgressMgr() : m_oDailyTaskTable(std::make_uniqu
             m_arrDailyTaskClaim[i] = DAILY_TASK_CLAIM_KEY.ReadKey(m_arrDailyTaskClaimKey[i], -1);
         }
     }
-    if (reset) Prefs::Save();
+    if (reset) Prefs::SaveInBackground();
     for (int i = 0; i < n; ++i) {
         m_listDisplayIndex.push_back(i);
         m_listDisplayData.emplace_back();

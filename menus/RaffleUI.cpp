@@ -228,7 +228,7 @@ void RaffleUI::OnBtnClick(BaseButton* obj) {
                 SignInUI::SaveRewardData(rows[target]->m_arrRewardType[k], rows[target]->m_arrRewardCount[k],
                                          false);
             } else {
-                engine::Prefs::Save();
+                engine::Prefs::SaveInBackground();
             }
             m_bRaffling = true;
             StartCoroutine(SpinRoutine(target));

@@ -72,7 +72,7 @@ void SignInUI::SaveRewardData(int type, int count, bool isSigninUI) {
             break;
         }
     }
-    engine::Prefs::Save();
+    engine::Prefs::SaveInBackground();
 }
 
 int SignInUI::GetTypeCount(int type, int count) {

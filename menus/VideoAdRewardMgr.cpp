@@ -214,6 +214,6 @@ void VideoAdRewardMgr::GainReciveAdEnd() {
             break;
     }
     // A watched video's bonus is flushed with its grant: a kill right after must not lose it.
-    Prefs::Save();
+    Prefs::SaveInBackground();
     NotifyChangeBtnState();
 }

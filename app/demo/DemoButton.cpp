@@ -25,8 +25,8 @@ void DemoButton::Start() {
 void DemoButton::OnClick() {
     int clicks = engine::Prefs::GetInt(prefKey) + 1;
     engine::Prefs::SetInt(prefKey, clicks);
-    // Flushed at once, as the game flushes a purchase: the count survives a kill.
-    engine::Prefs::Save();
+    // Saved at once, off the frame as the game saves a purchase: the count survives a kill.
+    engine::Prefs::SaveInBackground();
     engine::Log::Info("demo button clicked " + std::to_string(clicks));
     if (engine::UILabel* l = label.Get()) l->SetText("Clicks: " + std::to_string(clicks));
 }

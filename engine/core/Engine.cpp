@@ -121,6 +121,7 @@ void Engine::Step(float unscaledDeltaTime) {
     world.FlushDestroys();
     if (SceneManager::ProcessPending()) RunHooks(FramePhase::SceneLoaded);
     RunHooks(FramePhase::EndFrame);
+    Prefs::Update();
 }
 
 void Engine::StepFrames(int frames, float frameTime) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrefsWriter.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Trace.h"
 #include "engine/core/TypedValueText.h"
@@ -27,6 +28,8 @@ struct PrefsState {
     bool locked = false;  // the file exists but could not be read: never write over it
     std::string notSaved;
     std::set<std::string, std::less<>> mistyped;  // keys already logged as holding the wrong type
+    bool writing = false;                         // a background write was begun and its result not yet taken
+    bool saveWaiting = false;                     // a background save was asked for while the writer was busy
 };
 
 PrefsState& State() {
@@ -35,6 +38,58 @@ PrefsState& State() {
 }
 
 long long g_saveCount = 0;
+
+// Never destroyed: a thread object torn down among the statics at exit would end the process.
+// Exits flush through Engine::Shutdown and Prefs::Close instead.
+PrefsWriter& Writer() {
+    static auto* writer = new PrefsWriter;
+    return *writer;
+}
+
+void TraceSave(const char* what, long long save) {
+    if (Trace::Enabled()) Trace::Line("prefs", std::string(what) + " " + std::to_string(save));
+}
+
+// The results of finished background writes. A failed one leaves its values to the next save.
+void TakeResults() {
+    PrefsState& s = State();
+    for (const PrefsWriter::Result& r : Writer().TakeResults()) {
+        if (!r.error.empty()) {
+            Log::Error("cannot save preferences: " + r.error);
+            s.dirty = true;
+            continue;
+        }
+        // Printed once the new file is durable, so a reader of the trace knows what a kill cannot undo.
+        TraceSave("saved", r.save);
+    }
+    s.writing = false;
+}
+
+void BeginBackgroundWrite() {
+    PrefsState& s = State();
+    ++g_saveCount;
+    TraceSave("saving", g_saveCount);
+    Writer().Begin(s.file, s.values, g_saveCount);
+    s.dirty = false;
+    s.saveWaiting = false;
+    s.writing = true;
+}
+
+// Hands over the save that waited for the writer, if it is still wanted.
+void BeginWaitingWrite() {
+    PrefsState& s = State();
+    if (s.saveWaiting && s.dirty && !s.locked && !s.file.empty()) BeginBackgroundWrite();
+    s.saveWaiting = false;
+}
+
+// Finishes every save asked for: the write under way, then the one that waited for it.
+void FinishWriting() {
+    while (State().writing) {
+        Writer().Wait();
+        TakeResults();
+        BeginWaitingWrite();
+    }
+}
 
 std::string ValueText(const Value& v) {
     if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
@@ -73,6 +128,7 @@ void SetAside(const std::filesystem::path& file, const std::string& why) {
 }  // namespace
 
 bool Prefs::Open(const std::filesystem::path& file) {
+    FinishWriting();
     PrefsState& s = State();
     s.file = file;
     s.values.clear();
@@ -130,12 +186,15 @@ const std::string& Prefs::notSavedReason() {
 }
 
 void Prefs::Reset() {
+    FinishWriting();
     State().values.clear();
     State().mistyped.clear();
     State().dirty = false;
 }
 
 void Prefs::Close() {
+    FinishWriting();
+    Writer().Stop();
     State() = PrefsState{};
 }
 
@@ -192,7 +251,7 @@ void Prefs::DeleteAll() {
 }
 
 bool Prefs::dirty() {
-    return State().dirty;
+    return State().dirty && !State().saveWaiting;
 }
 int Prefs::keyCount() {
     return static_cast<int>(State().values.size());
@@ -209,6 +268,7 @@ std::string Prefs::Describe(std::string_view key) {
 }
 
 bool Prefs::Save() {
+    FinishWriting();
     PrefsState& s = State();
     if (!s.dirty) return true;
     if (s.file.empty()) {
@@ -217,6 +277,7 @@ bool Prefs::Save() {
     }
     if (s.locked) return false;
     ++g_saveCount;
+    TraceSave("saving", g_saveCount);
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : s.values) doc[key] = EncodeTypedValue(value);
     std::string why;
@@ -225,9 +286,34 @@ bool Prefs::Save() {
         return false;
     }
     s.dirty = false;
-    // Printed once the new file is durable, so a reader of the trace knows what a kill cannot undo.
-    if (Trace::Enabled()) Trace::Line("prefs", "saved");
+    TraceSave("saved", g_saveCount);
     return true;
+}
+
+bool Prefs::SaveInBackground() {
+    PrefsState& s = State();
+    if (!s.dirty) return true;
+    if (s.file.empty()) {
+        s.dirty = false;
+        return true;
+    }
+    if (s.locked) return false;
+    if (s.writing) {
+        if (Writer().busy()) {
+            s.saveWaiting = true;
+            return true;
+        }
+        TakeResults();
+    }
+    BeginBackgroundWrite();
+    return true;
+}
+
+void Prefs::Update() {
+    PrefsState& s = State();
+    if (!s.writing || Writer().busy()) return;
+    TakeResults();
+    BeginWaitingWrite();
 }
 
 }  // namespace engine

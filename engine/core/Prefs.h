@@ -21,7 +21,8 @@ class Prefs {
     // Forgets every value in memory without touching the file (tests).
     static void Reset();
     // Lets go of the file and forgets everything, as at process start: until the next Open, values
-    // live in memory only and a flush writes nothing.
+    // live in memory only and a flush writes nothing. A save asked for and not yet written is
+    // written first.
     static void Close();
 
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -35,10 +36,20 @@ class Prefs {
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Writes a temporary file, syncs it, renames it over the store and syncs the folder.
+    // Writes a temporary file, syncs it, renames it over the store and syncs the folder, now: after
+    // the background write under way, if any, so that an older one cannot land over it.
     // No-op when nothing changed since the last flush. False (and a log line) on failure, and always
     // false while the file could not be read.
     static bool Save();
+    // The same replace, done by a writer thread: the frame pays for a copy of the values only. While
+    // a write is under way the save waits for it and goes next with the values of that moment, so a
+    // kill loses at most the save in flight. A failure is logged when the frame loop learns of it,
+    // and the next save tries again. False only while the file could not be read.
+    static bool SaveInBackground();
+    // Reports finished background writes and starts a waiting one; the frame loop calls it at the
+    // end of every frame.
+    static void Update();
+    // Values changed since a save was last asked for (one waiting for the writer counts as asked).
     static bool dirty();
     static int keyCount();
     // Writes started since the process began (a frame that saved shows as a change).

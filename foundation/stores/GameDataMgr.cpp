@@ -222,7 +222,7 @@ void GameDataMgr::SaveEnterMoreGame() {
 
 void GameDataMgr::SetFinishTutorialFlag() {
     StoreCounter(m_iTutorialCompleteFlag, TUTORIAL_COMPLETE_FLAG, 1);
-    Prefs::Save();
+    Prefs::SaveInBackground();
 }
 
 namespace {

@@ -81,7 +81,7 @@ void GameDataMgr::SaveSignData() {
     Prefs::SetInt(TODAY_SIGN_FLAG, m_iTodaySignFlag);
     m_iHaveSignedDays = SIGNIN_TIMES.Clamp(m_iHaveSignedDays + 1);
     Prefs::SetInt(SIGNIN_TIMES, m_iHaveSignedDays);
-    Prefs::Save();
+    Prefs::SaveInBackground();
 }
 
 void GameDataMgr::SaveEquipSignedTime(int equipId) {
@@ -113,7 +113,7 @@ void GameDataMgr::InitDataNeedServiveTime() {
 
 void GameDataMgr::SaveUseDollarFreeRaffleTime() {
     Prefs::SetString(LAST_FREE_RAFFLE_TIME_USE_DOLLAR, std::to_string(GetServerTime()));
-    Prefs::Save();
+    Prefs::SaveInBackground();
 }
 
 int64_t GameDataMgr::GetSurviveModeUseTime() const {

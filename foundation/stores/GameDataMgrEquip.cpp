@@ -253,7 +253,7 @@ void GameDataMgr::SetPropCount(EuProp euProp, int value) {
     if (int* count = FindEquipItemValue(id)) {
         *count = value;
         Prefs::SetInt(CombineEquipItemKey(id), value);
-        Prefs::Save();
+        Prefs::SaveInBackground();
     }
 }
 
@@ -302,7 +302,7 @@ bool GameDataMgr::IsBuyOrUpgradeEquipComplete(int unit, int count, int buyUpgrad
         SetGoldBar(m_iGoldBar - count);
     }
     BuyOrUpgradeEquip(row->m_iID, buyUpgradeDelta);
-    Prefs::Save();
+    Prefs::SaveInBackground();
     return true;
 }
 
@@ -322,7 +322,7 @@ void GameDataMgr::SaveSelectedWeapon(const std::array<int, 3>& arrWeaponIndex,
         m_arrEquippedPropsId[slot] = equipIdOf(arrItemsIndex[slot]);
         Prefs::SetInt(SlotKey(EQUIPPED_PROPS, slot), m_arrEquippedPropsId[slot]);
     }
-    Prefs::Save();
+    Prefs::SaveInBackground();
     UpdateSelectedWeaponEquipment();
 }
 

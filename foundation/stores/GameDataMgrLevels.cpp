@@ -82,7 +82,7 @@ void GameDataMgr::SaveLevelData(int levelIndex, int getExp, int getDollar) {
         if (m_iUnlockLevelId + 1 <= MAX_LEVEL_ITEM)
             SelectLevelUI::g_iCurSelectedLevelId = m_iUnlockLevelId + 1;
     }
-    Prefs::Save();
+    Prefs::SaveInBackground();
 }
 
 bool GameDataMgr::IsFinishLevel(const std::string& strLevelId, int times, std::string& progress) const {

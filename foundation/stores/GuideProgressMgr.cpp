@@ -39,7 +39,7 @@ void GuideProgressMgr::SaveCurGuide() {
     m_iMainGuide = MAIN_GUIDE.Clamp(m_iMainGuide + 1);
     if (completed == static_cast<int>(EuGudie::eu_equip_armor)) SaveTutorialData();
     Prefs::SetInt(MAIN_GUIDE, m_iMainGuide);
-    Prefs::Save();
+    Prefs::SaveInBackground();
 }
 
 void GuideProgressMgr::SaveSuccessGuideProgress() {

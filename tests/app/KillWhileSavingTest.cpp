@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -47,17 +49,23 @@ Child Start(const fs::path& script, const fs::path& data) {
     return {pid, ::fdopen(pipeFds[0], "r")};
 }
 
-// The click count of the last flush the trace reports as done; -1 when none was.
+// The click count of the last flush the trace reports as done; -1 when none was. Saves are written
+// off the frame, so the trace numbers each one as it begins ("saving N", with the values of that
+// moment) and again once it is durable ("saved N").
 struct Flushes {
     int lastSet = -1;
     int lastSaved = -1;
     int saves = 0;
+    std::map<long long, int> begun;  // save number -> the count it holds
     void Read(const std::string& line) {
-        const std::string set = "pref: DemoClicks = ";
+        const std::string set = "pref: DemoClicks = ", saving = "prefs: saving ", saved = "prefs: saved ";
         if (auto at = line.find(set); at != std::string::npos)
             lastSet = std::stoi(line.substr(at + set.size()));
-        if (line.find("prefs: saved") != std::string::npos) {
-            lastSaved = lastSet;
+        if (auto at = line.find(saving); at != std::string::npos)
+            begun[std::stoll(line.substr(at + saving.size()))] = lastSet;
+        if (auto at = line.find(saved); at != std::string::npos) {
+            auto it = begun.find(std::stoll(line.substr(at + saved.size())));
+            if (it != begun.end()) lastSaved = std::max(lastSaved, it->second);
             ++saves;
         }
     }
