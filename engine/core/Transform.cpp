@@ -8,13 +8,29 @@
 
 namespace engine {
 
+const Affine& Transform::worldAffine() const {
+    if (worldDirty_) {
+        const Affine local = Affine::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->worldAffine() * local : local;
+        worldDirty_ = false;
+        worldStamp_ = ++lastWorldStamp_;
+    }
+    return world_;
+}
+
+void Transform::DirtyWorld() {
+    worldDirty_ = true;
+    for (Transform* c : children_)
+        if (!c->worldDirty_) c->DirtyWorld();
+}
+
 Vector3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    ++poseVersion_;
+    Moved();
 }
 
 Quaternion Transform::rotation() const {
@@ -25,7 +41,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
-    ++poseVersion_;
+    Moved();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -84,7 +100,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
         SetRotation(q * rotation());
     } else {
         localRotation_ = localRotation_ * q;
-        ++poseVersion_;
+        Moved();
     }
 }
 
@@ -118,7 +134,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
-    ++poseVersion_;
+    Moved();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -126,6 +142,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        Moved();
     }
     GameObject* go = gameObject();
     if (parent_) {

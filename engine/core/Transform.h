@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Affine.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -16,23 +17,23 @@ class Transform : public Component {
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) {
         localPosition_ = p;
-        ++poseVersion_;
+        Moved();
     }
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) {
         localRotation_ = q;
-        ++poseVersion_;
+        Moved();
     }
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
         localScale_ = s;
-        ++poseVersion_;
+        Moved();
     }
     // Degrees, each in [0, 360).
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) {
         localRotation_ = Quaternion::Euler(e);
-        ++poseVersion_;
+        Moved();
     }
 
     // World pose.
@@ -70,6 +71,16 @@ class Transform : public Component {
     // (physics, navigation) can tell cheaply that nothing moved.
     static unsigned long long poseVersion() { return poseVersion_; }
 
+    // Local to world as an affine, kept until this transform or one above it moves or changes
+    // parent; for the bounds of what is drawn, wanted several times a frame.
+    const Affine& worldAffine() const;
+    // A number no other computation of any transform's worldAffine() shares: equal stamps mean the
+    // same, still current, world pose.
+    unsigned long long worldStamp() const {
+        worldAffine();
+        return worldStamp_;
+    }
+
     // Hierarchy.
     Transform* parent() const { return parent_; }
     // Keeps the world pose unless asked not to; a child keeps its place in creation order.
@@ -95,12 +106,23 @@ class Transform : public Component {
     friend class GameObject;
     friend class World;
 
+    void Moved() {
+        ++poseVersion_;
+        if (!worldDirty_) DirtyWorld();
+    }
+    // Marks this transform and those below it; one already marked has its subtree marked too.
+    void DirtyWorld();
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Affine world_;
+    mutable unsigned long long worldStamp_ = 0;
+    mutable bool worldDirty_ = true;
     static inline unsigned long long poseVersion_ = 0;
+    static inline unsigned long long lastWorldStamp_ = 0;
 };
 
 }  // namespace engine

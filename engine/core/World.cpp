@@ -223,6 +223,7 @@ void World::DestroyNow(GameObject* object) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object->transform_), siblings.end());
         object->transform_->parent_ = nullptr;
+        object->transform_->Moved();
     }
     for (GameObject* go : subtree) {
         SlotTable::Objects().Release(go->slot_.index);

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -71,41 +72,12 @@ const Transform* Renderer::boundsTransform() const {
     return transform();
 }
 
-namespace {
-
-// Rows of a 3 x 4 affine transform; cheaper than the general matrix for the bounds of every
-// renderer every frame (local rotations are unit length already).
-struct Affine {
-    float m[3][4];
-};
-
-Affine LocalAffine(const Transform* t) {
-    const Quaternion& q = t->localRotation();
-    const Vector3& s = t->localScale();
-    const Vector3& p = t->localPosition();
-    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-    return {{{(1 - 2 * (yy + zz)) * s.x, 2 * (xy - wz) * s.y, 2 * (xz + wy) * s.z, p.x},
-             {2 * (xy + wz) * s.x, (1 - 2 * (xx + zz)) * s.y, 2 * (yz - wx) * s.z, p.y},
-             {2 * (xz - wy) * s.x, 2 * (yz + wx) * s.y, (1 - 2 * (xx + yy)) * s.z, p.z}}};
+bool Renderer::SameBox(const Bounds& a, const Bounds& b) {
+    return std::memcmp(&a, &b, sizeof(Bounds)) == 0;
 }
-
-Affine Multiply(const Affine& a, const Affine& b) {
-    Affine r;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 4; ++j)
-            r.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j] + a.m[i][2] * b.m[2][j];
-        r.m[i][3] += a.m[i][3];
-    }
-    return r;
-}
-
-}  // namespace
 
 Bounds Renderer::TransformBounds(const Bounds& local, const Transform* t) {
-    Affine m = LocalAffine(t);
-    for (const Transform* p = t->parent(); p; p = p->parent()) m = Multiply(LocalAffine(p), m);
+    const Affine& m = t->worldAffine();
     Bounds out;
     const Vector3& c = local.center;
     const Vector3& e = local.extents;
@@ -117,7 +89,17 @@ Bounds Renderer::TransformBounds(const Bounds& local, const Transform* t) {
 }
 
 Bounds Renderer::bounds() const {
-    return TransformBounds(localBounds(), boundsTransform());
+    // The shadows, the visibility pass and every camera in the window ask each frame: the box is
+    // made again only when the pose or the local box has changed.
+    const Bounds local = localBounds();
+    const Transform* t = boundsTransform();
+    const unsigned long long stamp = t->worldStamp();
+    if (stamp != boundsStamp_ || !SameBox(local, boundsLocal_)) {
+        boundsWorld_ = TransformBounds(local, t);
+        boundsLocal_ = local;
+        boundsStamp_ = stamp;
+    }
+    return boundsWorld_;
 }
 
 const std::vector<Renderer*>& Renderer::all() {

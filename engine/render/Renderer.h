@@ -52,9 +52,14 @@ class Renderer : public Component {
     static Bounds TransformBounds(const Bounds& local, const Transform* t);
 
   private:
+    // Bit for bit, so a box that moved by a rounding error is made again.
+    static bool SameBox(const Bounds& a, const Bounds& b);
+
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;  // slot holds this renderer's own copy
     bool visible_ = false;
+    mutable Bounds boundsLocal_, boundsWorld_;    // the last box made, from the local box it was made of
+    mutable unsigned long long boundsStamp_ = 0;  // the bounds transform's world stamp then; 0 = none
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // distance, judged after the after-frame calls, with calls on each change.
 #include "RenderFixture.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Mesh.h"
 
 using engine::Vector3;
 
@@ -114,6 +115,20 @@ TEST_F(VisibilityTest, BoundsFollowTheHierarchyAndTheMesh) {
     EXPECT_NEAR(b.center.x, 10, 1e-4);
     EXPECT_NEAR(b.extents.x, std::sqrt(2.0f), 1e-4) << "a turned box grows its axis-aligned bounds";
     EXPECT_NEAR(b.extents.y, 1, 1e-4);
+
+    // The box is kept between reads: each change above it, or to its mesh, must still show.
+    engine::GameObject* grand = engine::GameObject::Create("grand");
+    parent->transform()->SetParent(grand->transform(), false);
+    EXPECT_NEAR(box->bounds().center.x, 10, 1e-4);
+    grand->transform()->SetPosition({0, 5, 0});
+    EXPECT_NEAR(box->bounds().center.y, 5, 1e-4) << "a grandparent moved";
+    parent->transform()->SetLocalScale({4, 4, 4});
+    EXPECT_NEAR(box->bounds().extents.y, 2, 1e-4) << "the parent grew";
+    box->transform()->SetParent(nullptr, false);
+    EXPECT_NEAR(box->bounds().center.x, 0, 1e-4) << "taken out of the hierarchy";
+    EXPECT_NEAR(box->bounds().extents.y, 0.5f, 1e-4);
+    box->GetComponent<engine::MeshFilter>()->mesh()->SetVertices({{0, 0, 0}, {0, 3, 0}});
+    EXPECT_NEAR(box->bounds().extents.y, 1.5f, 1e-4) << "the mesh changed under it";
 }
 
 }  // namespace
