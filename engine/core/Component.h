@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentPasses.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
@@ -96,6 +97,7 @@ class Component {
     bool awoken_ = false;
     bool started_ = false;
     bool destroying_ = false;
+    unsigned char passes_ = kAllPasses;
 };
 
 }  // namespace engine

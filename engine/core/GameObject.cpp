@@ -65,9 +65,10 @@ void GameObject::SetActive(bool active) {
     World::Get().SetObjectActive(this, active);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::type_index type) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::type_index type, unsigned char passes) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->passes_ = passes;
     raw->type_ = TypeRegistry::Find(type);
     components_.push_back(std::move(component));
     World::Get().OnComponentAttached(raw);
@@ -80,7 +81,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     }
     auto component = type.factory();
     Component* raw = component.get();
-    Attach(std::move(component), type.type);
+    Attach(std::move(component), type.type, type.passes);
     return raw;
 }
 

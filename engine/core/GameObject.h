@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/ComponentPasses.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ class GameObject {
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component), std::type_index(typeid(T)));
+        Attach(std::move(component), std::type_index(typeid(T)), PassesOf<T>());
         return raw;
     }
     Component* AddComponent(const TypeInfo& type);
@@ -105,7 +106,7 @@ class GameObject {
     friend class Component;
     friend class TemplateBuilder;
 
-    void Attach(std::unique_ptr<Component> component, std::type_index type);
+    void Attach(std::unique_ptr<Component> component, std::type_index type, unsigned char passes);
     bool IsBeingRemoved(const Component* c) const;
     void CollectInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
 

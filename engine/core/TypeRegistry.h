@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentPasses.h"
 #include "engine/core/JsonFields.h"
 #include "engine/core/Routine.h"
 
@@ -26,6 +27,7 @@ struct TypeInfo {
     std::type_index type = std::type_index(typeid(void));
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Component>()> factory;
+    unsigned char passes = kAllPasses;  // of what the factory makes
     std::vector<AttributeInfo> attributes;
     std::unordered_map<std::string, std::function<void(Component&)>> methods;
     std::unordered_map<std::string, std::function<Routine(Component&)>> routines;
@@ -55,6 +57,7 @@ class TypeBuilder {
         : info_(TypeRegistry::Add(name, std::type_index(typeid(T)))) {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info_.factory = [] { return std::make_unique<T>(); };
+            info_.passes = PassesOf<T>();
         }
     }
 

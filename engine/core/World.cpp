@@ -32,7 +32,7 @@ GameObject* World::CreateObject(const std::string& name, Scene* scene, bool cons
     order_.push_back(raw);
     auto transform = std::make_unique<Transform>();
     raw->transform_ = transform.get();
-    raw->Attach(std::move(transform), std::type_index(typeid(Transform)));
+    raw->Attach(std::move(transform), std::type_index(typeid(Transform)), PassesOf<Transform>());
     if (!constructing) {
         raw->activeInHierarchy_ = raw->activeSelf_;
     }
@@ -43,6 +43,9 @@ void World::OnComponentAttached(Component* c) {
     c->slot_.index = SlotTable::Components().Acquire(c);
     c->slot_.generation = SlotTable::Components().Generation(c->slot_.index);
     components_.push_back(c);
+    if (c->passes_ & kUpdatePass) updaters_.push_back(c);
+    if (c->passes_ & kLateUpdatePass) lateUpdaters_.push_back(c);
+    if (c->passes_ & kFixedUpdatePass) fixedUpdaters_.push_back(c);
     GameObject* object = c->gameObject_;
     if (object->constructing_ || !object->activeInHierarchy_) return;
     c->awoken_ = true;
@@ -260,8 +263,8 @@ void World::Compact() {
     if (!dirty_) return;
     dirty_ = false;
     auto deadComponent = [](Component* c) { return c->destroying_; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), deadComponent),
-                      components_.end());
+    for (auto* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_})
+        list->erase(std::remove_if(list->begin(), list->end(), deadComponent), list->end());
     for (GameObject* go : order_) {
         if (go->slot_.generation != 0) {
             auto& list = go->components_;
@@ -301,25 +304,25 @@ void World::RunStarts() {
     }
 }
 
-void World::RunStartedPass(void (Component::*call)()) {
+void World::RunStartedPass(const std::vector<Component*>& list, void (Component::*call)()) {
     PassScope pass(passDepth_);
-    size_t n = components_.size();
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c->live_ && c->started_) (c->*call)();
     }
 }
 
 void World::RunFixedUpdates() {
-    RunStartedPass(&Component::FixedUpdate);
+    RunStartedPass(fixedUpdaters_, &Component::FixedUpdate);
 }
 
 void World::RunUpdates() {
-    RunStartedPass(&Component::Update);
+    RunStartedPass(updaters_, &Component::Update);
 }
 
 void World::RunLateUpdates() {
-    RunStartedPass(&Component::LateUpdate);
+    RunStartedPass(lateUpdaters_, &Component::LateUpdate);
 }
 
 void World::BroadcastFocus(bool focus) {

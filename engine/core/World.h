@@ -85,12 +85,14 @@ class World {
     // Marks the routine done and frees its frame, or, while it runs, has it stop at its next yield.
     void EndRoutine(RoutineEntry& entry);
     // One of the per-frame calls on every live, started component, in order.
-    void RunStartedPass(void (Component::*call)());
+    void RunStartedPass(const std::vector<Component*>& list, void (Component::*call)());
     void Compact();
 
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;
     std::vector<Component*> components_;
+    // The components whose type overrides each per-frame call, in creation order as above.
+    std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
     bool dirty_ = false;
 
     struct PendingDestroy {

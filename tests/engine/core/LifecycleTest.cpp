@@ -306,3 +306,30 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
 }
 
 }  // namespace
+
+namespace {
+
+// Per-frame calls reach a component however its type comes by them: its own, a base's, or one it
+// keeps private; a type that overrides none is left out of the passes.
+class Ticker : public engine::Component {
+  public:
+    void Update() override { Recorder::journal.push_back(name() + ".Update"); }
+};
+class InheritsTicker : public Ticker {};
+class PrivateLate : public engine::Component {
+    void LateUpdate() override { Recorder::journal.push_back(name() + ".LateUpdate"); }
+};
+class Idle : public engine::Component {};
+
+TEST_F(LifecycleTest, PerFrameCallsReachInheritedAndPrivateOverridesAndSkipNone) {
+    engine::TypeBuilder<InheritsTicker>("InheritsTicker");
+    GameObject::Create("own")->AddComponent<Ticker>();
+    GameObject::Create("idle")->AddComponent<Idle>();
+    GameObject::Create("inherited")->AddComponent(*engine::TypeRegistry::Find("InheritsTicker"));
+    GameObject::Create("private")->AddComponent<PrivateLate>();
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"own.Update", "inherited.Update", "private.LateUpdate"}));
+    static_assert(engine::PassesOf<Idle>() == 0 && engine::PassesOf<engine::Transform>() == 0);
+}
+
+}  // namespace
