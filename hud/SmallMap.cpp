@@ -169,7 +169,7 @@ void SmallMap::UpdateNPCBlips(const engine::Vector3& playerPos) {
     GameMgr* mgr = GameMgr::GetInstance();
     if (!mgr || !_oCurFloorData) return;
     for (const std::string& name : mgr->m_listNPC) {
-        AIController* npc = NPCByName(name);
+        AIController* npc = ListedNPC(name);
         if (!npc) continue;  // a name the level no longer knows
         engine::UISprite* dot = npc->m_spriteBlip.Get();
         // NPCs listed later (rebirths, reinforcements) get their dot when first seen.
@@ -184,6 +184,20 @@ void SmallMap::UpdateNPCBlips(const engine::Vector3& playerPos) {
         if (shown)
             dot->transform()->SetLocalPosition({_oCurFloorData->MapX(p.x), _oCurFloorData->MapY(p.z), 0});
     }
+}
+
+AIController* SmallMap::ListedNPC(const std::string& name) {
+    engine::Handle<AIController>& known = m_dictListedNPC[name];
+    if (AIController* npc = known.Get()) {
+        const engine::GameObject* go = npc->gameObject();
+        if (go->activeInHierarchy() && !go->destroyed() && go->name() == name) return npc;
+    }
+    // Survival names its police by the clock: forget names the level no longer lists.
+    if (m_dictListedNPC.size() > 64)
+        std::erase_if(m_dictListedNPC, [](const auto& entry) { return !entry.second.Get(); });
+    AIController* npc = NPCByName(name);
+    m_dictListedNPC[name] = npc;
+    return npc;
 }
 
 void SmallMap::SetTextureData(const MapProjectData& data) {

@@ -5,6 +5,7 @@
 // player's height.
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -17,6 +18,8 @@ class Transform;
 class UISprite;
 class UITexture;
 }  // namespace engine
+
+class AIController;
 
 class SmallMap : public engine::Component {
   public:
@@ -73,6 +76,9 @@ class SmallMap : public engine::Component {
     // A dot on the moving map, just under the player's arrow.
     engine::UISprite* CreateNPC(EuCamp camp);
     void UpdateNPCBlips(const engine::Vector3& playerPos);
+    // The NPC a listed name stands for; the object found is kept while it still answers to the
+    // name as a search would find it, so the dots need no search of the scene every frame.
+    AIController* ListedNPC(const std::string& name);
     void ChangeMap(float height);
     void SetTextureData(const MapProjectData& data);
     void PlaceStepFlag();
@@ -91,4 +97,5 @@ class SmallMap : public engine::Component {
     const MapProjectData* _oCurFloorData = nullptr;
     std::unique_ptr<MapProjectData> m_oFirstFloorData;
     std::unique_ptr<MapProjectData> m_oSecondFloorData;
+    std::unordered_map<std::string, engine::Handle<AIController>> m_dictListedNPC;
 };

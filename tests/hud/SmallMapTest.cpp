@@ -143,8 +143,8 @@ TEST_F(SmallMapTest, WithoutARecordTheMinimapHides) {
 }
 
 // NPCs of the player's floor get a dot by their camp at their map place; one a floor away has none
-// shown; one listed after the minimap first ran gets its dot when first seen, and a name the level no
-// longer knows is passed over.
+// shown; one listed after the minimap first ran gets its dot when first seen, a name the level no
+// longer knows is passed over, and a name taken by another object moves to it.
 TEST_F(SmallMapTest, NPCsShowAsDotsByCampOnThePlayersFloor) {
     auto npcAt = [](const char* name, engine::Vector3 at, EuCamp camp) {
         auto* npc = engine::GameObject::Create(name)->AddComponent<AIController>();
@@ -179,4 +179,13 @@ TEST_F(SmallMapTest, NPCsShowAsDotsByCampOnThePlayersFloor) {
     ASSERT_NE(late->m_spriteBlip.Get(), nullptr);
     EXPECT_EQ(late->m_spriteBlip->spriteName(), "zhongLi_NPC");
     EXPECT_TRUE(late->m_spriteBlip->enabled());
+
+    // A name that comes to stand for another object (the body back in its pool, a new one under the
+    // name) has its dot follow the new one.
+    guard->gameObject()->SetActive(false);
+    AIController* reborn = npcAt("MapGuard", {-5, 0, 4}, EuCamp::eu_active_attack);
+    Frames(1);
+    ASSERT_NE(reborn->m_spriteBlip.Get(), nullptr);
+    ExpectNear(reborn->m_spriteBlip->transform()->localPosition(), {-5 / 0.18f - 10, 4 / 0.18f, 0},
+               "the new guard's place");
 }
