@@ -299,9 +299,24 @@ picture("Game_xiaoYouXi2")(m.key)
 picture("Game_xiaoYouXi4")(m.card_key)
 picture("Game_xiaoYouXi3")(m.map_paper)
 picture("TanHao")(m.exclamation)
-picture("DuoBi")(m.ear)
-picture("GuanGuiZi")(lambda a: (m.cabinet(a, False), m.up_badge(a, 52, 52, P["yellow"])))
-picture("KaiGuiZi")(lambda a: m.cabinet(a, True))
+@picture("DuoBi")
+def eavesdrop(a):
+    with a.at(-6, 0):
+        m.ear(a)
+
+
+def cabinet_move(open_, into):
+    """Stepping into a cabinet, or out of an open one."""
+    def draw(a):
+        with a.at(12 if into else -8, 0):
+            m.cabinet(a, open_)
+        with a.at(0 if into else 36, 22, 0.45):
+            m.arrow(a, P["yellow"])
+    return draw
+
+
+picture("GuanGuiZi")(cabinet_move(False, True))
+picture("KaiGuiZi")(cabinet_move(True, False))
 
 
 @picture("KaiJiGuan")
