@@ -6,26 +6,33 @@ what stands above 3 m. Written by cairo (python3-cairo).
 Run from anywhere: python3 scripts/make_minimap_pictures.py
 """
 import json
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui_content import ROOT, write_png  # noqa: E402
 
-# picture: (layouts, floor, width, height) -- sizes as the minimap records hand them over.
+# picture: (layouts, floor, width, height, projection) -- sizes as the minimap records hand them
+# over; the projection is the record's (x scale, x offset, y scale, y offset, texture turn in degrees):
+# map x = world x / x scale + x offset, map y = world z / y scale + y offset, the picture shown
+# 0.3 of its pixel size across and centred on the map's origin, turned by the record's angle.
 PICTURES = {
-    "SuShe_DiTu": (["cj_Dormitory_Showing", "Dormitory_noshowInSmallPhone"], 1, 744, 353),
-    "SuShe_DiTu_2": (["cj_Dormitory_Showing", "Dormitory_noshowInSmallPhone"], 2, 627, 353),
-    "ShiWai_DiTu": (["cj_Outdoor_170607", "_noShowInSmallPhone_OutDoor"], 1, 539, 371),
-    "cangKu_DiTu": (["cj_Warehouse_revise"], 1, 488, 332),
-    "JieDaiShi_DiTu": (["cj_Reception Room_170510"], 1, 625, 276),
-    "BanGongLou_DiTu": (["cj_Office_170505"], 1, 535, 353),
-    "BanGongLou_DiTu_2": (["cj_Office_170505"], 2, 547, 331),
-    "DangAnShi_DiTu": (["cj_Archives_170512", "_noShowInSmallPhone_Archives"], 1, 538, 353),
-    "DangAnShi_DiTu_2": (["cj_Archives_170512", "_noShowInSmallPhone_Archives"], 2, 519, 351),
+    "SuShe_DiTu": (["cj_Dormitory_Showing", "Dormitory_noshowInSmallPhone"], 1, 744, 353, (0.18, -10, 0.18, 0, 0)),
+    "SuShe_DiTu_2": (["cj_Dormitory_Showing", "Dormitory_noshowInSmallPhone"], 2, 627, 353,
+                     (0.2, -10, 0.18, 0, 0)),
+    "ShiWai_DiTu": (["cj_Outdoor_170607", "_noShowInSmallPhone_OutDoor"], 1, 539, 371, (0.92, -3, 0.8, -5, 270)),
+    "cangKu_DiTu": (["cj_Warehouse_revise"], 1, 488, 332, (0.135, 0, 0.27, -2, 0)),
+    "JieDaiShi_DiTu": (["cj_Reception Room_170510"], 1, 625, 276, (0.07, 0, 0.08, 0, 270)),
+    "BanGongLou_DiTu": (["cj_Office_170505"], 1, 535, 353, (0.21, 20, 0.23, -12.3, 270)),
+    "BanGongLou_DiTu_2": (["cj_Office_170505"], 2, 547, 331, (0.22, 10, 0.21, -10, 270)),
+    "DangAnShi_DiTu": (["cj_Archives_170512", "_noShowInSmallPhone_Archives"], 1, 538, 353,
+                       (0.145, -13, 0.15, -4, 0)),
+    "DangAnShi_DiTu_2": (["cj_Archives_170512", "_noShowInSmallPhone_Archives"], 2, 519, 351,
+                         (0.13, -7, 0.12, -4, 0)),
 }
-for i in range(1, 6):
-    PICTURES["ZouLang0%d_DiTu" % i] = (["cj_zouLang0%d" % i], 1, 633, 449)
+for i, xs in enumerate([0.18, 0.11, 0.11, 0.18, 0.18], start=1):
+    PICTURES["ZouLang0%d_DiTu" % i] = (["cj_zouLang0%d" % i], 1, 633, 449, (xs, 0, 0.165, -2, 0))
 
 BACKGROUND = (18, 24, 30, 255)
 FLOOR = (120, 128, 136, 255)
@@ -53,41 +60,53 @@ def boxes(layout):
     return out
 
 
-def draw(layouts, floor, width, height):
-    """RGBA pixels, rows top down."""
+def projector(width, height, projection):
+    """World (x, z) to picture pixels (column, row from the top), as the minimap shows the picture."""
+    xs, xo, ys, yo, turn = projection
+    shown_w, shown_h = int(width * 0.3), int(height * 0.3)
+    c, s = round(math.cos(math.radians(-turn))), round(math.sin(math.radians(-turn)))
+
+    def to_pixel(x, z):
+        mx, my = x / xs + xo, z / ys + yo
+        tx, ty = mx * c - my * s, mx * s + my * c  # undo the picture's turn
+        return (tx / shown_w + 0.5) * width, (0.5 - ty / shown_h) * height
+
+    return to_pixel
+
+
+def draw(name, layouts, floor, width, height, projection):
+    """RGBA pixels, rows top down, each box where the minimap's projection puts it."""
     shapes = [b for layout in layouts for b in boxes(layout)]
     if floor == 2:
         shapes = [b for b in shapes if b[5] > 3]
     pixels = [BACKGROUND] * (width * height)
-    if shapes:
-        x0 = min(b[0] for b in shapes)
-        z0 = min(b[1] for b in shapes)
-        x1 = max(b[2] for b in shapes)
-        z1 = max(b[3] for b in shapes)
-        scale = min((width - 8) / max(x1 - x0, 1e-3), (height - 8) / max(z1 - z0, 1e-3))
-        ox = (width - (x1 - x0) * scale) / 2
-        oz = (height - (z1 - z0) * scale) / 2
-        # Floors first, then what stands on them, walls last.
-        def kind(b):
-            tall = b[5] - b[4]
-            return 0 if tall <= 1.01 and b[5] <= 0.5 else (2 if tall >= 2.5 else 1)
+    to_pixel = projector(width, height, projection)
 
-        for b in sorted(shapes, key=kind):
-            colour = (FLOOR, ITEM, WALL)[kind(b)]
-            left = int(ox + (b[0] - x0) * scale)
-            right = int(ox + (b[2] - x0) * scale + 0.999)
-            top = int(oz + (z1 - b[3]) * scale)
-            bottom = int(oz + (z1 - b[1]) * scale + 0.999)
-            for py in range(max(top, 0), min(bottom, height)):
-                row = py * width
-                for px in range(max(left, 0), min(right, width)):
-                    pixels[row + px] = colour
+    # Floors first, then what stands on them, walls last.
+    def kind(b):
+        tall = b[5] - b[4]
+        return 0 if tall <= 1.01 and b[5] <= 0.5 else (2 if tall >= 2.5 else 1)
+
+    cut = 0
+    for b in sorted(shapes, key=kind):
+        colour = (FLOOR, ITEM, WALL)[kind(b)]
+        corners = [to_pixel(x, z) for x in (b[0], b[2]) for z in (b[1], b[3])]
+        left, right = int(min(p[0] for p in corners)), int(max(p[0] for p in corners) + 0.999)
+        top, bottom = int(min(p[1] for p in corners)), int(max(p[1] for p in corners) + 0.999)
+        if kind(b) == 0 and (left < 0 or top < 0 or right > width or bottom > height):
+            cut += 1
+        for py in range(max(top, 0), min(bottom, height)):
+            row = py * width
+            for px in range(max(left, 0), min(right, width)):
+                pixels[row + px] = colour
+    if cut:
+        print(f"{name}: {cut} floors reach past the picture", file=sys.stderr)
     return b"".join(bytes(p) for p in pixels)
 
 
 def main():
-    for name, (layouts, floor, width, height) in PICTURES.items():
-        write_png("Texture/miniMap/" + name, width, height, draw(layouts, floor, width, height))
+    for name, (layouts, floor, width, height, projection) in PICTURES.items():
+        write_png("Texture/miniMap/" + name, width, height, draw(name, layouts, floor, width, height, projection))
     print(f"{len(PICTURES)} map pictures")
 
 
