@@ -1,14 +1,18 @@
 // The display's buttons and keys: binding, the touch handlers, the stick, the cool-downs and pause.
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "characters/animation/AnimControl.h"
 #include "characters/camera/CameraFollow.h"
+#include "characters/input/FingerGesture.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
@@ -53,6 +57,33 @@ bool Tappable(engine::GameObject* button) {
     if (!button || !button->activeInHierarchy()) return false;
     auto* widget = button->GetComponent<engine::UIWidget>();
     return !widget || widget->isActiveAndEnabled();
+}
+
+// Whether a drag on the look-around area turns the camera. A finger counts as on the area when the
+// area is what it touches: the area lies under the whole display, and a finger holding attack or
+// sprint is on that button. A resting finger on the area stops the turn; two on it are a pinch.
+bool LookAroundTurns(bool stickHeld) {
+    CameraFollow* camera = CameraFollow::GetInstance();
+    const std::vector<engine::Touch>& touches = engine::Input::touches();
+    if (stickHeld || touches.size() < 2) {
+        if (touches.size() == 1 && touches[0].phase == engine::TouchPhase::Stationary) {
+            if (camera) camera->StopChangeView();
+            return false;
+        }
+        return true;
+    }
+    int onArea = 0;
+    for (const engine::Touch& touch : touches) {
+        if (std::isnan(touch.position.x) || std::isnan(touch.position.y)) continue;
+        engine::GameObject* hit = engine::UIEventSystem::HitTop(touch.position);
+        if (!hit || hit->name() != "SlideScreen") continue;
+        if (touch.phase == engine::TouchPhase::Stationary) {
+            if (camera) camera->StopChangeView();
+            return false;
+        }
+        ++onArea;
+    }
+    return onArea != 2;
 }
 
 }  // namespace
@@ -290,11 +321,12 @@ void ControlUI::OnBtnDrag(BaseButton* obj, engine::Vector2 delta) {
     if (!IsRunning()) return;
     if (obj->m_iSign == UISign::CONTROL_UI_CHANGE_VIEW) {
         StopStareTarget();
-        if (engine::Input::touchCount() >= 2 && !m_bJoystickHeld) return;  // a pinch, not a look
-        if (CameraFollow* camera = CameraFollow::GetInstance()) camera->ChangeView(delta.x, delta.y);
-        if (IsGuideStep(EuGudie::eu_changeview_control_ui)) {
-            EndGuide();
-            m_bActiveChangeViewGuide = false;
+        if (!(m_oFingerGesture && m_oFingerGesture->IsMoving()) && LookAroundTurns(m_bJoystickHeld)) {
+            if (CameraFollow* camera = CameraFollow::GetInstance()) camera->ChangeView(delta.x, delta.y);
+            if (IsGuideStep(EuGudie::eu_changeview_control_ui)) {
+                EndGuide();
+                m_bActiveChangeViewGuide = false;
+            }
         }
         if (PlayerMgr* player = Player())
             if (AIController* target = player->m_oLastAttackControl.Get()) target->SelectedFlag(false);

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "foundation/common/CommonData.h"
+#include "support/CameraRig.h"
 #include "support/GameFixture.h"
 
 class CameraTest : public GameTest {
@@ -26,16 +27,7 @@ class CameraTest : public GameTest {
         go->transform()->SetPosition(pos);
         return go->AddComponent<PlayerMgr>();
     }
-    static CameraFollow* MakeCamera() {
-        engine::GameObject* go = engine::GameObject::Create("Main Camera");
-        go->SetTag("MainCamera");
-        go->AddComponent<engine::Camera>();
-        engine::GameObject* child = engine::GameObject::Create("Camera");
-        child->transform()->SetParent(go->transform(), false);
-        child->AddComponent<engine::Camera>();
-        go->AddComponent<ThirdPersonFollow>()->headOffset = {0, 1.8f, 0};
-        return go->AddComponent<CameraFollow>();
-    }
+    static CameraFollow* MakeCamera() { return cellblock_test::MakeMainCamera(); }
     // A solid box on the sight-blocking layer.
     static engine::GameObject* Wall(const engine::Vector3& pos, const engine::Vector3& size) {
         engine::GameObject* go = engine::GameObject::Create("Wall");

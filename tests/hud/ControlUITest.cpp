@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -7,8 +8,10 @@
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/Application.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScriptDriver.h"
 #include "engine/ui/UIWidget.h"
 #include "foundation/services/Platform.h"
+#include "support/CameraRig.h"
 
 // A tap on the sprint button rolls and cools the button down; it is refused while the level is paused
 // or has ended and while the sneak-kill lesson runs.
@@ -288,4 +291,30 @@ TEST_F(ControlUITest, ALevelUpLiftsTheMessageLineAndPopsTheLevelLabel) {
     EXPECT_NEAR(label->localScale().x, size.x, 0.01f);
     EXPECT_EQ(Find(Path("LabelLevel"))->GetComponent<engine::UILabel>()->text(),
               "LV." + std::to_string(GameDataMgr::GetInstance()->GetPlayerLevel()));
+}
+
+// A drag on the look-around area turns the camera while another finger holds attack or sprint; a
+// finger resting on the area itself holds the view.
+TEST_F(ControlUITest, OtherFingersOnButtonsLeaveTheLookAroundTurning) {
+    engine::GameObject::Create("Player")->AddComponent<PlayerMgr>();
+    ThirdPersonFollow* orbit = cellblock_test::MakeMainCamera()->GetThirdPersonFollow();
+    Frames(2);
+    struct Case {
+        const char* held;
+        bool turns;
+    };
+    for (const Case& c :
+         {Case{nullptr, true}, Case{"BtnAttack", true}, Case{"BtnACC", true}, Case{"SlideScreen", false}}) {
+        SCOPED_TRACE(c.held ? c.held : "one finger");
+        Seconds(2);  // the view settles
+        if (c.held) Pointer(c.held, engine::PointerAction::Press);
+        Frames(2);
+        const float yaw = orbit->GetYaw();
+        engine::UIScriptDriver::DragAt(engine::UIScriptDriver::TargetPoint(Find(Path("SlideScreen"))),
+                                       {150, 0});
+        Frames(30);
+        EXPECT_EQ(std::abs(orbit->GetYaw() - yaw) > 1, c.turns) << orbit->GetYaw() << " from " << yaw;
+        if (c.held) Pointer(c.held, engine::PointerAction::Release);
+        Frames(30);
+    }
 }
