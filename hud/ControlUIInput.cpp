@@ -108,6 +108,7 @@ void ControlUI::BindButtons() {
         {"BtnTool3", UISign::CONTROL_UI_TOOL3, true},
         {"SpriteMoveType", UISign::CONTROL_UI_MOVE_TYPE, true},
         {"BtnPause", UISign::CONTROL_UI_BTN_PAUSE, true},
+        {"BtnMiniMap", UISign::CONTROL_UI_MINIMAP, false},
     };
     for (const Row& row : kButtons)
         if (engine::GameObject* obj = DirectChild(root, row.name)) InitBtnObject(obj, row.sign, row.tween);
@@ -221,6 +222,12 @@ void ControlUI::ClickSign(int sign) {
         case UISign::CONTROL_UI_BTN_PAUSE:
             PlayAudio(EuAudioType::eu_click_btn);
             OnDealBack();
+            break;
+        case UISign::CONTROL_UI_MINIMAP:
+            // The full-screen map pauses the level until its own tap closes it.
+            if (m_bShowGuide || !IsRunning()) break;
+            PlayAudio(EuAudioType::eu_click_btn);
+            if (UIMgr* ui = UIMgr::GetInstance()) ui->ActiveMiniMapUI();
             break;
         default:
             break;

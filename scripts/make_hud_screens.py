@@ -288,6 +288,9 @@ def control_ui():
         node("SpriteTmpSelectedNPCFlag", active=False, components=[sprite("tiShiDian", 20, 20, 20, GAME_ATLAS)]),
         node("ShieldOperateWidget", active=False, components=[full | {"depth": 60}, touch()]),
         {"name": "SmallMapPanel", "template": "UI/SmallMapPanel", "transform": {"position": [270, 170, 0]}},
+        # A tap on the minimap opens the full-screen map; the map's own panel lies under the display's.
+        node("BtnMiniMap", (270, 170, 0), components=[{"type": "UIWidget", "width": 104, "height": 104,
+                                                       "depth": 8}, touch()]),
     ])
 
 

@@ -19,6 +19,7 @@ class UISign {
     static constexpr int CONTROL_UI_TOOL3 = 24;
     static constexpr int CONTROL_UI_MOVE_TYPE = 25;
     static constexpr int CONTROL_UI_BTN_PAUSE = 27;
+    static constexpr int CONTROL_UI_MINIMAP = 28;
     // story dialog
     static constexpr int DIALOG_UI_TOUCH = 20;
     static constexpr int DIALOG_UI_OK = 21;

@@ -48,11 +48,14 @@ class MapTest : public GameTest {
         auto texture = plane->GetComponent<engine::MeshRenderer>()->sharedMaterial()->mainTexture();
         return texture ? texture->name() : "";
     }
-    // The full map opened as the display's widget opens it.
+    // The full map opened by a tap on the display's minimap, every lesson behind the player.
     engine::UITexture* OpenMap() {
-        UIMgr::GetInstance()->ActiveMiniMapUI();
+        TeachEveryControl();
+        if (!Find("UIRoot/ControlUI(Clone)")) UIMgr::GetInstance()->ActiveControlUI();
         Frame();
-        return Find("TextureMap")->GetComponent<engine::UITexture>();
+        Tap("UIRoot/ControlUI(Clone)/BtnMiniMap");
+        engine::GameObject* map = Find("UIRoot/MiniMapPanel(Clone)/ScaleContainer/TextureMap");
+        return map ? map->GetComponent<engine::UITexture>() : nullptr;
     }
     static bool MapOpen() {
         engine::GameObject* go = Find("UIRoot/MiniMapPanel(Clone)");
@@ -138,6 +141,7 @@ TEST_F(MapTest, TheFullMapShowsTheFloorThePlayerStandsOnOverThePausedLevel) {
     Enter("OfficeHall", {0, 4, 0});
     Frame();
     engine::UITexture* map = OpenMap();
+    ASSERT_NE(map, nullptr) << "a tap on the minimap opens the full map";
     EXPECT_EQ(level->m_euGameState, EuGameState::eu_pause);
     EXPECT_EQ(map->texturePath(), "Texture/miniMap/BanGongLou_DiTu_2");
     EXPECT_EQ(map->width(), 524);
@@ -160,7 +164,9 @@ TEST_F(MapTest, TheFullMapShowsTheFloorThePlayerStandsOnOverThePausedLevel) {
     // Reopened downstairs, the first floor; the back key closes it too.
     player->SetPosition({0, 0, 0});
     Frame();
-    EXPECT_EQ(OpenMap()->texturePath(), "Texture/miniMap/BanGongLou_DiTu");
+    map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->texturePath(), "Texture/miniMap/BanGongLou_DiTu");
     BackKey();
     Seconds(0.5f);
     EXPECT_FALSE(MapOpen());
@@ -175,6 +181,7 @@ TEST_F(MapTest, TheFullMapOfASceneWithoutRadarPictureOrRadarShowsNoPicture) {
     for (Case c : {Case{"WareHouseScene", true}, Case{"cj_zouLang01", true}, Case{"DormitoryScene", false}}) {
         Enter(c.scene, {}, c.withRadar);
         engine::UITexture* map = OpenMap();
+        ASSERT_NE(map, nullptr) << c.scene;
         EXPECT_EQ(map->texturePath(), "") << c.scene;
         engine::Vector2 size = MiniMapUI::GetMapSize(c.scene);
         EXPECT_EQ(map->width(), static_cast<int>(size.x)) << c.scene;
