@@ -1,3 +1,4 @@
+#include "characters/camera/CameraFollow.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -11,6 +12,7 @@
 #include "hud/TutorialUI.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
+#include "levels/world/MonitorMoveAnim.h"
 
 namespace {
 
@@ -282,7 +284,19 @@ void ControlUI::ActiveFastRunGuide() {
 void ControlUI::ShowMonitorGuide() {
     TutorialUI* overlay = OpenOverlay();
     if (!overlay) return;
-    overlay->TriggerMonitorGuide([] {
+    // The view stands on the yard's first surveillance camera, its sweep held at the end, until a tap.
+    if (CameraFollow* camera = CameraFollow::GetInstance()) {
+        camera->EnableFollow(false);
+        camera->transform()->SetPosition({11.6f, 1.3f, 4.75f});
+        camera->transform()->SetEulerAngles({25, 180, 0});
+    }
+    const NormalModeLevel* level = GameDataMgr::GetInstance()->m_oNormalModeLevel.get();
+    MonitorMoveAnim* monitor = level ? level->GetMonitor(0) : nullptr;
+    if (monitor) monitor->HoldSweepAtEnd();
+    engine::Handle<MonitorMoveAnim> watched(monitor);
+    overlay->TriggerMonitorGuide([watched] {
+        if (MonitorMoveAnim* m = watched.Get()) m->BeginCheck();
+        if (CameraFollow* camera = CameraFollow::GetInstance()) camera->EnableFollow(true);
         if (TutorialUI* t = TutorialUI::GetInstance()) t->EndClick();
         Guides()->SaveMonitorGuide();
     });

@@ -43,6 +43,17 @@ void MonitorMoveAnim::StopCheck() {
         if (engine::AnimationState* state = sweep->state(strAnimName)) state->SetEnabled(false);
 }
 
+void MonitorMoveAnim::HoldSweepAtEnd() {
+    engine::Animation* sweep = SweepOf(_objSectorParent.Get());
+    engine::AnimationState* state = sweep ? sweep->state(strAnimName) : nullptr;
+    if (!state) return;
+    state->SetEnabled(true);
+    state->SetWeight(1);
+    state->SetNormalizedTime(1);
+    sweep->Sample();
+    state->SetEnabled(false);
+}
+
 void MonitorMoveAnim::Update() {
     PlayerMgr* player = PlayerMgr::GetInstance();
     DrawSector* sector = m_oSector.Get();

@@ -22,6 +22,8 @@ class MonitorMoveAnim : public engine::Component {
     // The sweep plays or freezes; the check goes on either way.
     void BeginCheck();
     void StopCheck();
+    // Poses the sweep at its end and holds it there until BeginCheck.
+    void HoldSweepAtEnd();
     bool IsCapturePlayer() const { return m_bCapturePlayer; }
 
     engine::Handle<DrawSector> m_oSector;
