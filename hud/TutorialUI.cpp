@@ -15,6 +15,7 @@
 #include "engine/ui/UITouchCollider.h"
 #include "foundation/screens/UILogic.h"
 #include "foundation/screens/UIMgr.h"
+#include "menus/EquipItemInfo.h"
 #include "menus/SigninItem.h"
 
 namespace {
@@ -158,10 +159,13 @@ engine::GameObject* TutorialUI::AddShowCopy(const char* path, engine::Vector3 po
 }
 
 void TutorialUI::TriggerClickInEquipUIGrid(engine::Vector3 position, engine::Vector3 scale,
-                                           EquipItemInfo* /*item*/, ActionDelegate act) {
+                                           EquipItemInfo* item, ActionDelegate act) {
     if (m_bTriggerEquipItemClick) return;
     m_bTriggerEquipItemClick = true;
-    tmpKnifeEquipItem = AddShowCopy("UI/EquipItemWidget", position, scale);
+    engine::GameObject* copy = AddShowCopy("UI/EquipItemWidget", position, scale);
+    tmpKnifeEquipItem = copy;
+    if (EquipItemInfo* cell = copy ? copy->GetComponent<EquipItemInfo>() : nullptr; cell && item)
+        cell->UpdateUIState(*item);
     clickEvent = std::move(act);
     ShowFirstCircle(position);
 }

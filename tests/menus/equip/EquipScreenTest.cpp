@@ -313,6 +313,21 @@ TEST_F(EquipScreenTest, AClaimedRewardShowsOnTheArmouryWhenItComesBack) {
     EXPECT_EQ(Text(count), "Owned: " + std::to_string(after));
 }
 
+// The tutorial's step on the knife shows a copy of the knife's cell as the cell stands.
+TEST_F(EquipScreenTest, TheTutorialsCopyOfTheKnifeCellShowsTheCell) {
+    Own(KNIFE, 2);
+    Store()->m_iTutorialCompleteFlag = 0;
+    GuideProgressMgr::GetInstance()->SetCurGuide(GuideProgressMgr::EuGudie::eu_equip_knife_equip_ui);
+    Open();
+    const std::string copy = "UIRoot/TutorialPanel(Clone)/EquipItemWidget(Clone)";
+    ASSERT_NE(Find(copy), nullptr);
+    for (const char* label : {"LabelName", "SpriteBtnBuy/Label", "LabelCurrencyCount"})
+        EXPECT_EQ(Text(copy + "/" + label), Text(Cell(0) + "/" + label)) << label;
+    EXPECT_EQ(Sprite(copy + "/SpriteIcon")->spriteName(), Sprite(Cell(0) + "/SpriteIcon")->spriteName());
+    for (const char* star : {"SpriteStar1", "SpriteStar2", "SpriteStar3"})
+        EXPECT_EQ(Sprite(copy + "/" + star)->enabled(), Sprite(Cell(0) + "/" + star)->enabled()) << star;
+}
+
 TEST_F(EquipScreenTest, TheGridKeepsFourRowsOverTheLongListAndRefillsAfterScrolling) {
     Open();
     auto* grid = Find(std::string(EQUIP) + "/ContainerRight/ContainerEquip/ScrollView/Grid");
