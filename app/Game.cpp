@@ -115,6 +115,8 @@ int StartGame(const Options& o) {
         engine::LocalClock::Set(SystemLocalTime());
     }
     if (auto mode = engine::AdsSimulation::ParseMode(o.ads)) engine::AdsSimulation::SetMode(*mode);
+    // Headless, ads load on the frame clock; the window keeps real time.
+    engine::AdsSimulation::SetClock(o.headless ? engine::AdsClock::Frame : engine::AdsClock::Wall);
     engine::SceneManager::SetBuildList(SceneList());
     const auto& scenes = engine::SceneManager::buildList();
     const std::string first = o.scene.empty() ? scenes.front() : o.scene;

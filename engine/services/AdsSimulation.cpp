@@ -1,7 +1,11 @@
 #include "engine/services/AdsSimulation.h"
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/services/ServiceThread.h"
 
 namespace engine {
@@ -15,6 +19,18 @@ ServiceThread& Worker() {
     static ServiceThread worker("ads sdk");
     return worker;
 }
+
+// Events waiting on the frame clock; an event posts the next one from the worker while the main
+// thread waits, so the list is shared.
+struct Pending {
+    double due = 0;  // real seconds since start-up
+    unsigned long long seq = 0;
+    std::function<void()> event;
+};
+std::atomic<int> g_clock{static_cast<int>(AdsClock::Wall)};
+std::mutex g_pendingMutex;
+std::vector<Pending> g_pending;
+unsigned long long g_nextSeq = 0;
 
 }  // namespace
 
@@ -54,8 +70,44 @@ std::chrono::milliseconds AdsSimulation::delay() {
     return std::chrono::milliseconds(g_delayMs.load());
 }
 
+void AdsSimulation::SetClock(AdsClock clock) {
+    g_clock = static_cast<int>(clock);
+}
+AdsClock AdsSimulation::clock() {
+    return static_cast<AdsClock>(g_clock.load());
+}
+
 void AdsSimulation::Deliver(std::function<void()> event, int steps) {
-    Worker().Post(std::move(event), delay() * (steps < 0 ? 0 : steps));
+    const auto wait = delay() * (steps < 0 ? 0 : steps);
+    if (clock() == AdsClock::Wall) {
+        Worker().Post(std::move(event), wait);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(g_pendingMutex);
+    g_pending.push_back({Time::realtimeAsDouble() + std::chrono::duration<double>(wait).count(), g_nextSeq++,
+                         std::move(event)});
+}
+
+void AdsSimulation::RunDue() {
+    if (clock() != AdsClock::Frame) return;
+    // An event may post another already due (no delay): those run in this frame too, in turn.
+    for (;;) {
+        std::vector<Pending> due;
+        {
+            std::lock_guard<std::mutex> lock(g_pendingMutex);
+            const double now = Time::realtimeAsDouble();
+            auto late = std::stable_partition(g_pending.begin(), g_pending.end(),
+                                              [now](const Pending& p) { return p.due <= now; });
+            due.assign(std::make_move_iterator(g_pending.begin()), std::make_move_iterator(late));
+            g_pending.erase(g_pending.begin(), late);
+        }
+        if (due.empty()) return;
+        std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+            return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+        });
+        for (Pending& p : due) Worker().Post(std::move(p.event));
+        Worker().WaitIdle();
+    }
 }
 
 void AdsSimulation::WaitIdle() {
@@ -78,6 +130,11 @@ bool AdsSimulation::fullScreenShowing() {
 
 void AdsSimulation::Reset() {
     Worker().Cancel();
+    {
+        std::lock_guard<std::mutex> lock(g_pendingMutex);
+        g_pending.clear();
+    }
+    g_clock = static_cast<int>(AdsClock::Wall);
     g_fullScreen = false;
     g_mode = static_cast<int>(AdsMode::Fill);
     g_delayMs = kDefaultDelay.count();

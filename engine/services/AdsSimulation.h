@@ -13,6 +13,10 @@ namespace engine {
 // engine service's show fails); banners and interstitials still load.
 enum class AdsMode { Fill, NoFill, Skip, Fail };
 
+// Which clock the delays run on: the wall clock (the window), or the frame clock (headless runs, so a
+// run gives the same events on the same frames on any machine).
+enum class AdsClock { Wall, Frame };
+
 class AdsSimulation {
   public:
     static void SetMode(AdsMode mode);
@@ -21,11 +25,17 @@ class AdsSimulation {
     static std::optional<AdsMode> ParseMode(std::string_view text);
     static const char* ModeName(AdsMode mode);
 
-    // Wall-clock time between a call and its event, and between the events of one video.
+    // Time between a call and its event, and between the events of one video.
     static void SetDelay(std::chrono::milliseconds delay);
     static std::chrono::milliseconds delay();
+    // On the frame clock an event falls due by real time since start-up and runs on the worker at
+    // the start of the first frame past it, the main thread waiting for it. Set before any delivery.
+    static void SetClock(AdsClock clock);
+    static AdsClock clock();
     // Runs `event` on the SDK worker after `steps` delays.
     static void Deliver(std::function<void()> event, int steps = 1);
+    // The frame clock's events now due, run in the order they fell due (the frame hook calls it).
+    static void RunDue();
     // Blocks until every pending event has been delivered (tests; never from an event).
     static void WaitIdle();
     static bool OnWorker();
@@ -35,7 +45,7 @@ class AdsSimulation {
     static void EndFullScreen();
     static bool fullScreenShowing();
 
-    // Drops pending events and restores fill mode and the default delay (engine reset).
+    // Drops pending events and restores fill mode, the default delay and the wall clock (engine reset).
     static void Reset();
 
     static constexpr std::chrono::milliseconds kDefaultDelay{30};

@@ -28,6 +28,9 @@ void ServicesModule::Install() {
     FakeAppInitializer::Define();
     FakeAppPreferences::Define();
 
+    // Ad events due on the frame clock run first, so their log lines drain in the same frame.
+    Engine::AddHook(
+        FramePhase::Input, [] { AdsSimulation::RunDue(); }, -2);
     Engine::AddHook(FramePhase::Input, [] { ServiceLog::Drain(); });
     Engine::AddHook(FramePhase::Reset, [] {
         // Workers first, so nothing calls into what is torn down next.

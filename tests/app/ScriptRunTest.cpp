@@ -161,6 +161,13 @@ TEST_F(ScriptRunTest, TheShopOpenedByReviveClosesBackToTheRunningOffer) {
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
+// Headless, the simulated video loads on the frame clock: the main menu's video button answers a new
+// player at once, on any machine.
+TEST_F(ScriptRunTest, TheMenusVideoButtonAnswersAsSoonAsTheMenuShows) {
+    GameRun r = RunShipped("video_bonus.txt");
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
 // A walking patrol in the yard: one guard sees the player, the alarm sends the other, both close in.
 TEST_F(ScriptRunTest, APatrolThatSeesThePlayerAlarmsAndPursues) {
     GameRun r = RunShipped("patrol_alarm.txt", "--seed 1 --survival");

@@ -221,6 +221,29 @@ TEST_F(ServicesTest, WorkerLogLinesReachTheEngineLogOnTheNextFrame) {
     EXPECT_EQ(log.CountLevel(engine::LogLevel::Warning), 1);
 }
 
+// Headless, an event falls due by the frame clock: however long the wall clock runs, a video loads
+// on the frame its delay has passed, and its events still come from the worker.
+TEST_F(ServicesTest, OnTheFrameClockEventsFallDueByFrames) {
+    AdsSimulation::SetClock(engine::AdsClock::Frame);
+    AdsSimulation::SetDelay(std::chrono::milliseconds(30));
+    auto& video = engine::RewardBasedVideoAd::Instance();
+    VideoJournal journal;
+    journal.Watch(video);
+    video.LoadAd({}, "unit-rewarded");
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    Frames(1);  // 17 ms of the frame clock
+    EXPECT_TRUE(journal.events.empty());
+    Frames(2);  // 50 ms
+    EXPECT_EQ(journal.events, std::vector<std::string>{"loaded"});
+    video.Show();
+    Frames(60);
+    EXPECT_EQ(journal.events,
+              (std::vector<std::string>{"loaded", "opening", "started", "rewarded", "closed"}));
+    EXPECT_FALSE(journal.onMainThread);
+    engine::Engine::Reset();
+    EXPECT_EQ(AdsSimulation::clock(), engine::AdsClock::Wall);
+}
+
 TEST(AdsModeParse, AcceptsTheFourModeNames) {
     for (const char* name : {"fill", "nofill", "skip", "fail"}) {
         auto mode = AdsSimulation::ParseMode(name);
