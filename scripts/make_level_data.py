@@ -569,7 +569,10 @@ def play_level(lv, convs):
             elif not (last and i + 1 == len(lv.steps)):
                 # A fight may down the next task's group as well, so fewer tasks may be left.
                 lines.append("until probe level_tasks_left <%d 15" % (left + 1))
-    lines += ["until probe level_state eu_end 15", "until probe top_screen eu_success_ui 15", ""]
+    lines += ["until probe level_state eu_end 15", "until probe top_screen eu_success_ui 15",
+              "# The win is kept: once the result screen has saved it, the level is unlocked and counted.",
+              "wait 1", "expect pref UNLOCK_LEVEL_ID %d" % lv.level,
+              "expect pref levelSuccessTimes%d 1" % (lv.level - 1), ""]
     return "\n".join(lines)
 
 

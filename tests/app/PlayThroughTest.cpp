@@ -32,12 +32,13 @@ class PlayThroughTest : public ::testing::TestWithParam<std::string> {
 
     // The progress of a player who has won `won` levels: the main menu has closed the tutorial, each
     // mini-game's first-time lesson is behind him, and his purse pays for a few skipped games.
-    void SeedProgress(int won, int goldBars = 0) {
+    void SeedProgress(int won, int goldBars = 0, long long dollars = -1) {
         std::ofstream(dir / "data" / "prefs.json")
             << R"({"goldBar": {"i": )" << goldBars
             << R"(}, "tutorialCompleteFlag": {"i": 1}, "mainGuide": {"i": 21}, "playerLevel": {"i": )"
-            << 1 + won << R"(}, "dollar": {"i": )" << 1000 + 1000 * won << R"(}, "UNLOCK_LEVEL_ID": {"i": )"
-            << won << R"(}, "needleUnlockGame": {"i": 1}, "RotateDataUnlockGame": {"i": 1},)"
+            << 1 + won << R"(}, "dollar": {"i": )" << (dollars >= 0 ? dollars : 1000 + 1000 * won)
+            << R"(}, "UNLOCK_LEVEL_ID": {"i": )" << won
+            << R"(}, "needleUnlockGame": {"i": 1}, "RotateDataUnlockGame": {"i": 1},)"
             << R"( "GUESSDataUnlockGame": {"i": 1}, "trimthreadUnlockGame": {"i": 1}, "shiftAttackTypeGuide": {"i": )"
             << (won >= 2 ? 1 : 0) << "}}";
     }
@@ -69,6 +70,19 @@ TEST_F(PlayThroughTest, LevelThreeIsWonAfterALostLockAndARevive) {
         (fs::path(CELLBLOCK_TEST_DATA) / "app" / "scripts" / "lost_lock_revive.txt").string();
     const cellblock_test::GameRun run = cellblock_test::RunGame(
         "--seed 1 --data-dir " + (dir / "data").string() + " --level 3 --script " + script);
+    EXPECT_EQ(run.code, 0) << run.output;
+}
+
+// A purse at its limit that takes a level's reward stays at its limit instead of wrapping negative.
+TEST_F(PlayThroughTest, AFullPurseWinsLevelOneAndStaysFull) {
+    SeedProgress(0, 0, 2147483647);
+    const std::string data = " --data-dir " + (dir / "data").string();
+    const std::string levels = (fs::path(CELLBLOCK_TEST_DATA) / "app" / "levels").string();
+    cellblock_test::GameRun run =
+        cellblock_test::RunGame("--seed 1 --level 1 --script " + levels + "/story_01.txt" + data);
+    ASSERT_EQ(run.code, 0) << run.output;
+    std::ofstream(dir / "check.txt") << "expect pref dollar 2147483647\nexpect pref levelSuccessTimes0 1\n";
+    run = cellblock_test::RunGame("--scene Demo --script " + (dir / "check.txt").string() + data);
     EXPECT_EQ(run.code, 0) << run.output;
 }
 
