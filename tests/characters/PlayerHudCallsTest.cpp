@@ -113,7 +113,7 @@ TEST_F(PlayerHudCallsTest, TheSwitchKeyGoesThroughTheSwitchButton) {
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     player->ShiftRangedWeapon(205, 0, 303, 1);
     Frame();
-    auto icon = [this] {
+    auto icon = [] {
         engine::Transform* t = Find(std::string(kHud) + "/BtnAttack/Sprite")->transform();
         return t->gameObject()->GetComponent<engine::UISprite>()->spriteName();
     };
