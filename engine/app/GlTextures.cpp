@@ -17,12 +17,20 @@ namespace {
 struct Target {
     unsigned fbo = 0, color = 0, depth = 0;
     int width = 0, height = 0;
+    bool used = true;  // drawn since the last MarkUnused
 };
 
 struct ImageEntry {
     unsigned tex = 0;
     int width = 0, height = 0;
+    bool used = true;
 };
+
+void DeleteTarget(Target& t) {
+    glDeleteFramebuffers(1, &t.fbo);
+    glDeleteTextures(1, &t.color);
+    glDeleteRenderbuffers(1, &t.depth);
+}
 
 std::map<std::string, Target>& Targets() {
     static std::map<std::string, Target> t;
@@ -45,14 +53,11 @@ void Params() {
 
 unsigned GlTextures::Target(const std::string& name, int width, int height, bool bind) {
     auto& t = Targets()[name];
+    t.used = true;
     if (width < 1) width = 1;
     if (height < 1) height = 1;
     if (!t.fbo || t.width != width || t.height != height) {
-        if (t.fbo) {
-            glDeleteFramebuffers(1, &t.fbo);
-            glDeleteTextures(1, &t.color);
-            glDeleteRenderbuffers(1, &t.depth);
-        }
+        if (t.fbo) DeleteTarget(t);
         glGenTextures(1, &t.color);
         glBindTexture(GL_TEXTURE_2D, t.color);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -79,12 +84,15 @@ unsigned GlTextures::Target(const std::string& name, int width, int height, bool
 
 unsigned GlTextures::FindTarget(const std::string& name) {
     auto it = Targets().find(name);
-    return it == Targets().end() ? 0 : it->second.color;
+    if (it == Targets().end()) return 0;
+    it->second.used = true;
+    return it->second.color;
 }
 
 unsigned GlTextures::Image(const std::string& path, int* width, int* height) {
     auto [it, fresh] = Images().try_emplace(path);
     ImageEntry& e = it->second;
+    e.used = true;
     if (fresh) {
         std::filesystem::path file = Resources::Find(path, {".png"});
         png_image image{};
@@ -110,15 +118,39 @@ unsigned GlTextures::Image(const std::string& path, int* width, int* height) {
 }
 
 void GlTextures::Clear() {
-    for (auto& [n, t] : Targets()) {
-        glDeleteFramebuffers(1, &t.fbo);
-        glDeleteTextures(1, &t.color);
-        glDeleteRenderbuffers(1, &t.depth);
-    }
+    for (auto& [n, t] : Targets()) DeleteTarget(t);
     Targets().clear();
     for (auto& [p, e] : Images())
         if (e.tex) glDeleteTextures(1, &e.tex);
     Images().clear();
+}
+
+void GlTextures::MarkUnused() {
+    for (auto& [n, t] : Targets()) t.used = false;
+    for (auto& [p, e] : Images()) e.used = false;
+}
+
+long long GlTextures::ReleaseUnused() {
+    long long bytes = 0;
+    for (auto it = Targets().begin(); it != Targets().end();) {
+        if (it->second.used) {
+            ++it;
+            continue;
+        }
+        bytes += 8LL * it->second.width * it->second.height;  // colour and depth
+        DeleteTarget(it->second);
+        it = Targets().erase(it);
+    }
+    for (auto it = Images().begin(); it != Images().end();) {
+        if (it->second.used || !it->second.tex) {
+            ++it;
+            continue;
+        }
+        bytes += 4LL * it->second.width * it->second.height;
+        glDeleteTextures(1, &it->second.tex);
+        it = Images().erase(it);
+    }
+    return bytes;
 }
 
 }  // namespace engine

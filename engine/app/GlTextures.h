@@ -14,6 +14,13 @@ class GlTextures {
     // A PNG under the resource root (extension optional), cached; 0 when missing or unreadable.
     static unsigned Image(const std::string& path, int* width = nullptr, int* height = nullptr);
     static void Clear();
+
+    // At a scene change: from now on, note which images and targets are drawn. Holders of texture
+    // names ask again at every draw, so a released one is made anew when it is wanted.
+    static void MarkUnused();
+    // Deletes those not drawn since MarkUnused (a later draw makes them again) and returns their
+    // bytes; images that could not be read stay, so they are not told of twice.
+    static long long ReleaseUnused();
 };
 
 }  // namespace engine

@@ -124,7 +124,11 @@ struct SceneDrawer::Impl {
     std::map<const Mesh*, CpuMesh> meshes;
     GpuMesh scratch;  // particles, lines, grid
     GpuMesh solid;    // the meshes of a camera in world space: one draw call a texture
-    std::map<unsigned, std::vector<Vertex>> batches;  // by GL texture, 0 = untextured
+    struct Batch {
+        std::vector<Vertex> verts;
+        long long lastUsed = 0;  // frame
+    };
+    std::map<unsigned, Batch> batches;  // by GL texture, 0 = untextured
     long long frame = 0;
     bool ok = false;
 
@@ -165,7 +169,9 @@ struct SceneDrawer::Impl {
 
     // Appends a mesh in world space: software GL pays per draw call, so meshes share one.
     void Append(const std::vector<Vertex>& verts, const Matrix4x4& m, const Color& color, unsigned texture) {
-        std::vector<Vertex>& batch = batches[texture];
+        Batch& entry = batches[texture];
+        entry.lastUsed = frame;
+        std::vector<Vertex>& batch = entry.verts;
         for (const Vertex& v : verts) {
             Vector3 p = m.MultiplyPoint3x4({v.p[0], v.p[1], v.p[2]});
             Vector3 n = m.MultiplyVector({v.n[0], v.n[1], v.n[2]});
@@ -222,7 +228,7 @@ struct SceneDrawer::Impl {
         glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, viewProj.data());
         CameraCull cull = cam->Cull();
         bool floor = false;
-        for (auto& [tex, batch] : batches) batch.clear();
+        for (auto& [tex, batch] : batches) batch.verts.clear();
         for (Renderer* renderer : Renderer::all()) {
             if (!renderer->isActiveAndEnabled()) continue;
             GameObject* go = renderer->gameObject();
@@ -278,8 +284,8 @@ struct SceneDrawer::Impl {
             }
         }
         for (auto& [tex, batch] : batches) {
-            if (batch.empty()) continue;
-            Upload(solid, batch);
+            if (batch.verts.empty()) continue;
+            Upload(solid, batch.verts);
             SetModel(Matrix4x4::identity());
             SetColor(Color::white());
             glUniform1f(program.Uniform("uLit"), 1);
@@ -416,14 +422,10 @@ void SceneDrawer::Draw(int width, int height) {
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
     glViewport(0, 0, width, height);
-    // Forget meshes not drawn for a while (their owners may be gone).
-    for (auto it = s.meshes.begin(); it != s.meshes.end();) {
-        if (it->second.lastUsed < s.frame - 120) {
-            it = s.meshes.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    // Forget meshes not drawn for a while (their owners may be gone), and the batches of textures
+    // no longer drawn (the last scene's), whose vertices would otherwise stay at their largest.
+    std::erase_if(s.meshes, [&s](const auto& entry) { return entry.second.lastUsed < s.frame - 120; });
+    std::erase_if(s.batches, [&s](const auto& entry) { return entry.second.lastUsed < s.frame - 120; });
 }
 
 }  // namespace engine

@@ -97,9 +97,14 @@ float TextCache::Advance(uint32_t codepoint, int size) {
 
 void TextCache::EndFrame() {
     ++frame_;
-    if (entries_.size() < 512) return;
+    // Once a second, texts not drawn for that long (the last scene's, a clock's past values) give
+    // their textures back; at once, when many pile up.
+    constexpr long long kSweepFrames = 60;
+    const bool crowded = entries_.size() >= 512;
+    if (!crowded && frame_ % kSweepFrames != 0) return;
+    const long long unusedSince = frame_ - (crowded ? 1 : kSweepFrames);
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.lastUsed < frame_ - 1) {
+        if (it->second.lastUsed < unusedSince) {
             glDeleteTextures(1, &it->second.tex.texture);
             it = entries_.erase(it);
         } else {

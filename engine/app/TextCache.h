@@ -23,7 +23,8 @@ class TextCache {
     // Horizontal advance of one glyph at `size` pixels, as the drawn text takes it; 0.5 x size
     // without a font.
     float Advance(uint32_t codepoint, int size);
-    // Forgets textures not used since the last call (once a frame).
+    // Called once a frame: forgets textures not drawn for a second, or since the last call once
+    // there are many.
     void EndFrame();
 
   private:

@@ -79,20 +79,16 @@ struct WidgetDrawer::Impl {
     struct Image {
         unsigned tex = 0;
         int w = 0, h = 0;
-        bool tried = false;
     };
-    std::map<std::string, Image> images;
     std::vector<V2> batch;
     unsigned batchTex = 0;
     int width = 0, height = 0;
     float uiScale = 1;
 
-    Image& ImageFor(const UIAtlas* atlas) {
-        Image& img = images[atlas->path()];
-        if (!img.tried) {
-            img.tried = true;
-            if (!atlas->image().empty()) img.tex = GlTextures::Image(atlas->image(), &img.w, &img.h);
-        }
+    // Asked of the shared cache at every draw, so it knows the atlas is still in use.
+    static Image ImageFor(const UIAtlas* atlas) {
+        Image img;
+        if (!atlas->image().empty()) img.tex = GlTextures::Image(atlas->image(), &img.w, &img.h);
         return img;
     }
 
@@ -171,20 +167,20 @@ struct WidgetDrawer::Impl {
                 return;
             }
         }
-        Image* img = item.atlas && item.spriteData ? &ImageFor(item.atlas) : nullptr;
-        if (img && img->tex) {
+        const Image img = item.atlas && item.spriteData ? ImageFor(item.atlas) : Image{};
+        if (img.tex) {
             const UISpriteData& d = *item.spriteData;
             // Rows were uploaded top down, so v grows downwards in the image.
-            Vector2 uv0{static_cast<float>(d.x) / img->w, static_cast<float>(d.y + d.height) / img->h};
-            Vector2 uv1{static_cast<float>(d.x + d.width) / img->w, static_cast<float>(d.y) / img->h};
+            Vector2 uv0{static_cast<float>(d.x) / img.w, static_cast<float>(d.y + d.height) / img.h};
+            Vector2 uv1{static_cast<float>(d.x + d.width) / img.w, static_cast<float>(d.y) / img.h};
             if (sprite && sprite->type() == UISprite::Type::Sliced && d.width > 0 && d.height > 0 &&
                 (d.border.x > 0 || d.border.y > 0 || d.border.z > 0 || d.border.w > 0)) {
-                Sliced(s, d, uv0, uv1, item.color, img->tex);
+                Sliced(s, d, uv0, uv1, item.color, img.tex);
                 return;
             }
             Vector2 a{uv0.x + (uv1.x - uv0.x) * fx0, uv0.y + (uv1.y - uv0.y) * fy0};
             Vector2 b{uv0.x + (uv1.x - uv0.x) * fx1, uv0.y + (uv1.y - uv0.y) * fy1};
-            SubQuad(s, fx0, fy0, fx1, fy1, a, b, item.color, img->tex);
+            SubQuad(s, fx0, fy0, fx1, fy1, a, b, item.color, img.tex);
             return;
         }
         SubQuad(s, fx0, fy0, fx1, fy1, {0, 0}, {1, 1}, item.color, 0);
@@ -306,8 +302,6 @@ struct WidgetDrawer::Impl {
 WidgetDrawer::WidgetDrawer() : impl_(std::make_unique<Impl>()) {}
 
 WidgetDrawer::~WidgetDrawer() {
-    for (auto& [k, img] : impl_->images)
-        if (img.tex) glDeleteTextures(1, &img.tex);
     if (impl_->vbo) glDeleteBuffers(1, &impl_->vbo);
     if (impl_->vao) glDeleteVertexArrays(1, &impl_->vao);
 }

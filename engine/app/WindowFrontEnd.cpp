@@ -3,12 +3,14 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
 
 #include "engine/app/FrameSource.h"
+#include "engine/app/GlTextures.h"
 #include "engine/app/KeyMap.h"
 #include "engine/app/PngWriter.h"
 #include "engine/app/WindowAudio.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 
 namespace engine {
 namespace {
@@ -268,6 +271,14 @@ StopReason WindowFrontEnd::Run(const WindowOptions& o, FrameSource* source) {
     Uint64 last = SDL_GetPerformanceCounter();
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     StopReason reason = StopReason::SourceDone;
+    // A few frames into a new scene, the textures it has not drawn (the last scene's) are let go,
+    // and the heap the last scene freed goes back to the system.
+    constexpr long long kSweepFrames = 3;
+    long long sweepAt = -1;
+    const int sceneHook = Engine::AddHook(FramePhase::SceneLoaded, [&] {
+        GlTextures::MarkUnused();
+        sweepAt = frames + kSweepFrames;
+    });
     while (true) {
         if (HeadlessFrontEnd::signalled()) {
             reason = StopReason::Signal;
@@ -309,7 +320,14 @@ StopReason WindowFrontEnd::Run(const WindowOptions& o, FrameSource* source) {
         if (source) source->AfterFrame();
         DrawFrame();
         SDL_GL_SwapWindow(s.window);
+        if (frames == sweepAt) {
+            const long long bytes = GlTextures::ReleaseUnused();
+            ::malloc_trim(0);
+            if (Trace::Enabled())
+                Trace::Line("window", "let go of " + std::to_string(bytes >> 10) + " KB of textures");
+        }
     }
+    Engine::RemoveHook(sceneHook);
     if (!o.screenshot.empty()) {
         // Draw once more into the back buffer so the picture is the last frame's.
         DrawFrame();
