@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/flow/ShiftScene.h"

@@ -3,7 +3,6 @@
 // install and offers the ways back: restart, a survival run, or the menu scene on a chosen screen.
 // The template decides which of the buttons there are.
 #include "engine/core/Handle.h"
-#include "engine/core/TypeRegistry.h"
 #include "foundation/flow/EuScene.h"
 #include "foundation/screens/UILogic.h"
 

@@ -2,7 +2,6 @@
 // The level-information popup: the level's dollar and experience labels and a start button that closes
 // it, resumes the paused level and shows the display's current tutorial step.
 #include "engine/core/Handle.h"
-#include "engine/core/TypeRegistry.h"
 #include "foundation/screens/UILogic.h"
 
 namespace engine {

@@ -3,7 +3,6 @@
 // and shrunk away on a tap or the back key, after which the level runs again.
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector2.h"
 #include "foundation/screens/UILogic.h"
 

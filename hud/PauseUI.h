@@ -2,7 +2,6 @@
 // The in-level pause menu: music and sound volumes, resume, restart and quit. Opening it pauses the
 // level; resume closes it and lets the level run on; restart and quit leave the scene at once.
 #include "engine/core/Handle.h"
-#include "engine/core/TypeRegistry.h"
 #include "foundation/screens/UILogic.h"
 
 namespace engine {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"

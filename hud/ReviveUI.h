@@ -3,7 +3,6 @@
 // by 10 with every offer of the level run. Letting the countdown run out ends the level as failed.
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
 #include "foundation/screens/UILogic.h"
 
 namespace engine {

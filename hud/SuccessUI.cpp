@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Random.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"

@@ -6,7 +6,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
 #include "foundation/common/Delegates.h"
 #include "foundation/screens/UILogic.h"
 #include "foundation/tables/LevelInfoDataTable.h"

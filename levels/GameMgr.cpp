@@ -18,6 +18,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Random.h"
 #include "foundation/audio/BaseAudio.h"
 #include "foundation/audio/TaskSceneAudio.h"

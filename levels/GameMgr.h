@@ -12,7 +12,6 @@
 #include "characters/entity/EuHitWay.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "foundation/common/EuAudioType.h"
 #include "foundation/common/MonoBaseSingleton.h"

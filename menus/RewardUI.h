@@ -7,7 +7,6 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "foundation/common/EnumNames.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "engine/core/TypeRegistry.h"
 #include "foundation/screens/UILogic.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/core/JsonFields.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonNumber.h"
@@ -73,6 +75,84 @@ bool FindComponentIn(GameObject* object, const std::function<bool(Component*)>& 
     for (auto& c : object->components())
         if (take(c.get())) return true;
     return false;
+}
+
+bool ReadBool(const nlohmann::json& j, bool& out, std::string* error) {
+    if (j.is_boolean()) {
+        out = j.get<bool>();
+        return true;
+    }
+    if (j.is_number_integer()) {
+        out = j.is_number_unsigned() ? j.get<std::uint64_t>() != 0 : j.get<std::int64_t>() != 0;
+        return true;
+    }
+    *error = "expected true or false";
+    return false;
+}
+
+template <typename T>
+bool ReadNumber(const nlohmann::json& j, T& out, bool integer, std::string* error) {
+    if (integer ? !j.is_number_integer() : !j.is_number()) {
+        *error = integer ? "expected an integer" : "expected a number";
+        return false;
+    }
+    if (!JsonNumber(j, out)) {
+        *error = j.dump() + " is out of range";
+        return false;
+    }
+    return true;
+}
+
+// Every arithmetic type a field may have.
+template bool ReadNumber(const nlohmann::json&, char&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, signed char&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, unsigned char&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, short&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, unsigned short&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, int&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, unsigned&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, long&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, unsigned long&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, long long&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, unsigned long long&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, wchar_t&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, char8_t&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, char16_t&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, char32_t&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, float&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, double&, bool, std::string*);
+template bool ReadNumber(const nlohmann::json&, long double&, bool, std::string*);
+
+bool ReadString(const nlohmann::json& j, std::string& out, std::string* error) {
+    if (!j.is_string()) {
+        *error = "expected a string";
+        return false;
+    }
+    out = j.get<std::string>();
+    return true;
+}
+
+bool ReadListSize(const nlohmann::json& j, size_t& size, std::string* error) {
+    if (!j.is_array()) {
+        *error = "expected a list";
+        return false;
+    }
+    size = j.size();
+    return true;
+}
+
+const nlohmann::json& ListItem(const nlohmann::json& j, size_t index) {
+    return j[index];
+}
+
+PathField ReadPath(const nlohmann::json& j, std::string& path, const char* expected, std::string* error) {
+    if (j.is_null()) return PathField::kNull;
+    if (!j.is_string()) {
+        *error = expected;
+        return PathField::kBad;
+    }
+    path = j.get<std::string>();
+    return PathField::kPath;
 }
 
 }  // namespace engine::detail

@@ -1,16 +1,19 @@
 #pragma once
 // Reading component fields from JSON: numbers, text, vectors, colours, lists, resources and
-// references to other objects by child path (resolved once the whole tree exists).
+// references to other objects by child path (resolved once the whole tree exists). The readers look
+// at the JSON only through the functions of detail, so this header needs no more than the JSON
+// type's declaration.
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/core/JsonNumber.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
@@ -40,6 +43,18 @@ bool ReadColor(const nlohmann::json& j, Color& out, std::string* error);
 bool ReadQuaternion(const nlohmann::json& j, Quaternion& out, std::string* error);
 std::shared_ptr<void> LoadResourceErased(std::type_index type, const std::string& path);
 bool FindComponentIn(GameObject* object, const std::function<bool(Component*)>& take);
+bool ReadBool(const nlohmann::json& j, bool& out, std::string* error);
+// Any arithmetic type but bool; `integer` refuses a real number ("expected an integer").
+template <typename T>
+bool ReadNumber(const nlohmann::json& j, T& out, bool integer, std::string* error);
+bool ReadString(const nlohmann::json& j, std::string& out, std::string* error);
+// The list's length, or false (with the reason) when j is no list.
+bool ReadListSize(const nlohmann::json& j, size_t& size, std::string* error);
+const nlohmann::json& ListItem(const nlohmann::json& j, size_t index);
+// A path by which a field names an object or a resource: kNull when j is null (no path), kBad (with
+// `expected` as the reason) when it is not a string.
+enum class PathField { kNull, kPath, kBad };
+PathField ReadPath(const nlohmann::json& j, std::string& path, const char* expected, std::string* error);
 }  // namespace detail
 
 template <typename T, typename Enable = void>
@@ -48,31 +63,14 @@ struct FieldReader;
 template <>
 struct FieldReader<bool> {
     static bool Read(const nlohmann::json& j, bool& out, FieldContext&, std::string* error) {
-        if (j.is_boolean()) {
-            out = j.get<bool>();
-            return true;
-        }
-        if (j.is_number_integer()) {
-            out = j.is_number_unsigned() ? j.get<std::uint64_t>() != 0 : j.get<std::int64_t>() != 0;
-            return true;
-        }
-        *error = "expected true or false";
-        return false;
+        return detail::ReadBool(j, out, error);
     }
 };
 
 template <typename T>
 struct FieldReader<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static bool Read(const nlohmann::json& j, T& out, FieldContext&, std::string* error) {
-        if (!j.is_number()) {
-            *error = "expected a number";
-            return false;
-        }
-        if (!JsonNumber(j, out)) {
-            *error = j.dump() + " is out of range";
-            return false;
-        }
-        return true;
+        return detail::ReadNumber(j, out, false, error);
     }
 };
 
@@ -80,14 +78,7 @@ template <typename T>
 struct FieldReader<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Read(const nlohmann::json& j, T& out, FieldContext&, std::string* error) {
         std::underlying_type_t<T> value{};
-        if (!j.is_number_integer()) {
-            *error = "expected an integer";
-            return false;
-        }
-        if (!JsonNumber(j, value)) {
-            *error = j.dump() + " is out of range";
-            return false;
-        }
+        if (!detail::ReadNumber(j, value, true, error)) return false;
         out = static_cast<T>(value);
         return true;
     }
@@ -96,12 +87,7 @@ struct FieldReader<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <>
 struct FieldReader<std::string> {
     static bool Read(const nlohmann::json& j, std::string& out, FieldContext&, std::string* error) {
-        if (!j.is_string()) {
-            *error = "expected a string";
-            return false;
-        }
-        out = j.get<std::string>();
-        return true;
+        return detail::ReadString(j, out, error);
     }
 };
 
@@ -162,14 +148,12 @@ struct FieldReader<Quaternion> {
 template <typename T>
 struct FieldReader<std::vector<T>> {
     static bool Read(const nlohmann::json& j, std::vector<T>& out, FieldContext& ctx, std::string* error) {
-        if (!j.is_array()) {
-            *error = "expected a list";
-            return false;
-        }
+        size_t size = 0;
+        if (!detail::ReadListSize(j, size, error)) return false;
         out.clear();
-        out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i)
-            if (!FieldReader<T>::Read(j[i], out[i], ctx, error)) return false;
+        out.resize(size);
+        for (size_t i = 0; i < size; ++i)
+            if (!FieldReader<T>::Read(detail::ListItem(j, i), out[i], ctx, error)) return false;
         return true;
     }
 };
@@ -178,16 +162,18 @@ struct FieldReader<std::vector<T>> {
 template <typename T>
 struct FieldReader<Handle<T>> {
     static bool Read(const nlohmann::json& j, Handle<T>& out, FieldContext& ctx, std::string* error) {
-        if (j.is_null()) {
-            out.Reset();
-            return true;
-        }
-        if (!j.is_string()) {
-            *error = "expected an object path";
-            return false;
+        std::string path;
+        switch (detail::ReadPath(j, path, "expected an object path", error)) {
+            case detail::PathField::kNull:
+                out.Reset();
+                return true;
+            case detail::PathField::kBad:
+                return false;
+            case detail::PathField::kPath:
+                break;
         }
         Handle<T>* field = &out;
-        ctx.fixups.push_back({j.get<std::string>(),
+        ctx.fixups.push_back({std::move(path),
                               {},
                               [field](GameObject* target) {
                                   if constexpr (std::is_same_v<T, GameObject>) {
@@ -212,18 +198,20 @@ struct FieldReader<Handle<T>> {
 template <typename T>
 struct FieldReader<std::shared_ptr<T>> {
     static bool Read(const nlohmann::json& j, std::shared_ptr<T>& out, FieldContext&, std::string* error) {
-        if (j.is_null()) {
-            out.reset();
-            return true;
+        std::string path;
+        switch (detail::ReadPath(j, path, "expected a resource path", error)) {
+            case detail::PathField::kNull:
+                out.reset();
+                return true;
+            case detail::PathField::kBad:
+                return false;
+            case detail::PathField::kPath:
+                break;
         }
-        if (!j.is_string()) {
-            *error = "expected a resource path";
-            return false;
-        }
-        out = std::static_pointer_cast<T>(detail::LoadResourceErased(
-            std::type_index(typeid(std::remove_const_t<T>)), j.get<std::string>()));
+        out = std::static_pointer_cast<T>(
+            detail::LoadResourceErased(std::type_index(typeid(std::remove_const_t<T>)), path));
         if (!out) {
-            *error = "missing resource " + j.get<std::string>();
+            *error = "missing resource " + path;
             return false;
         }
         return true;

@@ -2,7 +2,7 @@
 // Registered component types: factory, attribute table (filled from JSON) and callable methods.
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <typeindex>
 #include <unordered_map>

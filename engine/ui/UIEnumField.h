@@ -8,30 +8,19 @@
 
 namespace engine {
 
+namespace detail {
+// The value's place among `names`: its number, or its name.
+bool ReadEnumIndex(const nlohmann::json& j, const std::string_view* names, size_t count, size_t& index,
+                   std::string* error);
+}  // namespace detail
+
 template <typename E>
 bool ReadEnumField(const nlohmann::json& j, E& out, const std::string_view* names, size_t count,
                    std::string* error) {
-    if (j.is_number_integer()) {
-        int v = -1;
-        if (!JsonNumber(j, v) || v < 0 || static_cast<size_t>(v) >= count) {
-            *error = "enumeration value " + j.dump() + " out of range";
-            return false;
-        }
-        out = static_cast<E>(v);
-        return true;
-    }
-    if (j.is_string()) {
-        std::string s = j.get<std::string>();
-        for (size_t i = 0; i < count; ++i)
-            if (names[i] == s) {
-                out = static_cast<E>(i);
-                return true;
-            }
-        *error = "unknown name \"" + s + "\"";
-        return false;
-    }
-    *error = "expected a name or an integer";
-    return false;
+    size_t index = 0;
+    if (!detail::ReadEnumIndex(j, names, count, index, error)) return false;
+    out = static_cast<E>(index);
+    return true;
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
 #include "foundation/common/Delegates.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenRotation.h"

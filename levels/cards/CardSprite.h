@@ -5,7 +5,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "levels/cards/CardType.h"
 

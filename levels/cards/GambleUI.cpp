@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"

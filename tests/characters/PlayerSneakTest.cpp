@@ -1,5 +1,7 @@
 // The sneak-kill offer on the action button: squatting close behind an unalarmed NPC with room behind
 // it, withdrawn as soon as one condition fails; each press checks again; a finished kill is counted.
+#include <cmath>
+
 #include "PlayerFightFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "SmallGameFixture.h"
 #include "engine/ui/UISprite.h"
 #include "levels/GuessDataGame.h"

@@ -1,5 +1,7 @@
 // Renderer visibility: inside some enabled camera's frustum, culling mask and layer cull
 // distance, judged after the after-frame calls, with calls on each change.
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Mesh.h"
