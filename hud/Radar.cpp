@@ -94,8 +94,10 @@ void Radar::Start() {
     FindPlayer();
     _bShiftToTexture2 = true;
     engine::Scene* scene = engine::SceneManager::activeScene();
-    ReadSceneRecord(scene ? scene->name() : std::string());
-    ApplyPlane(_texture1, _mapPos, _mapEuler, _mapScale);
+    // Without a record the plane stays where the scene keeps it, far below: posed at the origin, a
+    // blank plane would lie on the level's floor and fight it for depth.
+    if (ReadSceneRecord(scene ? scene->name() : std::string()))
+        ApplyPlane(_texture1, _mapPos, _mapEuler, _mapScale);
 }
 
 void Radar::ApplyPlane(const std::shared_ptr<engine::Texture>& texture, engine::Vector3 pos,

@@ -36,6 +36,7 @@ class MapTest : public GameTest {
             follower->SetParent(go->transform(), false);
             follower->SetPosition({7, 7, 7});
             plane = engine::GameObject::Create("MapPlane");
+            plane->transform()->SetPosition({0, -230, 0});  // far below, as the scenes keep it
             plane->AddComponent<engine::MeshFilter>()->SetShape("plane");
             plane->AddComponent<engine::MeshRenderer>();
             radar = go->AddComponent<Radar>();
@@ -45,7 +46,8 @@ class MapTest : public GameTest {
         Frame();
     }
     std::string Picture() const {
-        auto texture = plane->GetComponent<engine::MeshRenderer>()->sharedMaterial()->mainTexture();
+        auto material = plane->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+        auto texture = material ? material->mainTexture() : nullptr;
         return texture ? texture->name() : "";
     }
     // The full map opened by a tap on the display's minimap, every lesson behind the player.
@@ -134,6 +136,8 @@ TEST_F(MapTest, WithoutARecordTheFollowerStaysAndThePlaneHasNoPicture) {
         EXPECT_EQ(follower->position(), engine::Vector3(7, 7, 7)) << scene;
         EXPECT_EQ(Picture(), "") << scene;
         EXPECT_EQ(radar->xFactor, 0);
+        // Not laid on the level's floor, where a blank plane would fight the floor for depth.
+        EXPECT_EQ(plane->transform()->position(), engine::Vector3(0, -230, 0)) << scene;
     }
 }
 
