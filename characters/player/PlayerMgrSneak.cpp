@@ -145,17 +145,18 @@ float PlayerMgr::BareHandSneak() {
     return SneakEntity(npc);
 }
 
+// The weapon blows take the offered NPC as long as he lives: the bare-hand hold alone checks again
+// that he is still close behind and unalarmed.
 float PlayerMgr::KnifeSneak() {
     AIController* npc = m_oSneakNPC.Get();
-    // Every kind checks again on the press: the NPC may have turned, walked off or been alarmed.
-    if (!SneakConditionsHold(npc)) return 0;
+    if (!npc || !npc->IsAlive()) return 0;
     PrepareSneak(npc, EuWeaponType::eu_knife);
     return KnifeSpecialAttack(npc);
 }
 
 float PlayerMgr::BatonSneak() {
     AIController* npc = m_oSneakNPC.Get();
-    if (!SneakConditionsHold(npc) || !m_oPlayerData) return 0;
+    if (!npc || !npc->IsAlive() || !m_oPlayerData) return 0;
     PrepareSneak(npc, EuWeaponType::eu_baton);
     return BatonSpecialAttack(m_oPlayerData->GetMeleeWeaponType(), npc);
 }

@@ -115,6 +115,32 @@ TEST_F(PlayerSneakTest, APressChecksAgainAndAKillRunsUntilItsEnd) {
     EXPECT_TRUE(player->m_oMissionState->IsFinishedSneakAttack());
 }
 
+TEST_F(PlayerSneakTest, TheKnifeAndBatonBlowsTakeTheOfferedNpcWhileHeLives) {
+    struct Case {
+        int melee;  // 101 knife, 102 baton
+        bool alive;
+        bool starts;
+    };
+    for (Case c : {Case{101, true, true}, Case{102, true, true}, Case{101, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.melee << " " << c.alive);
+        Equip(c.melee, 0, 0);
+        TargetDummy* npc = Behind(2, 0);
+        player->ChangeMoveType();
+        Frames(3);
+        ASSERT_TRUE(Offered());
+        // He turns round and steps away before the press; only a dead one is refused.
+        npc->transform()->SetEulerAngles({0, 180, 0});
+        npc->transform()->SetPosition({0, 0, 5});
+        if (!c.alive) npc->m_fHp = 0;
+        const float d = c.melee == 101 ? player->KnifeSneak() : player->BatonSneak();
+        EXPECT_EQ(d > 0, c.starts);
+        Seconds(4);
+        EXPECT_FALSE(player->IsInSneaking());
+        engine::World::Get().DestroyImmediate(npc->gameObject());
+        Frame();
+    }
+}
+
 TEST_F(PlayerSneakTest, TheVictimWearsTheSneakShaderOnlyWhileTheKillRuns) {
     TargetDummy* npc = Behind(2, 0);
     TargetDummy* other = Npc({6, 0, 6});
