@@ -64,9 +64,10 @@ void PlayerMgr::PickUpBulletBox(int bulletId, int bulletCount) {
     GameDataMgr* store = GameDataMgr::GetInstance();
     const bool ownKind = m_oPlayerData && static_cast<int>(m_oPlayerData->GetBulletType()) == bulletId;
     NormalModeLevel* story = StoryLevel();
-    // Own-kind boxes refill the magazine, in a survival run as in a story level, unless a picked-up
-    // gun is in hand.
-    const bool refill = ownKind && m_oRangedConsumption &&
+    // Own-kind boxes refill the magazine, in a survival run as in a story level: a box the display
+    // counts for the player is never lost. A picked-up gun's temporary magazine is not refilled, so
+    // it never becomes own stock that would be saved over the store's count; its boxes go to the store.
+    const bool refill = ownKind && m_oRangedConsumption && !m_oRangedConsumption->IsTmpEquip() &&
                         (GameDataMgr::m_euLevelMode == EuLevelMode::eu_survive_level ||
                          (story && !story->m_bPickedUpRangedWeapon));
     if (!refill) {

@@ -127,6 +127,23 @@ TEST_F(PlayerFightTest, OwnBulletBoxesRefillTheMagazineInEitherMode) {
     }
 }
 
+TEST_F(PlayerFightTest, APickedUpGunsBoxesGoToTheStoreAndItsMagazineIsNeverSavedOverIt) {
+    const int perBox = Store()->m_oEquipInfoDataTable->FindEquipInfo(301)->m_iCountPerBuy;
+    for (EuLevelMode mode : {EuLevelMode::eu_survive_level, EuLevelMode::eu_normal_level}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        GameDataMgr::m_euLevelMode = mode;
+        Store()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
+        Equip(0, 201, 301, 500);
+        player->ShiftRangedWeapon(201, 1, 301, 1);  // a gun found in the level, with its own magazine
+        ASSERT_EQ(Store()->GetBulletsCount(EuBullet::eu_pistol_1), 500);
+        player->PickUpBulletBox(301, 1);
+        EXPECT_EQ(player->GetRemainBulletCount(), perBox) << "the found gun's magazine is not refilled";
+        EXPECT_EQ(Store()->GetBulletsCount(EuBullet::eu_pistol_1), 500 + perBox);
+        Respawn();  // the scene ends
+        EXPECT_EQ(Store()->GetBulletsCount(EuBullet::eu_pistol_1), 500 + perBox);
+    }
+}
+
 TEST_F(PlayerFightTest, ALevelUpFromAKillRaisesFullHealthWithoutHealing) {
     player->GetHit(EuHitWay::eu_barehand, 10);
     const float hp = player->GetHP();
