@@ -50,8 +50,8 @@ BaseLevel::~BaseLevel() = default;
 void BaseLevel::Init(int chapterID, int levelID, const ParaseOtherData& handler) {
     m_listStepData.clear();
     m_strEmptyFile.clear();
+    m_iMaxStep = 0;
     m_bHasGroupFile = LoadGroupData(chapterID, levelID);
-    m_iMaxStep = static_cast<int>(m_listStepData.size());
     for (int s = 1; s <= m_iMaxStep; ++s)
         LoadDisplayData(chapterID, levelID, s, *m_listStepData[s - 1], handler);
     LoadDoorData(chapterID, levelID);
@@ -118,6 +118,8 @@ int BaseLevel::ParseGroupText(std::string_view text) {
         step->m_listGroup.push_back(std::move(group));
         ++records;
     }
+    // The level's steps are the group file's; a scene only the door file names is not one of them.
+    m_iMaxStep = static_cast<int>(m_listStepData.size());
     return records;
 }
 
@@ -217,7 +219,6 @@ int BaseLevel::ParseDoorText(std::string_view text) {
         GetStepData(sceneName)->m_listDoorData.push_back(door);
         ++records;
     }
-    m_iMaxStep = static_cast<int>(m_listStepData.size());
     return records;
 }
 
@@ -274,10 +275,8 @@ void BaseLevel::ShiftScene(EuScene targetScene, int targetDoorId) {
             found = i;
             break;
         }
-    if (found >= 0)
-        m_iCurStepIndex = found;
-    else  // the next scene still needs a step to set up: keep the one in play
-        engine::Log::Warning("not find targetscene " + EnumToString(targetScene));
+    m_iCurStepIndex = found;
+    if (found < 0) engine::Log::Warning("not find targetscene " + EnumToString(targetScene));
     m_iTargetDoorID = targetDoorId;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "hud/ControlUI.h"
 #include "levels/world/OpenCloseDoor.h"
+#include "npc/mission/MissionState.h"
 
 void Console::Start() {
     m_bOpenFlag = false;
@@ -55,7 +56,11 @@ void Console::Update() {
 }
 
 void Console::OpenDoorByConsole() {
-    if (OpenCloseDoor* door = _oOpenCloseDoor.Get()) door->OpenDoor(true);
+    if (OpenCloseDoor* door = _oOpenCloseDoor.Get()) {
+        door->OpenDoor(true);
+        if (PlayerMgr* player = PlayerMgr::GetInstance(); player && player->m_oMissionState)
+            player->m_oMissionState->IsTurnOnEquipment(true);
+    }
     // Without a linked door the player still gets his moves back and stops turning.
     m_bAdjustPlayerEuler = false;
     if (PlayerMgr* player = PlayerMgr::GetInstance()) player->ResumeMoveOperate();

@@ -208,11 +208,9 @@ engine::Routine ShiftSceneTrigger::LeaveScene() {
     PlayPlayerAnim(PlayerMgr::GetInstance(), anim);
     co_await engine::WaitForSeconds(single ? 0.2f : 1.0f);
     OpenDoor(true);
-    // Runs once: a later opening through this trigger must not repeat the task's callback.
-    if (ActionDelegate act = std::move(ActAfterOpenDoor)) {
-        ActAfterOpenDoor = nullptr;
-        act();
-    }
+    // The task's callback stays with the door: a later opening through this trigger runs it again.
+    // A copy runs, so that the callback may replace itself.
+    if (ActionDelegate act = ActAfterOpenDoor) act();
     if (m_bWalkInDoor) {
         m_bWalkInDoor = false;
     } else if (m_euTargetSceneType == EuScene::eu_default) {

@@ -221,12 +221,10 @@ void AIController::EnterInitState(bool isPatrolInGroup) {
     } else if (reserve == CommonData::PERSUIT_POLICE_RESERVATE_DATA) {
         id = EuStateID::eu_persuit;
     } else {
-        // An unknown post stands idle: neither attacking a neutral's friends nor chasing unseen.
+        // No rule: the pursuit state the machine was built with stays current, not entered.
         engine::Log::Warning("NOT DEAL reserva data " + std::to_string(reserve));
-        AddState(std::make_unique<FSM::StandIdleState>(reserve));
-        id = EuStateID::eu_stand_idle;
     }
-    EnterState(id);
+    if (id != EuStateID::eu_null_stateID) EnterState(id);
     AddState(std::make_unique<FSM::BackToInitPosAndState>(this, CurrentStateID()));
     m_euLastStateID = CurrentStateID();
     // Set up or reborn: the NPC lives again under its current name.

@@ -44,7 +44,7 @@ class LevelEndScriptTest : public ::testing::Test {
              std::string* output) {
         std::ofstream(dir / "res" / "Data" / "QDX_LevelData" / "Level_display_1_1_1.txt")
             << born
-            << ",0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,0,/-6,0,0,0,0,0,2,0,/|]"
+            << ",0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,1,/-6,0,0,0,0,0,2,1,/|]"
                "prefixStepData,1,"
             << task << "," << (taskAt.empty() ? born : taskAt) << ",]";
         const std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/" + scriptName;

@@ -15,6 +15,7 @@
 #include "levels/world/MonitorMoveAnim.h"
 #include "levels/world/OpenCloseDoor.h"
 #include "levels/world/SceneEntryMgr.h"
+#include "npc/mission/MissionState.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(FixturesTest, ACameraCatchesThePlayerInItsFanOnceAndOnlyOnItsFloor) {
     EXPECT_TRUE(GameMgr::GetInstance()->GetTriggerMonitor());
 }
 
-TEST_F(FixturesTest, AConsoleOpensItsDoorOnceAndAlwaysGivesThePlayerBack) {
+TEST_F(FixturesTest, AConsoleOpensItsDoorOnceSetsTheMissionFlagAndAlwaysGivesThePlayerBack) {
     EnterScene("DormitoryScene", {-16, 0, 3});
     auto* console = engine::GameObject::Find("Console1")->GetComponent<Console>();
     OpenCloseDoor* door = console->_oOpenCloseDoor.Get();
@@ -156,6 +157,8 @@ TEST_F(FixturesTest, AConsoleOpensItsDoorOnceAndAlwaysGivesThePlayerBack) {
     EXPECT_FALSE(console->m_bAdjustPlayerEuler);
     Seconds(1.0f);
     EXPECT_TRUE(door->IsAlreadyOpenDoor());
+    ASSERT_NE(player->m_oMissionState, nullptr);
+    EXPECT_TRUE(player->m_oMissionState->IsTurnOnEquipment()) << "the mission flag of the equipment";
     WalkPlayer(away);
     WalkPlayer(front);
     EXPECT_FALSE(hud->IsActionOffered()) << "a console is offered once a scene";

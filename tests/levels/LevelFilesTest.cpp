@@ -115,7 +115,7 @@ TEST_F(LevelFilesTest, DoorFileFillsTheRecordsOfEachStep) {
     EXPECT_EQ(canteen.m_euTargetScene, EuScene::eu_default);
     EXPECT_EQ(canteen.m_iToDoorId, 0);
     EXPECT_EQ(level.m_listStepData[2]->m_strSceneName, "archives");
-    EXPECT_EQ(level.m_iMaxStep, 3);
+    EXPECT_EQ(level.m_iMaxStep, 2) << "the steps are the group file's";
     EXPECT_TRUE(log.Contains("bad door line"));
 }
 
@@ -137,14 +137,16 @@ TEST_F(LevelFilesTest, SceneNamesMapExactly) {
     }
 }
 
-TEST_F(LevelFilesTest, AShiftToASceneOutsideTheLevelKeepsTheStepInPlay) {
+TEST_F(LevelFilesTest, AShiftToASceneOutsideTheLevelLeavesNoStepInPlay) {
     level.ParseGroupText("prison>1>1>0>0>0>2>1>101\nplayground>1>1>0>0>0>2>1>101\n");
     level.ShiftScene(EuScene::eu_outdoor, 2);
     EXPECT_EQ(level.m_iCurStepIndex, 1);
     EXPECT_EQ(level.m_iTargetDoorID, 2);
     engine::LogCapture log;
     level.ShiftScene(EuScene::eu_archives, 1);
-    EXPECT_EQ(level.m_iCurStepIndex, 1);
+    EXPECT_EQ(level.m_iCurStepIndex, -1);
+    EXPECT_EQ(level.GetCurStep(), nullptr);
+    EXPECT_TRUE(level.GetGroupList().empty());
     EXPECT_EQ(level.m_iTargetDoorID, 1);
     EXPECT_TRUE(log.Contains("not find targetscene eu_archives"));
 }

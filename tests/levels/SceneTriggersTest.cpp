@@ -139,8 +139,9 @@ TEST_F(SceneTriggersTest, InSurvivalALockedDoorOpensWithoutItsTool) {
     EXPECT_FLOAT_EQ(GameDataMgr::GetInstance()->m_oSurviveModeLevel->m_fPlayerHp, 80);
 }
 
-// The task's callback runs once, and a door that leads nowhere hands control back in any mode.
-TEST_F(SceneTriggersTest, ADoorOpenedInPlaceRunsItsCallbackOnceAndGivesControlBack) {
+// The task's callback stays with the door and runs at each opening, and a door that leads nowhere
+// hands control back in any mode.
+TEST_F(SceneTriggersTest, ADoorOpenedInPlaceRunsItsCallbackAtEachOpeningAndGivesControlBack) {
     for (bool story : {true, false}) {
         story ? Story() : Survival();
         EnterScene("DormitoryScene", {-12, 0, -1});  // the corridor in front of the player's cell
@@ -156,16 +157,19 @@ TEST_F(SceneTriggersTest, ADoorOpenedInPlaceRunsItsCallbackOnceAndGivesControlBa
             true, [&calls] { ++calls; }, false);
         Seconds(1.6f);  // a sliding door: 1 s for the player's two-handed push, 0.5 s to slide
         EXPECT_EQ(calls, 1);
-        EXPECT_FALSE(cell->ActAfterOpenDoor) << "the callback is kept after it ran";
         EXPECT_TRUE(cell->_OpenDoor.Get()->IsAlreadyOpenDoor());
         EXPECT_TRUE(PlayerControllerOn()) << (story ? "story" : "survival");
         EXPECT_EQ(SceneName(), "DormitoryScene");
 
+        // Closed again and opened once more through this trigger: the callback stays and runs again.
+        EXPECT_TRUE(cell->ActAfterOpenDoor);
         cell->_OpenDoor.Get()->CloseDoor(false);
         Seconds(1.0f);
-        cell->OpenDoorNotLeaveScene(true, nullptr, false);
+        cell->m_bActiveOpenBtn = true;  // the player's press on the offered button
+        cell->ExecuteOpenDoorSequence();
         Seconds(1.6f);
-        EXPECT_EQ(calls, 1) << "a second opening ran the first task's callback again";
+        EXPECT_EQ(calls, 2);
+        EXPECT_TRUE(cell->_OpenDoor.Get()->IsAlreadyOpenDoor());
     }
 }
 

@@ -26,7 +26,7 @@ class SneakInStoryLevelTest : public LevelDataTest {
         GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 1;
         LevelFile("Level_group_1_1", "prison>1>1.5>30>0>0>2>1>101\n");
         LevelFile("Level_display_1_1_1",
-                  "-12,0,6,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,0,/|]"
+                  "-12,0,6,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,1,/|]"
                   "prefixStepData,1,1,,14,0,0,]prefixStepData,101,6,60_5_30_2,10,0,-7,0,0,0,]");
         GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
         GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);

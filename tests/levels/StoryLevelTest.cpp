@@ -35,7 +35,7 @@ class StoryLevelTest : public LevelDataTest {
                     bool pastCover = true) {
         LevelFile("Level_group_1_1", "prison>1>1.5>30>0>0>2>1>101\n");
         LevelFile("Level_display_1_1_1",
-                  born + "]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,0,/-6,0,0,0,0,0,2,0,/|]" + records);
+                  born + "]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,1,/-6,0,0,0,0,0,2,1,/|]" + records);
         GameDataMgr* data = GameDataMgr::GetInstance();
         GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
         data->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
@@ -231,7 +231,7 @@ TEST_F(StoryLevelTest, TheNextStepsSceneStandsThePlayerAtTheDoorWithTheHealthCar
     LevelFile("Level_group_1_1", "prison>1>1.5>30>0>0>2>1>101\npassageZ>2>1.5>30>0>0>2>1>101\n");
     LevelFile("Level_display_1_1_1", "-12,0,5,0,90,0|]]prefixStepData,1,1,,20,0,20,]");
     LevelFile("Level_display_1_1_2",
-              "]B|0|2|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,0,/|]prefixStepData,1,1,,0,0,4,]");
+              "]B|0|2|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,1,/|]prefixStepData,1,1,,0,0,4,]");
     GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
     GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
     LoadScene("DormitoryScene");
@@ -240,7 +240,8 @@ TEST_F(StoryLevelTest, TheNextStepsSceneStandsThePlayerAtTheDoorWithTheHealthCar
     Level()->ShiftScene(EuScene::eu_hallways_1, 1);
     EXPECT_EQ(Level()->m_iCurStepIndex, 1);
     Level()->ShiftScene(EuScene::eu_archives, 1);  // not a step of this level
-    EXPECT_EQ(Level()->m_iCurStepIndex, 1) << "an unknown target keeps the step";
+    EXPECT_EQ(Level()->m_iCurStepIndex, -1) << "an unknown target leaves no step";
+    Level()->ShiftScene(EuScene::eu_hallways_1, 1);
     LoadScene("cj_zouLang01");
     ShiftSceneTrigger* door = SceneEntryMgr::GetInstance()->GetDoorTriggerByID(1);
     ASSERT_NE(door, nullptr);

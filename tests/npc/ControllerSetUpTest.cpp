@@ -36,10 +36,10 @@ TEST_F(NpcTest, InitialStateFollowsTheReserveData) {
         {12, false, EuStateID::eu_scare_runaway, true},
         {13, false, EuStateID::eu_lay_nomove, true},
         {100, false, EuStateID::eu_persuit, true},
-        // No rule: a neutral must not attack, so it stands idle (logged).
-        {0, false, EuStateID::eu_stand_idle, true},
-        {14, false, EuStateID::eu_stand_idle, true},
-        {-2, false, EuStateID::eu_stand_idle, true},
+        // No rule (logged): the machine's first state, pursuit, stays current without being entered.
+        {0, false, EuStateID::eu_persuit, false},
+        {14, false, EuStateID::eu_persuit, false},
+        {-2, false, EuStateID::eu_persuit, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("reserve " + std::to_string(c.reserve));
