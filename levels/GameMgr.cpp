@@ -1,7 +1,6 @@
 #include "levels/GameMgr.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "characters/Character.h"
@@ -68,13 +67,6 @@ const QDX_DATA_TABLE::EnemyDataTable::EnemyData* EnemyRow(int id) {
     return table ? table->GetEnemyDataByID(id) : nullptr;
 }
 
-long long Ticks() {
-    // 100 ns steps, as a date-time counts them.
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-               .count() /
-           100;
-}
 }  // namespace
 
 void GameMgr::Awake() {
@@ -472,9 +464,9 @@ void GameMgr::GeneratePolice() {
     police.m_fMeleeAttackPower *= scale;
     police.m_fRangedAttackPower *= scale;
     const int count = std::min(MOST_POLICE - living, MOST_POLICE_A_WAVE);
-    const long long ticks = Ticks();
     for (int i = 0; i < count; ++i) {
-        const std::string name = POLICE_PREFIX + std::to_string(ticks + i);
+        // Numbered by the scene's own count, so a run's police are named alike whenever it is played.
+        const std::string name = POLICE_PREFIX + std::to_string(++m_iPoliceCounter);
         AIController* npc = m_oNPCPool->Spawn(EuCharacter::eu_police1, name);
         if (!npc) {
             engine::Log::Info("spawn npc failed___");

@@ -11,6 +11,7 @@
 #include "characters/entity/EuCharacter.h"
 #include "characters/entity/EuHitWay.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "foundation/common/EuAudioType.h"
@@ -49,8 +50,9 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     static inline EuScene g_euCurScene = EuScene::eu_default;
 
     std::map<int, engine::Handle<AIGroup>> m_dictAIGroup;
-    // Every registered NPC by object name: the groups' and the reinforcement police.
-    std::map<std::string, engine::Handle<AIController>> m_dictNPC;
+    // Every registered NPC by object name, walked in the order they were registered: the groups'
+    // and the reinforcement police.
+    engine::OrderedMap<std::string, engine::Handle<AIController>> m_dictNPC;
     // NPC names of the level's groups and reborn NPCs; the reinforcement police are not in it.
     std::vector<std::string> m_listNPC;
     float m_fLastCreatePersuitPoliceTime = 0;  // real time
@@ -189,4 +191,5 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
     const engine::Shader* m_oNpcShader = nullptr;
     std::shared_ptr<PathGuide> m_oPathGuide;
     bool m_bTriggerMonitor = false;
+    int m_iPoliceCounter = 0;  // numbers the reinforcement police of the scene
 };

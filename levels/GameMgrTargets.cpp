@@ -38,8 +38,11 @@ AIController* GameMgr::GetHitAreaAI(float disMin) const {
     const engine::Vector3 facing = player->transform()->forward();
     AIController* best = nullptr;
     float bestDistance = 0;
-    for (AIController* npc : AIController::All()) {
-        if (!npc->gameObject()->activeInHierarchy() || !npc->IsAlive() || !npc->GetIsHitted()) continue;
+    // The name list's NPCs only: the reinforcement police are left out.
+    for (const std::string& name : m_listNPC) {
+        AIController* npc = GetNPCByName(name);
+        if (!npc || !npc->gameObject()->activeInHierarchy() || !npc->IsAlive() || !npc->GetIsHitted())
+            continue;
         const engine::Vector3 off = npc->transform()->position() - at;
         const float d = off.magnitude();
         if (d >= disMin || std::fabs(off.y) >= 1 || engine::Vector3::Angle(facing, off) >= 60) continue;

@@ -22,6 +22,7 @@
 #include "levels/NormalModeLevel.h"
 #include "levels/world/SceneEntryMgr.h"
 #include "levels/world/ShiftSceneTrigger.h"
+#include "npc/NPCPool.h"
 #include "npc/ai/AIController.h"
 #include "npc/group/AIGroup.h"
 
@@ -225,6 +226,39 @@ TEST_F(StoryLevelTest, TheRegistryKnowsTheGroupsNpcsByName) {
     EXPECT_FALSE(Mgr()->EraseAI("B_1_0"));
     EXPECT_EQ(Mgr()->GetNPCByName("B_1_0"), nullptr);
     EXPECT_TRUE(Mgr()->m_listNPC.empty());
+}
+
+// The registry is walked in registration order, so ties go to the NPC registered first whatever the
+// names; the melee area search looks only at the name list's NPCs, never at reinforcement police.
+TEST_F(StoryLevelTest, TheRegistryKeepsRegistrationOrderAndTheMeleeAreaLeavesPoliceOut) {
+    StartLevel("prefixStepData,1,1,,20,0,20,]");
+    AIController* guard = Mgr()->GetNPCByName("B_1_0");
+    ASSERT_NE(guard, nullptr);
+    Seconds(21);  // police come at most every 20 s
+    Mgr()->SetTriggerMonitor(true);
+    Frame();
+    AIController* late = Mgr()->m_oNPCPool->Spawn(EuCharacter::eu_police1, "A_9_0");
+    ASSERT_NE(late, nullptr);
+    Mgr()->AddNPCToDict(late);
+    std::vector<std::string> names;
+    for (AIController* npc : Mgr()->RegisteredNPCs()) names.push_back(npc->gameObject()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"B_1_0", "searchPolice1", "searchPolice2", "searchPolice3",
+                                               "A_9_0"}));
+
+    PlayerMgr* player = PlayerMgr::GetInstance();
+    const engine::Vector3 at = player->transform()->position();
+    const engine::Vector3 ahead = player->transform()->forward();
+    for (AIController* npc : Mgr()->RegisteredNPCs()) npc->transform()->SetPosition(at + ahead * 50.0f);
+    guard->transform()->SetPosition(at + ahead * 3.0f);
+    late->transform()->SetPosition(at - ahead * 3.0f);
+    EXPECT_EQ(Mgr()->FindNearestNPC(10, nullptr), guard) << "a tie goes to the first registered";
+
+    AIController* police = Mgr()->GetNPCByName("searchPolice1");
+    ASSERT_NE(police, nullptr);
+    police->transform()->SetPosition(at + ahead * 1.0f);
+    EXPECT_EQ(Mgr()->GetHitAreaAI(2), nullptr) << "a policeman is no melee area target";
+    guard->transform()->SetPosition(at + ahead * 1.5f);
+    EXPECT_EQ(Mgr()->GetHitAreaAI(2), guard);
 }
 
 TEST_F(StoryLevelTest, TheNextStepsSceneStandsThePlayerAtTheDoorWithTheHealthCarried) {
