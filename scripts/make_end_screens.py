@@ -59,10 +59,10 @@ def revive_panel():
 
 # Each choice names itself above its picture, where the guide's finger, which points in from
 # below right, leaves the name clear.
-def failed_choice(name, pos, icon, text):
+def failed_choice(name, pos, icon, text, icon_extra=()):
     return node(name, pos, [widget(150, 110, 2), TOUCH], [
         node("SpriteBg", (0, 0), [sprite("frame_bg", 150, 110, 2, sliced=True)]),
-        node("SpriteIcon", (0, -10), [sprite(icon, 56, 56, 3)]),
+        node("SpriteIcon", (0, -10), [sprite(icon, 56, 56, 3)] + list(icon_extra)),
         node("Label", (0, 38), [label(text, 18, 140, 26, 4)]),
     ])
 
@@ -87,7 +87,8 @@ def failed_panels():
         node("SpriteBtnUpgrade", (0, 20), [sprite("AnNiuA", 150, 110, 2, sliced=True), TOUCH], [
             node("SpriteIcon", (0, -10), [sprite("daoJuAoCao_biShou", 56, 56, 3)]),
             node("Label", (0, 38), [label("UPGRADE", 18, 140, 26, 4)])]),
-        failed_choice("ContainerReward", (190, 20), "Gifts_s_01", "REWARDS"),
+        # The gift icon flips through its seven frames.
+        failed_choice("ContainerReward", (190, 20), "Gifts_s_01", "REWARDS", [{"type": "SequenceFrameAnim"}]),
     ]
     second = [
         failed_choice("ContainerSkill", (-190, 20), "icon_star", "SKILLS"),

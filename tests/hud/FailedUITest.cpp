@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "engine/ui/UISprite.h"
 #include "foundation/common/EuWeaponType.h"
 #include "hud/EndScreenFixture.h"
 #include "hud/FailedUI.h"
@@ -38,6 +42,21 @@ TEST_F(FailedUITest, EveryFailedScreenCountsOneFailure) {
     engine::World::Get().DestroyImmediate(mgr->GetUIInstance(EuUIType::eu_failed_ui));
     Fail(false);
     EXPECT_EQ(PrefInt(FailKey()), before + 2);
+}
+
+// The reward choice's gift icon plays its seven frames, held on the first between cycles.
+TEST_F(FailedUITest, TheRewardChoicesGiftIconFlipsThroughItsFrames) {
+    Fail();
+    engine::GameObject* icon = Find(In(kFailed, "ContainerReward/SpriteIcon"));
+    ASSERT_NE(icon, nullptr);
+    auto* sprite = icon->GetComponent<engine::UISprite>();
+    std::set<std::string> shown;
+    for (int i = 0; i < 60 * 4; ++i) {
+        Frame();
+        shown.insert(sprite->spriteName());
+    }
+    EXPECT_EQ(shown.size(), 7u);
+    EXPECT_TRUE(shown.count("Gifts_s_07"));
 }
 
 // Each menu choice names the screen the menu scene opens and leaves half a second later.
