@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <variant>
 
@@ -63,6 +64,18 @@ void TakeResults() {
         TraceSave("saved", r.save);
     }
     s.writing = false;
+}
+
+// What a save reports when it has no write to make: nothing changed, no file, or a file never
+// to be written over.
+std::optional<bool> NothingToWrite(PrefsState& s) {
+    if (!s.dirty) return true;
+    if (s.file.empty()) {
+        s.dirty = false;
+        return true;
+    }
+    if (s.locked) return false;
+    return std::nullopt;
 }
 
 void BeginBackgroundWrite() {
@@ -270,12 +283,7 @@ std::string Prefs::Describe(std::string_view key) {
 bool Prefs::Save() {
     FinishWriting();
     PrefsState& s = State();
-    if (!s.dirty) return true;
-    if (s.file.empty()) {
-        s.dirty = false;
-        return true;
-    }
-    if (s.locked) return false;
+    if (std::optional<bool> done = NothingToWrite(s)) return *done;
     ++g_saveCount;
     TraceSave("saving", g_saveCount);
     nlohmann::json doc = nlohmann::json::object();
@@ -292,12 +300,7 @@ bool Prefs::Save() {
 
 bool Prefs::SaveInBackground() {
     PrefsState& s = State();
-    if (!s.dirty) return true;
-    if (s.file.empty()) {
-        s.dirty = false;
-        return true;
-    }
-    if (s.locked) return false;
+    if (std::optional<bool> done = NothingToWrite(s)) return *done;
     if (s.writing) {
         if (Writer().busy()) {
             s.saveWaiting = true;
