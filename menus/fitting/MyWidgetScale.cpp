@@ -18,17 +18,32 @@ float MyWidgetScale::InitAdaptedX() {
             g_fAdaptedX = w * root->UnitsPerPixel(engine::Screen::width(), engine::Screen::height()) /
                           static_cast<float>(root->manualWidth());
         g_bInit = false;
+        g_iFactorWidth = engine::Screen::width();
+        g_iFactorHeight = engine::Screen::height();
     }
     return g_fAdaptedX;
 }
 
 void MyWidgetScale::Awake() {
+    Apply();
+}
+
+void MyWidgetScale::Update() {
+    if (engine::Screen::width() != g_iFactorWidth || engine::Screen::height() != g_iFactorHeight) {
+        g_bInit = true;
+        InitAdaptedX();
+    }
+    if (g_fAdaptedX != m_fAppliedX) Apply();
+}
+
+void MyWidgetScale::Apply() {
     // A root that fits the design's width on a narrow screen shows more than the design's height:
     // the widget reaches the top and bottom edges too.
     float y = 1;
     if (const engine::UIRoot* root = engine::UIRoot::first())
         y = std::max(1.0f, root->activeHeight() / static_cast<float>(root->manualHeight()));
-    transform()->SetLocalScale({InitAdaptedX(), y, 1});
+    m_fAppliedX = InitAdaptedX();
+    transform()->SetLocalScale({m_fAppliedX, y, 1});
 }
 
 void MyWidgetScale::Register() {

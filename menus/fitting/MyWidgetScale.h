@@ -1,5 +1,6 @@
 #pragma once
-// Widens a widget laid out for a 5:3 screen by the screen's aspect ratio, once, when it is created.
+// Widens a widget laid out for a 5:3 screen by the screen's aspect ratio when it is created, and
+// again when a resized window takes another shape, as a phone of that shape would show it.
 #include "engine/core/Component.h"
 
 class MyWidgetScale : public engine::Component {
@@ -15,6 +16,13 @@ class MyWidgetScale : public engine::Component {
     static float InitAdaptedX();
 
     void Awake() override;
+    void Update() override;
 
     static void Register();
+
+  private:
+    void Apply();
+    static inline int g_iFactorWidth = 0;  // pixels of the screen the factor was computed for
+    static inline int g_iFactorHeight = 0;
+    float m_fAppliedX = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/GUITexture.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "foundation/screens/BaseButton.h"
 #include "menus/fitting/AdjustSubPanel.h"
@@ -68,6 +69,26 @@ TEST_F(ScreenFittingTest, TheFirstWidgetFixesTheFactorForTheProcess) {
     engine::GameObject* second = engine::GameObject::Create("Second");
     second->AddComponent<MyWidgetScale>();
     EXPECT_NEAR(second->transform()->localScale().x, 1.2f, 1e-4f);
+}
+
+// A window resized to another shape: the backdrop spans it again, as on a phone of that shape.
+TEST_F(ScreenFittingTest, AResizedWindowWidensTheBackdropForItsNewShape) {
+    engine::GameObject::Create("UIRoot")->AddComponent<engine::UIRoot>()->SetScaling(
+        engine::UIRoot::Scaling::FitDesign);
+    engine::Screen::SetSize(1280, 768);
+    engine::GameObject* backdrop = engine::GameObject::Create("Backdrop");
+    backdrop->AddComponent<MyWidgetScale>();
+    Frames(1);
+    EXPECT_NEAR(backdrop->transform()->localScale().x, 1, 1e-4f);
+    engine::Screen::SetSize(1680, 720);  // 21:9
+    Frames(1);
+    EXPECT_NEAR(backdrop->transform()->localScale().x, 1.4f, 1e-4f);
+    EXPECT_NEAR(backdrop->transform()->localScale().y, 1, 1e-4f);
+    engine::Screen::SetSize(1024,
+                            768);  // 4:3: the design fits the width, the backdrop reaches top and bottom
+    Frames(1);
+    EXPECT_NEAR(backdrop->transform()->localScale().x, 1, 1e-4f);
+    EXPECT_NEAR(backdrop->transform()->localScale().y, 1.25f, 1e-3f);  // 600 units tall
 }
 
 TEST_F(ScreenFittingTest, ACircleWithoutAWidenedWidgetTakesTheFactorFromTheScreen) {
