@@ -7,44 +7,36 @@
 #include "engine/core/World.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UISprite.h"
-
-namespace {
-
-engine::GameObject* Child(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = root->FindDeep(name);
-    return t ? t->gameObject() : nullptr;
-}
-
-}  // namespace
+#include "foundation/common/ChildLookup.h"
 
 void ControlUI::Awake() {
     instance = this;
     m_euUIType = EuUIType::eu_control_ui;
     engine::Transform* root = transform();
-    _objJoystickArea = Child(root, "JoystickArea");
-    _objJoystick = Child(root, "UIJoystick");
-    _objAttack = Child(root, "BtnAttack");
-    _objSprint = Child(root, "BtnACC");
-    _objShiftAttack = Child(root, "BtnShiftAttack");
-    _objAction = Child(root, "BtnAction");
-    _objMoveType = Child(root, "SpriteMoveType");
-    _objProps[0] = Child(root, "BtnTool1");
-    _objProps[1] = Child(root, "BtnTool2");
-    _objProps[2] = Child(root, "BtnTool3");
-    _objSmallMap = Child(root, "SmallMapPanel");
+    _objJoystickArea = Descendant(root, "JoystickArea");
+    _objJoystick = Descendant(root, "UIJoystick");
+    _objAttack = Descendant(root, "BtnAttack");
+    _objSprint = Descendant(root, "BtnACC");
+    _objShiftAttack = Descendant(root, "BtnShiftAttack");
+    _objAction = Descendant(root, "BtnAction");
+    _objMoveType = Descendant(root, "SpriteMoveType");
+    _objProps[0] = Descendant(root, "BtnTool1");
+    _objProps[1] = Descendant(root, "BtnTool2");
+    _objProps[2] = Descendant(root, "BtnTool3");
+    _objSmallMap = Descendant(root, "SmallMapPanel");
     BindButtons();
     BindJoystick();
     BindStatus();
     if (engine::GameObject* action = _objAction.Get())
         if (engine::Transform* icon = action->transform()->Find("Sprite"))
             m_spriteOfAction = icon->gameObject()->GetComponent<engine::UISprite>();
-    if (engine::GameObject* obj = Child(root, "SpriteInteractionOfNPC")) {
+    if (engine::GameObject* obj = Descendant(root, "SpriteInteractionOfNPC")) {
         m_spriteInteractionNPC = obj->GetComponent<engine::UISprite>();
         obj->SetActive(false);
     }
-    if (engine::GameObject* obj = Child(root, "SpriteTmpSelectedNPCFlag"))
+    if (engine::GameObject* obj = Descendant(root, "SpriteTmpSelectedNPCFlag"))
         m_spriteTmpNPCSelectedFlag = obj->GetComponent<engine::UISprite>();
-    if (engine::GameObject* shield = Child(root, "ShieldOperateWidget")) {
+    if (engine::GameObject* shield = Descendant(root, "ShieldOperateWidget")) {
         m_objShieldOperateScreenWidget = shield;
         shield->SetActive(false);
     }

@@ -16,6 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/common/EuAudioType.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
@@ -37,19 +38,6 @@ bool IsRunning() {
 bool IsPausedOrEnded() {
     GameMgr* mgr = GameMgr::GetInstance();
     return mgr && (mgr->m_euGameState == EuGameState::eu_pause || mgr->m_euGameState == EuGameState::eu_end);
-}
-
-engine::GameObject* Child(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = root->FindDeep(name);
-    return t ? t->gameObject() : nullptr;
-}
-
-engine::GameObject* DirectChild(engine::Transform* root, std::string_view name) {
-    for (int i = 0; i < root->childCount(); ++i) {
-        engine::Transform* t = root->GetChild(i);
-        if (t->gameObject()->name() == name) return t->gameObject();
-    }
-    return nullptr;
 }
 
 // Shown and reachable by a finger: an untaught button keeps its object but hides its widgets.
@@ -126,9 +114,9 @@ void ControlUI::BindButtons() {
     _objSlideScreen = DirectChild(root, "SlideScreen");
     _objAction2 = DirectChild(root, "BtnAction2");
     _objPause = DirectChild(root, "BtnPause");
-    m_spriteAttackShade = ShadeOf(Child(root, "AttackShadow"));
-    m_spriteAccShadow = ShadeOf(Child(root, "AccShadow"));
-    m_spriteMoveTypeShadow = ShadeOf(Child(root, "MoveTypeShadow"));
+    m_spriteAttackShade = ShadeOf(Descendant(root, "AttackShadow"));
+    m_spriteAccShadow = ShadeOf(Descendant(root, "AccShadow"));
+    m_spriteMoveTypeShadow = ShadeOf(Descendant(root, "MoveTypeShadow"));
     for (engine::UISprite* shade :
          {m_spriteAttackShade.Get(), m_spriteAccShadow.Get(), m_spriteMoveTypeShadow.Get()})
         if (shade) shade->SetFillAmount(0);

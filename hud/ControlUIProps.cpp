@@ -10,6 +10,7 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/common/EuAudioType.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -17,21 +18,6 @@
 #include "levels/NormalModeLevel.h"
 
 namespace {
-
-engine::GameObject* DirectChild(engine::Transform* root, std::string_view name) {
-    for (int i = 0; i < root->childCount(); ++i) {
-        engine::Transform* t = root->GetChild(i);
-        if (t->gameObject()->name() == name) return t->gameObject();
-    }
-    return nullptr;
-}
-
-template <typename T>
-T* ChildPart(engine::GameObject* obj, std::string_view name) {
-    if (!obj) return nullptr;
-    engine::GameObject* child = DirectChild(obj->transform(), name);
-    return child ? child->GetComponent<T>() : nullptr;
-}
 
 struct PickupIcon {
     EuSpawnType type;
@@ -119,7 +105,7 @@ void ControlUI::BindProps() {
     for (int j = 0; j < 3; ++j) {
         engine::GameObject* button = _objProps[j].Get();
         if (!button) continue;
-        _arrPropRemainCount[j] = ChildPart<engine::UILabel>(button, "Label");
+        _arrPropRemainCount[j] = DirectChildComponent<engine::UILabel>(button, "Label");
         const EuProp prop = data ? data->m_arrSelectedProp[j] : EuProp::eu_null;
         if (prop == EuProp::eu_null) {
             button->SetActive(false);
@@ -127,14 +113,14 @@ void ControlUI::BindProps() {
         }
         // Filled slots close up from the first place.
         button->transform()->SetLocalPosition(m_arrPropPos[place++]);
-        if (auto* icon = ChildPart<engine::UISprite>(button, "Sprite")) {
+        if (auto* icon = DirectChildComponent<engine::UISprite>(button, "Sprite")) {
             int w = 0, h = 0;
             icon->SetSpriteName(PropSpriteName(prop, &w, &h));
             icon->SetDimensions(w, h);
         }
         if (engine::UILabel* lab = _arrPropRemainCount[j].Get())
             lab->SetText("x" + std::to_string(data->GetPropCount(prop)));
-        _arrPropCDShell[j] = ChildPart<engine::UISprite>(button, "CDShell");
+        _arrPropCDShell[j] = DirectChildComponent<engine::UISprite>(button, "CDShell");
         if (engine::UISprite* shell = _arrPropCDShell[j].Get()) shell->SetEnabled(false);
     }
 }
@@ -303,18 +289,18 @@ void ControlUI::BindCarried() {
     engine::GameObject* widgets[3] = {m_objTmpMappaper.Get(), m_objTmpKey.Get(), m_objTmpAccessCard.Get()};
     for (int i = 0; i < 3; ++i)
         if (widgets[i]) m_arrTmpPropPos[i] = widgets[i]->transform()->localPosition();
-    _labMappaperCount = ChildPart<engine::UILabel>(widgets[0], "Label");
-    _labKeyCount = ChildPart<engine::UILabel>(widgets[1], "Label");
-    _labAccessCardCount = ChildPart<engine::UILabel>(widgets[2], "Label");
+    _labMappaperCount = DirectChildComponent<engine::UILabel>(widgets[0], "Label");
+    _labKeyCount = DirectChildComponent<engine::UILabel>(widgets[1], "Label");
+    _labAccessCardCount = DirectChildComponent<engine::UILabel>(widgets[2], "Label");
     const char* prompts[2] = {"PickupPrompt", "PickupPrompt2"};
     for (int i = 0; i < 2; ++i) {
         _oPickupWidget[i] = DirectChild(root, prompts[i]);
-        _spritePickupIcon[i] = ChildPart<engine::UISprite>(_oPickupWidget[i].Get(), "Icon");
-        _labPickupCount[i] = ChildPart<engine::UILabel>(_oPickupWidget[i].Get(), "Label");
+        _spritePickupIcon[i] = DirectChildComponent<engine::UISprite>(_oPickupWidget[i].Get(), "Icon");
+        _labPickupCount[i] = DirectChildComponent<engine::UILabel>(_oPickupWidget[i].Get(), "Label");
     }
     _objDropParent = DirectChild(root, "ContainerNpcDrop");
-    _labAddDollar = ChildPart<engine::UILabel>(_objDropParent.Get(), "LabelDollarAdd");
-    _labAddExp = ChildPart<engine::UILabel>(_objDropParent.Get(), "LabelExpAdd");
+    _labAddDollar = DirectChildComponent<engine::UILabel>(_objDropParent.Get(), "LabelDollarAdd");
+    _labAddExp = DirectChildComponent<engine::UILabel>(_objDropParent.Get(), "LabelExpAdd");
 
     for (engine::GameObject* w : widgets)
         if (w) w->SetActive(false);

@@ -12,35 +12,21 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/ControlUI.h"
 #include "levels/GameMgr.h"
 
-namespace {
-
-template <typename T>
-T* Part(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = root->FindDeep(name);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-engine::GameObject* Object(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = root->FindDeep(name);
-    return t ? t->gameObject() : nullptr;
-}
-
-}  // namespace
-
 void ControlUI::BindStatus() {
     engine::Transform* root = transform();
-    _spriteHP = Part<engine::UISprite>(root, "SpriteHP");
-    _labHP = Part<engine::UILabel>(root, "LabelHP");
-    _spriteEXP = Part<engine::UISprite>(root, "SpriteEXP");
-    _labExp = Part<engine::UILabel>(root, "LabelExp");
-    _labLevel = Part<engine::UILabel>(root, "LabelLevel");
-    _labRemainTime = Part<engine::UILabel>(root, "LabelLeftTime");
-    _labMessagePrompt = Part<engine::UILabel>(root, "MessagePrompt");
-    m_objMonitorAlarmWidget = Object(root, "MonitorAlarm");
+    _spriteHP = DescendantComponent<engine::UISprite>(root, "SpriteHP");
+    _labHP = DescendantComponent<engine::UILabel>(root, "LabelHP");
+    _spriteEXP = DescendantComponent<engine::UISprite>(root, "SpriteEXP");
+    _labExp = DescendantComponent<engine::UILabel>(root, "LabelExp");
+    _labLevel = DescendantComponent<engine::UILabel>(root, "LabelLevel");
+    _labRemainTime = DescendantComponent<engine::UILabel>(root, "LabelLeftTime");
+    _labMessagePrompt = DescendantComponent<engine::UILabel>(root, "MessagePrompt");
+    m_objMonitorAlarmWidget = Descendant(root, "MonitorAlarm");
     if (engine::Transform* hp = root->FindDeep("SpriteHP"))
         if (engine::Transform* bg = hp->FindDeep("Sprite"))
             if (auto* sprite = bg->gameObject()->GetComponent<engine::UISprite>())

@@ -8,6 +8,7 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/audio/BaseAudio.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/flow/ShiftScene.h"
 #include "foundation/screens/BaseButton.h"
@@ -23,17 +24,6 @@
 
 namespace {
 
-template <typename T>
-T* Descendant(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = root->FindDeep(name);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-engine::GameObject* DescendantObject(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = root->FindDeep(name);
-    return t ? t->gameObject() : nullptr;
-}
-
 // The last step of the first tutorial levels during which leaving is not offered.
 constexpr int LAST_GUIDE_WITHOUT_LEAVING = 14;
 
@@ -43,19 +33,19 @@ void PauseUI::Awake() {
     m_euUIType = EuUIType::eu_pause_ui;
     m_euBackUI = EuUIType::eu_control_ui;
     engine::Transform* root = transform();
-    _oMusicSlider = Descendant<engine::UISlider>(root, "SliderMusic");
-    _oSoundSlider = Descendant<engine::UISlider>(root, "SliderSound");
-    if (engine::GameObject* quit = DescendantObject(root, "SpriteBtnQuit")) {
+    _oMusicSlider = DescendantComponent<engine::UISlider>(root, "SliderMusic");
+    _oSoundSlider = DescendantComponent<engine::UISlider>(root, "SliderSound");
+    if (engine::GameObject* quit = Descendant(root, "SpriteBtnQuit")) {
         _spriteQuit = quit->GetComponent<engine::UISprite>();
-        _labQuit = Descendant<engine::UILabel>(quit->transform(), "Label");
+        _labQuit = DescendantComponent<engine::UILabel>(quit->transform(), "Label");
         m_oQuitBtn = InitBtnObject(quit, UISign::PAUSE_UI_BTN_QUIT, true);
     }
-    if (engine::GameObject* restart = DescendantObject(root, "SpriteBtnRestart")) {
+    if (engine::GameObject* restart = Descendant(root, "SpriteBtnRestart")) {
         _spriteRestart = restart->GetComponent<engine::UISprite>();
-        _labRestart = Descendant<engine::UILabel>(restart->transform(), "Label");
+        _labRestart = DescendantComponent<engine::UILabel>(restart->transform(), "Label");
         m_oRestartBtn = InitBtnObject(restart, UISign::PAUSE_UI_BTN_RESTART, true);
     }
-    InitBtnObject(DescendantObject(root, "SpriteBtnResume"), UISign::PAUSE_UI_BTN_RESUME, true);
+    InitBtnObject(Descendant(root, "SpriteBtnResume"), UISign::PAUSE_UI_BTN_RESUME, true);
 }
 
 // The stored volumes first, then the handlers, so that setting them writes nothing.

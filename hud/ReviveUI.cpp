@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UILabel.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
@@ -18,12 +19,6 @@
 
 namespace {
 
-template <typename T>
-T* Descendant(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = root->FindDeep(name);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
 constexpr int REVIVE_PRICE_STEP = 10;
 constexpr int COUNTDOWN_SECONDS = 3;
 
@@ -33,8 +28,8 @@ void ReviveUI::Awake() {
     m_euUIType = EuUIType::eu_revive_ui;
     m_euBackUI = EuUIType::eu_control_ui;
     engine::Transform* root = transform();
-    _labRemainTime = Descendant<engine::UILabel>(root, "LabelRemainTime");
-    _labCostCount = Descendant<engine::UILabel>(root, "LabelReviveCostCount");
+    _labRemainTime = DescendantComponent<engine::UILabel>(root, "LabelRemainTime");
+    _labCostCount = DescendantComponent<engine::UILabel>(root, "LabelReviveCostCount");
     trsCircle = root->FindDeep("SpriteCircle");
     if (engine::Transform* t = root->FindDeep("SpriteBtnRevive"))
         InitBtnObject(t->gameObject(), UISign::REVIVE_UI_REVIVE, true);

@@ -10,6 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UITools.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
@@ -35,12 +36,6 @@ SmallMap::MapProjectData::MapProjectData(std::string texture, int width, int hei
 
 namespace {
 
-template <typename T>
-T* FindIn(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = root->FindDeep(name);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
 using Data = SmallMap::MapProjectData;
 
 // The level names its NPCs by their objects' names.
@@ -60,10 +55,10 @@ std::unique_ptr<Data> Floor(const char* texture, int w, int h, float xMin, float
 void SmallMap::Awake() {
     instance = this;
     engine::Transform* root = transform();
-    _textureMap = FindIn<engine::UITexture>(root, "TextureMap");
-    _spritePlayer = FindIn<engine::UISprite>(root, "SpritePlayer");
-    _spriteTaskStepPoint = FindIn<engine::UISprite>(root, "SpriteTaskStepPoint");
-    _spriteCircle = FindIn<engine::UISprite>(root, "SpriteCircle");
+    _textureMap = DescendantComponent<engine::UITexture>(root, "TextureMap");
+    _spritePlayer = DescendantComponent<engine::UISprite>(root, "SpritePlayer");
+    _spriteTaskStepPoint = DescendantComponent<engine::UISprite>(root, "SpriteTaskStepPoint");
+    _spriteCircle = DescendantComponent<engine::UISprite>(root, "SpriteCircle");
     if (engine::UISprite* flag = _spriteTaskStepPoint.Get()) flag->SetEnabled(false);
     if (engine::UISprite* ring = _spriteCircle.Get()) ring->SetEnabled(false);
 }

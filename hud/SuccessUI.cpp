@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "engine/ui/UITouchCollider.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/common/Saturating.h"
 #include "foundation/flow/ShiftScene.h"
@@ -33,12 +34,6 @@ namespace {
 
 using Guide = GuideProgressMgr::EuSuccessGuide;
 using QDX_DATA_TABLE::LevelInfoDataTable;
-
-template <typename T>
-T* Descendant(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = root->FindDeep(name);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 
 constexpr int LAST_STORY_LEVEL = 30;
 constexpr int CARD_PRICE_STEP = 5;
@@ -101,25 +96,25 @@ void SuccessUI::Awake() {
     m_euUIType = EuUIType::eu_success_ui;
     m_oGameData = GameDataMgr::GetInstance();
     engine::Transform* root = transform();
-    _labGainExp = Descendant<engine::UILabel>(root, "LabelExp");
-    _labGainDollar = Descendant<engine::UILabel>(root, "LabelDollar");
-    _spriteExpIcon = Descendant<engine::UISprite>(root, "SpriteExp");
-    _spriteDollarIcon = Descendant<engine::UISprite>(root, "SpriteDollar");
+    _labGainExp = DescendantComponent<engine::UILabel>(root, "LabelExp");
+    _labGainDollar = DescendantComponent<engine::UILabel>(root, "LabelDollar");
+    _spriteExpIcon = DescendantComponent<engine::UISprite>(root, "SpriteExp");
+    _spriteDollarIcon = DescendantComponent<engine::UISprite>(root, "SpriteDollar");
     if (engine::Transform* t = root->FindDeep("SpriteBtnQuit")) {
         m_objQuitBtn = t->gameObject();
         _spriteBtnQuit = t->gameObject()->GetComponent<engine::UISprite>();
-        _labBtnQuit = Descendant<engine::UILabel>(t, "Label");
+        _labBtnQuit = DescendantComponent<engine::UILabel>(t, "Label");
         InitBtnObject(t->gameObject(), UISign::SUCCESS_UI_BTN_QUIT, true);
     }
     if (engine::Transform* t = root->FindDeep("SpriteBtnNext")) {
         m_objNextBtn = t->gameObject();
         _spriteBtnNext = t->gameObject()->GetComponent<engine::UISprite>();
-        _labBtnNext = Descendant<engine::UILabel>(t, "Label");
+        _labBtnNext = DescendantComponent<engine::UILabel>(t, "Label");
         InitBtnObject(t->gameObject(), UISign::SUCCESS_UI_BTN_NEXT, true);
     }
     if (engine::Transform* t = root->FindDeep("SpriteBtnOpenBox")) {
         InitBtnObject(t->gameObject(), UISign::SUCCESS_UI_BTN_OPEN_BOX, true);
-        _labOpenAllPrice = Descendant<engine::UILabel>(t, "LabelPrice");
+        _labOpenAllPrice = DescendantComponent<engine::UILabel>(t, "LabelPrice");
     }
     _iNextLevelId = SelectLevelUI::g_iCurSelectedLevelId;
 

@@ -13,18 +13,13 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "engine/ui/UITouchCollider.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/screens/UILogic.h"
 #include "foundation/screens/UIMgr.h"
 #include "menus/EquipItemInfo.h"
 #include "menus/SigninItem.h"
 
 namespace {
-
-template <typename T>
-T* FindIn(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = root ? root->FindDeep(name) : nullptr;
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 
 engine::GameObject* ObjectOf(const engine::Component* c) {
     return c ? c->gameObject() : nullptr;
@@ -43,15 +38,15 @@ bool TutorialUI::IsActiveTutorial() const {
 void TutorialUI::Awake() {
     instance = this;
     engine::Transform* root = transform();
-    _spriteBg = FindIn<engine::UISprite>(root, "SpriteBg");
+    _spriteBg = DescendantComponent<engine::UISprite>(root, "SpriteBg");
     if (engine::Transform* area = root->FindDeep("ClickArea")) BindClickMarks(area->gameObject(), m_oClick);
     if (engine::Transform* area = root->FindDeep("ClickArea2")) BindClickMarks(area->gameObject(), m_oClick2);
-    _spriteArrow = FindIn<engine::UISprite>(root, "SpriteArrow");
-    _twnArrow = FindIn<engine::TweenPosition>(root, "SpriteArrow");
-    _spriteRouteArrowInminimap = FindIn<engine::UISprite>(root, "routeArrowInminimap");
-    _spriteFocusFrame = FindIn<engine::UISprite>(root, "FocusInminimap");
-    _spriteTopFrame = FindIn<engine::UISprite>(root, "FocusTopInminimap");
-    _labHint = FindIn<engine::UILabel>(root, "LabelHint");
+    _spriteArrow = DescendantComponent<engine::UISprite>(root, "SpriteArrow");
+    _twnArrow = DescendantComponent<engine::TweenPosition>(root, "SpriteArrow");
+    _spriteRouteArrowInminimap = DescendantComponent<engine::UISprite>(root, "routeArrowInminimap");
+    _spriteFocusFrame = DescendantComponent<engine::UISprite>(root, "FocusInminimap");
+    _spriteTopFrame = DescendantComponent<engine::UISprite>(root, "FocusTopInminimap");
+    _labHint = DescendantComponent<engine::UILabel>(root, "LabelHint");
 
     ShowWidget(_spriteArrow.Get(), false);
     SetDimmer(false);

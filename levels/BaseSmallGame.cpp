@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/UILabel.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
@@ -25,23 +26,9 @@ BaseSmallGame* BaseSmallGame::GetInstance() {
     return game && !game->gameObject()->destroyed() ? game : nullptr;
 }
 
-namespace {
-
-// The first object of that name at any depth under `parent`.
-engine::Transform* FindDeep(engine::Transform* parent, const std::string& name) {
-    for (engine::Transform* child : parent->children()) {
-        if (child->gameObject()->name() == name) return child;
-        if (engine::Transform* found = FindDeep(child, name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 engine::GameObject* BaseSmallGame::Child(const std::string& path) const {
-    engine::Transform* t = transform()->Find(path);
-    if (!t) t = FindDeep(transform(), path);
-    return t ? t->gameObject() : nullptr;
+    if (engine::GameObject* go = ::Child(transform(), path)) return go;
+    return DescendantDepthFirst(transform(), path);
 }
 
 void BaseSmallGame::InitFrame(EuUIType uiType, const char* timeLabel) {

@@ -15,6 +15,7 @@
 #include "engine/ui/UITools.h"
 #include "engine/ui/UITouchCollider.h"
 #include "engine/ui/UIWidget.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/common/Saturating.h"
 #include "foundation/screens/BaseButton.h"
@@ -30,24 +31,6 @@
 #include "menus/ShopUI.h"
 
 namespace {
-
-engine::GameObject* Child(engine::Transform* parent, std::string_view name) {
-    if (!parent) return nullptr;
-    engine::Transform* t = parent->Find(name);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <typename T>
-T* ChildComponent(engine::Transform* parent, std::string_view name) {
-    engine::GameObject* go = Child(parent, name);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-
-template <typename T>
-T* DeepComponent(engine::GameObject* parent, std::string_view name) {
-    engine::Transform* t = parent ? parent->transform()->FindDeep(name) : nullptr;
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 
 void Widgets(engine::GameObject* go, bool on) {
     if (go) engine::UITools::SetWidgetsEnabled(go, on);
@@ -161,9 +144,9 @@ void BuyUpgradeUI::Bind() {
         p.obj = bar;
         if (!bar) continue;
         p.spritePercent = bar->GetComponent<engine::UISprite>();
-        p.labName = DeepComponent<engine::UILabel>(bar, "LabelName");
-        p.labMax = DeepComponent<engine::UILabel>(bar, "LabelMax");
-        p.labBuff = DeepComponent<engine::UILabel>(bar, "LabelBuff");
+        p.labName = DescendantComponent<engine::UILabel>(bar, "LabelName");
+        p.labMax = DescendantComponent<engine::UILabel>(bar, "LabelMax");
+        p.labBuff = DescendantComponent<engine::UILabel>(bar, "LabelBuff");
         if (engine::Transform* buff = bar->transform()->FindDeep("BuffWidget"))
             p.buffWidget = buff->gameObject();
     }

@@ -10,18 +10,13 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "engine/ui/UITouchCollider.h"
+#include "foundation/common/ChildLookup.h"
 #include "menus/AchievementItemInfo.h"
 #include "menus/FirstUI.h"
 #include "menus/SkillCellUI.h"
 #include "menus/SkillUI.h"
 
 namespace {
-
-template <typename T>
-T* ChildComponent(engine::Transform* parent, std::string_view name) {
-    engine::Transform* t = parent->FindDeep(name);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 
 void Show(engine::UILabel* lab, bool on) {
     if (lab) engine::UITools::SetWidgetsEnabled(lab->gameObject(), on);
@@ -36,19 +31,19 @@ void CellItemInfo::Awake() {
 void CellItemInfo::Bind() {
     if (_labSkillDescription.Get()) return;
     engine::Transform* t = transform();
-    _labName = ChildComponent<engine::UILabel>(t, "LabelName");
-    _spriteLevelOne = ChildComponent<engine::UISprite>(t, "SpriteLevelOne");
-    _spriteLevelTen = ChildComponent<engine::UISprite>(t, "SpriteLevelTen");
-    _labCurLevelBuff = ChildComponent<engine::UILabel>(t, "LabelCurLevelBuff");
-    _labNextLevelBuff = ChildComponent<engine::UILabel>(t, "LabelNextLevelBuff");
-    _labSkillDescription = ChildComponent<engine::UILabel>(t, "LabelDescription");
-    _labUpgradeSpendHonor = ChildComponent<engine::UILabel>(t, "LabelUpgradeSpendHonor");
-    _labUpgradeSpendDollar = ChildComponent<engine::UILabel>(t, "LabelUpgradeSpendDollar");
-    _oSkillCellUI = ChildComponent<SkillCellUI>(t, "SkillCell");
+    _labName = DescendantComponent<engine::UILabel>(t, "LabelName");
+    _spriteLevelOne = DescendantComponent<engine::UISprite>(t, "SpriteLevelOne");
+    _spriteLevelTen = DescendantComponent<engine::UISprite>(t, "SpriteLevelTen");
+    _labCurLevelBuff = DescendantComponent<engine::UILabel>(t, "LabelCurLevelBuff");
+    _labNextLevelBuff = DescendantComponent<engine::UILabel>(t, "LabelNextLevelBuff");
+    _labSkillDescription = DescendantComponent<engine::UILabel>(t, "LabelDescription");
+    _labUpgradeSpendHonor = DescendantComponent<engine::UILabel>(t, "LabelUpgradeSpendHonor");
+    _labUpgradeSpendDollar = DescendantComponent<engine::UILabel>(t, "LabelUpgradeSpendDollar");
+    _oSkillCellUI = DescendantComponent<SkillCellUI>(t, "SkillCell");
     if (engine::Transform* btn = t->FindDeep("SpriteBtnUpgrade")) {
         _objBtnUpgrade = btn->gameObject();
         _spriteUpgrade = btn->gameObject()->GetComponent<engine::UISprite>();
-        _labUpgradeTitle = ChildComponent<engine::UILabel>(btn, "Label");
+        _labUpgradeTitle = DescendantComponent<engine::UILabel>(btn, "Label");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITouchCollider.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
@@ -39,11 +40,6 @@ std::vector<engine::GameObject*> ChildrenOf(engine::GameObject* go) {
     return out;
 }
 
-engine::GameObject* FindChild(engine::GameObject* go, std::string_view name) {
-    engine::Transform* t = go ? go->transform()->Find(name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
 // Hidden without leaving its object: the screen manager reactivates whole trees when it reopens one.
 void ShowVideoSprite(engine::UISprite* sprite, bool show) {
     if (!sprite) return;
@@ -69,13 +65,13 @@ void RewardUI::Awake() {
             down = go;
         } else if (name == "ContainerBanknote") {
             InitBtnObject(go, UISign::REWARD_UI_BTN_CURRENCY, true);
-            if (engine::GameObject* lab = FindChild(go, "Label")) {
+            if (engine::GameObject* lab = Child(go, "Label")) {
                 _labCurrency = lab->GetComponent<engine::UILabel>();
                 _vtCurrencyInitScale = lab->transform()->localScale();
             }
         } else if (name == "ContainerDiamond") {
             InitBtnObject(go, UISign::REWARD_UI_BTN_DIAMOND, true);
-            if (engine::GameObject* lab = FindChild(go, "Label")) {
+            if (engine::GameObject* lab = Child(go, "Label")) {
                 _labDiamond = lab->GetComponent<engine::UILabel>();
                 _vtDiamondInitScale = lab->transform()->localScale();
             }
@@ -114,9 +110,9 @@ void RewardUI::Awake() {
             const int i = static_cast<int>(b.tab);
             InitBtnObject(go, b.sign, true);
             m_arrTabSprite[i] = go->GetComponent<engine::UISprite>();
-            if (engine::GameObject* lab = FindChild(go, "Label"))
+            if (engine::GameObject* lab = Child(go, "Label"))
                 m_arrTabTitle[i] = lab->GetComponent<engine::UILabel>();
-            if (engine::GameObject* hint = FindChild(go, "SpriteHintFlag"))
+            if (engine::GameObject* hint = Child(go, "SpriteHintFlag"))
                 m_arrHintFlag[i] = hint->GetComponent<engine::UISprite>();
         }
         if (name == "DailyTaskWidget") {
@@ -137,7 +133,7 @@ void RewardUI::Awake() {
             if (SignInUI* tab = m_oSignInUI.Get()) tab->m_oRewardUI = this;
         } else if (name == "TopPanel") {
             _topPanel = go;
-            if (engine::GameObject* sprite = FindChild(go, "EquipItemSprite"))
+            if (engine::GameObject* sprite = Child(go, "EquipItemSprite"))
                 _spriteEquipItem = sprite->GetComponent<engine::UISprite>();
         }
     }

@@ -7,17 +7,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "foundation/common/ChildLookup.h"
 #include "menus/FirstUI.h"
-
-namespace {
-
-template <typename T>
-T* ChildComponent(engine::Transform* parent, std::string_view name) {
-    engine::Transform* t = parent->Find(name);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void SkillBar::Awake() {
     Bind();

@@ -5,32 +5,23 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
 
-namespace {
-
-engine::GameObject* ChildObject(engine::Transform* parent, const char* name) {
-    engine::Transform* t = parent ? parent->Find(name) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
-}  // namespace
-
 void PromptUI::Awake() {
     _instance = this;
     m_euUIType = EuUIType::eu_prompt_ui;
-    if (engine::GameObject* go = ChildObject(transform(), "LabelContent"))
+    if (engine::GameObject* go = Child(transform(), "LabelContent"))
         _labContent = go->GetComponent<engine::UILabel>();
-    if (engine::GameObject* go = ChildObject(transform(), "Label"))
-        _labTitle = go->GetComponent<engine::UILabel>();
-    if (engine::GameObject* go = ChildObject(transform(), "SpriteOK"))
+    if (engine::GameObject* go = Child(transform(), "Label")) _labTitle = go->GetComponent<engine::UILabel>();
+    if (engine::GameObject* go = Child(transform(), "SpriteOK"))
         InitBtnObject(go, UISign::PROMPT_UI_BTN_OK, true);
     // The dimmed background beside the box.
-    if (engine::GameObject* go = ChildObject(transform()->parent(), "SpriteBG"))
+    if (engine::GameObject* go = Child(transform()->parent(), "SpriteBG"))
         InitBtnObject(go, UISign::PROMPT_UI_BTN_OK, false);
-    if (engine::GameObject* go = ChildObject(transform(), "SpriteClose"))
+    if (engine::GameObject* go = Child(transform(), "SpriteClose"))
         InitBtnObject(go, UISign::PROMPT_UI_BTN_CLOSE, false);
     twnScale = GetComponent<engine::TweenScale>();
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/audio/BaseAudio.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/screens/UILogic.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfo.h"
@@ -18,12 +19,6 @@
 #include "menus/EquipUI.h"
 
 namespace {
-
-template <typename T>
-T* Descendant(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = root->FindDeep(name);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 
 void Play(EuAudioType type) {
     if (BaseAudio* audio = BaseAudio::GetInstance()) audio->Play(type);
@@ -55,12 +50,12 @@ void CardItem::Awake() {
         m_objReverse = t->gameObject();
         _twnRotationReverseSide = t->gameObject()->GetComponent<engine::TweenRotation>();
     }
-    _labReverseFree = Descendant<engine::UILabel>(root, "LabelReverseFree");
-    _labReverseCount = Descendant<engine::UILabel>(root, "LabelReverseCount");
-    _spriteReverseIcon = Descendant<engine::UISprite>(root, "SpriteReverseIcon");
-    _spriteItem = Descendant<engine::UISprite>(root, "SpriteItem");
-    _labItemCount = Descendant<engine::UILabel>(root, "LabelItemCount");
-    _labItemName = Descendant<engine::UILabel>(root, "LabelItemName");
+    _labReverseFree = DescendantComponent<engine::UILabel>(root, "LabelReverseFree");
+    _labReverseCount = DescendantComponent<engine::UILabel>(root, "LabelReverseCount");
+    _spriteReverseIcon = DescendantComponent<engine::UISprite>(root, "SpriteReverseIcon");
+    _spriteItem = DescendantComponent<engine::UISprite>(root, "SpriteItem");
+    _labItemCount = DescendantComponent<engine::UILabel>(root, "LabelItemCount");
+    _labItemName = DescendantComponent<engine::UILabel>(root, "LabelItemName");
     ShowFront(false);
 }
 

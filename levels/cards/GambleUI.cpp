@@ -10,6 +10,7 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "foundation/common/ChildLookup.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UISign.h"
 
@@ -22,17 +23,6 @@ const engine::Vector3 PLAYER_BEGIN_POS(360, 220, 0);
 const engine::Vector3 MAKER_BEGIN_POS(360, 30, 0);
 const engine::Vector3 DECK_POS(360, 190, 0);
 
-engine::Transform* Descendant(engine::Transform* root, std::string_view name) {
-    return root ? root->FindDeep(name) : nullptr;
-}
-engine::GameObject* DescendantObject(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = Descendant(root, name);
-    return t ? t->gameObject() : nullptr;
-}
-engine::UILabel* DescendantLabel(engine::Transform* root, std::string_view name) {
-    engine::Transform* t = Descendant(root, name);
-    return t ? t->gameObject()->GetComponent<engine::UILabel>() : nullptr;
-}
 void SetActive(const engine::Handle<engine::GameObject>& obj, bool active) {
     if (engine::GameObject* o = obj.Get()) o->SetActive(active);
 }
@@ -50,23 +40,23 @@ float GambleUI::EvaluateNoLineCurve(float t) {
 void GambleUI::Awake() {
     _instance = engine::Handle<GambleUI>(this);
     engine::Transform* root = transform();
-    _objDeal = DescendantObject(root, "BtnDeal");
-    _objDouble = DescendantObject(root, "BtnDouble");
-    _objHit = DescendantObject(root, "BtnHit");
-    _objStand = DescendantObject(root, "BtnStand");
-    _objOK = DescendantObject(root, "BtnOK");
-    _objBuyInsuranceWidget = DescendantObject(root, "BuyInsuranceWidget");
-    _labBet = DescendantLabel(root, "labBet");
-    _labCredits = DescendantLabel(root, "labCredits");
-    _labMakerRes = DescendantLabel(root, "labMakerRes");
-    _labPlayerRes = DescendantLabel(root, "labPlayerRes");
-    _labBJ = DescendantLabel(root, "labBlackJack");
-    _objMakerPokerParent = DescendantObject(root, "MakerPokerParent");
-    _objPlayerPokerParent = DescendantObject(root, "PlayerPokerParent");
+    _objDeal = Descendant(root, "BtnDeal");
+    _objDouble = Descendant(root, "BtnDouble");
+    _objHit = Descendant(root, "BtnHit");
+    _objStand = Descendant(root, "BtnStand");
+    _objOK = Descendant(root, "BtnOK");
+    _objBuyInsuranceWidget = Descendant(root, "BuyInsuranceWidget");
+    _labBet = DescendantComponent<engine::UILabel>(root, "labBet");
+    _labCredits = DescendantComponent<engine::UILabel>(root, "labCredits");
+    _labMakerRes = DescendantComponent<engine::UILabel>(root, "labMakerRes");
+    _labPlayerRes = DescendantComponent<engine::UILabel>(root, "labPlayerRes");
+    _labBJ = DescendantComponent<engine::UILabel>(root, "labBlackJack");
+    _objMakerPokerParent = Descendant(root, "MakerPokerParent");
+    _objPlayerPokerParent = Descendant(root, "PlayerPokerParent");
     if (engine::GameObject* maker = _objMakerPokerParent.Get())
-        _labMakerPoints = DescendantLabel(maker->transform(), "labPoints");
+        _labMakerPoints = DescendantComponent<engine::UILabel>(maker->transform(), "labPoints");
     if (engine::GameObject* player = _objPlayerPokerParent.Get())
-        _labPlayerPoints = DescendantLabel(player->transform(), "labPoints");
+        _labPlayerPoints = DescendantComponent<engine::UILabel>(player->transform(), "labPoints");
 
     const struct {
         engine::GameObject* obj;
@@ -77,10 +67,10 @@ void GambleUI::Awake() {
         {_objHit.Get(), UISign::GAMBLE_UI_HIT},
         {_objStand.Get(), UISign::GAMBLE_UI_STAND},
         {_objOK.Get(), UISign::GAMBLE_UI_OK},
-        {DescendantObject(root, "BtnQuit"), UISign::GAMBLE_UI_QUIT},
-        {DescendantObject(Descendant(root, "BuyInsuranceWidget"), "BtnNo"), UISign::GAMBLE_UI_INSURANCE_NO},
-        {DescendantObject(Descendant(root, "BuyInsuranceWidget"), "BtnYes"), UISign::GAMBLE_UI_INSURANCE_YES},
-        {DescendantObject(root, "BtnShuffle"), UISign::GAMBLE_UI_SHUFFLE},
+        {Descendant(root, "BtnQuit"), UISign::GAMBLE_UI_QUIT},
+        {Descendant(Descendant(root, "BuyInsuranceWidget"), "BtnNo"), UISign::GAMBLE_UI_INSURANCE_NO},
+        {Descendant(Descendant(root, "BuyInsuranceWidget"), "BtnYes"), UISign::GAMBLE_UI_INSURANCE_YES},
+        {Descendant(root, "BtnShuffle"), UISign::GAMBLE_UI_SHUFFLE},
     };
     for (const auto& b : buttons)
         if (b.obj) InitBtnObject(b.obj, b.sign, true);
