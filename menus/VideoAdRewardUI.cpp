@@ -11,7 +11,7 @@
 #include "menus/VideoAdRewardMgr.h"
 
 void VideoAdRewardUI::Awake() {
-    instance = this;
+    BindInstance();
     m_euUIType = EuUIType::eu_video_ad_ui;
     for (engine::Transform* child : std::vector<engine::Transform*>(transform()->children())) {
         engine::GameObject* go = child->gameObject();
@@ -31,14 +31,6 @@ void VideoAdRewardUI::Awake() {
 void VideoAdRewardUI::OnEnable() {
     UILogic::OnEnable();
     if (VideoAdRewardMgr* mgr = VideoAdRewardMgr::GetInstance()) mgr->RefreshReciveAdUI(*this);
-}
-
-void VideoAdRewardUI::Update() {
-    if (InputAndroidEscape()) OnDealBack();
-}
-
-void VideoAdRewardUI::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
 }
 
 void VideoAdRewardUI::SetReward(const std::string& iconName, int count, EuUIType backUI) {

@@ -4,17 +4,15 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "foundation/screens/UILogic.h"
+#include "foundation/screens/MessageBoxUI.h"
 
 namespace engine {
 class UILabel;
 class UISprite;
 }  // namespace engine
 
-class VideoAdRewardUI : public UILogic {
+class VideoAdRewardUI : public MessageBoxUI<VideoAdRewardUI> {
   public:
-    static VideoAdRewardUI* GetInstance() { return instance.Get(); }
-
     // The icon at its natural size, "+" and the count, and the screen to hand back to.
     void SetReward(const std::string& iconName, int count, EuUIType backUI);
     void OnBtnClick(BaseButton* obj) override;
@@ -22,13 +20,10 @@ class VideoAdRewardUI : public UILogic {
 
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
-    void OnDestroy() override;
 
     static void Register();
 
   private:
-    static inline engine::Handle<VideoAdRewardUI> instance;
     engine::Handle<engine::UISprite> _spriteIcon;
     engine::Handle<engine::UILabel> _labCount;
 };

@@ -3,14 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/TweenScale.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
 
 void HintPanel::Awake() {
-    _instance = this;
+    BindInstance();
     m_euUIType = EuUIType::eu_hint_ui;
     if (engine::Transform* t = transform()->Find("SpriteClose"))
         InitBtnObject(t->gameObject(), UISign::HINT_UI_CLOSE_BTN, true);
@@ -18,23 +17,7 @@ void HintPanel::Awake() {
         InitBtnObject(t->gameObject(), UISign::HINT_UI_OK_BTN, true);
     if (engine::Transform* t = transform()->Find("SpriteIcon"))
         _spriteIcon = t->gameObject()->GetComponent<engine::UISprite>();
-    twnScale = GetComponent<engine::TweenScale>();
-}
-
-void HintPanel::OnEnable() {
-    UILogic::OnEnable();
-    if (engine::TweenScale* tween = twnScale.Get()) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
-}
-
-void HintPanel::Update() {
-    if (InputAndroidEscape()) OnDealBack();
-}
-
-void HintPanel::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    BindTween();
 }
 
 void HintPanel::SetContent(EuUIType backType, bool isShowDollarWidget, ActionDelegate act) {

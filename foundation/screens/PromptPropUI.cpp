@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/screens/BaseButton.h"
@@ -15,7 +14,7 @@
 #include "menus/EquipUI.h"
 
 void PromptPropUI::Awake() {
-    _instance = this;
+    BindInstance();
     m_euUIType = EuUIType::eu_prompt_prop_ui;
     for (engine::Transform* child : std::vector<engine::Transform*>(transform()->children())) {
         engine::GameObject* go = child->gameObject();
@@ -32,23 +31,7 @@ void PromptPropUI::Awake() {
             _labTitle = go->GetComponent<engine::UILabel>();
         }
     }
-    twnScale = GetComponent<engine::TweenScale>();
-}
-
-void PromptPropUI::OnEnable() {
-    UILogic::OnEnable();
-    if (engine::TweenScale* tween = twnScale.Get()) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
-}
-
-void PromptPropUI::Update() {
-    if (InputAndroidEscape()) OnDealBack();
-}
-
-void PromptPropUI::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    BindTween();
 }
 
 void PromptPropUI::SetContent(EuUIType backUI, int rewardType, engine::UISprite* spriteIcon) {

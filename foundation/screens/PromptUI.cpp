@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/common/ChildLookup.h"
 #include "foundation/screens/BaseButton.h"
@@ -11,7 +10,7 @@
 #include "foundation/screens/UISign.h"
 
 void PromptUI::Awake() {
-    _instance = this;
+    BindInstance();
     m_euUIType = EuUIType::eu_prompt_ui;
     if (engine::GameObject* go = Child(transform(), "LabelContent"))
         _labContent = go->GetComponent<engine::UILabel>();
@@ -23,23 +22,7 @@ void PromptUI::Awake() {
         InitBtnObject(go, UISign::PROMPT_UI_BTN_OK, false);
     if (engine::GameObject* go = Child(transform(), "SpriteClose"))
         InitBtnObject(go, UISign::PROMPT_UI_BTN_CLOSE, false);
-    twnScale = GetComponent<engine::TweenScale>();
-}
-
-void PromptUI::OnEnable() {
-    UILogic::OnEnable();
-    if (engine::TweenScale* tween = twnScale.Get()) {
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    }
-}
-
-void PromptUI::Update() {
-    if (InputAndroidEscape()) OnDealBack();
-}
-
-void PromptUI::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    BindTween();
 }
 
 void PromptUI::SetContent(EuUIType backUI, const std::string& content, ActionDelegate act,

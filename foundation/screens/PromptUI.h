@@ -5,17 +5,14 @@
 
 #include "engine/core/Handle.h"
 #include "foundation/common/Delegates.h"
-#include "foundation/screens/UILogic.h"
+#include "foundation/screens/MessageBoxUI.h"
 
 namespace engine {
 class UILabel;
-class TweenScale;
 }  // namespace engine
 
-class PromptUI : public UILogic {
+class PromptUI : public ScaledMessageBoxUI<PromptUI> {
   public:
-    static PromptUI* GetInstance() { return _instance.Get(); }
-
     void SetContent(EuUIType backUI, const std::string& content, ActionDelegate act, const std::string& title,
                     int fontSize);
     void OnBtnClick(BaseButton* obj) override;
@@ -23,16 +20,11 @@ class PromptUI : public UILogic {
     void OnDealBack();
 
     void Awake() override;
-    void OnEnable() override;
-    void Update() override;
-    void OnDestroy() override;
 
     static void Register();
 
   private:
-    static inline engine::Handle<PromptUI> _instance;
     engine::Handle<engine::UILabel> _labContent;
-    engine::Handle<engine::TweenScale> twnScale;
     engine::Handle<engine::UILabel> _labTitle;
     ActionDelegate clickAct;
 };
