@@ -2,13 +2,13 @@
 
 #include "characters/camera/CameraFollow.h"
 #include "characters/entity/BaseEntity.h"
+#include "characters/projectiles/BulletFlight.h"
 #include "characters/projectiles/ProjectileCommon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Random.h"
-#include "engine/physics/Physics.h"
 #include "foundation/common/CommonData.h"
 
 using namespace ProjectileCommon;
@@ -25,18 +25,13 @@ void ShotgunBullet::ActiveWeapon(EuCharacter characterType, EuWeaponType euWeapo
     _euWeaponType = euWeapon;
     _fDamageValue = pistolDamage;
     engine::Transform* trs = transform();
-    trs->SetForward(forward.normalized());
-    trs->SetPosition(pos);
-    engine::Vector3 euler = trs->eulerAngles();
-    euler.z = 0;
-    trs->SetEulerAngles(euler);
+    velocity = BulletFlight::Launch(trs, pos, forward, dis);
     isHit = false;
     _bCouldFly = true;
     _bCheckInjure = true;
     currentPos = nextPos = _vtBeginPos = trs->position();
     const float range = CommonData::RangedWeaponAttackRange(euWeapon);
     _fValidShootRangeSquare = range * range;
-    velocity = forward * (dis / 1.5f * 9);
     trs->SetParent(nullptr);
     gameObject()->SetActive(true);
     StartCoroutine(DestroyWeapon(lifeTime));
@@ -57,10 +52,7 @@ void ShotgunBullet::ActiveWeapon(EuCharacter characterType, EuWeaponType euWeapo
 }
 
 void ShotgunBullet::InitWeapon(engine::Transform* parent) {
-    if (!charger.Get()) charger = parent;
-    transform()->SetParent(charger.Get(), false);
-    transform()->SetLocalPosition(engine::Vector3::zero());
-    transform()->SetLocalRotation(engine::Quaternion::identity());
+    BulletFlight::Dock(transform(), charger, parent);
 }
 
 void ShotgunBullet::BumpEffect() {
@@ -110,19 +102,10 @@ void ShotgunBullet::MovePellets() {
 void ShotgunBullet::Flying() {
     engine::Transform* trs = transform();
     if (_bSpreadSmallBullet) MovePellets();
-    nextPos += velocity * engine::Time::deltaTime();
-    const float length = (nextPos - currentPos).magnitude();
-    bool struck = false;
-    if (_bCheckInjure && length > 0 &&
-        engine::Physics::Raycast(currentPos, trs->forward(), hitInfo, length, colliderLayer)) {
-        nextPos = hitInfo.point;
-        isHit = true;
-        struck = true;
-    }
-    if (engine::Transform* spin = _trsBullet.Get()) spin->Rotate({0, 0, 12});
-    currentPos = trs->position();
-    trs->SetPosition(nextPos);
-    if (!struck) return;
+    if (!BulletFlight::Step(trs, currentPos, nextPos, velocity, hitInfo, colliderLayer, _bCheckInjure,
+                            _trsBullet.Get()))
+        return;
+    isHit = true;
     CameraFollow* cam = m_bEnableLensFeature ? Camera() : nullptr;
     // Any strike ends the slow motion, so it never outlasts the shot.
     if (cam) cam->HittedCollider();

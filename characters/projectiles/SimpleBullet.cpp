@@ -2,13 +2,12 @@
 
 #include "characters/camera/CameraFollow.h"
 #include "characters/entity/BaseEntity.h"
+#include "characters/projectiles/BulletFlight.h"
 #include "characters/projectiles/ProjectileCommon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics/Physics.h"
 #include "foundation/common/CommonData.h"
 
 using namespace ProjectileCommon;
@@ -30,14 +29,9 @@ void SimpleBullet::ActiveWeapon(EuCharacter characterType, EuWeaponType weaponTy
     _fDamageValue = pistolDamage;
     _bPlayerOfSender = characterType == EuCharacter::eu_man;
     engine::Transform* trs = transform();
-    trs->SetForward(forward.normalized());
-    trs->SetPosition(pos);
-    engine::Vector3 euler = trs->eulerAngles();
-    euler.z = 0;
-    trs->SetEulerAngles(euler);
+    velocity = BulletFlight::Launch(trs, pos, forward, dis);
     isHit = false;
     currentPos = nextPos = _BeginPos = trs->position();
-    velocity = forward * (dis / 1.5f * 9);
     trs->SetParent(nullptr);
     gameObject()->SetActive(true);
     StartCoroutine(DestroyWeapon(lifeTime));
@@ -51,10 +45,7 @@ void SimpleBullet::ActiveWeapon(EuCharacter characterType, EuWeaponType weaponTy
 }
 
 void SimpleBullet::InitWeapon(engine::Transform* parent) {
-    if (!charger.Get()) charger = parent;
-    transform()->SetParent(charger.Get(), false);
-    transform()->SetLocalPosition(engine::Vector3::zero());
-    transform()->SetLocalRotation(engine::Quaternion::identity());
+    BulletFlight::Dock(transform(), charger, parent);
 }
 
 void SimpleBullet::Update() {
@@ -63,18 +54,12 @@ void SimpleBullet::Update() {
 
 void SimpleBullet::Flying() {
     engine::Transform* trs = transform();
-    nextPos += velocity * engine::Time::deltaTime();
-    const float length = (nextPos - currentPos).magnitude();
-    if (length > 0 && engine::Physics::Raycast(currentPos, trs->forward(), hitInfo, length, colliderLayer)) {
-        nextPos = hitInfo.point;
-        isHit = true;
-        ShowRenderer(_trsBulletBody.Get(), false);
-        ShowRenderer(_objLight.Get(), false);
-    }
-    if (engine::Transform* spin = _trsBullet.Get()) spin->Rotate({0, 0, 12});
-    currentPos = trs->position();
-    trs->SetPosition(nextPos);
-    if (!isHit) return;
+    if (!BulletFlight::Step(trs, currentPos, nextPos, velocity, hitInfo, colliderLayer, true,
+                            _trsBullet.Get()))
+        return;
+    isHit = true;
+    ShowRenderer(_trsBulletBody.Get(), false);
+    ShowRenderer(_objLight.Get(), false);
     CameraFollow* cam = Camera();
     // Any strike ends the slow motion, so it never outlasts the shot.
     if (m_bEnableLensFeature && cam) cam->HittedCollider();
