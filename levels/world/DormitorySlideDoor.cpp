@@ -1,11 +1,11 @@
 #include "levels/world/DormitorySlideDoor.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "levels/world/SlideTravel.h"
 
 void DormitorySlideDoor::Awake() {
     if (GameDataMgr::g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone) {
@@ -18,13 +18,12 @@ void DormitorySlideDoor::Awake() {
     _fProcess = 0;
     if (engine::Transform* leaf = m_trsDoor.Get()) {
         m_vtClosePos = leaf->localPosition();
-        m_vtOpenPos = m_vtClosePos - (leaf->localRotation() * engine::Vector3::right()) * 1.1f;
+        m_vtOpenPos = SlideTravel::OpenPosition(*leaf, 1.1f);
     }
 }
 
 void DormitorySlideDoor::Place() {
-    if (engine::Transform* leaf = m_trsDoor.Get())
-        leaf->SetLocalPosition(m_vtClosePos * (1 - _fProcess) + m_vtOpenPos * _fProcess);
+    SlideTravel::Place(m_trsDoor.Get(), m_vtClosePos, m_vtOpenPos, _fProcess);
 }
 
 void DormitorySlideDoor::OpenDoor(bool bPlayAudio) {
@@ -41,11 +40,7 @@ void DormitorySlideDoor::CloseDoor(bool bPlayAudio) {
 
 engine::Routine DormitorySlideDoor::Opening() {
     while (!m_bOpenState) {
-        _fProcess += 2 * engine::Time::deltaTime();
-        if (_fProcess >= 1) {
-            _fProcess = 1;
-            m_bOpenState = true;
-        }
+        if (SlideTravel::Advance(_fProcess, true)) m_bOpenState = true;
         Place();
         co_await engine::NextFrame();
     }
@@ -53,11 +48,7 @@ engine::Routine DormitorySlideDoor::Opening() {
 
 engine::Routine DormitorySlideDoor::Closing() {
     while (m_bOpenState) {
-        _fProcess -= 2 * engine::Time::deltaTime();
-        if (_fProcess <= 0) {
-            _fProcess = 0;
-            m_bOpenState = false;
-        }
+        if (SlideTravel::Advance(_fProcess, false)) m_bOpenState = false;
         Place();
         co_await engine::NextFrame();
     }

@@ -8,23 +8,22 @@
 #include "foundation/common/EuAudioType.h"
 #include "foundation/common/Layer.h"
 #include "levels/GameMgr.h"
+#include "levels/world/SlideTravel.h"
 
 void SliderDoor::Start() {
     if (engine::Transform* left = _trsLeftDoor.Get()) {
         leftDoorInitPos = left->localPosition();
-        leftDoorEndPos = leftDoorInitPos - (left->localRotation() * engine::Vector3::right()) * 2.0f;
+        leftDoorEndPos = SlideTravel::OpenPosition(*left, 2.0f);
     }
     if (engine::Transform* right = _trsRightDoor.Get()) {
         rightDoorInitPos = right->localPosition();
-        rightDoorEndPos = rightDoorInitPos - (right->localRotation() * engine::Vector3::right()) * 2.0f;
+        rightDoorEndPos = SlideTravel::OpenPosition(*right, 2.0f);
     }
 }
 
 void SliderDoor::Place() {
-    if (engine::Transform* left = _trsLeftDoor.Get())
-        left->SetLocalPosition(leftDoorInitPos * (1 - _fProcess) + leftDoorEndPos * _fProcess);
-    if (engine::Transform* right = _trsRightDoor.Get())
-        right->SetLocalPosition(rightDoorInitPos * (1 - _fProcess) + rightDoorEndPos * _fProcess);
+    SlideTravel::Place(_trsLeftDoor.Get(), leftDoorInitPos, leftDoorEndPos, _fProcess);
+    SlideTravel::Place(_trsRightDoor.Get(), rightDoorInitPos, rightDoorEndPos, _fProcess);
 }
 
 // No count of bodies is kept: the first to leave closes the door even with another inside.
@@ -44,11 +43,7 @@ void SliderDoor::OnTriggerExit(engine::Collider* other) {
 engine::Routine SliderDoor::Opening() {
     if (GameMgr* mgr = GameMgr::GetInstance()) mgr->PlayAudio(EuAudioType::eu_door3);
     while (!m_bOpenState) {
-        _fProcess += 2 * engine::Time::deltaTime();
-        if (_fProcess >= 1) {
-            _fProcess = 1;
-            m_bOpenState = true;
-        }
+        if (SlideTravel::Advance(_fProcess, true)) m_bOpenState = true;
         Place();
         co_await engine::NextFrame();
     }
@@ -58,11 +53,7 @@ engine::Routine SliderDoor::Closing() {
     if (engine::Time::realtimeSinceStartup() - entenTriggerTime > 1)
         if (GameMgr* mgr = GameMgr::GetInstance()) mgr->PlayAudio(EuAudioType::eu_door3);
     while (m_bOpenState) {
-        _fProcess -= 2 * engine::Time::deltaTime();
-        if (_fProcess <= 0) {
-            _fProcess = 0;
-            m_bOpenState = false;
-        }
+        if (SlideTravel::Advance(_fProcess, false)) m_bOpenState = false;
         Place();
         co_await engine::NextFrame();
     }
