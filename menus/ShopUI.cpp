@@ -12,6 +12,7 @@
 #include "foundation/common/ChildLookup.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/screens/BaseButton.h"
+#include "foundation/screens/MenuScreenOpen.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
 #include "foundation/services/AdsManager.h"
@@ -162,37 +163,17 @@ void ShopUI::ReopenBackUI() {
     UIMgr* mgr = UIMgr::GetInstance();
     if (!mgr) return;
     mgr->InactiveShopUI();
-    switch (m_euBackUI) {
-        case EuUIType::eu_first_ui:
-            mgr->ActiveDisplayRolerPanel();
-            mgr->ActiveFirstUI();
-            break;
-        case EuUIType::eu_equip_ui:
+    if (m_euBackUI == EuUIType::eu_buyupgrade_ui) {
+        BuyUpgradeUI* popup = BuyUpgradeUI::GetInstance();
+        if (popup && popup->GetBackUI() == EuUIType::eu_equip_ui) {
             mgr->ActiveDisplayRolerPanel();
             mgr->ActiveEquipUI();
-            break;
-        case EuUIType::eu_buyupgrade_ui: {
-            BuyUpgradeUI* popup = BuyUpgradeUI::GetInstance();
-            if (popup && popup->GetBackUI() == EuUIType::eu_equip_ui) {
-                mgr->ActiveDisplayRolerPanel();
-                mgr->ActiveEquipUI();
-            }
-            mgr->ActiveBuyUpgradeUI();
-            break;
         }
-        case EuUIType::eu_select_level_ui:
-            mgr->ActiveSelectLevelUI();
-            break;
-        case EuUIType::eu_skill_ui:
-            mgr->ActiveSkillUI();
-            break;
-        case EuUIType::eu_reward_ui:
-            mgr->ActiveRewardUI();
-            break;
-        default:
-            // The screen beneath (the revive screen inside a level) is still open.
-            break;
+        mgr->ActiveBuyUpgradeUI();
+        return;
     }
+    // Any other screen beneath (the revive screen inside a level) is still open.
+    OpenMenuScreen(*mgr, m_euBackUI);
 }
 
 void ShopUI::OnBtnClick(BaseButton* obj) {

@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "foundation/audio/BaseAudio.h"
 #include "foundation/screens/LoadingUI.h"
+#include "foundation/screens/MenuScreenOpen.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/AdsManager.h"
 #include "foundation/services/Platform.h"
@@ -28,28 +29,10 @@ void StartGame::Start() {
     EuUIType initUI = GameDataMgr::g_euInitShowUI;
     if (mgr) {
         switch (initUI) {
-            case EuUIType::eu_first_ui:
-                ActiveFirstUIWithDisplay();
-                break;
-            case EuUIType::eu_equip_ui:
-                mgr->ActiveDisplayRolerPanel();
-                mgr->ActiveEquipUI();
-                break;
             case EuUIType::eu_buyupgrade_ui:
                 mgr->ActiveDisplayRolerPanel();
                 mgr->ActiveEquipUI();
                 StartCoroutine(ActiveUpgradeUI());
-                break;
-            case EuUIType::eu_select_level_ui:
-                mgr->ActiveSelectLevelUI();
-                break;
-            case EuUIType::eu_skill_ui:
-                mgr->ActiveSkillUI();
-                break;
-            case EuUIType::eu_reward_ui:
-                mgr->ActiveRewardUI();
-                if (RewardUI* reward = RewardUI::GetInstance())
-                    reward->ShiftTab(RewardUI::EuTabType::eu_dailytask, false, true);
                 break;
             case EuUIType::eu_loading_ui: {
                 m_oLoadingUI = mgr->ActiveLoadingUI();
@@ -60,6 +43,11 @@ void StartGame::Start() {
                 break;
             }
             default:
+                OpenMenuScreen(*mgr, initUI);
+                // At start-up the reward screen opens on its daily-task tab.
+                if (initUI == EuUIType::eu_reward_ui)
+                    if (RewardUI* reward = RewardUI::GetInstance())
+                        reward->ShiftTab(RewardUI::EuTabType::eu_dailytask, false, true);
                 break;
         }
     }
