@@ -81,6 +81,21 @@ bool TapButton(const std::string& name) {
 
 }  // namespace
 
+engine::GameObject* ScriptRunner::NearestFoe(const engine::Vector3& from) {
+    engine::GameObject* nearest = nullptr;
+    float best = 0;
+    for (const Foe& f : ReadFoes()) {
+        const float d = Flat(f.at - from).magnitude();
+        if (nearest && d >= best) continue;
+        std::string why;
+        if (engine::GameObject* go = engine::ScriptHooks::FindByPath(f.name, &why)) {
+            nearest = go;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
 void ScriptRunner::StopFight() {
     fight_ = nullptr;
     fightPath_.clear();

@@ -271,7 +271,14 @@ engine::GameObject* ScriptRunner::GotoTarget(engine::Vector3& target, std::strin
         target = {x, 0, z};
         return nullptr;
     }
-    engine::GameObject* go = engine::ScriptHooks::FindByPath(c.words[1], why);
+    engine::GameObject* go = nullptr;
+    if (c.words[1] == "foe") {
+        const engine::GameObject* player = engine::ScriptHooks::FindByPath("Player", why);
+        go = player ? NearestFoe(player->transform()->position()) : nullptr;
+        if (!go && player) *why = "no foe";
+    } else {
+        go = engine::ScriptHooks::FindByPath(c.words[1], why);
+    }
     if (go) target = go->transform()->position();
     return go;
 }
@@ -287,6 +294,11 @@ bool ScriptRunner::StepGoto() {
     engine::GameObject* player = engine::ScriptHooks::FindByPath("Player", &why);
     engine::Vector3 target;
     engine::GameObject* object = player ? GotoTarget(target, &why) : nullptr;
+    // While no foe is listed the player stands and waits for one.
+    if (player && !object && c.words.size() == 3 && c.words[1] == "foe" && gotoFrames_-- > 0) {
+        engine::Input::SetVirtualStick({});
+        return true;
+    }
     if (!player || (!object && c.words.size() != 4)) {
         stop();
         return Fail(c, "the player walking there", why);
@@ -485,7 +497,10 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c) {
     if (kind == "pref") {
         if (!engine::Prefs::HasKey(arg)) return Fail(c, arg + " = " + c.words[3], "no preference " + arg);
         std::string found = engine::Prefs::Describe(arg);
-        return found == c.words[3] ? true : Fail(c, arg + " = " + c.words[3], arg + " = " + found);
+        const std::string& want = c.words[3];
+        if (want.size() > 1 && (want[0] == '>' || want[0] == '<'))
+            return NumberBeyond(found, want) ? true : Fail(c, arg + " " + want, arg + " = " + found);
+        return found == want ? true : Fail(c, arg + " = " + want, arg + " = " + found);
     }
     if (kind == "log") {
         for (auto& line : log_)

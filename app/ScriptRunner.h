@@ -48,6 +48,8 @@ class ScriptRunner : public engine::FrameSource {
     bool StepGoto();
     // Where the goto leads now; the object walked to (null for a place, or when none is found).
     engine::GameObject* GotoTarget(engine::Vector3& target, std::string* why) const;
+    // The nearest foe the `foes` probe lists, at any distance (ScriptFight.cpp); null when none is.
+    static engine::GameObject* NearestFoe(const engine::Vector3& from);
     // One frame of `fight` (ScriptFight.cpp): up to the nearest foe and swinging; true while it may go on.
     bool StepFight();
     void StopFight();

@@ -57,6 +57,17 @@ TEST_F(ScriptRunTest, PassingScriptExitsZeroAndSavesTheStore) {
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
+TEST_F(ScriptRunTest, PreferenceBoundsCompareTheSavedNumber) {
+    GameRun r = RunScript(
+        "tap UIRoot/DemoPanel/BtnStart\nwait 0.2\nexpect pref DemoClicks >0\nexpect pref DemoClicks <2\n");
+    EXPECT_EQ(r.code, 0) << r.output;
+    r = RunScript("expect pref DemoClicks >1\n");
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(r.output.find("found: DemoClicks = 1"), std::string::npos) << r.output;
+    r = RunScript("expect pref DemoClicks <1\n");
+    EXPECT_EQ(r.code, 1) << r.output;
+}
+
 TEST_F(ScriptRunTest, FailedCheckPrintsTheLineAndExitsOne) {
     GameRun r = RunScript("frames 2\nexpect scene Elsewhere\nexpect scene Demo\n");
     EXPECT_EQ(r.code, 1);
