@@ -36,7 +36,6 @@
 #include "engine/ui/UIText.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/GameTypes.h"
-#include "foundation/stores/GameDataMgr.h"
 
 namespace cellblock {
 
@@ -127,7 +126,6 @@ int StartGame(const Options& o) {
     std::string why;
     if (!CheckLevelFiles(o, &why)) {
         std::cerr << "cellblock: " << why << "\n";
-        GameDataMgr::ResetInstance();
         engine::Engine::Reset();
         return 2;
     }
@@ -166,9 +164,8 @@ int FinishRun(const Options& options, const ScriptRunner& script, engine::StopRe
         std::cerr << "cellblock: the script did not finish before the run stopped\n";
         code = 1;
     }
-    // The store's level objects hold handles: let them go while the engine still answers them,
-    // not among the statics torn down after it.
-    GameDataMgr::ResetInstance();
+    // The engine's reset drops the store too, so its level objects go before the statics torn down
+    // after it.
     engine::Engine::Reset();
     return code;
 }

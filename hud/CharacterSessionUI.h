@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "foundation/common/Delegates.h"
@@ -59,6 +60,7 @@ class CharacterSessionUI : public engine::Component {
     static float StageHalfWidth();
 
     static inline engine::Handle<CharacterSessionUI> instance;
+    RESET_WITH_ENGINE(instance);
 
     engine::Handle<engine::UILabel> m_labHintA;
     engine::Handle<engine::UILabel> m_labHintB;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 
@@ -60,5 +61,6 @@ class Radar : public engine::Component {
     void FindPlayer();
 
     static inline engine::Handle<Radar> instance;
+    RESET_WITH_ENGINE(instance);
     engine::Handle<engine::Transform> _trsFollowTarget;
 };

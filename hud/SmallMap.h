@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "levels/EuStepTaskType.h"
@@ -85,6 +86,7 @@ class SmallMap : public engine::Component {
     void FindPlayer();
 
     static inline engine::Handle<SmallMap> instance;
+    RESET_WITH_ENGINE(instance);
 
     engine::Handle<engine::Transform> _trsMapWidget;
     engine::Handle<engine::UITexture> _textureMap;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
@@ -111,6 +112,7 @@ class TutorialUI : public engine::Component {
     void UpdateRouteEffect(float dt);
 
     static inline engine::Handle<TutorialUI> instance;
+    RESET_WITH_ENGINE(instance);
 
     engine::Handle<engine::UISprite> _spriteBg;
     ClickMarks m_oClick;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "foundation/screens/UILogic.h"
 #include "levels/SmallGameModel.h"
@@ -75,4 +76,5 @@ class BaseSmallGame : public UILogic {
     engine::GameObject* Child(const std::string& path) const;
 
     static inline engine::Handle<BaseSmallGame> _instance;
+    RESET_WITH_ENGINE(_instance);
 };

@@ -3,6 +3,7 @@
 // turned by taps in the levels that deal pieces turned.
 #include <functional>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
@@ -26,6 +27,7 @@ class DragDropPuzzleTexture : public engine::UIDragDropItem {
     engine::Vector3 _vtTargetPos;  // home
     // The drop test of every piece, position in the screen's space.
     static inline IsValidDragEventHandle IsValidDrag;
+    RESET_WITH_ENGINE(IsValidDrag);
     int _iEndDepth = 0;
     bool m_bState = false;  // placed
     engine::Handle<PuzzleGame> _oPuzzleGame;

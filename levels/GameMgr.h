@@ -10,6 +10,7 @@
 
 #include "characters/entity/EuCharacter.h"
 #include "characters/entity/EuHitWay.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Routine.h"
@@ -48,6 +49,7 @@ class GameMgr : public MonoBaseSingleton<GameMgr> {
 
     // The scene that is loaded or being loaded.
     static inline EuScene g_euCurScene = EuScene::eu_default;
+    RESET_WITH_ENGINE(g_euCurScene);
 
     std::map<int, engine::Handle<AIGroup>> m_dictAIGroup;
     // Every registered NPC by object name, walked in the order they were registered: the groups'

@@ -3,6 +3,7 @@
 // dragged home; in higher levels they lie turned and are set upright by taps.
 #include <vector>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "foundation/common/EnumNames.h"
@@ -27,6 +28,7 @@ class PuzzleGame : public BaseSmallGame {
     static constexpr int PART_TEXTURE_DEPTH_IN_CELL = 5;  // depth of a placed piece
     // Depth of the piece pressed last.
     static inline int TOP_DEPTH = 0;
+    RESET_WITH_ENGINE(TOP_DEPTH);
 
     // The pieces; each one's place in the template is its home.
     std::vector<engine::Handle<engine::UISprite>> _listPartTexture4x3;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
@@ -78,6 +79,7 @@ class BuyUpgradeUI : public UILogic {
 
   private:
     static inline engine::Handle<BuyUpgradeUI> _instance;
+    RESET_WITH_ENGINE(_instance);
 
     void Bind();
     void BuyOrUpgrade();

@@ -2,6 +2,7 @@
 // The panel behind the menu screens with the player's figure holding the current weapon: a drag
 // turns the figure, a tap while the equipment screen is on top hides or shows its bottom bar.
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "foundation/common/EuWeaponType.h"
@@ -33,6 +34,7 @@ class DisplayRolerUI : public engine::Component {
 
   private:
     static inline engine::Handle<DisplayRolerUI> _instance;
+    RESET_WITH_ENGINE(_instance);
 
     engine::Handle<engine::GameObject> _objManDisplay;
     engine::Handle<engine::GameObject> _objPlayer;

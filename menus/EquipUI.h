@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
@@ -110,6 +111,7 @@ class EquipUI : public UILogic {
 
   private:
     static inline engine::Handle<EquipUI> _instance;
+    RESET_WITH_ENGINE(_instance);
 
     void BindBottomBar(engine::GameObject* bar);
     void BindSlotFrame(engine::GameObject* frame);

@@ -5,6 +5,7 @@
 // main tutorial.
 #include <string>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "foundation/common/Delegates.h"
@@ -49,6 +50,7 @@ class FirstUI : public UILogic {
 
   private:
     static inline engine::Handle<FirstUI> _instance;
+    RESET_WITH_ENGINE(_instance);
     static constexpr float MODE_CARD_DURATION = 0.25f;
 
     void BindGroup(engine::GameObject* group);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -36,8 +37,11 @@ class RaffleSubItem : public engine::Component {
     static void Register();
 
     static inline AtlasRef gameuiAtlas;
+    RESET_WITH_ENGINE(gameuiAtlas);
     static inline AtlasRef itemAtlas;
+    RESET_WITH_ENGINE(itemAtlas);
     static inline bool _bInit = false;
+    RESET_WITH_ENGINE(_bInit);
 
   private:
     static constexpr int ICON_MARGIN = 8;    // UI units the icon keeps from the frame's edges

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
@@ -87,6 +88,7 @@ class RewardUI : public UILogic {
     engine::Routine ReclaimRoutine();
 
     static inline engine::Handle<RewardUI> _instance;
+    RESET_WITH_ENGINE(_instance);
     std::array<engine::Handle<engine::GameObject>, TAB_COUNT> m_arrTrsTabWidget;
     std::array<engine::Handle<engine::UISprite>, TAB_COUNT> m_arrTabSprite;
     std::array<engine::Handle<engine::UILabel>, TAB_COUNT> m_arrTabTitle;

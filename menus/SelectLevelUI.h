@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "foundation/common/Delegates.h"
@@ -35,10 +36,13 @@ class SelectLevelUI : public UILogic {
 
     // The 1-based story level chosen or next to play (1 to 30), kept for the process.
     static inline int g_iCurSelectedLevelId = 1;
+    RESET_WITH_ENGINE(g_iCurSelectedLevelId);
     // The chapter page on show, 0 to 4; chapter c holds levels 6c + 1 to 6c + 6.
     static inline int g_iCurChapter = 0;
+    RESET_WITH_ENGINE(g_iCurChapter);
     // The selected level has been taken from the progress store.
     static inline bool bInit = false;
+    RESET_WITH_ENGINE(bInit);
 
     // Arrow flip: true moves to the next chapter (the pages slide left).
     void RefreshChapterContent(bool isToLeftSlide);

@@ -2,6 +2,7 @@
 // The currency shop: a dollar page and a gold-bar page flipped by a quarter turn, the two currency
 // labels, a back button to the screen that opened it and a rewarded-video button whose reward
 // follows the page.
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "foundation/common/Delegates.h"
@@ -41,6 +42,7 @@ class ShopUI : public UILogic {
 
   private:
     static inline engine::Handle<ShopUI> instance;
+    RESET_WITH_ENGINE(instance);
     static constexpr float FLIP_HALF_DURATION = 0.2f;  // seconds of each quarter turn
 
     void Close();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "foundation/screens/EuUIType.h"
 #include "foundation/stores/StoredValue.h"
@@ -32,6 +33,7 @@ class VideoAdRewardMgr {
     static constexpr int DIAMOND_REWARD = 2;
 
     static inline EuUIOfVideoAd m_euCurClickVideoAdBtnUI = EuUIOfVideoAd::eu_default;
+    RESET_WITH_ENGINE(m_euCurClickVideoAdBtnUI);
 
     // The one manager, made on first use; none in a build without video buttons.
     static VideoAdRewardMgr* GetInstance();
@@ -58,6 +60,7 @@ class VideoAdRewardMgr {
     bool PaysDiamonds(EuUIOfVideoAd kind) const;
 
     static inline std::unique_ptr<VideoAdRewardMgr> _instance;
+    RESET_WITH_ENGINE(&ResetInstance);
     int m_iDayOfYear = 0;
     int m_iStepVideoAdClickTimes = 0;
     // Registered buttons in registration order; an entry may hold no live sprite.

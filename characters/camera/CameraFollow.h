@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "foundation/common/EuWeaponType.h"
@@ -92,6 +93,7 @@ class CameraFollow : public engine::Component {
     SneakFollow* m_oSneakFollow = nullptr;
     bool m_bEnableSneakFollow = false;
     static inline engine::Handle<CameraFollow> _instance;
+    RESET_WITH_ENGINE(_instance);
     bool m_bEnableDeathView = false;
     bool m_bEnableLastHitLens = false;
     float m_fDuration = 0;   // seconds, the zoom-in half of the last-hit zoom

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 
@@ -49,8 +50,11 @@ class DrawSector : public engine::Component {
     engine::Handle<engine::MeshFilter> meshFilter;
     SectorMeshCreator _oSectorCreator;
     static inline std::shared_ptr<engine::Texture> _textureNormal;
+    RESET_WITH_ENGINE(_textureNormal);
     static inline std::shared_ptr<engine::Texture> _textureDanger;
+    RESET_WITH_ENGINE(_textureDanger);
     static inline bool isInit = true;
+    RESET_WITH_ENGINE(isInit);
 
     static void Register();
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -20,8 +21,11 @@ class Joystick : public engine::Component {
     using JoystickEventHandler = engine::Event<Joystick*>;
     // One stick per level: the display listens to these.
     static inline JoystickEventHandler On_JoystickMoveStart;
+    RESET_WITH_ENGINE(On_JoystickMoveStart);
     static inline JoystickEventHandler On_JoystickHolding;
+    RESET_WITH_ENGINE(On_JoystickHolding);
     static inline JoystickEventHandler On_JoystickMoveEnd;
+    RESET_WITH_ENGINE(On_JoystickMoveEnd);
 
     bool isRunInEditor = false;
     std::string joystickName = "UIJoystick";

@@ -8,6 +8,7 @@
 #include "characters/animation/EuCharacterAnim.h"
 #include "characters/entity/BaseEntity.h"
 #include "characters/states/EuAttackInterface.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
@@ -35,6 +36,7 @@ class PlayerMgr : public BaseEntity {
     static PlayerMgr* GetInstance() { return m_oInstance.Get(); }
     // The attack mode last entered; kept across levels.
     static inline bool m_bIsMeleeAttack = true;
+    RESET_WITH_ENGINE(m_bIsMeleeAttack);
 
     // The stats for the run, built from the progress store when the player starts.
     std::unique_ptr<PlayerData> m_oPlayerData;
@@ -252,6 +254,7 @@ class PlayerMgr : public BaseEntity {
     AnimControl* Anim() const;
 
     static inline engine::Handle<PlayerMgr> m_oInstance;
+    RESET_WITH_ENGINE(m_oInstance);
     bool _bSuspend = false;
     bool m_bAimPending = false;
 };

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Globals.h"
+
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsEditor };
@@ -40,6 +42,7 @@ class Application {
     static inline bool focused_ = true;
     static inline bool quitRequested_ = false;
     static inline std::string dataPath_;
+    RESET_WITH_ENGINE(dataPath_);
 };
 
 class Screen {
@@ -56,8 +59,11 @@ class Screen {
 
   private:
     static inline int width_ = 1280;
+    RESET_WITH_ENGINE(width_);
     static inline int height_ = 768;
+    RESET_WITH_ENGINE(height_);
     static inline float dpi_ = 160;
+    RESET_WITH_ENGINE(dpi_);
 };
 
 class SystemInfo {
@@ -77,9 +83,13 @@ class SystemInfo {
 
   private:
     static inline int graphicsMemory_ = 2048;
+    RESET_WITH_ENGINE(graphicsMemory_);
     static inline int systemMemory_ = 4096;
+    RESET_WITH_ENGINE(systemMemory_);
     static inline std::string deviceId_ = "cellblock-headless-0001";
+    RESET_WITH_ENGINE(deviceId_);
     static inline std::string deviceModel_ = "Cellblock Desktop";
+    RESET_WITH_ENGINE(deviceModel_);
 };
 
 }  // namespace engine

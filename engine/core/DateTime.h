@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Globals.h"
+
 namespace engine {
 
 struct DateTime {
@@ -38,8 +40,11 @@ class LocalClock {
 
   private:
     static inline int64_t baseSeconds_ = 0;
+    RESET_WITH_ENGINE(baseSeconds_);
     static inline double baseRealtime_ = 0;
+    RESET_WITH_ENGINE(baseRealtime_);
     static inline bool set_ = false;
+    RESET_WITH_ENGINE(set_);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MissingMethods.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/math/Random.h"
 
 namespace engine {
 namespace {
@@ -34,6 +36,9 @@ struct EngineState {
     int nextId = 1;
     double fixedAccumulator = 0;
 };
+
+// The random source sits below the registry, so the engine registers it.
+RESET_WITH_ENGINE([] { Random::InitState(Random::kDefaultSeed); });
 
 EngineState& State() {
     static EngineState state;
@@ -71,15 +76,8 @@ void Engine::Reset() {
     ScriptHooks::Reset();
     Application::Reset();
     Prefs::Close();  // a later start must not flush into this run's file
-    Time::deltaTime_ = 0;
-    Time::unscaledDeltaTime_ = 0;
-    Time::time_ = 0;
-    Time::realtime_ = 0;
-    Time::fixedTime_ = 0;
-    Time::timeScale_ = 1;
-    Time::fixedDeltaTime_ = 0.02f;
-    Time::frameCount_ = 0;
-    Time::inFixedStep_ = false;
+    // After the objects are gone, so nothing destroyed above writes a global back.
+    Globals::ResetAll();
     RegisterCoreTypes();
 }
 

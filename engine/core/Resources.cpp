@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ ResourceState& State() {
     static ResourceState state;
     return state;
 }
+
+// The root and the cache start afresh with each engine; the loaders are kept with the types.
+RESET_WITH_ENGINE([] { State() = ResourceState(); });
 
 void AppendUtf8(std::string& out, uint32_t cp) {
     if (cp < 0x80) {

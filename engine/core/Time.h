@@ -1,5 +1,7 @@
 #pragma once
 // The game's clocks. Only the frame driver advances them; the front end chooses the frame time.
+#include "engine/core/Globals.h"
+
 namespace engine {
 
 class Time {
@@ -28,14 +30,23 @@ class Time {
   private:
     friend class Engine;
     static inline float deltaTime_ = 0;
+    RESET_WITH_ENGINE(deltaTime_);
     static inline float unscaledDeltaTime_ = 0;
+    RESET_WITH_ENGINE(unscaledDeltaTime_);
     static inline double time_ = 0;
+    RESET_WITH_ENGINE(time_);
     static inline double realtime_ = 0;
+    RESET_WITH_ENGINE(realtime_);
     static inline double fixedTime_ = 0;
+    RESET_WITH_ENGINE(fixedTime_);
     static inline float timeScale_ = 1;
+    RESET_WITH_ENGINE(timeScale_);
     static inline float fixedDeltaTime_ = 0.02f;
+    RESET_WITH_ENGINE(fixedDeltaTime_);
     static inline long long frameCount_ = 0;
+    RESET_WITH_ENGINE(frameCount_);
     static inline bool inFixedStep_ = false;
+    RESET_WITH_ENGINE(inFixedStep_);
 };
 
 }  // namespace engine

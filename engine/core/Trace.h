@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Globals.h"
+
 namespace engine {
 
 class Trace {
@@ -14,6 +16,7 @@ class Trace {
 
   private:
     static inline bool enabled_ = false;
+    RESET_WITH_ENGINE(enabled_);
 };
 
 }  // namespace engine

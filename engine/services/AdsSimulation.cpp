@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Time.h"
 #include "engine/services/ServiceThread.h"
 
@@ -31,6 +32,9 @@ std::atomic<int> g_clock{static_cast<int>(AdsClock::Wall)};
 std::mutex g_pendingMutex;
 std::vector<Pending> g_pending;
 unsigned long long g_nextSeq = 0;
+
+// Also run by the services' own reset, which stops the worker before what it calls is torn down.
+RESET_WITH_ENGINE(&AdsSimulation::Reset);
 
 }  // namespace
 

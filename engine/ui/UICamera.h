@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/UITouch.h"
@@ -51,6 +52,7 @@ class UICamera : public Component {
 
     // UI units a finger must move before a press becomes a drag (and stops being a click).
     static inline float dragThreshold = 10;
+    RESET_WITH_ENGINE(dragThreshold);
 
     void OnEnable() override;
     void OnDisable() override;

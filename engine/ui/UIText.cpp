@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Globals.h"
+
 namespace engine {
 namespace {
 
@@ -49,6 +51,11 @@ UIText::GlyphMeasure& UIText::Measure() {
     static GlyphMeasure measure;
     return measure;
 }
+
+namespace {
+// The front end that measures glyphs installs its measure again for its engine.
+RESET_WITH_ENGINE([] { UIText::SetGlyphMeasure(nullptr); });
+}  // namespace
 
 float UIText::GlyphAdvance(uint32_t codepoint, int fontSize, const std::string& font) {
     if (Measure()) return Measure()(codepoint, fontSize, font);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "foundation/common/EuAudioType.h"
 
@@ -93,6 +94,7 @@ class BaseAudio : public engine::Component {
     }
 
     static inline engine::Handle<BaseAudio> _instance;
+    RESET_WITH_ENGINE(_instance);
 
   private:
     AudioSourceObject& FindCouldUseObj(EuAudioType audioType, bool isLoop, float duration);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Globals.h"
+
 class WriteFile {
   public:
     // The editor's resource folder as the authoring paths name it.
@@ -24,4 +26,5 @@ class WriteFile {
 
   private:
     static inline std::filesystem::path s_outputRoot;
+    RESET_WITH_ENGINE(s_outputRoot);
 };

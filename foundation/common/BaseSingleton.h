@@ -3,6 +3,7 @@
 // BaseSingleton<T>.
 #include <memory>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Log.h"
 
 template <typename T>
@@ -11,6 +12,7 @@ class BaseSingleton {
     // Makes T with its constructor without parameters on the first read; without such a constructor
     // logs "get instance failed!" and gives null.
     static T* GetInstance() {
+        (void)&resetInstance_;  // instantiates the registration for this T
         if (!_instance) {
             if constexpr (requires { new T(); }) {
                 owned_.reset(new T());
@@ -29,6 +31,12 @@ class BaseSingleton {
     static inline T* _instance = nullptr;
 
   private:
-    // The object made here lives until the process ends, even after SetInstance replaces it.
+    // The object made here lives until the engine is torn down, even after SetInstance replaces it.
     static inline std::unique_ptr<T> owned_;
+    // A new engine makes a new object on the next read.
+    static void ResetInstance() {
+        _instance = nullptr;
+        owned_.reset();
+    }
+    static inline const engine::ResetWithEngine resetInstance_ = engine::ResetWithEngine(&ResetInstance);
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Globals.h"
 #include "engine/math/Vector3.h"
 #include "foundation/common/EuMissionType.h"
 #include "foundation/common/EuWeaponType.h"
@@ -94,21 +95,32 @@ class CommonData {
 
     // Statics with start values; ChangeView and Init change some of them.
     static inline int NPC_CULL_DISTANCE = 50;
+    RESET_WITH_ENGINE(NPC_CULL_DISTANCE);
     static inline float FORWARD_CHASE_DISTANCE = 5.5f;
+    RESET_WITH_ENGINE(FORWARD_CHASE_DISTANCE);
     static inline float BACK_CHASE_DISTANCE = 2.0f;
+    RESET_WITH_ENGINE(BACK_CHASE_DISTANCE);
     static inline float BACK_SNEAK_DISTANCE = 4.0f;
+    RESET_WITH_ENGINE(BACK_SNEAK_DISTANCE);
     static inline int ScreenHalfWidth = 0;  // pixels, set by Init
+    RESET_WITH_ENGINE(ScreenHalfWidth);
     static inline int ScreenHalfHeight = 0;
-    static inline int g_layerMaskCharacter = 0;      // layer 10 alone, set by Init
+    RESET_WITH_ENGINE(ScreenHalfHeight);
+    static inline int g_layerMaskCharacter = 0;  // layer 10 alone, set by Init
+    RESET_WITH_ENGINE(g_layerMaskCharacter);
     static inline int g_layerNoNpcAndCharacter = 0;  // every layer but 10 and 19, set by Init
+    RESET_WITH_ENGINE(g_layerNoNpcAndCharacter);
     static inline int CONSOLE_INDEX = 2;
+    RESET_WITH_ENGINE(CONSOLE_INDEX);
     static inline int THROW_MOLOTOV_DISTANCE = 14;
+    RESET_WITH_ENGINE(THROW_MOLOTOV_DISTANCE);
     static inline const std::array<std::string_view, 8> arrOtherObjectName = {
         "Cabinet", "Dog", "Prop_Console", "Prop_Key", "Prop_Radio", "Prop_Monitor", "Item", "eavesdropPoint"};
     static inline const std::array<std::string_view, 8> arrOtherObjectClonePath = {
         "Prop/Cabinet",    "Prop/Dog",          "Prop/Prop_Console", "Prop/Prop_Key",
         "Prop/Prop_Radio", "Prop/Prop_Monitor", "Prop/Item",         "Prop/eavesdropPoint"};
     static inline float INIT_CRITICAL_DAMAGE = 0.1f;
+    RESET_WITH_ENGINE(INIT_CRITICAL_DAMAGE);
 
     // Half the screen size and the two ray masks; the level manager calls it when it is made.
     static void Init();

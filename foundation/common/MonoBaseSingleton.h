@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FindObjects.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 
@@ -24,9 +25,11 @@ class MonoBaseSingleton : public engine::Component {
   protected:
     // Derived classes that handle their own destruction call this.
     void OnDestroy() override {
+        (void)&resetInstance_;  // instantiates the registration for this T
         if (_instance.Get() == static_cast<engine::Component*>(this)) _instance.Reset();
     }
 
     // A derived class may set it itself when it is made, so the search never runs for it.
     static inline engine::Handle<T> _instance;
+    static inline const engine::ResetWithEngine resetInstance_ = engine::ResetWithEngine(_instance);
 };

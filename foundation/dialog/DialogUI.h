@@ -3,6 +3,7 @@
 // once the last line is out) resumes the level, closes the dialog and calls the completion action.
 #include <memory>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "foundation/common/Delegates.h"
 #include "foundation/dialog/SessionMgr.h"
@@ -33,6 +34,7 @@ class DialogUI : public UILogic {
 
   private:
     static inline engine::Handle<DialogUI> _instance;
+    RESET_WITH_ENGINE(_instance);
     engine::Handle<engine::UILabel> m_labTaskHint;
     std::unique_ptr<SessionMgr> m_oSessionMgr;
     engine::Handle<GameMgr> m_oGameMgr;

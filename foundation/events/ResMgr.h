@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "foundation/events/EventMgr.h"
 #include "foundation/events/IEventListener.h"
@@ -12,6 +13,7 @@ class ResMgr : public EventMgr, public IEventListener {
   public:
     // Nothing in the game sets it.
     static inline engine::Handle<ResMgr> Instance;
+    RESET_WITH_ENGINE(Instance);
 
     // The asset's folder, "/" and the name. Loads "res" while the map is empty. An unknown asset, or a
     // record without '=', logs and is left out ("" for the unknown asset); of two records for one asset

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps its scene object alive across scene loads; a second copy removes itself at once.
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 
 class SaveUIRoot : public engine::Component {
@@ -14,4 +15,5 @@ class SaveUIRoot : public engine::Component {
 
   private:
     static inline engine::Handle<SaveUIRoot> _instance;
+    RESET_WITH_ENGINE(_instance);
 };

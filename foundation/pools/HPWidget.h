@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ class HPWidget : public engine::Component {
 
   private:
     static inline engine::Handle<HPWidget> _instance;
+    RESET_WITH_ENGINE(_instance);
     std::shared_ptr<engine::Prefab> _prefabHPText;
     std::deque<engine::Handle<ShowDamageValue>> _queueHPText;  // oldest first
 };

@@ -2,6 +2,7 @@
 // The loading panel: a progress bar and a percentage while a scene loads and during the fake loading
 // at launch; without its bar (a change between two level scenes) it shows its plain cover only.
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class LoadingUI : public engine::Component {
 
     // Whether new panels show their title, background, bar and percentage; set by every scene change.
     static inline bool g_bShowLoadingBar = true;
+    RESET_WITH_ENGINE(g_bShowLoadingBar);
 
     // The live panel, or null.
     static LoadingUI* GetInstance() { return _instance.Get(); }
@@ -31,6 +33,7 @@ class LoadingUI : public engine::Component {
 
   private:
     static inline engine::Handle<LoadingUI> _instance;
+    RESET_WITH_ENGINE(_instance);
     engine::Handle<engine::UILabel> _labProgress;
     engine::Handle<engine::UISprite> _spriteProgressBar;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A box that opens over a screen, one at a time: reachable while it exists, and the back key
 // closes it as its own close does.
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/TweenScale.h"
 #include "foundation/screens/UILogic.h"
@@ -14,6 +15,7 @@ class MessageBoxUI : public UILogic {
         if (InputAndroidEscape()) static_cast<Box*>(this)->OnDealBack();
     }
     void OnDestroy() override {
+        (void)&resetInstance_;  // instantiates the registration for this Box
         if (_instance.Get() == static_cast<Box*>(this)) _instance.Reset();
     }
 
@@ -22,6 +24,7 @@ class MessageBoxUI : public UILogic {
 
   private:
     static inline engine::Handle<Box> _instance;
+    static inline const engine::ResetWithEngine resetInstance_ = engine::ResetWithEngine(_instance);
 };
 
 // A message box that scales in from its starting size each time it opens.

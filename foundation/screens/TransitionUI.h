@@ -1,6 +1,7 @@
 #pragma once
 // The transition overlay: fades to black, runs an action while the screen is covered, fades back.
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "foundation/common/Delegates.h"
 
@@ -25,5 +26,6 @@ class TransitionUI : public engine::Component {
   private:
     engine::Handle<engine::TweenAlpha> m_otweenAlpha;
     static inline engine::Handle<TransitionUI> _instance;
+    RESET_WITH_ENGINE(_instance);
     ActionDelegate m_oBlackScreenEvent;
 };

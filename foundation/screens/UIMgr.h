@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "foundation/common/Delegates.h"
@@ -26,6 +27,7 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     EuUIType m_euTopUI = EuUIType::eu_default;
     // The scene object named "UIRoot", found again whenever it is gone.
     static inline engine::Handle<engine::GameObject> g_objUIRoot;
+    RESET_WITH_ENGINE(g_objUIRoot);
 
     // Templates set in the scene.
     std::shared_ptr<engine::Prefab> m_prefabDialogUI;
@@ -119,6 +121,7 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     void ActiveFailedUI(bool toStore);
     // Level ends started since launch, successes and failures alike.
     static inline int g_iFailedCounter = 0;
+    RESET_WITH_ENGINE(g_iFailedCounter);
 
     void ActiveDisplayRolerPanel();
     void InactiveDisplayRolerPanel();

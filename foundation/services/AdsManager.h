@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/services/AdTypes.h"
 #include "engine/services/EngineAds.h"
@@ -32,6 +33,7 @@ class AdsManager : public engine::Component {
     std::string AdmobIntersID;
     std::string myAdmobRewardedID;
     static inline std::string EngineAdsGameID;
+    RESET_WITH_ENGINE(EngineAdsGameID);
 
     std::string placementId = "video";  // engine ads placement of interstitials
 
@@ -99,4 +101,5 @@ class AdsManager : public engine::Component {
     void GiveRewardsMine();
 
     static inline engine::Handle<AdsManager> instance;
+    RESET_WITH_ENGINE(instance);
 };

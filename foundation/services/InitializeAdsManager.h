@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 
 class InitializeAdsManager : public engine::Component {
   public:
@@ -14,6 +15,7 @@ class InitializeAdsManager : public engine::Component {
     std::string myAdmobIntersID;
     std::string myAdmobRewardedID;
     static inline std::string myEngineAdsGameID;
+    RESET_WITH_ENGINE(myEngineAdsGameID);
 
     // Reads the ids from the service settings.
     void Awake() override;

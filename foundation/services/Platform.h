@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "foundation/common/Delegates.h"
 
@@ -17,8 +18,10 @@ class Platform : public engine::Component {
   public:
     // True in the process that marked the first start of the game.
     static inline bool IsFirstStartupGame = false;
+    RESET_WITH_ENGINE(IsFirstStartupGame);
     // Whether a rewarded video may be offered.
     static inline bool g_bAdIsReady = false;
+    RESET_WITH_ENGINE(g_bAdIsReady);
 
     // The kept instance; else one found in the loaded scenes; else a new kept object "Platform" with an
     // audio source.
@@ -118,6 +121,7 @@ class Platform : public engine::Component {
     static void Toast(const std::string& toastString, int duration);
 
     static inline engine::Handle<Platform> _instance;
+    RESET_WITH_ENGINE(_instance);
     std::map<int, OnFullSCreenExitClosedListener> onFullSCreenExitClosed;
     int m_iNextListenerId = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "foundation/tables/EnemyDataTable.h"
@@ -18,6 +19,18 @@
 #include "menus/SignInTable.h"
 
 using engine::Prefs;
+
+namespace {
+
+// The store and its statics start afresh with each engine.
+RESET_WITH_ENGINE(&GameDataMgr::ResetInstance);
+RESET_WITH_ENGINE(GameDataMgr::g_euInitShowUI);
+RESET_WITH_ENGINE(GameDataMgr::g_iUpgradeShowWeaponId);
+RESET_WITH_ENGINE(GameDataMgr::m_euLevelMode);
+RESET_WITH_ENGINE(GameDataMgr::g_euPhoneConfig);
+RESET_WITH_ENGINE(GameDataMgr::g_iMaxSignDays);
+
+}  // namespace
 
 GameDataMgr* GameDataMgr::GetInstance() {
     // Published only once the constructor has returned: nothing built inside it may ask for it.

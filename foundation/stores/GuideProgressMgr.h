@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/Globals.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/stores/StoredValue.h"
 
@@ -177,6 +178,7 @@ class GuideProgressMgr {
 
   private:
     static inline std::unique_ptr<GuideProgressMgr> _instance;
+    RESET_WITH_ENGINE(&ResetInstance);
 
     void FinishGuide(int& flag, std::string_view key, std::string_view stepName);
     static void ReportStep(std::string_view stepName);

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "foundation/pools/CachePool.h"
@@ -85,4 +86,5 @@ class GambleUI : public UILogic {
     int m_iTurnCount = 0;  // games finished since the last reshuffle
 
     static inline engine::Handle<GambleUI> _instance;
+    RESET_WITH_ENGINE(_instance);
 };

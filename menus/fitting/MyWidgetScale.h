@@ -2,15 +2,18 @@
 // Widens a widget laid out for a 5:3 screen by the screen's aspect ratio when it is created, and
 // again when a resized window takes another shape, as a phone of that shape would show it.
 #include "engine/core/Component.h"
+#include "engine/core/Globals.h"
 
 class MyWidgetScale : public engine::Component {
   public:
     // The factor is still to be computed.
     static inline bool g_bInit = true;
+    RESET_WITH_ENGINE(g_bInit);
     // The screen's width in UI units over the design width: (screen width / screen height) / (5 / 3)
     // under a root of fixed height, at least 1 under one that fits the design; 0 until computed,
-    // then kept for the process.
+    // then kept for the engine's life.
     static inline float g_fAdaptedX = 0;
+    RESET_WITH_ENGINE(g_fAdaptedX);
 
     // Computes the factor from the screen size the first time; later calls keep it.
     static float InitAdaptedX();
@@ -23,6 +26,8 @@ class MyWidgetScale : public engine::Component {
   private:
     void Apply();
     static inline int g_iFactorWidth = 0;  // pixels of the screen the factor was computed for
+    RESET_WITH_ENGINE(g_iFactorWidth);
     static inline int g_iFactorHeight = 0;
+    RESET_WITH_ENGINE(g_iFactorHeight);
     float m_fAppliedX = 0;
 };

@@ -5,6 +5,7 @@
 #include "characters/camera/CameraFollow.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Globals.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -38,7 +39,9 @@ constexpr int MONITOR_GUIDE_LEVEL = 4;
 
 // The second-camera tutorial opens once per level, however many NPCs die before it is saved.
 engine::Handle<GameMgr> g_oMonitorGuideLevel;
+RESET_WITH_ENGINE(g_oMonitorGuideLevel);
 const NormalModeLevel* g_pMonitorGuideRun = nullptr;  // with the manager: no stale match after a restart
+RESET_WITH_ENGINE(g_pMonitorGuideRun);
 
 void OnMonitorGuideDone() {
     engine::Time::SetTimeScale(1);

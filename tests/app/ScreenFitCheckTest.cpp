@@ -68,14 +68,6 @@ class ScreenFitCheck : public LevelManagersTest, public ::testing::WithParamInte
         engine::UIText::SetGlyphMeasure(
             [this](uint32_t cp, int size, const std::string&) { return text_.Advance(cp, size); });
     }
-    void TearDown() override {
-        engine::UIText::SetGlyphMeasure(nullptr);
-        GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
-        MyWidgetScale::g_bInit = true;
-        MyWidgetScale::g_fAdaptedX = 0;
-        GuideProgressMgr::ResetInstance();
-        LevelManagersTest::TearDown();
-    }
 
   public:
     // A player who has been through the tutorial, on a fresh screen of the given size.

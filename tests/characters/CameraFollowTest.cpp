@@ -17,10 +17,6 @@ std::string Probe(const std::string& name) {
 
 class RigTest : public CameraTest {
   protected:
-    void TearDown() override {
-        GameDataMgr::g_euPhoneConfig = EuPhoneConfiguration::eu_config_normal;
-        CameraTest::TearDown();
-    }
     engine::Camera* Main() const { return rig->GetComponent<engine::Camera>(); }
     engine::Transform* Victim(const Vector3& pos) {
         engine::GameObject* go = engine::GameObject::Create("Victim");

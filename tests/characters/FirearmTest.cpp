@@ -15,10 +15,6 @@ using W = EuWeaponType;
 
 class FirearmTest : public WeaponTest {
   protected:
-    void TearDown() override {
-        GameDataMgr::g_euPhoneConfig = EuPhoneConfiguration::eu_config_normal;
-        WeaponTest::TearDown();
-    }
     // A shooter at the origin facing +z with a weapon of that kind; the player's unless npc.
     std::unique_ptr<BaseWeapon> Arm(W type, bool player = true) {
         shooter = Body<ShooterDummy>(V::zero(), player ? EuCharacter::eu_man : EuCharacter::eu_police1);

@@ -167,11 +167,6 @@ class FingerGestureTest : public GameTest {
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
         Frame(1.0f / 30);
     }
-    void TearDown() override {
-        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
-        engine::Input::SetTouches({});
-        GameTest::TearDown();
-    }
 };
 
 TEST_F(FingerGestureTest, TwoFingersMovingApartOrTogetherPinch) {

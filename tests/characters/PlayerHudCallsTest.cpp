@@ -33,10 +33,6 @@ class PlayerHudCallsTest : public PlayerFightTest {
         hud = ControlUI::GetInstance();
         ASSERT_NE(hud, nullptr);
     }
-    void TearDown() override {
-        GuideProgressMgr::ResetInstance();
-        PlayerFightTest::TearDown();
-    }
     std::string MoveIcon() const {
         engine::Transform* t = hud->transform()->FindDeep("SpriteMoveIcon");
         auto* sprite = t ? t->gameObject()->GetComponent<engine::UISprite>() : nullptr;

@@ -53,10 +53,6 @@ class PlayerInLevelTest : public GameTest {
         engine::Physics::SyncTransforms();
         Frames(2);
     }
-    void TearDown() override {
-        GuideProgressMgr::ResetInstance();
-        GameTest::TearDown();
-    }
     static std::string Probe(const std::string& name) { return engine::Probes::Read(name).value_or(""); }
     static std::string Hud(const std::string& child) { return "UIRoot/ControlUI(Clone)/" + child; }
 

@@ -92,12 +92,8 @@ class ResourcePathTest : public SceneTest {
         std::filesystem::create_directories(root_ / "Prefabs");
         std::ofstream(root_ / "Prefabs" / "Crate.json") << R"({"name": "Crate"})";
         engine::Resources::SetRoot(root_);
-        engine::Resources::ClearCache();
     }
     void TearDown() override {
-        ResMgr::Instance.Reset();
-        engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
-        engine::Resources::ClearCache();
         std::filesystem::remove_all(root_);
         SceneTest::TearDown();
     }

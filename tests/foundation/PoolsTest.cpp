@@ -27,7 +27,6 @@ class PoolTest : public GameTest {
             << R"({"name": "InstantBullet", "children": [{"name": "Trail"}]})";
         std::ofstream(dir / "Model" / "DropDollar.json") << R"({"name": "DropDollar"})";
         engine::Resources::SetRoot(dir);
-        engine::Resources::ClearCache();
     }
     void TearDown() override {
         GameTest::TearDown();

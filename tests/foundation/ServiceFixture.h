@@ -38,16 +38,13 @@ class ServiceTest : public ::testing::Test {
         Start();
     }
     void TearDown() override {
-        DropStores();
         engine::Engine::Reset();
-        engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
         std::filesystem::remove_all(dir_);
         engine::Log::SetEcho(true);
     }
 
     // A launch over the same folders: only what was flushed comes back.
     void Start() {
-        DropStores();
         engine::Engine::Reset();
         engine::AudioModule::Install();
         engine::ServicesModule::Install();
@@ -56,12 +53,7 @@ class ServiceTest : public ::testing::Test {
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
         engine::Application::SetPersistentDataPath(dir_.string());
         engine::Resources::SetRoot(root_);
-        engine::Resources::ClearCache();
         ASSERT_TRUE(engine::Prefs::Open(PrefsFile()));
-    }
-    static void DropStores() {
-        GameDataMgr::ResetInstance();
-        GuideProgressMgr::ResetInstance();
     }
     std::filesystem::path PrefsFile() const { return dir_ / "prefs.json"; }
     // What a relaunch would read for the key.

@@ -34,14 +34,9 @@ class StoreTest : public ::testing::Test {
         std::filesystem::remove_all(dir_);
         file_ = dir_ / "prefs.json";
         ASSERT_TRUE(engine::Prefs::Open(file_));
-        DropStores();
     }
     void TearDown() override {
-        DropStores();
-        GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
         engine::Engine::Reset();
-        engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
-        engine::SystemInfo::SetDeviceClass("normal");
         std::filesystem::remove_all(dir_);
         engine::Log::SetEcho(true);
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "support/TestFolder.h"
@@ -19,10 +20,11 @@ class TableTest : public ::testing::Test {
         root_ = cellblock_test::TestFolder("cellblock_tables");
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "Data/QDX_TableData");
+        engine::Engine::Reset();
         engine::Resources::SetRoot(root_);
     }
     void TearDown() override {
-        engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
+        engine::Engine::Reset();
         std::filesystem::remove_all(root_);
         engine::Log::SetEcho(true);
     }

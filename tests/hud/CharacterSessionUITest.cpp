@@ -22,11 +22,6 @@ class CharacterSessionUITest : public LevelManagersTest {
     void SetUp() override {
         LevelManagersTest::SetUp();
         MakeLevelManagers();
-        MyWidgetScale::g_bInit = true;
-    }
-    void TearDown() override {
-        MyWidgetScale::g_bInit = true;
-        LevelManagersTest::TearDown();
     }
     CharacterSessionUI* Start(int messageId, ActionDelegate act) {
         mgr->ActiveCharacterSessionUI(1, messageId, std::move(act));

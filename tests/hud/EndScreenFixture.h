@@ -26,15 +26,6 @@ class EndScreenTest : public LevelManagersTest {
         ASSERT_NO_FATAL_FAILURE(UseSavedProgress());
         MakeLevelManagers();
         GameMgr::g_euCurScene = EuScene::eu_outdoor;
-        GameDataMgr::g_euInitShowUI = EuUIType::eu_loading_ui;
-        GameDataMgr::g_iUpgradeShowWeaponId = 0;
-    }
-    void TearDown() override {
-        GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
-        GameMgr::g_euCurScene = EuScene::eu_default;
-        SelectLevelUI::g_iCurSelectedLevelId = 1;
-        GuideProgressMgr::ResetInstance();
-        LevelManagersTest::TearDown();
     }
     static GameDataMgr* Data() { return GameDataMgr::GetInstance(); }
     // Story level `id` in play, the tutorial closed as the main menu closes it.

@@ -34,11 +34,6 @@ class GuideTest : public LevelManagersTest {
         ASSERT_NO_FATAL_FAILURE(UseSavedProgress());
         MakeLevelManagers();
     }
-    void TearDown() override {
-        GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
-        GuideProgressMgr::ResetInstance();
-        LevelManagersTest::TearDown();
-    }
     // Story level `id` at main step `step`; the display of its scene is made and has run its first frame.
     ControlUI* EnterLevel(int id, Step step) {
         GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;

@@ -18,10 +18,6 @@ class HudClockTest : public ControlUITest {
         GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
         Story()->m_fLeftTime = 12;
     }
-    void TearDown() override {
-        GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
-        ControlUITest::TearDown();
-    }
     static NormalModeLevel* Story() { return GameDataMgr::GetInstance()->m_oNormalModeLevel.get(); }
     engine::UILabel* Clock() const { return Find(Path("LabelLeftTime"))->GetComponent<engine::UILabel>(); }
 

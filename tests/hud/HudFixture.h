@@ -35,10 +35,6 @@ class ControlUITest : public LevelManagersTest {
         hud = ControlUI::GetInstance();
         ASSERT_NE(hud, nullptr);
     }
-    void TearDown() override {
-        GuideProgressMgr::ResetInstance();
-        LevelManagersTest::TearDown();
-    }
     static std::string Path(const std::string& child) { return std::string(kHud) + "/" + child; }
     // The shades sit inside their buttons; a missing one reads as -1 rather than crashing the run.
     float Fill(const std::string& shade) const {

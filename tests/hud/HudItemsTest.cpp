@@ -23,10 +23,6 @@ class HudItemsTest : public ControlUITest {
         data->SetPropCount(EuProp::eu_grenade, 3);
         data->SetPropCount(EuProp::eu_health_pack_1, 1);
     }
-    void TearDown() override {
-        GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
-        ControlUITest::TearDown();
-    }
     static NormalModeLevel* Story() { return GameDataMgr::GetInstance()->m_oNormalModeLevel.get(); }
     static std::string Text(const std::string& path) {
         return Find(Path(path))->GetComponent<engine::UILabel>()->text();

@@ -21,11 +21,6 @@
 
 class MiniMapInPlayTest : public GameTest {
   protected:
-    void TearDown() override {
-        GuideProgressMgr::ResetInstance();
-        GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
-        GameTest::TearDown();
-    }
     static std::vector<engine::UISprite*> ShownDots() {
         std::vector<engine::UISprite*> dots;
         engine::GameObject* map = Find("UIRoot/ControlUI(Clone)/SmallMapPanel/MapWidget");

@@ -19,14 +19,7 @@
 #include "support/GameFixture.h"
 #include "support/TutorialOverlay.h"
 
-class MonitorHintTest : public GameTest {
-  protected:
-    void TearDown() override {
-        GuideProgressMgr::ResetInstance();
-        GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
-        GameTest::TearDown();
-    }
-};
+class MonitorHintTest : public GameTest {};
 
 TEST_F(MonitorHintTest, TheViewHoldsOnTheHeldSweepUntilATap) {
     GameDataMgr* data = GameDataMgr::GetInstance();

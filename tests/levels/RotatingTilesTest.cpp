@@ -108,10 +108,8 @@ class OddTileTableTest : public RotatingTilesTest, public ::testing::WithParamIn
                 fs::create_symlink(entry.path(), root_ / "Data/QDX_TableData" / entry.path().filename());
         std::ofstream(root_ / "Data/QDX_TableData/DiceGameDataTable.txt") << GetParam();
         engine::Resources::SetRoot(root_);
-        engine::Resources::ClearCache();
     }
     void TearDown() override {
-        engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
         std::filesystem::remove_all(root_);
         RotatingTilesTest::TearDown();
     }

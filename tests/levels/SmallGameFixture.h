@@ -33,19 +33,12 @@ class SmallGameTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        GuideProgressMgr::ResetInstance();
-        SelectLevelUI::g_iCurSelectedLevelId = 1;
         engine::Random::InitState(27);
         MakeUIRoot();
         mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
         level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
         audio = engine::GameObject::Create("Audio")->AddComponent<EarAudio>();
         Frame();
-    }
-    void TearDown() override {
-        GuideProgressMgr::ResetInstance();
-        SelectLevelUI::g_iCurSelectedLevelId = 1;
-        GameTest::TearDown();
     }
 
     // Every one-shot mini-game guide marked seen, so the games start without their tutorial.

@@ -16,16 +16,6 @@ class MenuTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         UseDataFolder();
-        GuideProgressMgr::ResetInstance();
-        SelectLevelUI::bInit = false;
-        SelectLevelUI::g_iCurSelectedLevelId = 1;
-        SelectLevelUI::g_iCurChapter = 0;
-        MyWidgetScale::g_bInit = true;
-        MyWidgetScale::g_fAdaptedX = 0;
-    }
-    void TearDown() override {
-        GuideProgressMgr::ResetInstance();
-        GameTest::TearDown();
     }
 
     // Loads the menu scene on its first screen and lets the slide-in finish.

@@ -15,20 +15,7 @@
 
 namespace {
 
-class ScreenFittingTest : public SceneTest {
-  protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        MyWidgetScale::g_bInit = true;
-        MyWidgetScale::g_fAdaptedX = 0;
-    }
-    void TearDown() override {
-        engine::Screen::SetSize(1280, 768);
-        MyWidgetScale::g_bInit = true;
-        MyWidgetScale::g_fAdaptedX = 0;
-        SceneTest::TearDown();
-    }
-};
+class ScreenFittingTest : public SceneTest {};
 
 struct AspectCase {
     int width;

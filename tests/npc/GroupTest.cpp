@@ -20,15 +20,10 @@ class GroupTest : public NpcTest {
   protected:
     void SetUp() override {
         NpcTest::SetUp();
-        oldMode = GameDataMgr::m_euLevelMode;
         GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
         engine::Random::InitState(7);
         Floor(80);
         PlacePlayer({60, 0, 60});  // far from every group unless a test brings him
-    }
-    void TearDown() override {
-        GameDataMgr::m_euLevelMode = oldMode;
-        NpcTest::TearDown();
     }
 
     static Group Record(const char* type, std::vector<engine::Vector3> points, int members,
@@ -77,8 +72,6 @@ class GroupTest : public NpcTest {
     }
     static engine::Vector3 Pos(AIController* npc) { return npc->transform()->position(); }
     static void Kill(AIController* npc) { npc->GetHit(EuHitWay::eu_pistol, 1e6f); }
-
-    EuLevelMode oldMode = EuLevelMode::eu_normal_level;
 };
 
 TEST_F(GroupTest, TypeAStandsItsMembersOnTheirPlacesFacingAlongTheGroup) {

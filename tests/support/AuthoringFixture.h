@@ -22,11 +22,6 @@ class AuthoringTest : public GameTest {
         std::filesystem::create_directories(out_ / "Data" / "QDX_LevelData");
         WriteFile::SetOutputRoot(out_);
     }
-    void TearDown() override {
-        WriteFile::SetOutputRoot({});
-        engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
-        GameTest::TearDown();
-    }
 
     const cellblock_test::ScratchFolder scratch_{"cellblock_authoring"};
     const std::filesystem::path& out_ = scratch_.path();

@@ -40,23 +40,13 @@ class GameTest : public ::testing::Test {
         engine::Engine::Reset();
         InstallEngineModules();
         engine::AdsSimulation::SetDelay(std::chrono::milliseconds(1));
-        // The numbers a fresh process draws, whatever ran before in this one.
-        engine::Random::InitState(engine::Random::kDefaultSeed);
         RegisterGameTypes();
         engine::Screen::SetSize(1280, 768);
         engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
-        engine::Resources::ClearCache();
         engine::SceneManager::SetBuildList(GameSceneList());
-        GameDataMgr::ResetInstance();
-        VideoAdRewardMgr::ResetInstance();  // its day count is read from this test's store
-        GameDataMgr::g_euInitShowUI = EuUIType::eu_loading_ui;
-        GameMgr::g_euCurScene = EuScene::eu_default;
-        LoadingUI::g_bShowLoadingBar = true;
-        UIMgr::g_objUIRoot.Reset();
     }
     void TearDown() override {
         engine::Engine::Reset();
-        GameDataMgr::ResetInstance();
         engine::Log::SetEcho(true);
         if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_);
     }

@@ -26,7 +26,6 @@ class RenderTest : public ::testing::Test {
     }
     void TearDown() override {
         engine::Engine::Reset();
-        engine::Screen::SetSize(1280, 768);
         engine::Log::SetEcho(true);
     }
 

@@ -30,14 +30,12 @@ class UITest : public ::testing::Test {
         engine::UIModule::Install();
         engine::Screen::SetSize(1280, 768);
         engine::Resources::SetRoot(std::string(CELLBLOCK_TEST_DATA) + "/engine/ui/data");
-        engine::Resources::ClearCache();
         root = engine::GameObject::Create("UIRoot");
         root->AddComponent<engine::UIRoot>();
         root->AddComponent<engine::UIPanel>();
     }
     void TearDown() override {
         engine::Engine::Reset();
-        engine::Screen::SetSize(1280, 768);
         engine::Log::SetEcho(true);
     }
 

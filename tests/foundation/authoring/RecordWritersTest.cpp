@@ -30,7 +30,6 @@ class RecordWritersTest : public GameTest {
         WriteFile::SetOutputRoot(out_);
     }
     void TearDown() override {
-        WriteFile::SetOutputRoot({});
         fs::remove_all(out_);
         GameTest::TearDown();
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "foundation/authoring/WriteFile.h"
@@ -22,7 +23,7 @@ class WriteFileTest : public ::testing::Test {
         WriteFile::SetOutputRoot(dir_);
     }
     void TearDown() override {
-        WriteFile::SetOutputRoot({});
+        engine::Engine::Reset();
         fs::remove_all(dir_);
         engine::Log::SetEcho(true);
     }

@@ -29,17 +29,9 @@ class RewardTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         mgr_ = nullptr;
-        engine::Application::SetInternetReachability(
-            engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         SetDate("2027-01-05T10:00:00");
-        Platform::g_bAdIsReady = false;
-        VideoAdRewardMgr::ResetInstance();
-        GuideProgressMgr::ResetInstance();
     }
     void TearDown() override {
-        VideoAdRewardMgr::ResetInstance();
-        GuideProgressMgr::ResetInstance();
-        engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
         if (!root_.empty()) std::filesystem::remove_all(root_);
         GameTest::TearDown();
     }
