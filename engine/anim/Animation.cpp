@@ -31,7 +31,8 @@ std::string ComponentTypes(const GameObject* go) {
     std::string out;
     for (auto& c : go->components()) {
         if (!out.empty()) out += "+";
-        out += c->Type() ? c->Type()->name : typeid(*c).name();
+        const Component& component = *c;
+        out += component.Type() ? component.Type()->name : typeid(component).name();
     }
     return out;
 }

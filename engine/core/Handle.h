@@ -1,10 +1,11 @@
 #pragma once
 // Weak, generation-checked references to scene objects and components.
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
+
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -63,10 +64,10 @@ class Handle {
             return static_cast<T*>(static_cast<Component*>(p));
         }
     }
-    // Reaching through a handle whose object is gone is a bug: debug builds stop there.
+    // Reaching through a handle whose object is gone is a bug: every build stops there.
     T* operator->() const {
         T* target = Get();
-        assert(target && "Handle used after its object was destroyed");
+        CB_ASSERT(target, "Handle used after its object was destroyed");
         return target;
     }
     T& operator*() const { return *operator->(); }

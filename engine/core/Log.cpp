@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 namespace {
 
@@ -41,6 +43,12 @@ void Log::Warning(std::string_view message) {
 void Log::Error(std::string_view message) {
     Write(LogLevel::Error, message);
 }
+
+namespace detail {
+void LogCheckFailed(const std::string& line) {
+    Log::Error(line);
+}
+}  // namespace detail
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();

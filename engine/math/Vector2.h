@@ -1,7 +1,7 @@
 // 2D vector of floats for screen positions, UV coordinates and planar math.
 #pragma once
 
-#include <cassert>
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -20,11 +20,11 @@ struct Vector2 {
     static constexpr Vector2 right() { return {1.0f, 0.0f}; }
 
     constexpr float& operator[](int i) {
-        assert(i >= 0 && i < 2);
+        CB_ASSERT(i >= 0 && i < 2, "vector component index out of range");
         return i == 0 ? x : y;
     }
     constexpr float operator[](int i) const {
-        assert(i >= 0 && i < 2);
+        CB_ASSERT(i >= 0 && i < 2, "vector component index out of range");
         return i == 0 ? x : y;
     }
 

@@ -1,8 +1,7 @@
 // 3D vector of floats for positions, directions and scales (left-handed: x right, y up, z forward).
 #pragma once
 
-#include <cassert>
-
+#include "engine/core/Assert.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -27,11 +26,11 @@ struct Vector3 {
 
     // Component 0, 1 or 2.
     constexpr float& operator[](int i) {
-        assert(i >= 0 && i < 3);
+        CB_ASSERT(i >= 0 && i < 3, "vector component index out of range");
         return i == 0 ? x : (i == 1 ? y : z);
     }
     constexpr float operator[](int i) const {
-        assert(i >= 0 && i < 3);
+        CB_ASSERT(i >= 0 && i < 3, "vector component index out of range");
         return i == 0 ? x : (i == 1 ? y : z);
     }
 

@@ -1,8 +1,7 @@
 // 4D vector of floats for homogeneous coordinates and packed shader parameters.
 #pragma once
 
-#include <cassert>
-
+#include "engine/core/Assert.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -22,11 +21,11 @@ struct Vector4 {
 
     // Component 0, 1, 2 or 3.
     constexpr float& operator[](int i) {
-        assert(i >= 0 && i < 4);
+        CB_ASSERT(i >= 0 && i < 4, "vector component index out of range");
         return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w));
     }
     constexpr float operator[](int i) const {
-        assert(i >= 0 && i < 4);
+        CB_ASSERT(i >= 0 && i < 4, "vector component index out of range");
         return i == 0 ? x : (i == 1 ? y : (i == 2 ? z : w));
     }
 

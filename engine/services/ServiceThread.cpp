@@ -1,7 +1,8 @@
 #include "engine/services/ServiceThread.h"
 
 #include <algorithm>
-#include <cassert>
+
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ void ServiceThread::Post(std::function<void()> task, std::chrono::milliseconds d
 }
 
 void ServiceThread::WaitIdle() {
-    assert(!OnWorker() && "WaitIdle from the worker would never return");
+    CB_ASSERT(!OnWorker(), "WaitIdle from the worker would never return");
     std::unique_lock<std::mutex> lock(mutex_);
     idle_.wait(lock, [this] { return tasks_.empty() && !running_; });
 }

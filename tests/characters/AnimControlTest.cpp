@@ -40,7 +40,9 @@ TEST_F(AnimControlTest, TheFirstAnimationStartsAtOnceAndLaterOnesCrossFadeByCate
         Frame();
         EXPECT_TRUE(Playing(model, c.clip));
         EXPECT_EQ(Playing(model, "manWalk"), !c.atOnce);
-        if (!c.atOnce) EXPECT_LT(State(model, c.clip)->weight(), 1.0f);
+        if (!c.atOnce) {
+            EXPECT_LT(State(model, c.clip)->weight(), 1.0f);
+        }
         EXPECT_EQ(model->m_euPlayingAnim, c.key);
         model->ResetData();
         model->PlayAnim(A::eu_walk);

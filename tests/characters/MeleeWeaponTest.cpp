@@ -54,7 +54,9 @@ TEST_F(MeleeWeaponTest, ASwingLandsWithinReachWithItsWeaponsHitWay) {
         EXPECT_TRUE(wielder->GetAnimControl()->IsPlayingAnim(weapon->GetAttackAnim()));
         Seconds(1.5f);
         EXPECT_EQ(victim->hits, c.hits);
-        if (c.hits > 0) EXPECT_EQ(victim->lastWay, c.way);
+        if (c.hits > 0) {
+            EXPECT_EQ(victim->lastWay, c.way);
+        }
         weapon->DestroyWeapon();
         engine::Destroy(victim->gameObject());
         engine::Destroy(wielder->gameObject());

@@ -61,7 +61,9 @@ TEST_F(PlayerFightTest, ABlowHurtsUnlessTheNpcCannotBeHit) {
         player->Attack();
         Seconds(1.5f);
         EXPECT_GE(npc->hits, camp == EuCamp::eu_no_hitted ? 0 : 1);
-        if (npc->hits) EXPECT_EQ(npc->lastValue > 0, camp != EuCamp::eu_no_hitted);
+        if (npc->hits) {
+            EXPECT_EQ(npc->lastValue > 0, camp != EuCamp::eu_no_hitted);
+        }
         engine::World::Get().DestroyImmediate(npc->gameObject());
         Frame();
     }

@@ -50,7 +50,9 @@ TEST_F(PlayerHudCallsTest, ARollFromASquatKeepsTheSquatIcon) {
         SCOPED_TRACE(c.squat ? "squatting" : "standing");
         if (c.squat) player->ChangeMoveType();
         Frame();
-        if (c.squat) ASSERT_EQ(State(), K::eu_squat);
+        if (c.squat) {
+            ASSERT_EQ(State(), K::eu_squat);
+        }
         ASSERT_TRUE(player->RollFront());
         Frame();
         EXPECT_EQ(State(), K::eu_rolling);

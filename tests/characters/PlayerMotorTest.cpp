@@ -36,7 +36,9 @@ TEST_F(PlayerTest, TheStickScalesTheSpeedAndTheCameraGivesTheWay) {
         const engine::Vector3 start = Pos();
         Stick(c.axis, 10, true);
         EXPECT_NEAR(player->GetSpeed(), c.speedOfRun * motor->runSpeed, 1e-4f);
-        if (c.speedOfRun > 0) EXPECT_GT(Pos().z - start.z, 0.1f);  // camera looks along +z
+        if (c.speedOfRun > 0) {
+            EXPECT_GT(Pos().z - start.z, 0.1f);  // camera looks along +z
+        }
         player->EndMove();
         Frames(2);
     }
@@ -195,7 +197,9 @@ TEST_F(PlayerTest, AJumpTakesOffOnlyFromTheGroundWithinThePressWindow) {
     for (int i = 0; i < 60 && motor->IsJumping(); ++i) {
         Frame();
         top = std::max(top, Pos().y);
-        if (Pos().y < top - 1e-4f) EXPECT_TRUE(motor->HasJumpReachedApex());
+        if (Pos().y < top - 1e-4f) {
+            EXPECT_TRUE(motor->HasJumpReachedApex());
+        }
     }
     EXPECT_FALSE(motor->IsJumping());
     EXPECT_TRUE(motor->HasJumpReachedApex());

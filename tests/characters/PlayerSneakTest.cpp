@@ -160,7 +160,9 @@ TEST_F(PlayerSneakTest, TheVictimWearsTheSneakShaderOnlyWhileTheKillRuns) {
     ASSERT_TRUE(player->IsInSneaking());
     EXPECT_EQ(body->material()->shader()->name(), "NpcSneakAndMobileDiffuse");
     // The swap is the victim's own: a body sharing its model's material keeps its shader.
-    if (otherOwn) EXPECT_EQ(otherBody->sharedMaterial()->shader(), otherOwn);
+    if (otherOwn) {
+        EXPECT_EQ(otherBody->sharedMaterial()->shader(), otherOwn);
+    }
     Seconds(3.2f);
     EXPECT_FALSE(player->IsInSneaking());
     EXPECT_EQ(body->material()->shader(), own) << "its own shader is back when the kill ends";

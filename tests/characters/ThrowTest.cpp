@@ -81,7 +81,9 @@ TEST_F(ThrowTest, ABlastHurtsTheNPCsAroundItAndNeverThePlayer) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(1000 - npcs[i]->GetHP(), cases[i].damage, 0.01f);
         EXPECT_EQ(npcs[i]->hits, cases[i].damage > 0 ? 1 : 0);
-        if (cases[i].damage > 0) EXPECT_EQ(npcs[i]->lastWay, EuHitWay::eu_grenade);
+        if (cases[i].damage > 0) {
+            EXPECT_EQ(npcs[i]->lastWay, EuHitWay::eu_grenade);
+        }
     }
     EXPECT_FLOAT_EQ(player->GetHP(), 100);
 }

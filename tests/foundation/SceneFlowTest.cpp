@@ -145,8 +145,9 @@ TEST_F(SceneFlowTest, LevelScreensReturnToTheScreenTheySet) {
         engine::SceneManager::LoadNow("UIScene");
         Frames(2);
         EXPECT_EQ(Probe("top_screen"), c.top) << EnumToString(c.init);
-        if (c.init == EuUIType::eu_reward_ui)
+        if (c.init == EuUIType::eu_reward_ui) {
             EXPECT_EQ(RewardUI::GetInstance()->GetCurTabType(), RewardUI::EuTabType::eu_dailytask);
+        }
         TearDown();
     }
 }

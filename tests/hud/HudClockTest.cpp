@@ -59,7 +59,9 @@ TEST_F(HudClockTest, LastTenSecondsTurnRedPulseAndOpenTheReviveScreenAtZero) {
         const int left = std::stoi(t.text);
         EXPECT_EQ(t.text.back(), 's');
         EXPECT_EQ(t.red, left <= 9) << t.text;
-        if (left <= 9) EXPECT_GT(t.scale, 1.5f) << t.text << " pulses";
+        if (left <= 9) {
+            EXPECT_GT(t.scale, 1.5f) << t.text << " pulses";
+        }
         sawTen = sawTen || left == 10;
         sawNine = sawNine || left == 9;
     }

@@ -207,6 +207,8 @@ TEST_F(MapTest, AMapArrowKeepsItsMaterialsColourOrForgetsAPropertyItLacks) {
         arrow->property = c.property;
         Frame();
         EXPECT_EQ(arrow->property, c.kept) << c.property;
-        if (*c.kept) EXPECT_EQ(arrow->_color, engine::Color(1, 0.5f, 0, 1));
+        if (*c.kept) {
+            EXPECT_EQ(arrow->_color, engine::Color(1, 0.5f, 0, 1));
+        }
     }
 }

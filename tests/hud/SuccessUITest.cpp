@@ -106,7 +106,9 @@ TEST_F(SuccessUITest, CardPricesRiseByFive) {
         EXPECT_EQ(ui->totalCoast, expectedTotal[i]) << i;
         EXPECT_EQ(Text(In("SpriteBtnOpenBox/LabelPrice")), "x" + std::to_string(expectedTotal[i])) << i;
         EXPECT_EQ(ui->m_iReverseCardCost, 5 * (i + 1));
-        if (ui->m_arrCardItem[i]->GetRewardType() != 2) EXPECT_EQ(Data()->GetGoldBar(), expectedGold[i]) << i;
+        if (ui->m_arrCardItem[i]->GetRewardType() != 2) {
+            EXPECT_EQ(Data()->GetGoldBar(), expectedGold[i]) << i;
+        }
         Data()->SetGoldBar(expectedGold[i]);  // gems won by the card aside
     }
     // One card left at 15: open-all does nothing.

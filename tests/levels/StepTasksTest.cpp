@@ -106,7 +106,9 @@ TEST_P(MiniGameTaskTest, OffersItsGameInRangeAndAWinDoesIt) {
         EXPECT_TRUE(Task(1)->IsCompleteTask());
         Frames(2);
         EXPECT_TRUE(Level()->IsCompleteTask());
-        if (c.act == 16) EXPECT_FALSE(State()->m_bEnableAllMonitor);
+        if (c.act == 16) {
+            EXPECT_FALSE(State()->m_bEnableAllMonitor);
+        }
     }
 }
 
@@ -258,7 +260,9 @@ TEST_F(StepTasksTest, SceneItemsArePlacedOnEachVisitUntilPickedUp) {
     EXPECT_EQ(dropsOfId(105), 1);
     EXPECT_EQ(dropsOfId(108), 0) << "a tool kind outside 1 to 3 places nothing";
     for (BaseDropItem* drop : engine::FindObjectsOfType<BaseDropItem>())
-        if (drop->m_iID == 106) EXPECT_EQ(drop->m_iDropCount, 1) << "a bullet box always holds one";
+        if (drop->m_iID == 106) {
+            EXPECT_EQ(drop->m_iDropCount, 1) << "a bullet box always holds one";
+        }
     ASSERT_NE(Level()->GetMonitor(0), nullptr);
     EXPECT_EQ(Level()->GetMonitor(1), nullptr);
 

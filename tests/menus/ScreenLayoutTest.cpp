@@ -53,7 +53,9 @@ TEST_F(ScreenLayoutTest, TheArmoryTabsRunSideBySideFromTheSlotRowsLeftEdge) {
         // Each starts a small gap after the one before, so the titles never run together.
         EXPECT_GE(r.left, edge - unit) << tab;
         EXPECT_LE(r.left, edge + 6 * unit) << tab;
-        if (edge > slot.left) EXPECT_GT(r.left, edge + unit) << tab << " touches the tab before";
+        if (edge > slot.left) {
+            EXPECT_GT(r.left, edge + unit) << tab << " touches the tab before";
+        }
         EXPECT_GT(r.right, r.left) << tab;
         edge = r.right;
     }

@@ -152,10 +152,7 @@ TEST_F(LifecycleTest, HandleToARecycledSlotStaysNone) {
     EXPECT_TRUE(Handle<GameObject>(b));
 }
 
-TEST_F(LifecycleTest, ReachingThroughAHandleWhoseObjectIsGoneStopsADebugBuild) {
-#ifdef NDEBUG
-    GTEST_SKIP() << "assertions are compiled out of this build";
-#else
+TEST_F(LifecycleTest, ReachingThroughAHandleWhoseObjectIsGoneStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     GameObject* a = GameObject::Create("A");
     auto* r = a->AddComponent<Recorder>();
@@ -168,7 +165,6 @@ TEST_F(LifecycleTest, ReachingThroughAHandleWhoseObjectIsGoneStopsADebugBuild) {
     EXPECT_DEATH(object->name(), "after its object was destroyed");
     EXPECT_DEATH((void)component->label, "after its object was destroyed");
     EXPECT_DEATH((void)(*component).label, "after its object was destroyed");
-#endif
 }
 
 // Destroys another object at once from its own update, as an editor component replacing a model does.

@@ -174,7 +174,7 @@ TEST_F(NavMeshAgentTest, AgentsOffTheMeshAreReported) {
 }
 
 TEST_F(NavMeshAgentTest, TwoRunsOfACrowdGiveTheSamePositions) {
-    auto run = [this] {
+    auto run = [] {
         Engine::Reset();
         PhysicsModule::Install();
         NavModule::Install();

@@ -39,7 +39,9 @@ TEST_F(ContactTest, TriggerCallsFollowABodyThroughAZoneStepByStep) {
         for (auto& line : ContactLog::journal)
             if (line.rfind("Zone.Trigger", 0) == 0) seen.push_back({frame, line});
         // Contact calls run in the fixed step, before the frame's updates.
-        if (frame == 8) EXPECT_EQ(ContactLog::journal.front(), "Zone.TriggerEnter:Mover") << frame;
+        if (frame == 8) {
+            EXPECT_EQ(ContactLog::journal.front(), "Zone.TriggerEnter:Mover") << frame;
+        }
     }
     // Overlap while the ball's centre is in (3.75, 6.25): frames 8 to 12.
     std::vector<std::pair<int, std::string>> expected = {

@@ -65,7 +65,9 @@ TEST_F(QueryTest, RaysMeetSpheresCapsulesAndTurnedBoxesExactly) {
         ASSERT_TRUE(Physics::Raycast(k.origin, k.direction, hit, 10)) << k.name;
         EXPECT_EQ(hit.gameObject()->name(), k.name);
         EXPECT_NEAR(hit.distance, k.distance, 1e-4f) << k.name;
-        if (k.normal != Vector3::zero()) EXPECT_TRUE(Approximately(hit.normal, k.normal, 1e-4f)) << k.name;
+        if (k.normal != Vector3::zero()) {
+            EXPECT_TRUE(Approximately(hit.normal, k.normal, 1e-4f)) << k.name;
+        }
     }
     // Grazing past, and starting inside, miss.
     EXPECT_FALSE(Physics::Raycast({-5, 0, 0.51f}, {1, 0, 0}, 10));
