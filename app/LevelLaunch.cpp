@@ -14,7 +14,7 @@
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
 #include "levels/level/BaseLevel.h"
-#include "menus/SelectLevelUI.h"
+#include "menus/levelselect/SelectLevelUI.h"
 
 namespace cellblock {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UIScriptDriver.h"
 #include "engine/ui/UISprite.h"
-#include "levels/BaseSmallGame.h"
-#include "levels/PuzzleGame.h"
+#include "levels/minigames/BaseSmallGame.h"
+#include "levels/minigames/PuzzleGame.h"
 
 namespace cellblock {
 namespace {

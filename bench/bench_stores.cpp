@@ -13,7 +13,7 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
-#include "menus/DailyTaskProgressMgr.h"
+#include "menus/rewards/DailyTaskProgressMgr.h"
 
 namespace {
 

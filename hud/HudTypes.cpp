@@ -1,17 +1,17 @@
 #include "hud/HudTypes.h"
 
 #include "hud/CharacterSessionUI.h"
-#include "hud/ControlUI.h"
-#include "hud/FailedUI.h"
 #include "hud/LevelInfoUI.h"
-#include "hud/MiniMapUI.h"
 #include "hud/PauseUI.h"
-#include "hud/Radar.h"
-#include "hud/ReviveUI.h"
-#include "hud/SmallMap.h"
-#include "hud/SuccessUI.h"
 #include "hud/TutorialUI.h"
-#include "hud/mapArrow.h"
+#include "hud/display/ControlUI.h"
+#include "hud/endscreens/FailedUI.h"
+#include "hud/endscreens/ReviveUI.h"
+#include "hud/endscreens/SuccessUI.h"
+#include "hud/maps/MiniMapUI.h"
+#include "hud/maps/Radar.h"
+#include "hud/maps/SmallMap.h"
+#include "hud/maps/mapArrow.h"
 
 void RegisterHudTypes() {
     ControlUI::Register();

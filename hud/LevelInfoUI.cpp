@@ -8,8 +8,8 @@
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
 #include "foundation/stores/GuideProgressMgr.h"
-#include "hud/ControlUI.h"
 #include "hud/TutorialUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 
 void LevelInfoUI::Awake() {

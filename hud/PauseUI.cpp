@@ -17,7 +17,7 @@
 #include "foundation/services/AdsManager.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"

@@ -16,8 +16,8 @@
 #include "foundation/common/ChildLookup.h"
 #include "foundation/screens/UILogic.h"
 #include "foundation/screens/UIMgr.h"
-#include "menus/EquipItemInfo.h"
-#include "menus/SigninItem.h"
+#include "menus/equip/EquipItemInfo.h"
+#include "menus/rewards/SigninItem.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "levels/tasks/StepTask.h"
 #include "levels/world/ElectricBrake.h"
 #include "levels/world/MonitorMoveAnim.h"
-#include "menus/DailyTaskProgressMgr.h"
+#include "menus/rewards/DailyTaskProgressMgr.h"
 
 namespace {
 

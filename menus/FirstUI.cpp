@@ -18,12 +18,12 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "levels/SurviveModeLevel.h"
-#include "menus/AchievementProgress.h"
-#include "menus/DailyTaskProgressMgr.h"
-#include "menus/EquipUI.h"
-#include "menus/EuUIOfVideoAd.h"
-#include "menus/ShopUI.h"
-#include "menus/VideoAdRewardMgr.h"
+#include "menus/equip/EquipUI.h"
+#include "menus/equip/ShopUI.h"
+#include "menus/rewards/AchievementProgress.h"
+#include "menus/rewards/DailyTaskProgressMgr.h"
+#include "menus/rewards/EuUIOfVideoAd.h"
+#include "menus/rewards/VideoAdRewardMgr.h"
 
 namespace {
 

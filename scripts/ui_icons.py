@@ -16,7 +16,7 @@ CODE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 def shown_sizes():
     """Sprite name -> (w, h) it is shown at, from the size tables of the screens that stretch icons."""
     sizes = {}
-    for path in ("menus/EquipUI.cpp", "menus/SkillCellUI.cpp", "menus/EquipUILoadout.cpp", "hud/ControlUIProps.cpp"):
+    for path in ("menus/equip/EquipUI.cpp", "menus/skills/SkillCellUI.cpp", "menus/equip/EquipUILoadout.cpp", "hud/display/ControlUIProps.cpp"):
         with open(os.path.join(CODE, path), encoding="utf-8") as f:
             text = f.read()
         for name, w, h in re.findall(r'"([^"]+)",\s*\{?(\d+),\s*(\d+)', text):

@@ -23,7 +23,7 @@
 #include "foundation/common/CommonData.h"
 #include "foundation/common/Layer.h"
 #include "foundation/stores/GameDataMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 
 CameraFollow::CameraFollow() = default;
 CameraFollow::~CameraFollow() = default;

@@ -16,7 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/pools/HPWidget.h"
 #include "foundation/pools/ShowDamageValue.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 
 using Anim = EuCharacterAnim;

@@ -24,7 +24,7 @@
 #include "foundation/stats/PlayerData.h"
 #include "foundation/stats/PlayerData_QDX.h"
 #include "foundation/stores/GameDataMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/level/BaseLevel.h"

@@ -12,10 +12,10 @@
 #include "foundation/stats/PlayerData.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
-#include "menus/BuyUpgradeUI.h"
+#include "menus/equip/BuyUpgradeUI.h"
 #include "npc/ai/AIController.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "foundation/common/Saturating.h"
 #include "foundation/stats/PlayerData.h"
 #include "foundation/stores/GameDataMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
-#include "menus/DailyTaskProgressMgr.h"
+#include "menus/rewards/DailyTaskProgressMgr.h"
 #include "npc/ai/AIController.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/stats/PlayerData.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "npc/ai/AIController.h"
 

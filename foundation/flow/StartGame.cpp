@@ -11,9 +11,9 @@
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
-#include "menus/BuyUpgradeUI.h"
-#include "menus/EquipUI.h"
-#include "menus/RewardUI.h"
+#include "menus/equip/BuyUpgradeUI.h"
+#include "menus/equip/EquipUI.h"
+#include "menus/rewards/RewardUI.h"
 
 void StartGame::Awake() {
     AdsManager* ads = AdsManager::GetInstance();

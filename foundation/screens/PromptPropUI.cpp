@@ -11,7 +11,7 @@
 #include "foundation/screens/UISign.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
-#include "menus/EquipUI.h"
+#include "menus/equip/EquipUI.h"
 
 void PromptPropUI::Awake() {
     BindInstance();

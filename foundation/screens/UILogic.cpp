@@ -13,8 +13,8 @@
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
-#include "menus/EuUIOfVideoAd.h"
-#include "menus/VideoAdRewardMgr.h"
+#include "menus/rewards/EuUIOfVideoAd.h"
+#include "menus/rewards/VideoAdRewardMgr.h"
 
 BaseButton* UILogic::InitBtnObject(engine::GameObject* button, int sign, bool bPlayTweenScale) {
     if (!button) return nullptr;

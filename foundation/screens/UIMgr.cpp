@@ -27,11 +27,11 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "hud/CharacterSessionUI.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
-#include "menus/DailyTaskProgressMgr.h"
-#include "menus/EquipUI.h"
+#include "menus/equip/EquipUI.h"
+#include "menus/rewards/DailyTaskProgressMgr.h"
 
 namespace {
 

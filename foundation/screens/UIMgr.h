@@ -11,7 +11,7 @@
 #include "foundation/common/Delegates.h"
 #include "foundation/common/MonoBaseSingleton.h"
 #include "foundation/screens/EuUIType.h"
-#include "levels/EuSmallGameType.h"
+#include "levels/minigames/EuSmallGameType.h"
 
 namespace engine {
 class GameObject;

@@ -11,7 +11,7 @@
 #include "engine/services/RewardBasedVideoAd.h"
 #include "engine/services/ServiceLog.h"
 #include "foundation/services/Platform.h"
-#include "levels/BaseSmallGame.h"
+#include "levels/minigames/BaseSmallGame.h"
 
 namespace {
 

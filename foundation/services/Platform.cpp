@@ -16,8 +16,8 @@
 #include "foundation/services/ServiceSettings.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
-#include "hud/ControlUI.h"
-#include "menus/VideoAdRewardMgr.h"
+#include "hud/display/ControlUI.h"
+#include "menus/rewards/VideoAdRewardMgr.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "foundation/tables/TextTable.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
-#include "menus/AchievementProgress.h"
-#include "menus/DailyTaskProgressMgr.h"
-#include "menus/RaffleDataTable.h"
-#include "menus/SignInTable.h"
+#include "menus/rewards/AchievementProgress.h"
+#include "menus/rewards/DailyTaskProgressMgr.h"
+#include "menus/rewards/RaffleDataTable.h"
+#include "menus/rewards/SignInTable.h"
 
 using engine::Prefs;
 

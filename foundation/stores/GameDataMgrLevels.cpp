@@ -10,8 +10,8 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
-#include "menus/DailyTaskProgressMgr.h"
-#include "menus/SelectLevelUI.h"
+#include "menus/levelselect/SelectLevelUI.h"
+#include "menus/rewards/DailyTaskProgressMgr.h"
 
 using engine::Prefs;
 

@@ -13,10 +13,10 @@
 #include "foundation/tables/LevelInfoDataTable.h"
 #include "foundation/tables/SkillDataTable.h"
 #include "foundation/tables/SkillInfoTable.h"
-#include "menus/AchievementProgress.h"
-#include "menus/DailyTaskProgressMgr.h"
-#include "menus/RaffleDataTable.h"
-#include "menus/SignInTable.h"
+#include "menus/rewards/AchievementProgress.h"
+#include "menus/rewards/DailyTaskProgressMgr.h"
+#include "menus/rewards/RaffleDataTable.h"
+#include "menus/rewards/SignInTable.h"
 
 using engine::Prefs;
 

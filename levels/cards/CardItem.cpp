@@ -16,7 +16,7 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfo.h"
 #include "foundation/tables/EquipInfoTable.h"
-#include "menus/EquipUI.h"
+#include "menus/equip/EquipUI.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "levels/tasks/ChatWithNPCTask.h"
 
 #include "foundation/screens/UIMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/tasks/TaskContent.h"
 
 ChatWithNPCTask::ChatWithNPCTask(std::string_view content, const engine::Vector3& pos)

@@ -1,7 +1,7 @@
 #pragma once
 // Switch the monitors off at a brake box: work the box, win its mini-game, and still stand there.
 #include "engine/core/Handle.h"
-#include "levels/EuSmallGameType.h"
+#include "levels/minigames/EuSmallGameType.h"
 #include "levels/tasks/StepTask.h"
 
 class ElectricBrake;

@@ -2,7 +2,7 @@
 
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SceneTaskCompleteState.h"
 #include "levels/tasks/TaskContent.h"

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "foundation/stores/GameDataMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SceneTaskCompleteState.h"
 #include "levels/tasks/TaskContent.h"

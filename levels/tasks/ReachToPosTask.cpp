@@ -1,6 +1,6 @@
 #include "levels/tasks/ReachToPosTask.h"
 
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 
 bool ReachToPosTask::UpdateTaskState() {
     m_bCompleteTask = PlayerDisSquare() < 1.0f;

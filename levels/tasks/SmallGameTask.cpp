@@ -1,7 +1,7 @@
 #include "levels/tasks/SmallGameTask.h"
 
 #include "foundation/screens/UIMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 
 SmallGameTask::SmallGameTask(EuStepTaskType type, const engine::Vector3& pos, EuSmallGameType gameType,
                              float rangeSquare)

@@ -1,7 +1,7 @@
 #pragma once
 // The shared road of the tasks that open a mini-game: in range the action button offers the game,
 // out of range it goes again; the game's result is the kind's own business.
-#include "levels/EuSmallGameType.h"
+#include "levels/minigames/EuSmallGameType.h"
 #include "levels/tasks/StepTask.h"
 
 class SmallGameTask : public StepTask {

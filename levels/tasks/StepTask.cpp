@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "foundation/common/CommonData.h"
-#include "hud/SmallMap.h"
+#include "hud/maps/SmallMap.h"
 #include "levels/GameMgr.h"
 
 StepTask::~StepTask() {

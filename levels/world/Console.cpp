@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/world/OpenCloseDoor.h"
 #include "npc/mission/MissionState.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 
 void ElectricBrake::Start() {
     m_bOpenDoor = true;

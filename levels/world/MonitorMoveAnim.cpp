@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "foundation/flow/ShiftScene.h"
 #include "foundation/stores/GameDataMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"

@@ -10,7 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "foundation/common/Delegates.h"
 #include "foundation/flow/EuScene.h"
-#include "hud/EuActionType.h"
+#include "hud/display/EuActionType.h"
 #include "levels/EuDoorType.h"
 
 class BaseDoor;

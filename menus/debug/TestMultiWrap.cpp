@@ -11,7 +11,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITools.h"
-#include "menus/MyWrapContent.h"
+#include "menus/levelselect/MyWrapContent.h"
 
 void TestMultiWrap::Awake() {
     engine::UIGrid* grid = _grid.Get();

@@ -14,7 +14,7 @@
 #include "foundation/common/CommonData.h"
 #include "foundation/common/Layer.h"
 #include "foundation/screens/LoadingUI.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/EuGameState.h"
 #include "levels/GameMgr.h"
 #include "npc/ai/AIController.h"

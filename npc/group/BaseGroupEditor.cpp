@@ -10,10 +10,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "foundation/authoring/LevelEditor.h"
 #include "foundation/authoring/RecordCharacterData.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/common/TextNumber.h"
-#include "levels/authoring/LevelEditor.h"
 #include "npc/group/BaseGroup.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "levels/authoring/LevelEditor.h"
+#include "foundation/authoring/LevelEditor.h"
 
 void GroupC::Awake() {
     _pathColor = {1, 0, 0};

@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UITexture.h"
 #include "foundation/screens/UIMgr.h"
-#include "hud/SmallMap.h"
+#include "hud/maps/SmallMap.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // pieces, pieces one tap straightens and pieces turned in quarters, whatever the deal.
 #include "app/PuzzlePlayer.h"
 #include "engine/ui/UIDragDropItem.h"
-#include "levels/DragDropPuzzleTexture.h"
-#include "levels/PuzzleGame.h"
-#include "levels/SmallGameFixture.h"
+#include "levels/minigames/DragDropPuzzleTexture.h"
+#include "levels/minigames/PuzzleGame.h"
+#include "levels/minigames/SmallGameFixture.h"
 
 using cellblock::PuzzlePlayer;
 

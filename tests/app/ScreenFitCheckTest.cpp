@@ -29,9 +29,9 @@
 #include "foundation/pools/HPWidget.h"
 #include "foundation/pools/ShowDamageValue.h"
 #include "foundation/screens/UIMgr.h"
-#include "hud/ControlUI.h"
-#include "levels/EuSmallGameType.h"
+#include "hud/display/ControlUI.h"
 #include "levels/NormalModeLevel.h"
+#include "levels/minigames/EuSmallGameType.h"
 #include "menus/fitting/MyWidgetScale.h"
 #include "support/GameFixture.h"
 

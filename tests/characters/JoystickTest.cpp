@@ -18,7 +18,7 @@
 #include "foundation/common/Layer.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "npc/ai/AIController.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // the bow never runs out, and closing the dialog resumes the level with the store's count.
 #include "PlayerFightFixture.h"
 #include "foundation/screens/UIMgr.h"
-#include "hud/ControlUI.h"
-#include "menus/BuyUpgradeUI.h"
+#include "hud/display/ControlUI.h"
+#include "menus/equip/BuyUpgradeUI.h"
 
 namespace {
 

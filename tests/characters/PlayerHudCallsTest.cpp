@@ -9,8 +9,8 @@
 #include "engine/ui/UIWidget.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
-#include "hud/ControlUI.h"
 #include "hud/TutorialUI.h"
+#include "hud/display/ControlUI.h"
 #include "support/TutorialOverlay.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "npc/NPCPool.h"

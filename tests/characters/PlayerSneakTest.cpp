@@ -9,7 +9,7 @@
 #include "engine/render/Shader.h"
 #include "foundation/common/Layer.h"
 #include "foundation/screens/UIMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "npc/mission/MissionState.h"
 
 namespace {

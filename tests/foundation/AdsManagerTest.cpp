@@ -14,7 +14,7 @@
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/AdsManager.h"
 #include "foundation/services/Platform.h"
-#include "levels/ElectricalPasswordLock.h"
+#include "levels/minigames/ElectricalPasswordLock.h"
 
 using engine::AdsMode;
 using engine::AdsSimulation;

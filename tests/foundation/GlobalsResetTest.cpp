@@ -18,8 +18,8 @@
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/GameMgr.h"
-#include "menus/SelectLevelUI.h"
 #include "menus/fitting/MyWidgetScale.h"
+#include "menus/levelselect/SelectLevelUI.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "StoreFixture.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
-#include "menus/SelectLevelUI.h"
+#include "menus/levelselect/SelectLevelUI.h"
 
 using engine::Prefs;
 

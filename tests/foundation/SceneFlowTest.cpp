@@ -16,8 +16,8 @@
 #include "foundation/screens/LoadingUI.h"
 #include "foundation/services/AdsManager.h"
 #include "foundation/tables/EquipInfoTable.h"
-#include "menus/BuyUpgradeUI.h"
-#include "menus/RewardUI.h"
+#include "menus/equip/BuyUpgradeUI.h"
+#include "menus/rewards/RewardUI.h"
 #include "support/GameFixture.h"
 
 class SceneFlowTest : public GameTest {

@@ -11,7 +11,7 @@
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "foundation/tables/SkillInfoTable.h"
-#include "menus/DailyTaskProgressMgr.h"
+#include "menus/rewards/DailyTaskProgressMgr.h"
 
 using engine::Prefs;
 

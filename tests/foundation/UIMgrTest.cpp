@@ -23,7 +23,7 @@
 #include "hud/CharacterSessionUI.h"
 #include "hud/TutorialUI.h"
 #include "levels/GameMgr.h"
-#include "menus/EquipUI.h"
+#include "menus/equip/EquipUI.h"
 #include "support/GameFixture.h"
 
 // A scene with a UI root and a screen manager over the shipped screen templates.

@@ -3,8 +3,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/UISlider.h"
 #include "foundation/screens/BaseButton.h"
-#include "hud/EndScreenFixture.h"
 #include "hud/PauseUI.h"
+#include "hud/endscreens/EndScreenFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/UITouchCollider.h"
 #include "foundation/screens/UIMgr.h"
 #include "hud/TutorialUI.h"
-#include "menus/SigninItem.h"
+#include "menus/rewards/SigninItem.h"
 #include "support/GameFixture.h"
 
 // The shipped overlay over a small screen of buttons that the steps point at.

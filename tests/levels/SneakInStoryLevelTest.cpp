@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/stores/GameDataMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "levels/LevelDataFixture.h"
 #include "levels/NormalModeLevel.h"

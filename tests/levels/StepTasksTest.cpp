@@ -14,7 +14,7 @@
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/CharacterSessionUI.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "levels/LevelDataFixture.h"
 #include "levels/NormalModeLevel.h"

@@ -17,7 +17,7 @@
 #include "foundation/audio/BaseAudio.h"
 #include "foundation/common/Layer.h"
 #include "foundation/screens/UIMgr.h"
-#include "hud/ControlUI.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "npc/ai/AIController.h"
 #include "support/GameFixture.h"

@@ -9,8 +9,8 @@
 #include "engine/render/Material.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
-#include "menus/MyWrapContent.h"
 #include "menus/debug/TestCameraImg.h"
+#include "menus/levelselect/MyWrapContent.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/UISprite.h"
-#include "menus/EquipUI.h"
+#include "menus/equip/EquipUI.h"
 #include "support/SceneFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/stores/GuideProgressMgr.h"
-#include "menus/SelectLevelUI.h"
 #include "menus/fitting/MyWidgetScale.h"
+#include "menus/levelselect/SelectLevelUI.h"
 #include "support/GameFixture.h"
 
 class MenuTest : public GameTest {

@@ -22,7 +22,7 @@
 #include "foundation/stores/GuideProgressMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/pickups/DropDollar.h"
-#include "menus/DailyTaskProgressMgr.h"
+#include "menus/rewards/DailyTaskProgressMgr.h"
 #include "npc/group/AIGroup.h"
 
 using FSM::EuStateID;

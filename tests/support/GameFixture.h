@@ -30,7 +30,7 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "levels/GameMgr.h"
-#include "menus/VideoAdRewardMgr.h"
+#include "menus/rewards/VideoAdRewardMgr.h"
 #include "support/TestFolder.h"
 
 class GameTest : public ::testing::Test {

@@ -12,10 +12,10 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 #include "foundation/tables/EquipInfoTable.h"
-#include "menus/BuyUpgradeUI.h"
-#include "menus/DisplayRolerUI.h"
-#include "menus/EquipUI.h"
-#include "menus/MyWrapContent.h"
+#include "menus/equip/BuyUpgradeUI.h"
+#include "menus/equip/DisplayRolerUI.h"
+#include "menus/equip/EquipUI.h"
+#include "menus/levelselect/MyWrapContent.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/tables/EquipInfoTable.h"
-#include "menus/AchievementDataTable.h"
-#include "menus/AchievementItemInfo.h"
-#include "menus/AchievementProgress.h"
-#include "menus/AchievementUI.h"
-#include "menus/SignInUI.h"
+#include "menus/rewards/AchievementDataTable.h"
+#include "menus/rewards/AchievementItemInfo.h"
+#include "menus/rewards/AchievementProgress.h"
+#include "menus/rewards/AchievementUI.h"
 #include "menus/rewards/RewardFixture.h"
+#include "menus/rewards/SignInUI.h"
 
 namespace {
 

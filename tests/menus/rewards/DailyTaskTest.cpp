@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UIScrollView.h"
 #include "foundation/tables/EquipInfoTable.h"
-#include "menus/AchievementItemInfo.h"
-#include "menus/DailyTaskDataTable.h"
-#include "menus/DailyTaskProgressMgr.h"
-#include "menus/DailyTaskUI.h"
+#include "menus/rewards/AchievementItemInfo.h"
+#include "menus/rewards/DailyTaskDataTable.h"
+#include "menus/rewards/DailyTaskProgressMgr.h"
+#include "menus/rewards/DailyTaskUI.h"
 #include "menus/rewards/RewardFixture.h"
 
 namespace {

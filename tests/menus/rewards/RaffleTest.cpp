@@ -4,8 +4,8 @@
 
 #include "engine/math/Random.h"
 #include "foundation/tables/EquipInfoTable.h"
-#include "menus/RaffleSubItem.h"
-#include "menus/RaffleUI.h"
+#include "menus/rewards/RaffleSubItem.h"
+#include "menus/rewards/RaffleUI.h"
 #include "menus/rewards/RewardFixture.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
-#include "menus/DailyTaskProgressMgr.h"
-#include "menus/RaffleUI.h"
-#include "menus/ShopUI.h"
-#include "menus/SignInUI.h"
+#include "menus/equip/ShopUI.h"
+#include "menus/rewards/DailyTaskProgressMgr.h"
+#include "menus/rewards/RaffleUI.h"
 #include "menus/rewards/RewardFixture.h"
+#include "menus/rewards/SignInUI.h"
 
 namespace {
 

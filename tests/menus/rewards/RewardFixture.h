@@ -17,8 +17,8 @@
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
-#include "menus/RewardUI.h"
-#include "menus/VideoAdRewardMgr.h"
+#include "menus/rewards/RewardUI.h"
+#include "menus/rewards/VideoAdRewardMgr.h"
 #include "support/GameFixture.h"
 #include "support/TestFolder.h"
 

@@ -3,9 +3,9 @@
 
 #include "engine/core/Log.h"
 #include "foundation/tables/EquipInfoTable.h"
-#include "menus/RaffleSubItem.h"
-#include "menus/SignInUI.h"
+#include "menus/rewards/RaffleSubItem.h"
 #include "menus/rewards/RewardFixture.h"
+#include "menus/rewards/SignInUI.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/tables/EquipInfoTable.h"
-#include "menus/SignInTable.h"
-#include "menus/SignInUI.h"
-#include "menus/SigninItem.h"
 #include "menus/rewards/RewardFixture.h"
+#include "menus/rewards/SignInTable.h"
+#include "menus/rewards/SignInUI.h"
+#include "menus/rewards/SigninItem.h"
 #include "support/TutorialOverlay.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
 #include "foundation/screens/UILogic.h"
-#include "menus/VideoAdRewardUI.h"
 #include "menus/rewards/RewardFixture.h"
+#include "menus/rewards/VideoAdRewardUI.h"
 
 namespace {
 

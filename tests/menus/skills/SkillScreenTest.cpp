@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UITouchCollider.h"
 #include "foundation/tables/SkillInfoTable.h"
-#include "menus/SkillUI.h"
+#include "menus/skills/SkillUI.h"
 
 namespace {
 

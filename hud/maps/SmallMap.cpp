@@ -1,0 +1,314 @@
+#include "hud/maps/SmallMap.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UITools.h"
+#include "foundation/common/ChildLookup.h"
+#include "foundation/common/EuLevelMode.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GuideProgressMgr.h"
+#include "levels/GameMgr.h"
+#include "levels/NormalModeLevel.h"
+#include "npc/ai/AIController.h"
+
+SmallMap::MapProjectData::MapProjectData(std::string texture, int width, int height, float xMin, float xMax,
+                                         float yMin, float yMax, float xScale, float xOff, float yScale,
+                                         float yOff, engine::Vector3 euler, float mapScale)
+    : xMinMapPos(xMin),
+      xMaxMapPos(xMax),
+      yMinMapPos(yMin),
+      yMaxMapPos(yMax),
+      xPosScale(xScale),
+      xPosOff(xOff),
+      yPosScale(yScale),
+      yPosOff(yOff),
+      _texture(MAP_TEXTURE_FOLDER + texture),
+      _vtMapEuler(euler),
+      m_iTextureWidth(static_cast<int>(static_cast<float>(width) * mapScale)),
+      m_iTextureHeight(static_cast<int>(static_cast<float>(height) * mapScale)) {}
+
+namespace {
+
+using Data = SmallMap::MapProjectData;
+
+// The level names its NPCs by their objects' names.
+AIController* NPCByName(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    return go ? go->GetComponent<AIController>() : nullptr;
+}
+
+std::unique_ptr<Data> Floor(const char* texture, int w, int h, float xMin, float xMax, float yMin, float yMax,
+                            float xScale, float xOff, float yScale, float yOff, float eulerZ) {
+    return std::make_unique<Data>(texture, w, h, xMin, xMax, yMin, yMax, xScale, xOff, yScale, yOff,
+                                  engine::Vector3(0, 0, eulerZ));
+}
+
+}  // namespace
+
+void SmallMap::Awake() {
+    instance = this;
+    engine::Transform* root = transform();
+    _textureMap = DescendantComponent<engine::UITexture>(root, "TextureMap");
+    _spritePlayer = DescendantComponent<engine::UISprite>(root, "SpritePlayer");
+    _spriteTaskStepPoint = DescendantComponent<engine::UISprite>(root, "SpriteTaskStepPoint");
+    _spriteCircle = DescendantComponent<engine::UISprite>(root, "SpriteCircle");
+    if (engine::UISprite* flag = _spriteTaskStepPoint.Get()) flag->SetEnabled(false);
+    if (engine::UISprite* ring = _spriteCircle.Get()) ring->SetEnabled(false);
+}
+
+void SmallMap::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+bool SmallMap::ReadSceneRecords(const std::string& scene) {
+    if (scene == "ArchivesScene") {
+        m_oFirstFloorData = Floor("DangAnShi_DiTu", 538, 353, -24, 26, -1, 0, 0.145f, -13, 0.15f, -4, 0);
+        m_oSecondFloorData = Floor("DangAnShi_DiTu_2", 519, 351, -24, 24, 0, 0, 0.13f, -7, 0.12f, -4, 0);
+    } else if (scene == "OutdoorScene") {
+        m_oFirstFloorData = Floor("ShiWai_DiTu", 539, 371, -4, 2, -31, 31, 0.92f, -3, 0.8f, -5, 270);
+    } else if (scene == "WareHouseScene") {
+        m_oFirstFloorData = Floor("cangKu_DiTu", 488, 332, -24, 20, 0, 0, 0.135f, 0, 0.27f, -2, 0);
+    } else if (scene == "DormitoryScene") {
+        m_oFirstFloorData = Floor("SuShe_DiTu", 744, 353, -50, 60, 0, 0, 0.18f, -10, 0.18f, 0, 0);
+        m_oSecondFloorData = Floor("SuShe_DiTu_2", 627, 353, -50, 60, 0, 0, 0.2f, -10, 0.18f, 0, 0);
+    } else if (scene == "cj_zouLang01") {
+        m_oFirstFloorData = Floor("ZouLang01_DiTu", 633, 449, -40, 40, -15, 12, 0.18f, 0, 0.165f, -2, 0);
+    } else if (scene == "cj_zouLang02") {
+        m_oFirstFloorData = Floor("ZouLang02_DiTu", 633, 449, -40, 40, -15, 12, 0.11f, 0, 0.165f, -2, 0);
+    } else if (scene == "cj_zouLang03") {
+        m_oFirstFloorData = Floor("ZouLang03_DiTu", 633, 449, -40, 40, -15, 12, 0.11f, 0, 0.165f, -2, 0);
+    } else if (scene == "cj_zouLang04") {
+        m_oFirstFloorData = Floor("ZouLang04_DiTu", 633, 449, -40, 40, -15, 12, 0.18f, 0, 0.165f, -2, 0);
+    } else if (scene == "cj_zouLang05") {
+        m_oFirstFloorData = Floor("ZouLang05_DiTu", 633, 449, -40, 40, -15, 12, 0.18f, 0, 0.165f, -2, 0);
+    } else if (scene == "AntechamberScene") {
+        m_oFirstFloorData = Floor("JieDaiShi_DiTu", 625, 276, -12, -12, -40, 40, 0.07f, 0, 0.08f, 0, 270);
+    } else if (scene == "OfficeHall") {
+        m_oFirstFloorData = Floor("BanGongLou_DiTu", 535, 353, -1, 0, -30, 27, 0.21f, 20, 0.23f, -12.3f, 270);
+        m_oSecondFloorData =
+            Floor("BanGongLou_DiTu_2", 547, 331, -4, -4, -30, 30, 0.22f, 10, 0.21f, -10, 270);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SmallMap::FindPlayer() {
+    if (engine::GameObject* player = engine::GameObject::Find("Player")) trsPlayer = player->transform();
+}
+
+void SmallMap::Start() {
+    if (engine::UITexture* map = _textureMap.Get()) _trsMapWidget = map->transform()->parent();
+    xMinStepFlagPos = -45;
+    xMaxStepFlagPos = 45;
+    yMinStepFlagPos = -45;
+    yMaxStepFlagPos = 45;
+    engine::Scene* scene = engine::SceneManager::activeScene();
+    if (!ReadSceneRecords(scene ? scene->name() : std::string())) {
+        engine::UITools::SetActiveRecursively(gameObject(), false);
+        return;
+    }
+    _oCurFloorData = m_oFirstFloorData.get();
+    SetTextureData(*_oCurFloorData);
+    if (m_oSecondFloorData) _bShiftToTexture2 = true;
+    FindPlayer();
+    if (engine::Transform* player = trsPlayer.Get()) ChangeMap(player->position().y);
+    if (GameMgr* mgr = GameMgr::GetInstance())
+        for (const std::string& name : mgr->m_listNPC)
+            if (AIController* npc = NPCByName(name)) npc->SetBlip(CreateNPC(npc->Camp()));
+}
+
+bool SmallMap::ShowsGuideLine() {
+    if (GameDataMgr::m_euLevelMode != EuLevelMode::eu_normal_level) return false;
+    const NormalModeLevel* level = GameDataMgr::GetInstance()->m_oNormalModeLevel.get();
+    const int id = level ? level->m_iLevelId : 0;
+    if (id == 6) return true;
+    // The map lessons of the second level walk the player along the line.
+    using Step = GuideProgressMgr::EuGudie;
+    const Step step = GuideProgressMgr::GetInstance()->GetCurGuide();
+    return id == 2 && step >= Step::eu_minimap_control_ui && step <= Step::eu_to_open_door_control_ui;
+}
+
+const char* SmallMap::BlipSpriteName(EuCamp camp) {
+    switch (camp) {
+        case EuCamp::eu_no_active_attack:
+        case EuCamp::eu_evil_value_to_active_attack:
+            return "zhongLi_NPC";
+        case EuCamp::eu_no_hitted:
+            return "youFang_NPC";
+        default:
+            return "diRen_NPC";
+    }
+}
+
+engine::UISprite* SmallMap::CreateNPC(EuCamp camp) {
+    engine::Transform* mapWidget = _trsMapWidget.Get();
+    engine::UISprite* arrow = _spritePlayer.Get();
+    if (!mapWidget || !arrow) return nullptr;
+    auto* dot =
+        engine::UITools::AddWidget<engine::UISprite>(mapWidget->gameObject(), arrow->depth() - 1, "NPCBlip");
+    dot->SetAtlas(arrow->atlas());
+    dot->SetSpriteName(BlipSpriteName(camp));
+    dot->SetDimensions(10, 10);
+    return dot;
+}
+
+void SmallMap::UpdateNPCBlips(const engine::Vector3& playerPos) {
+    GameMgr* mgr = GameMgr::GetInstance();
+    if (!mgr || !_oCurFloorData) return;
+    for (const std::string& name : mgr->m_listNPC) {
+        AIController* npc = ListedNPC(name);
+        if (!npc) continue;  // a name the level no longer knows
+        engine::UISprite* dot = npc->m_spriteBlip.Get();
+        // NPCs listed later (rebirths, reinforcements) get their dot when first seen.
+        if (!dot) {
+            dot = CreateNPC(npc->Camp());
+            if (!dot) continue;
+            npc->SetBlip(dot);
+        }
+        const engine::Vector3 p = npc->transform()->position();
+        const bool shown = !npc->IsDead() && std::abs(p.y - playerPos.y) <= 1;
+        dot->SetEnabled(shown);
+        if (shown)
+            dot->transform()->SetLocalPosition({_oCurFloorData->MapX(p.x), _oCurFloorData->MapY(p.z), 0});
+    }
+}
+
+AIController* SmallMap::ListedNPC(const std::string& name) {
+    engine::Handle<AIController>& known = m_dictListedNPC[name];
+    if (AIController* npc = known.Get()) {
+        const engine::GameObject* go = npc->gameObject();
+        if (go->activeInHierarchy() && !go->destroyed() && go->name() == name) return npc;
+    }
+    // Survival names its police by the clock: forget names the level no longer lists.
+    if (m_dictListedNPC.size() > 64)
+        std::erase_if(m_dictListedNPC, [](const auto& entry) { return !entry.second.Get(); });
+    AIController* npc = NPCByName(name);
+    m_dictListedNPC[name] = npc;
+    return npc;
+}
+
+void SmallMap::SetTextureData(const MapProjectData& data) {
+    engine::UITexture* map = _textureMap.Get();
+    if (!map) return;
+    map->transform()->SetLocalEulerAngles(data._vtMapEuler);
+    map->SetDimensions(data.m_iTextureWidth, data.m_iTextureHeight);
+    map->SetTexturePath(data._texture);
+}
+
+void SmallMap::ChangeMap(float height) {
+    if (!m_oSecondFloorData) return;
+    if (height > SECOND_FLOOR_HEIGHT && _bShiftToTexture2) {
+        _oCurFloorData = m_oSecondFloorData.get();
+        _bShiftToTexture2 = false;
+    } else if (height < SECOND_FLOOR_HEIGHT && !_bShiftToTexture2) {
+        _oCurFloorData = m_oFirstFloorData.get();
+        _bShiftToTexture2 = true;
+    }
+    SetTextureData(*_oCurFloorData);
+}
+
+void SmallMap::Update() {
+    if (!trsPlayer.Get()) FindPlayer();
+    engine::Transform* player = trsPlayer.Get();
+    engine::Transform* mapWidget = _trsMapWidget.Get();
+    if (!player || !mapWidget || !_oCurFloorData) return;
+    engine::Vector3 p = player->position();
+    ChangeMap(p.y);
+    const MapProjectData& d = *_oCurFloorData;
+
+    // The map moves so that the player sits at the view's centre, and stops at its edges, where the
+    // arrow leaves the centre instead.
+    engine::Vector3 m(-d.MapX(p.x), -d.MapY(p.z), 0);
+    engine::Vector3 arrow;
+    auto clamp = [](float& mapPos, float& arrowPos, float lo, float hi) {
+        if (mapPos < lo) {
+            arrowPos = lo - mapPos;
+            mapPos = lo;
+        } else if (mapPos > hi) {
+            arrowPos = hi - mapPos;
+            mapPos = hi;
+        } else {
+            arrowPos = 0;
+        }
+    };
+    clamp(m.x, arrow.x, d.xMinMapPos, d.xMaxMapPos);
+    clamp(m.y, arrow.y, d.yMinMapPos, d.yMaxMapPos);
+    if (engine::UISprite* sprite = _spritePlayer.Get()) {
+        sprite->transform()->SetLocalPosition(arrow);
+        sprite->transform()->SetLocalEulerAngles({0, 0, -player->eulerAngles().y});
+    }
+    mapWidget->SetLocalPosition(m);
+    UpdateNPCBlips(p);
+    PlaceStepFlag();
+}
+
+void SmallMap::PlaceStepFlag() {
+    engine::UISprite* flag = _spriteTaskStepPoint.Get();
+    engine::Transform* mapWidget = _trsMapWidget.Get();
+    if (!flag || !mapWidget || !_oCurFloorData) return;
+    engine::Vector3 mapPos = mapWidget->localPosition();
+    engine::Vector3 p(_oCurFloorData->MapX(m_vtStepPoint.x), _oCurFloorData->MapY(m_vtStepPoint.z), 0);
+    engine::Vector3 v = p + mapPos;
+    // A destination outside the view shows at its edge, in its direction.
+    if (v.x < xMinStepFlagPos) p.x = xMinStepFlagPos - mapPos.x;
+    if (v.x > xMaxStepFlagPos) p.x = xMaxStepFlagPos - mapPos.x;
+    if (v.y < yMinStepFlagPos) p.y = yMinStepFlagPos - mapPos.y;
+    if (v.y > yMaxStepFlagPos) p.y = yMaxStepFlagPos - mapPos.y;
+    flag->transform()->SetLocalPosition(p);
+}
+
+void SmallMap::UpdateStepPointPos(engine::Vector3 destination, EuStepTaskType type) {
+    if (ShowsGuideLine()) {
+        if (!trsPlayer.Get()) FindPlayer();
+        GameMgr* mgr = GameMgr::GetInstance();
+        if (engine::Transform* player = trsPlayer.Get(); player && mgr)
+            mgr->DrawLine(player->position(), destination);
+    }
+    m_vtStepPoint = destination;
+    const char* flagName = "";
+    const char* ringName = "";
+    switch (type) {
+        case EuStepTaskType::eu_reach_point:
+        case EuStepTaskType::eu_play_small_game:
+        case EuStepTaskType::eu_enter_door:
+        case EuStepTaskType::eu_open_door_by_small_game:
+        case EuStepTaskType::eu_close_monitor_in_brake_play_small_game:
+        case EuStepTaskType::eu_close_monitor_by_play_small_game:
+        case EuStepTaskType::eu_play_small_game_open_boxcabinet_tmpprop:
+        case EuStepTaskType::eu_play_small_game_open_boxcabinet_perminenttool:
+            flagName = "tiShiDian";
+            ringName = "tiShiDianQuan";
+            break;
+        case EuStepTaskType::eu_kill_groupai:
+            flagName = "jingJieDian";
+            ringName = "jingJieDianQuan";
+            break;
+        case EuStepTaskType::eu_chat_with_npc:
+            flagName = "duiHua";
+            ringName = "duiHuanQuan";
+            break;
+        default:
+            engine::Log::Warning("not deal task type" + EnumToString(type));
+            break;
+    }
+    if (engine::UISprite* flag = _spriteTaskStepPoint.Get()) {
+        flag->SetSpriteName(flagName);
+        flag->SetEnabled(true);
+    }
+    if (engine::UISprite* ring = _spriteCircle.Get()) {
+        ring->SetSpriteName(ringName);
+        ring->SetEnabled(true);
+    }
+}
+
+void SmallMap::Register() {
+    engine::TypeBuilder<SmallMap>("SmallMap");
+}

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "characters/player/PlayerMgr.h"
+#include "hud/HudFixture.h"
+#include "support/PlayerOnFloor.h"
+
+// The display over the shipped player standing on a floor.
+class HudButtonsTest : public ControlUITest {
+  protected:
+    void Prepare() override {
+        engine::GameObject* go = cellblock_test::MakePlayerOnFloor();
+        player = go ? go->GetComponent<PlayerMgr>() : nullptr;
+    }
+    PlayerMgr* player = nullptr;
+};
+
+// Each button's cool-down comes from the player: a second tap inside it is refused, and during the
+// sneak-kill lesson every button but the action does nothing at all.
+TEST_F(HudButtonsTest, ButtonsCoolDownAndTheSneakKillLessonRefusesThem) {
+    ASSERT_NE(player, nullptr);
+    Frames(5);
+    struct Case {
+        const char* button;
+        std::function<float()> cooling;  // above 0 while the button cools down
+    };
+    const Case cases[] = {
+        {"BtnAttack", [this] { return Fill("AttackShadow"); }},
+        {"BtnACC", [this] { return Fill("AccShadow"); }},
+        {"BtnTool1", [this] { return hud->GetPropCDRemainTime(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Tap(Path(c.button));
+        const float first = c.cooling();
+        EXPECT_GT(first, 0) << "the tap acted and cools down";
+        Frames(3);
+        Tap(Path(c.button));
+        EXPECT_LT(c.cooling(), first) << "a tap inside the cool-down does not start it again";
+        Seconds(2);  // the player's own move ends
+    }
+    Seconds(12);  // every cool-down over
+
+    GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 0;
+    GuideProgressMgr::GetInstance()->SetCurGuide(GuideProgressMgr::EuGudie::eu_sneak_kill_control_ui);
+    const bool walking = player->IsNormalMove();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " in the lesson");
+        Tap(Path(c.button));
+        EXPECT_LE(c.cooling(), 0);
+    }
+    Tap(Path("SpriteMoveType"));
+    EXPECT_EQ(player->IsNormalMove(), walking);
+    int runs = 0;
+    hud->ActiveActionBtn(EuActionType::eu_act_sneak, [&] { ++runs; });
+    Tap(Path("BtnAction"));
+    EXPECT_EQ(runs, 1) << "only the action button works";
+}
+
+// The world icon shows the offered action's sprite over a point ahead of the camera and goes with the
+// button; the candidate marker stands one unit over the point it is given.
+TEST_F(HudButtonsTest, WorldIconAndCandidateMarkerFollowTheWorld) {
+    engine::GameObject* icon = Find(Path("SpriteInteractionOfNPC"));
+    engine::GameObject* marker = Find(Path("SpriteTmpSelectedNPCFlag"));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(marker, nullptr);
+    hud->ActiveActionBtn(EuActionType::eu_act_sneak, [] {});
+    hud->EnableInteractionImag({0, 1, 0}, EuActionType::eu_act_sneak);
+    EXPECT_TRUE(icon->activeSelf());
+    EXPECT_EQ(icon->GetComponent<engine::UISprite>()->spriteName(), "Game_CiSha");
+    const engine::Vector3 atFeet = icon->transform()->localPosition();
+    hud->InactiveActionBtn();
+    EXPECT_FALSE(icon->activeSelf());
+
+    hud->UpdateTmpSelectedNPC(true, {0, 0, 0});
+    EXPECT_TRUE(marker->activeSelf());
+    EXPECT_NEAR(marker->transform()->localPosition().y, atFeet.y, 1e-3) << "one unit over the ground point";
+    hud->UpdateTmpSelectedNPC(false, {0, 0, 0});
+    EXPECT_FALSE(marker->activeSelf());
+}

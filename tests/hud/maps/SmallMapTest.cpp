@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UITools.h"
+#include "foundation/screens/UIMgr.h"
+#include "hud/maps/SmallMap.h"
+#include "levels/GameMgr.h"
+#include "npc/ai/AIController.h"
+#include "support/GameFixture.h"
+
+// A level scene with the player and the display, whose minimap follows the player.
+class SmallMapTest : public GameTest {
+  protected:
+    static constexpr const char* kMap = "UIRoot/ControlUI(Clone)/SmallMapPanel";
+
+    void Enter(const std::string& scene, engine::Vector3 playerAt) {
+        LoadScene(scene);
+        player = engine::GameObject::Create("Player")->transform();
+        player->SetPosition(playerAt);
+        UIMgr::GetInstance()->ActiveControlUI();
+        Frames(2);
+    }
+    static engine::Transform* Part(const std::string& path) {
+        return Find(std::string(kMap) + "/" + path)->transform();
+    }
+    static engine::Vector3 MapAt() { return Part("MapWidget")->localPosition(); }
+    static engine::Vector3 ArrowAt() { return Part("SpritePlayer")->localPosition(); }
+    static engine::UITexture* Picture() {
+        return Part("MapWidget/TextureMap")->gameObject()->GetComponent<engine::UITexture>();
+    }
+    static engine::UISprite* Flag() {
+        return Part("MapWidget/SpriteTaskStepPoint")->gameObject()->GetComponent<engine::UISprite>();
+    }
+    static engine::UISprite* Ring() {
+        return Part("MapWidget/SpriteTaskStepPoint/SpriteCircle")
+            ->gameObject()
+            ->GetComponent<engine::UISprite>();
+    }
+    static void ExpectNear(engine::Vector3 a, engine::Vector3 b, const std::string& what) {
+        EXPECT_NEAR(a.x, b.x, 1e-3) << what;
+        EXPECT_NEAR(a.y, b.y, 1e-3) << what;
+    }
+
+    engine::Transform* player = nullptr;
+};
+
+TEST_F(SmallMapTest, TheMapScrollsUnderTheArrowUntilItsEdges) {
+    struct Case {
+        const char* scene;
+        engine::Vector3 player;
+        engine::Vector3 map;
+        engine::Vector3 arrow;
+        const char* why;
+    };
+    // Map x = world x / x scale + x offset, map y = world z / y scale + y offset; the map sits at minus that.
+    for (Case c :
+         {Case{"DormitoryScene", {10, 0, 0}, {-10 / 0.18f + 10, 0, 0}, {0, 0, 0}, "inside the range"},
+          Case{"DormitoryScene", {20, 0, 0}, {-50, 0, 0}, {20 / 0.18f - 10 - 50, 0, 0}, "past the east edge"},
+          Case{"WareHouseScene", {0, 0, 2.7f}, {0, 0, 0}, {0, 2.7f / 0.27f - 2, 0}, "no vertical scroll"},
+          Case{"AntechamberScene", {1.4f, 0, 0}, {-12, 0, 0}, {-12 + 20, 0, 0}, "no sideways scroll"}}) {
+        Enter(c.scene, c.player);
+        ExpectNear(MapAt(), c.map, std::string(c.scene) + ": " + c.why);
+        ExpectNear(ArrowAt(), c.arrow, std::string(c.scene) + ": " + c.why);
+    }
+}
+
+TEST_F(SmallMapTest, TheArrowTurnsWithThePlayer) {
+    Enter("WareHouseScene", {});
+    player->SetEulerAngles({0, 90, 0});
+    Frame();
+    EXPECT_NEAR(Part("SpritePlayer")->localEulerAngles().z, 270, 1e-3);
+}
+
+TEST_F(SmallMapTest, TheDormitoryPictureSwitchesFloorsAboveThreeMetres) {
+    Enter("DormitoryScene", {});
+    EXPECT_EQ(Picture()->texturePath(), "Texture/miniMap/SuShe_DiTu");
+    EXPECT_EQ(Picture()->width(), 223) << "744 x 0.3";
+    EXPECT_EQ(Picture()->height(), 105);
+    player->SetPosition({0, 3, 0});
+    Frame();
+    EXPECT_EQ(Picture()->texturePath(), "Texture/miniMap/SuShe_DiTu");
+    player->SetPosition({0, 3.2f, 0});
+    Frame();
+    EXPECT_EQ(Picture()->texturePath(), "Texture/miniMap/SuShe_DiTu_2");
+    EXPECT_EQ(Picture()->width(), 188);
+    // Upstairs the second floor's scale projects the player.
+    player->SetPosition({10, 3.2f, 0});
+    Frame();
+    EXPECT_NEAR(MapAt().x, -(10 / 0.2f - 10), 1e-3);
+    player->SetPosition({0, 1, 0});
+    Frame();
+    EXPECT_EQ(Picture()->texturePath(), "Texture/miniMap/SuShe_DiTu");
+}
+
+TEST_F(SmallMapTest, TheDestinationShowsByTaskKindAndStaysAtTheViewsEdge) {
+    Enter("cj_zouLang01", {});
+    EXPECT_FALSE(Flag()->enabled());
+    EXPECT_FALSE(Ring()->enabled());
+    struct Case {
+        EuStepTaskType type;
+        const char* flag;
+        const char* ring;
+    };
+    for (Case c : {Case{EuStepTaskType::eu_reach_point, "tiShiDian", "tiShiDianQuan"},
+                   Case{EuStepTaskType::eu_open_door_by_small_game, "tiShiDian", "tiShiDianQuan"},
+                   Case{EuStepTaskType::eu_kill_groupai, "jingJieDian", "jingJieDianQuan"},
+                   Case{EuStepTaskType::eu_chat_with_npc, "duiHua", "duiHuanQuan"}}) {
+        SmallMap::GetInstance()->UpdateStepPointPos({1.8f, 0, 0}, c.type);
+        EXPECT_TRUE(Flag()->enabled());
+        EXPECT_TRUE(Ring()->enabled());
+        EXPECT_EQ(Flag()->spriteName(), c.flag);
+        EXPECT_EQ(Ring()->spriteName(), c.ring);
+    }
+    EXPECT_EQ(SmallMap::GetInstance()->GetStepPoint(), engine::Vector3(1.8f, 0, 0));
+    Frame();
+    // 1.8 m east is 10 map units: inside the view.
+    EXPECT_NEAR(Flag()->transform()->localPosition().x + MapAt().x, 10, 1e-3);
+
+    // 100 map units east (18 m) shows at the view's east edge; south beyond the view at its south edge.
+    SmallMap::GetInstance()->UpdateStepPointPos({18, 0, -20}, EuStepTaskType::eu_enter_door);
+    Frame();
+    EXPECT_NEAR(Flag()->transform()->localPosition().x + MapAt().x, 45, 1e-3);
+    EXPECT_NEAR(Flag()->transform()->localPosition().y + MapAt().y, -45, 1e-3);
+
+    engine::LogCapture log;
+    SmallMap::GetInstance()->UpdateStepPointPos({}, static_cast<EuStepTaskType>(99));
+    EXPECT_TRUE(log.Contains("not deal task type"));
+    EXPECT_TRUE(Flag()->enabled());
+    EXPECT_EQ(Flag()->spriteName(), "");
+}
+
+TEST_F(SmallMapTest, WithoutARecordTheMinimapHides) {
+    MakeUIRoot();
+    engine::GameObject* map = engine::UITools::AddChild(Find("UIRoot"), "UI/SmallMapPanel");
+    ASSERT_NE(map, nullptr);
+    Frames(2);
+    EXPECT_FALSE(map->activeSelf());
+}
+
+// NPCs of the player's floor get a dot by their camp at their map place; one a floor away has none
+// shown; one listed after the minimap first ran gets its dot when first seen, a name the level no
+// longer knows is passed over, and a name taken by another object moves to it.
+TEST_F(SmallMapTest, NPCsShowAsDotsByCampOnThePlayersFloor) {
+    auto npcAt = [](const char* name, engine::Vector3 at, EuCamp camp) {
+        auto* npc = engine::GameObject::Create(name)->AddComponent<AIController>();
+        npc->transform()->SetPosition(at);
+        npc->Camp(camp);
+        return npc;
+    };
+    LoadScene("DormitoryScene");
+    AIController* guard = npcAt("MapGuard", {5, 0, 9}, EuCamp::eu_active_attack);
+    AIController* friendUp = npcAt("MapFriend", {5, 3.5f, 9}, EuCamp::eu_no_hitted);
+    GameMgr* level = GameMgr::GetInstance();
+    ASSERT_NE(level, nullptr);
+    level->m_listNPC = {"MapGuard", "MapFriend", "NoSuchNPC"};
+    player = engine::GameObject::Create("Player")->transform();
+    player->SetPosition({0, 0, 0});
+    UIMgr::GetInstance()->ActiveControlUI();
+    Frames(2);
+
+    engine::UISprite* dot = guard->m_spriteBlip.Get();
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->spriteName(), "diRen_NPC");
+    EXPECT_TRUE(dot->enabled());
+    EXPECT_EQ(dot->transform()->parent(), Part("MapWidget"));
+    ExpectNear(dot->transform()->localPosition(), {5 / 0.18f - 10, 9 / 0.18f, 0}, "the guard's place");
+    ASSERT_NE(friendUp->m_spriteBlip.Get(), nullptr);
+    EXPECT_EQ(friendUp->m_spriteBlip->spriteName(), "youFang_NPC");
+    EXPECT_FALSE(friendUp->m_spriteBlip->enabled()) << "a floor up";
+
+    AIController* late = npcAt("MapLate", {-3, 0, 2}, EuCamp::eu_no_active_attack);
+    level->m_listNPC.push_back("MapLate");
+    Frames(1);
+    ASSERT_NE(late->m_spriteBlip.Get(), nullptr);
+    EXPECT_EQ(late->m_spriteBlip->spriteName(), "zhongLi_NPC");
+    EXPECT_TRUE(late->m_spriteBlip->enabled());
+
+    // A name that comes to stand for another object (the body back in its pool, a new one under the
+    // name) has its dot follow the new one.
+    guard->gameObject()->SetActive(false);
+    AIController* reborn = npcAt("MapGuard", {-5, 0, 4}, EuCamp::eu_active_attack);
+    Frames(1);
+    ASSERT_NE(reborn->m_spriteBlip.Get(), nullptr);
+    ExpectNear(reborn->m_spriteBlip->transform()->localPosition(), {-5 / 0.18f - 10, 4 / 0.18f, 0},
+               "the new guard's place");
+}
