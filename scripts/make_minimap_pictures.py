@@ -18,21 +18,22 @@ from ui_content import ROOT, write_png  # noqa: E402
 # map x = world x / x scale + x offset, map y = world z / y scale + y offset, the picture shown
 # 0.3 of its pixel size across and centred on the map's origin, turned by the record's angle.
 PICTURES = {
-    "SuShe_DiTu": (["cj_Dormitory_Showing", "Dormitory_noshowInSmallPhone"], 1, 744, 353, (0.18, -10, 0.18, 0, 0)),
+    "SuShe_DiTu": (["cj_Dormitory_Showing", "Dormitory_noshowInSmallPhone"], 1, 744, 353, (0.18, 6, 0.18, 0, 0)),
     "SuShe_DiTu_2": (["cj_Dormitory_Showing", "Dormitory_noshowInSmallPhone"], 2, 627, 353,
-                     (0.2, -10, 0.18, 0, 0)),
+                     (0.2, 10, 0.18, 0, 0)),
     "ShiWai_DiTu": (["cj_Outdoor_170607", "_noShowInSmallPhone_OutDoor"], 1, 539, 371, (0.92, -3, 0.8, -5, 270)),
-    "cangKu_DiTu": (["cj_Warehouse_revise"], 1, 488, 332, (0.135, 0, 0.27, -2, 0)),
-    "JieDaiShi_DiTu": (["cj_Reception Room_170510"], 1, 625, 276, (0.07, 0, 0.08, 0, 270)),
-    "BanGongLou_DiTu": (["cj_Office_170505"], 1, 535, 353, (0.21, 20, 0.23, -12.3, 270)),
-    "BanGongLou_DiTu_2": (["cj_Office_170505"], 2, 547, 331, (0.22, 10, 0.21, -10, 270)),
-    "DangAnShi_DiTu": (["cj_Archives_170512", "_noShowInSmallPhone_Archives"], 1, 538, 353,
-                       (0.145, -13, 0.15, -4, 0)),
+    "cangKu_DiTu": (["cj_Warehouse_revise"], 1, 488, 332, (0.24, 0, 0.27, -2, 0)),
+    "JieDaiShi_DiTu": (["cj_Reception Room_170510"], 1, 625, 276, (0.25, 0, 0.25, 0, 0)),
+    "BanGongLou_DiTu": (["cj_Office_170505"], 1, 535, 353, (0.22, 0, 0.22, 0, 0)),
+    "BanGongLou_DiTu_2": (["cj_Office_170505"], 2, 547, 331, (0.22, 0, 0.22, 0, 0)),
+    "DangAnShi_DiTu": (["cj_Archives_170512", "_noShowInSmallPhone_Archives"], 1, 538, 353, (0.25, 0, 0.25, 0, 0)),
     "DangAnShi_DiTu_2": (["cj_Archives_170512", "_noShowInSmallPhone_Archives"], 2, 519, 351,
-                         (0.13, -7, 0.12, -4, 0)),
+                         (0.25, 0, 0.25, 0, 0)),
 }
-for i, xs in enumerate([0.18, 0.11, 0.11, 0.18, 0.18], start=1):
-    PICTURES["ZouLang0%d_DiTu" % i] = (["cj_zouLang0%d" % i], 1, 633, 449, (xs, 0, 0.165, -2, 0))
+HALLWAYS = [(0.19, 0, 0.165, -2), (0.11, 50, 0.165, -29), (0.15, 0, 0.165, -23), (0.18, 0, 0.18, 12),
+            (0.18, 0, 0.165, -2)]
+for i, (xs, xo, ys, yo) in enumerate(HALLWAYS, start=1):
+    PICTURES["ZouLang0%d_DiTu" % i] = (["cj_zouLang0%d" % i], 1, 633, 449, (xs, xo, ys, yo, 0))
 
 BACKGROUND = (18, 24, 30, 255)
 FLOOR = (120, 128, 136, 255)

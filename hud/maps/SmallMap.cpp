@@ -67,33 +67,35 @@ void SmallMap::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
 }
 
+// Each record keeps the scene's walls inside its picture (scripts/make_minimap_pictures.py draws the
+// pictures through the same figures), and its scroll range keeps the whole arrow in the view wherever
+// the player walks.
 bool SmallMap::ReadSceneRecords(const std::string& scene) {
     if (scene == "ArchivesScene") {
-        m_oFirstFloorData = Floor("DangAnShi_DiTu", 538, 353, -24, 26, -1, 0, 0.145f, -13, 0.15f, -4, 0);
-        m_oSecondFloorData = Floor("DangAnShi_DiTu_2", 519, 351, -24, 24, 0, 0, 0.13f, -7, 0.12f, -4, 0);
+        m_oFirstFloorData = Floor("DangAnShi_DiTu", 538, 353, -24, 26, -1, 0, 0.25f, 0, 0.25f, 0, 0);
+        m_oSecondFloorData = Floor("DangAnShi_DiTu_2", 519, 351, -24, 24, 0, 0, 0.25f, 0, 0.25f, 0, 0);
     } else if (scene == "OutdoorScene") {
         m_oFirstFloorData = Floor("ShiWai_DiTu", 539, 371, -4, 2, -31, 31, 0.92f, -3, 0.8f, -5, 270);
     } else if (scene == "WareHouseScene") {
-        m_oFirstFloorData = Floor("cangKu_DiTu", 488, 332, -24, 20, 0, 0, 0.135f, 0, 0.27f, -2, 0);
+        m_oFirstFloorData = Floor("cangKu_DiTu", 488, 332, -24, 20, 0, 0, 0.24f, 0, 0.27f, -2, 0);
     } else if (scene == "DormitoryScene") {
-        m_oFirstFloorData = Floor("SuShe_DiTu", 744, 353, -50, 60, 0, 0, 0.18f, -10, 0.18f, 0, 0);
-        m_oSecondFloorData = Floor("SuShe_DiTu_2", 627, 353, -50, 60, 0, 0, 0.2f, -10, 0.18f, 0, 0);
+        m_oFirstFloorData = Floor("SuShe_DiTu", 744, 353, -50, 60, 0, 0, 0.18f, 6, 0.18f, 0, 0);
+        m_oSecondFloorData = Floor("SuShe_DiTu_2", 627, 353, -50, 60, 0, 0, 0.2f, 10, 0.18f, 0, 0);
     } else if (scene == "cj_zouLang01") {
-        m_oFirstFloorData = Floor("ZouLang01_DiTu", 633, 449, -40, 40, -15, 12, 0.18f, 0, 0.165f, -2, 0);
+        m_oFirstFloorData = Floor("ZouLang01_DiTu", 633, 449, -40, 40, -15, 12, 0.19f, 0, 0.165f, -2, 0);
     } else if (scene == "cj_zouLang02") {
-        m_oFirstFloorData = Floor("ZouLang02_DiTu", 633, 449, -40, 40, -15, 12, 0.11f, 0, 0.165f, -2, 0);
+        m_oFirstFloorData = Floor("ZouLang02_DiTu", 633, 449, -40, 40, -15, 12, 0.11f, 50, 0.165f, -29, 0);
     } else if (scene == "cj_zouLang03") {
-        m_oFirstFloorData = Floor("ZouLang03_DiTu", 633, 449, -40, 40, -15, 12, 0.11f, 0, 0.165f, -2, 0);
+        m_oFirstFloorData = Floor("ZouLang03_DiTu", 633, 449, -40, 40, -15, 12, 0.15f, 0, 0.165f, -23, 0);
     } else if (scene == "cj_zouLang04") {
-        m_oFirstFloorData = Floor("ZouLang04_DiTu", 633, 449, -40, 40, -15, 12, 0.18f, 0, 0.165f, -2, 0);
+        m_oFirstFloorData = Floor("ZouLang04_DiTu", 633, 449, -40, 40, -15, 12, 0.18f, 0, 0.18f, 12, 0);
     } else if (scene == "cj_zouLang05") {
         m_oFirstFloorData = Floor("ZouLang05_DiTu", 633, 449, -40, 40, -15, 12, 0.18f, 0, 0.165f, -2, 0);
     } else if (scene == "AntechamberScene") {
-        m_oFirstFloorData = Floor("JieDaiShi_DiTu", 625, 276, -12, -12, -40, 40, 0.07f, 0, 0.08f, 0, 270);
+        m_oFirstFloorData = Floor("JieDaiShi_DiTu", 625, 276, -8, 8, 0, 0, 0.25f, 0, 0.25f, 0, 0);
     } else if (scene == "OfficeHall") {
-        m_oFirstFloorData = Floor("BanGongLou_DiTu", 535, 353, -1, 0, -30, 27, 0.21f, 20, 0.23f, -12.3f, 270);
-        m_oSecondFloorData =
-            Floor("BanGongLou_DiTu_2", 547, 331, -4, -4, -30, 30, 0.22f, 10, 0.21f, -10, 270);
+        m_oFirstFloorData = Floor("BanGongLou_DiTu", 535, 353, -22, 22, 0, 0, 0.22f, 0, 0.22f, 0, 0);
+        m_oSecondFloorData = Floor("BanGongLou_DiTu_2", 547, 331, -22, 22, 0, 0, 0.22f, 0, 0.22f, 0, 0);
     } else {
         return false;
     }

@@ -1,5 +1,5 @@
-// The minimap's picture of each scene lies where the minimap's projection puts the scene: the middle of
-// every floor of the scene shows as drawn floor under the player's arrow, not as the dark around it.
+// The minimap as a player walks a scene: wherever he stands on a floor, the picture under his arrow
+// shows drawn floor, not the dark around the map, and the whole arrow stays inside the minimap's view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 #include "engine/app/PngReader.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "foundation/screens/UIMgr.h"
 #include "hud/maps/SmallMap.h"
@@ -17,80 +19,75 @@
 
 namespace {
 
-struct MapCase {
-    const char* scene;
-    // Floors that reach past the picture at the ends: the scene's minimap record, kept as the game's
-    // rules give it, draws a metre a few map units wider than these scenes allow.
-    std::vector<std::string> offPicture = {};
+constexpr const char* kMap = "UIRoot/ControlUI(Clone)/SmallMapPanel";
+
+class MiniMapPictureTest : public GameTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    static engine::Transform* Part(const std::string& path) {
+        return Find(std::string(kMap) + "/" + path)->transform();
+    }
 };
 
-class MiniMapPictureTest : public GameTest, public ::testing::WithParamInterface<MapCase> {};
-
-TEST_P(MiniMapPictureTest, EveryFloorShowsWhereTheProjectionPutsIt) {
-    const MapCase& c = GetParam();
+TEST_P(MiniMapPictureTest, TheArrowLiesOnDrawnFloorWhereverThePlayerStands) {
+    const std::string scene = GetParam();
     UseDataFolder();
     GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
-    LoadScene(c.scene);
-    engine::GameObject::Create("Player");
+    LoadScene(scene);
+    engine::Transform* player = engine::GameObject::Create("Player")->transform();
     UIMgr::GetInstance()->ActiveControlUI();
     Frames(2);
-    SmallMap* map = SmallMap::GetInstance();
-    ASSERT_NE(map, nullptr);
-    const SmallMap::MapProjectData* floor = map->GetCurFloorData();
-    ASSERT_NE(floor, nullptr);
-    auto* texture =
-        Find("UIRoot/ControlUI(Clone)/SmallMapPanel/MapWidget/TextureMap")->GetComponent<engine::UITexture>();
+    ASSERT_NE(SmallMap::GetInstance(), nullptr);
+    ASSERT_NE(SmallMap::GetInstance()->GetCurFloorData(), nullptr);
+    auto* texture = Part("MapWidget/TextureMap")->gameObject()->GetComponent<engine::UITexture>();
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;
     ASSERT_TRUE(engine::ReadPng(std::string(CELLBLOCK_RESOURCES) + "/" + texture->texturePath() + ".png", &w,
                                 &h, &rgba));
     const float turn = -texture->transform()->localEulerAngles().z * 3.14159265f / 180;
+    // The arrow shows whole while its centre keeps half its size inside the view's edges.
+    const engine::Vector4 view = Find(kMap)->GetComponent<engine::UIPanel>()->baseClipRegion();
+    auto* arrowSprite = Part("SpritePlayer")->gameObject()->GetComponent<engine::UISprite>();
+    const float reachX = (view.z - arrowSprite->width()) / 2, reachY = (view.w - arrowSprite->height()) / 2;
 
-    int floors = 0;
-    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>()) {
+    std::vector<engine::Transform*> floors;
+    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
+        if (t->gameObject()->name().rfind("Floor_", 0) == 0 && t->position().y <= 0.5f) floors.push_back(t);
+    ASSERT_FALSE(floors.empty());
+    for (engine::Transform* t : floors) {
         const std::string& name = t->gameObject()->name();
-        if (name.rfind("Floor_", 0) != 0 || t->position().y > 0.5f) continue;
-        ++floors;
         // The middle and the four corners, half a metre in.
         const engine::Vector3 c0 = t->position(), half = t->lossyScale() * 0.5f;
         const float ix = std::max(half.x - 0.5f, 0.0f), iz = std::max(half.z - 0.5f, 0.0f);
-        const bool known = std::find(c.offPicture.begin(), c.offPicture.end(), name) != c.offPicture.end();
-        int shown = 0, points = 0;
-        std::string missed;
         for (const auto& [dx, dz] : {std::pair{0.0f, 0.0f}, {-ix, -iz}, {-ix, iz}, {ix, -iz}, {ix, iz}}) {
-            ++points;
-            const float mx = floor->MapX(c0.x + dx), my = floor->MapY(c0.z + dz);
-            const float tx = mx * std::cos(turn) - my * std::sin(turn);
-            const float ty = mx * std::sin(turn) + my * std::cos(turn);
-            const int px = static_cast<int>((tx / texture->width() + 0.5f) * w);
-            const int py = static_cast<int>((0.5f - ty / texture->height()) * h);
+            const engine::Vector3 at(c0.x + dx, 0, c0.z + dz);
+            player->SetPosition(at);
+            Frame();
+            const engine::Vector3 arrow = Part("SpritePlayer")->localPosition();
+            const std::string where = scene + ": " + name + " at (" + std::to_string(at.x) + ", " +
+                                      std::to_string(at.z) + "), arrow (" + std::to_string(arrow.x) + ", " +
+                                      std::to_string(arrow.y) + ")";
+            EXPECT_TRUE(std::abs(arrow.x) <= reachX && std::abs(arrow.y) <= reachY)
+                << where << " reaches past the view";
+            // The arrow's place on the moving map, then on the turned picture.
+            const engine::Vector3 m = arrow - Part("MapWidget")->localPosition();
+            const float tx = m.x * std::cos(turn) - m.y * std::sin(turn);
+            const float ty = m.x * std::sin(turn) + m.y * std::cos(turn);
+            const int px = static_cast<int>(std::floor((tx / texture->width() + 0.5f) * w));
+            const int py = static_cast<int>(std::floor((0.5f - ty / texture->height()) * h));
             const uint8_t* p = px >= 0 && px < w && py >= 0 && py < h
                                    ? &rgba[(static_cast<size_t>(py) * w + px) * 4]
                                    : nullptr;
-            if (p && (p[0] > 60 || p[1] > 60 || p[2] > 60)) {  // lighter than the dark around the map
-                ++shown;
-            } else {
-                missed += " (" + std::to_string(c0.x + dx) + ", " + std::to_string(c0.z + dz) +
-                          ") at pixel " + std::to_string(px) + "," + std::to_string(py) + ";";
-            }
+            // Floor is lighter than the dark around the map.
+            EXPECT_TRUE(p && (p[0] > 60 || p[1] > 60 || p[2] > 60))
+                << where << " is not on drawn floor at pixel " << px << "," << py;
         }
-        if (known)
-            EXPECT_LT(shown, points) << name << " now shows whole: take it off the list";
-        else
-            EXPECT_EQ(shown, points) << c.scene << ": " << name << " does not show at" << missed;
     }
-    EXPECT_GT(floors, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, MiniMapPictureTest,
-                         ::testing::Values(MapCase{"DormitoryScene", {"Floor_001"}}, MapCase{"OutdoorScene"},
-                                           MapCase{"WareHouseScene", {"Floor_001"}},
-                                           MapCase{"AntechamberScene", {"Floor_001"}},
-                                           MapCase{"OfficeHall", {"Floor_001"}},
-                                           MapCase{"ArchivesScene", {"Floor_001"}}, MapCase{"cj_zouLang01"},
-                                           MapCase{"cj_zouLang02", {"Floor_001", "Floor_002"}},
-                                           MapCase{"cj_zouLang03", {"Floor_001", "Floor_002", "Floor_003"}},
-                                           MapCase{"cj_zouLang04", {"Floor_002"}}, MapCase{"cj_zouLang05"}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         ::testing::Values("DormitoryScene", "OutdoorScene", "WareHouseScene",
+                                           "AntechamberScene", "OfficeHall", "ArchivesScene", "cj_zouLang01",
+                                           "cj_zouLang02", "cj_zouLang03", "cj_zouLang04", "cj_zouLang05"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -59,10 +59,11 @@ TEST_F(SmallMapTest, TheMapScrollsUnderTheArrowUntilItsEdges) {
     };
     // Map x = world x / x scale + x offset, map y = world z / y scale + y offset; the map sits at minus that.
     for (Case c :
-         {Case{"DormitoryScene", {10, 0, 0}, {-10 / 0.18f + 10, 0, 0}, {0, 0, 0}, "inside the range"},
-          Case{"DormitoryScene", {20, 0, 0}, {-50, 0, 0}, {20 / 0.18f - 10 - 50, 0, 0}, "past the east edge"},
+         {Case{"DormitoryScene", {5, 0, 0}, {-(5 / 0.18f + 6), 0, 0}, {0, 0, 0}, "inside the range"},
+          Case{"DormitoryScene", {20, 0, 0}, {-50, 0, 0}, {20 / 0.18f + 6 - 50, 0, 0}, "past the east edge"},
           Case{"WareHouseScene", {0, 0, 2.7f}, {0, 0, 0}, {0, 2.7f / 0.27f - 2, 0}, "no vertical scroll"},
-          Case{"AntechamberScene", {1.4f, 0, 0}, {-12, 0, 0}, {-12 + 20, 0, 0}, "no sideways scroll"}}) {
+          Case{
+              "AntechamberScene", {5, 0, 4}, {-8, 0, 0}, {5 / 0.25f - 8, 4 / 0.25f, 0}, "past both edges"}}) {
         Enter(c.scene, c.player);
         ExpectNear(MapAt(), c.map, std::string(c.scene) + ": " + c.why);
         ExpectNear(ArrowAt(), c.arrow, std::string(c.scene) + ": " + c.why);
@@ -89,9 +90,9 @@ TEST_F(SmallMapTest, TheDormitoryPictureSwitchesFloorsAboveThreeMetres) {
     EXPECT_EQ(Picture()->texturePath(), "Texture/miniMap/SuShe_DiTu_2");
     EXPECT_EQ(Picture()->width(), 188);
     // Upstairs the second floor's scale projects the player.
-    player->SetPosition({10, 3.2f, 0});
+    player->SetPosition({5, 3.2f, 0});
     Frame();
-    EXPECT_NEAR(MapAt().x, -(10 / 0.2f - 10), 1e-3);
+    EXPECT_NEAR(MapAt().x, -(5 / 0.2f + 10), 1e-3);
     player->SetPosition({0, 1, 0});
     Frame();
     EXPECT_EQ(Picture()->texturePath(), "Texture/miniMap/SuShe_DiTu");
@@ -110,15 +111,15 @@ TEST_F(SmallMapTest, TheDestinationShowsByTaskKindAndStaysAtTheViewsEdge) {
                    Case{EuStepTaskType::eu_open_door_by_small_game, "tiShiDian", "tiShiDianQuan"},
                    Case{EuStepTaskType::eu_kill_groupai, "jingJieDian", "jingJieDianQuan"},
                    Case{EuStepTaskType::eu_chat_with_npc, "duiHua", "duiHuanQuan"}}) {
-        SmallMap::GetInstance()->UpdateStepPointPos({1.8f, 0, 0}, c.type);
+        SmallMap::GetInstance()->UpdateStepPointPos({1.9f, 0, 0}, c.type);
         EXPECT_TRUE(Flag()->enabled());
         EXPECT_TRUE(Ring()->enabled());
         EXPECT_EQ(Flag()->spriteName(), c.flag);
         EXPECT_EQ(Ring()->spriteName(), c.ring);
     }
-    EXPECT_EQ(SmallMap::GetInstance()->GetStepPoint(), engine::Vector3(1.8f, 0, 0));
+    EXPECT_EQ(SmallMap::GetInstance()->GetStepPoint(), engine::Vector3(1.9f, 0, 0));
     Frame();
-    // 1.8 m east is 10 map units: inside the view.
+    // 1.9 m east is 10 map units: inside the view.
     EXPECT_NEAR(Flag()->transform()->localPosition().x + MapAt().x, 10, 1e-3);
 
     // 100 map units east (18 m) shows at the view's east edge; south beyond the view at its south edge.
@@ -168,7 +169,7 @@ TEST_F(SmallMapTest, NPCsShowAsDotsByCampOnThePlayersFloor) {
     EXPECT_EQ(dot->spriteName(), "diRen_NPC");
     EXPECT_TRUE(dot->enabled());
     EXPECT_EQ(dot->transform()->parent(), Part("MapWidget"));
-    ExpectNear(dot->transform()->localPosition(), {5 / 0.18f - 10, 9 / 0.18f, 0}, "the guard's place");
+    ExpectNear(dot->transform()->localPosition(), {5 / 0.18f + 6, 9 / 0.18f, 0}, "the guard's place");
     ASSERT_NE(friendUp->m_spriteBlip.Get(), nullptr);
     EXPECT_EQ(friendUp->m_spriteBlip->spriteName(), "youFang_NPC");
     EXPECT_FALSE(friendUp->m_spriteBlip->enabled()) << "a floor up";
@@ -186,6 +187,6 @@ TEST_F(SmallMapTest, NPCsShowAsDotsByCampOnThePlayersFloor) {
     AIController* reborn = npcAt("MapGuard", {-5, 0, 4}, EuCamp::eu_active_attack);
     Frames(1);
     ASSERT_NE(reborn->m_spriteBlip.Get(), nullptr);
-    ExpectNear(reborn->m_spriteBlip->transform()->localPosition(), {-5 / 0.18f - 10, 4 / 0.18f, 0},
+    ExpectNear(reborn->m_spriteBlip->transform()->localPosition(), {-5 / 0.18f + 6, 4 / 0.18f, 0},
                "the new guard's place");
 }
