@@ -168,7 +168,7 @@ def small_map_panel():
             node("SpriteTaskStepPoint", components=[sprite("tiShiDian", 14, 14, 4, GAME_ATLAS)], children=[
                 node("SpriteCircle", components=[sprite("tiShiDianQuan", 22, 22, 3, GAME_ATLAS)])]),
         ]),
-        node("SpritePlayer", components=[sprite("icon_arrow_right", 12, 12, 6, GAME_ATLAS)]),
+        node("SpritePlayer", components=[sprite("icon_arrow_up", 12, 12, 6, GAME_ATLAS)]),
         node("Frame", components=[sprite("FocusTopInminimap", 104, 104, 7, spriteType="Sliced")]),
     ]}
 

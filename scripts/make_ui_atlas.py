@@ -38,7 +38,8 @@ add(["white"], 64, 64, 8)
 add(["panel_bg", "frame_bg", "button_bg", "button_bg_blue", "button_bg_red", "tab_bg"], 48, 48, 12)
 add(["dim_bg"], 64, 64, 8)
 add(["bar_bg", "bar_fill", "loading_bar_bg", "loading_bar_fill"], 32, 24, 8)
-add(["icon_close", "icon_back", "icon_arrow_left", "icon_arrow_right", "icon_lock", "icon_star"], 48, 48)
+add(["icon_close", "icon_back", "icon_arrow_left", "icon_arrow_right", "icon_arrow_up", "icon_lock",
+     "icon_star"], 48, 48)
 # Currencies and rewards.
 add(["ZhuJieMian_MeiYuan", "ZhuJieMian_ZuanShi", "dollar", "diamonds2", "duiHuanQuan",
      "huoBi_meiYuan", "huoBi_zuanShi", "huoBi_EXP", "huoBi_rongYu"], 48, 48)

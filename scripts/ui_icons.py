@@ -211,6 +211,13 @@ def arrow_right(a):
     m.arrow(a)
 
 
+# The minimap's player marker points the way he faces; the map turns it from straight up.
+@picture("icon_arrow_up")
+def arrow_up(a):
+    with a.at(0, 64, turn=-90):
+        m.arrow(a)
+
+
 @picture("icon_arrow_left")
 def arrow_left(a):
     with a.at(64, 0, 1, sx=-1):

@@ -1,5 +1,6 @@
 // The minimap as a player walks a scene: wherever he stands on a floor, the picture under his arrow
-// shows drawn floor, not the dark around the map, and the whole arrow stays inside the minimap's view.
+// shows drawn floor, not the dark around the map, and the whole arrow stays inside the minimap's view;
+// the arrow points the way he faces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/app/PngReader.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -21,12 +23,47 @@ namespace {
 
 constexpr const char* kMap = "UIRoot/ControlUI(Clone)/SmallMapPanel";
 
-class MiniMapPictureTest : public GameTest, public ::testing::WithParamInterface<const char*> {
+class MiniMapArrowTest : public GameTest {
   protected:
     static engine::Transform* Part(const std::string& path) {
         return Find(std::string(kMap) + "/" + path)->transform();
     }
 };
+
+class MiniMapPictureTest : public MiniMapArrowTest, public ::testing::WithParamInterface<const char*> {};
+
+// The way a sprite's arrow points, in the UI's frame (y up): away from its widest end, the shaft's.
+engine::Vector3 PointOf(const engine::UISprite& sprite) {
+    const engine::UISpriteData* data = sprite.atlas()->GetSprite(sprite.spriteName());
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    if (!data || !engine::ReadPng(std::string(CELLBLOCK_RESOURCES) + "/" + sprite.atlas()->image() + ".png",
+                                  &w, &h, &rgba))
+        return {};
+    auto solid = [&](int x, int y) {
+        return rgba[(static_cast<size_t>(data->y + y) * w + data->x + x) * 4 + 3] > 128;
+    };
+    int x0 = data->width, x1 = -1, y0 = data->height, y1 = -1;
+    for (int y = 0; y < data->height; ++y)
+        for (int x = 0; x < data->width; ++x)
+            if (solid(x, y))
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    auto row = [&](int y) {
+        int n = 0;
+        for (int x = x0; x <= x1; ++x) n += solid(x, y);
+        return n;
+    };
+    auto column = [&](int x) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y) n += solid(x, y);
+        return n;
+    };
+    const std::pair<int, engine::Vector3> ends[] = {
+        {row(y0), {0, -1, 0}}, {row(y1), {0, 1, 0}}, {column(x0), {1, 0, 0}}, {column(x1), {-1, 0, 0}}};
+    return std::max_element(std::begin(ends), std::end(ends),
+                            [](const auto& a, const auto& b) { return a.first < b.first; })
+        ->second;
+}
 
 TEST_P(MiniMapPictureTest, TheArrowLiesOnDrawnFloorWhereverThePlayerStands) {
     const std::string scene = GetParam();
@@ -81,6 +118,26 @@ TEST_P(MiniMapPictureTest, TheArrowLiesOnDrawnFloorWhereverThePlayerStands) {
             EXPECT_TRUE(p && (p[0] > 60 || p[1] > 60 || p[2] > 60))
                 << where << " is not on drawn floor at pixel " << px << "," << py;
         }
+    }
+}
+
+TEST_F(MiniMapArrowTest, TheArrowPointsTheWayThePlayerFaces) {
+    LoadScene("cj_zouLang04");
+    engine::Transform* player = engine::GameObject::Create("Player")->transform();
+    UIMgr::GetInstance()->ActiveControlUI();
+    Frames(2);
+    engine::Transform* arrow = Part("SpritePlayer");
+    const engine::Vector3 point = PointOf(*arrow->gameObject()->GetComponent<engine::UISprite>());
+    ASSERT_TRUE(point.x != 0 || point.y != 0) << "the arrow's sprite is missing";
+    // Map x runs with world x and map y with world z, so facing north the arrow points up the map.
+    for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        player->SetEulerAngles({0, yaw, 0});
+        Frame();
+        const float turn = arrow->localEulerAngles().z * 3.14159265f / 180, face = yaw * 3.14159265f / 180;
+        EXPECT_NEAR(point.x * std::cos(turn) - point.y * std::sin(turn), std::sin(face), 1e-3)
+            << "facing " << yaw;
+        EXPECT_NEAR(point.x * std::sin(turn) + point.y * std::cos(turn), std::cos(face), 1e-3)
+            << "facing " << yaw;
     }
 }
 
