@@ -374,7 +374,12 @@ def dormitory():
             inward = "s" if side == "s" else "n"
             facing = 180 if side == "n" else 0
             back = 7.0 if side == "n" else -7.0
-            s.prop("bunk", x0 + 0.8, (z0 + z1) / 2 + 0.3 * (1 if side == "n" else -1), 0)
+            if i == 0 and side == "n":
+                # The player's cell: the bunk lies along the back wall, beside the camera of a player
+                # standing in the cell rather than across its view.
+                s.prop("bunk", x0 + 1.25, back + 0.35, 90)
+            else:
+                s.prop("bunk", x0 + 0.8, (z0 + z1) / 2 + 0.3 * (1 if side == "n" else -1), 0)
             s.prop("toilet", x0 + 3.2, back, facing)
             s.prop("sink", x0 + 3.5, back + (-0.9 if side == "n" else 0.9), facing)
             s.prop("stool", x0 + 2.5, (z0 + z1) / 2, 0)
@@ -395,8 +400,8 @@ def dormitory():
     s.prop("chair", -17, -3.2, 180)
     s.prop("chair", -17, -4.8, 0)
     clutter = []
-    # Against the cell walls, clear of the cell doorways.
-    for i, (x, z) in enumerate(((-6, -1.7), (6, 1.7), (10, -1.6))):
+    # Against the cell walls, clear of the cell doorways and of the first conversation's view.
+    for i, (x, z) in enumerate(((-6.8, -1.7), (6, 1.7), (10, -1.6))):
         s.prop("crate", x, z, 0, into=clutter, name="Laundry%d" % i)
     s.prop("barrel", 14.8, 6.8, 0, into=clutter, name="Bin0")
     s.small["Dormitory_noshowInSmallPhone"] = clutter
