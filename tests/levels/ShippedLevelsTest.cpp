@@ -1,9 +1,11 @@
 // The shipped story levels and the survival layout against their scenes and tables: every step has
 // born points, groups whose enemies have rows and layouts, tasks numbered from 1 that name groups,
 // conversations, doors, cabinets and brake boxes that exist; every task and item stands on the
-// scene's navigation mesh, reachable from the born point; together the levels use every kind.
+// scene's navigation mesh, reachable from the born point; together the levels use every kind; the
+// camera's first view at each level's born point and at each conversation is clear.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,9 +14,17 @@
 #include <vector>
 
 #include "characters/Character.h"
+#include "characters/camera/ThirdPersonFollow.h"
 #include "engine/core/FindObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "foundation/common/Layer.h"
 #include "foundation/dialog/SessionMgr.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EnemyDataTable.h"
@@ -75,6 +85,86 @@ const std::map<std::string, std::string> kSceneFiles = {
 
 const std::set<int> kTaskActs = {1, 2, 3, 4, 13, 14, 15, 16, 17, 18};
 const std::set<int> kGameTasks = {4, 14, 15, 16, 17, 18};
+
+// The orbit camera's first place for a player standing at `feet` with the camera turned to `yaw`:
+// its start pitch, behind and above his head as far as the pinch allows, in front of what stands there.
+struct FirstView {
+    engine::Vector3 eye, forward, right, up;
+    float back = 0;  // metres from the head
+
+    FirstView(const engine::Vector3& feet, float yaw) {
+        const engine::Quaternion turn = engine::Quaternion::Euler(16, yaw, 0);
+        forward = turn * engine::Vector3::forward();
+        right = turn * engine::Vector3::right();
+        up = turn * engine::Vector3::up();
+        const engine::Vector3 head = feet + engine::Vector3(0, 1.8f, 0);
+        back = ThirdPersonFollow::PINCHMOVE_NORMAL_DISTANCE;
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(head, -forward, hit, back, Mask(),
+                                     engine::QueryTriggerInteraction::Ignore))
+            back = hit.distance - 0.1f;
+        eye = head - forward * back;
+    }
+    static int Mask() { return ~((1 << Layer::CHARACTER) | (1 << Layer::NPC)); }
+    // Where a point lies across the picture (-1 to 1 over a 4:3 frame, the narrowest the game
+    // shows) and how far ahead.
+    float Across(const engine::Vector3& p) const {
+        engine::Vector3 d = p - eye;
+        return engine::Vector3::Dot(d, right) /
+               (engine::Vector3::Dot(d, forward) * std::tan(kHalfFov) * kAspect);
+    }
+    float Ahead(const engine::Vector3& p) const { return engine::Vector3::Dot(p - eye, forward); }
+    // The first solid thing on the sight line to `p`, nearer than `p` by a margin; null when clear.
+    engine::Collider* Blocker(const engine::Vector3& p) const {
+        engine::Vector3 d = p - eye;
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(eye, d.normalized(), hit, d.magnitude() - 0.3f, Mask(),
+                                      engine::QueryTriggerInteraction::Ignore))
+            return nullptr;
+        return hit.collider;
+    }
+    // Whether someone standing at `feet` is on the sight line to `p`, short of it.
+    bool Crosses(const engine::Vector3& p, const engine::Vector3& feet) const {
+        if (Ahead(feet) > Ahead(p) - 0.3f) return false;
+        for (int k = 1; k < 20; ++k) {
+            engine::Vector3 at = engine::Vector3::Lerp(eye, p, k / 20.0f);
+            engine::Vector3 off = at - feet;
+            if (off.y < 1.8f && std::hypot(off.x, off.z) < 0.35f) return true;
+        }
+        return false;
+    }
+    // The share of the 4:3 frame that props nearer than `depth` metres fill.
+    float PropShare(float depth) const {
+        constexpr int kColumns = 40, kRows = 30;
+        int covered = 0;
+        for (int i = 0; i < kColumns; ++i)
+            for (int j = 0; j < kRows; ++j) {
+                float x = (2 * (i + 0.5f) / kColumns - 1) * std::tan(kHalfFov) * kAspect;
+                float y = (2 * (j + 0.5f) / kRows - 1) * std::tan(kHalfFov);
+                engine::RaycastHit hit;
+                if (engine::Physics::Raycast(eye, (forward + right * x + up * y).normalized(), hit, depth,
+                                             Mask(), engine::QueryTriggerInteraction::Ignore) &&
+                    IsProp(hit.collider))
+                    ++covered;
+            }
+        return static_cast<float>(covered) / (kColumns * kRows);
+    }
+    // Furniture of the scene model, not its floors, walls, ramps and fences.
+    static bool IsProp(const engine::Collider* c) {
+        const std::string& name = c->gameObject()->name();
+        for (const char* shell : {"Floor_", "Wall_", "Lintel_", "Ramp_", "Fence_"})
+            if (name.rfind(shell, 0) == 0) return false;
+        const std::string& root = c->transform()->root()->gameObject()->name();
+        return root.size() > 7 && root.compare(root.size() - 7, 7, "(Clone)") == 0;
+    }
+    static std::string Name(const engine::Collider* c) {
+        const engine::Transform* t = c->transform();
+        return (t->parent() ? t->parent()->gameObject()->name() + "/" : "") + c->gameObject()->name();
+    }
+
+    static constexpr float kHalfFov = 25 * 3.14159265f / 180;  // the scene cameras' 50 degrees
+    static constexpr float kAspect = 4.0f / 3;
+};
 
 class ShippedLevelsTest : public GameTest {
   protected:
@@ -347,6 +437,74 @@ TEST_F(ShippedLevelsTest, EveryDoorCabinetTaskAndItemExistsInItsSceneAndStandsOn
                 EXPECT_LE(d.m_iToDoorId, static_cast<int>(triggers[target]))
                     << shipped->Name() << " into " << target;
             }
+}
+
+TEST_F(ShippedLevelsTest, TheCamerasFirstViewShowsThePlayerAndWhoHeTalksToClearly) {
+    for (const auto& [name, file] : kSceneFiles) {
+        SCOPED_TRACE(file);
+        LoadScene(file);
+        SceneEntryMgr* entry = SceneEntryMgr::GetInstance();
+        ASSERT_NE(entry, nullptr);
+        for (const auto& shipped : levels) {
+            const BaseLevel& level = *shipped->data;
+            for (int s = 1; s <= level.m_iMaxStep; ++s) {
+                const BaseLevel::StepData& step = *level.m_listStepData[s - 1];
+                if (step.m_strSceneName != name) continue;
+                SCOPED_TRACE("level " + shipped->Name() + " step " + std::to_string(s));
+                // The camera turns as the player faces when the step starts: at the born point on the
+                // first step, through the door the last step left by on the others.
+                float yaw = step.m_listBornEuler[0].y;
+                if (s == 1) {
+                    FirstView born(step.m_listBornPos[0], yaw);
+                    EXPECT_LT(born.PropShare(born.Ahead(step.m_listBornPos[0] + engine::Vector3(0, 1, 0))),
+                              0.05f)
+                        << "props fill the view at the born point";
+                } else {
+                    int door = 0;
+                    for (const Record& r : shipped->records[s - 1])
+                        if (r.id <= 100 && (r.act == 13 || r.act == 14)) door = r.content.back();
+                    const BaseLevel::StepData& last = *level.m_listStepData[s - 2];
+                    int through = -1;
+                    for (const SceneDoorData& d : last.m_listDoorData)
+                        if (d.m_iFromDoorId == door) through = d.m_iToDoorId;
+                    if (through < 1) continue;  // the step is not entered by a door
+                    engine::GameObject* stand = engine::GameObject::Create("Stand");
+                    entry->SetPlayerTransform(through, stand->transform());
+                    yaw = stand->transform()->eulerAngles().y;
+                    engine::Destroy(stand);
+                }
+                for (const Record& r : shipped->records[s]) {
+                    if (r.act != 3) continue;
+                    SCOPED_TRACE("conversation " + std::to_string(r.content[1]));
+                    const Group* group = FindGroup(step, r.content[0]);
+                    ASSERT_NE(group, nullptr);
+                    const engine::Vector3 player = r.pos, speaker = group->m_listCharacter.at(0)._Pos;
+                    FirstView view(player, yaw);
+                    EXPECT_GT(view.back, 2.0f) << "the camera presses on the player";
+                    const engine::Vector3 chest(0, 1, 0);
+                    // The speaker stands beyond the player or beside him, not in front or hidden behind.
+                    EXPECT_GT(view.Ahead(speaker + chest), view.Ahead(player + chest) - 0.2f);
+                    EXPECT_GT(std::abs(engine::Vector3::Dot(speaker - player, view.right)), 0.5f);
+                    for (const engine::Vector3& who : {player, speaker}) {
+                        EXPECT_LT(std::abs(view.Across(who + chest)), 0.5f)
+                            << "off the middle of the picture";
+                        for (float h : {0.3f, 1.0f, 1.6f}) {
+                            const engine::Collider* blocker = view.Blocker(who + engine::Vector3(0, h, 0));
+                            EXPECT_EQ(blocker, nullptr) << FirstView::Name(blocker) << " hides a speaker";
+                            // Nor does anyone else of the step stand on the sight line.
+                            for (const auto& g : step.m_listGroup)
+                                for (const Character& c : g->m_listCharacter) {
+                                    if (&c == &group->m_listCharacter[0]) continue;
+                                    EXPECT_FALSE(view.Crosses(who + engine::Vector3(0, h, 0), c._Pos))
+                                        << "someone of group " << g->m_iId << " stands between";
+                                }
+                        }
+                    }
+                    EXPECT_LT(view.PropShare(view.Ahead(player + chest)), 0.05f) << "props fill the view";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ShippedLevelsTest, TogetherTheLevelsUseEveryTaskGameItemLockGroupAndNPCKind) {
