@@ -10,6 +10,7 @@
 #include "foundation/audio/BaseAudio.h"
 #include "foundation/common/ChildLookup.h"
 #include "foundation/common/EuLevelMode.h"
+#include "foundation/flow/LoadedScene.h"
 #include "foundation/flow/ShiftScene.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
@@ -18,7 +19,6 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "hud/display/ControlUI.h"
-#include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
 
@@ -118,8 +118,8 @@ void PauseUI::Restart() {
     if (m_bLeaving) return;
     m_bLeaving = true;
     if (BaseButton* b = m_oQuitBtn.Get()) b->SetIsCanClick(false);
-    EuScene remembered = GameMgr::g_euCurScene;
-    GameMgr::g_euCurScene = EuScene::eu_default;
+    EuScene remembered = LoadedScene::g_euCurScene;
+    LoadedScene::g_euCurScene = EuScene::eu_default;
     GameDataMgr* data = GameDataMgr::GetInstance();
     EuScene target = remembered;
     if (GameDataMgr::m_euLevelMode == EuLevelMode::eu_survive_level) {

@@ -10,7 +10,6 @@
 
 #include "characters/entity/EuCharacter.h"
 #include "characters/entity/EuHitWay.h"
-#include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Routine.h"
@@ -18,6 +17,7 @@
 #include "foundation/common/EuAudioType.h"
 #include "foundation/common/MonoBaseSingleton.h"
 #include "foundation/flow/EuScene.h"
+#include "foundation/flow/LoadedScene.h"
 #include "foundation/pools/Spawner.h"
 #include "levels/EuGameState.h"
 
@@ -41,15 +41,13 @@ class RagdollPool;
 class StartUpScene;
 class TaskSceneAudio;
 
-class GameMgr : public MonoBaseSingleton<GameMgr> {
+class GameMgr : public MonoBaseSingleton<GameMgr>, public LoadedScene {
   public:
     static constexpr const char* PLAYER_TEMPLATE = "Model/Player";
     static constexpr const char* TARGET_FLAG_TEMPLATE = "Model/PosFlag";
     static constexpr const char* BATTLE_FLAG_TEMPLATE = "Partical/Effect_zhanDouBiaoJi";
 
-    // The scene that is loaded or being loaded.
-    static inline EuScene g_euCurScene = EuScene::eu_default;
-    RESET_WITH_ENGINE(g_euCurScene);
+    // g_euCurScene, the scene that is loaded or being loaded, is LoadedScene's.
 
     std::map<int, engine::Handle<AIGroup>> m_dictAIGroup;
     // Every registered NPC by object name, walked in the order they were registered: the groups'

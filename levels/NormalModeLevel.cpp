@@ -7,13 +7,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "foundation/common/TextNumber.h"
+#include "foundation/flow/LoadedScene.h"
 #include "foundation/pools/EuSpawnType.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/LevelInfoDataTable.h"
 #include "foundation/tables/TextTable.h"
 #include "hud/display/ControlUI.h"
-#include "levels/GameMgr.h"
 #include "levels/minigames/BaseSmallGame.h"
 #include "levels/tasks/ChatWithNPCTask.h"
 #include "levels/tasks/CloseMonitorBySmallGame.h"
@@ -262,6 +262,6 @@ void NormalModeLevel::AdjustLevelTimeByLevel(float buff) {
 
 bool NormalModeLevel::IsCompleteCurLevelAllSubTask() {
     if (!m_oCurSceneTaskState) return true;
-    if (GetSceneType() != GameMgr::g_euCurScene) return true;
+    if (GetSceneType() != LoadedScene::g_euCurScene) return true;
     return m_oCurSceneTaskState->UpdateLvelData();
 }

@@ -22,7 +22,7 @@
 #include "engine/render/MotionBlur.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/common/Layer.h"
-#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GameDataStatics.h"
 #include "hud/display/ControlUI.h"
 
 CameraFollow::CameraFollow() = default;
@@ -50,7 +50,7 @@ void CameraFollow::Awake() {
 
     if (main) {
         auto distances = main->layerCullDistances();
-        if (GameDataMgr::g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone) {
+        if (GameDataStatics::g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone) {
             distances[Layer::CHARACTER] = distances[Layer::NPC] = 10;
             distances[0] = 25;
         } else {

@@ -15,7 +15,7 @@
 #include "foundation/common/CommonData.h"
 #include "foundation/common/Layer.h"
 #include "foundation/screens/UIMgr.h"
-#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GameDataStatics.h"
 
 using engine::Quaternion;
 using engine::Vector2;
@@ -277,7 +277,7 @@ void ThirdPersonFollow::ShiftToPlayerBackFollow() {
     float a = cam->eulerAngles().y;
     const engine::Scene* scene = engine::SceneManager::activeScene();
     if (scene && scene->name() == CommonData::ARCHIVES_SCENE &&
-        GameDataMgr::g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone)
+        GameDataStatics::g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone)
         a += player->position().y < 2 ? 180 : 130;
     yaw = idealYaw = a;
 }

@@ -2,10 +2,10 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GameDataStatics.h"
 
 void DestroyParticle::Awake() {
-    if (GameDataMgr::g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone)
+    if (GameDataStatics::g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone)
         engine::Destroy(gameObject());
 }
 

@@ -14,7 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
-#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GameDataStatics.h"
 
 std::shared_ptr<engine::Mesh> DrawSector::SectorMeshCreator::CreateMesh(float radius, float angleDegree,
                                                                         int segments,
@@ -67,7 +67,7 @@ void DrawSector::Awake() {
         _textureDanger = engine::Resources::Load<engine::Texture>(TEXTURE_DANGER);
         if (auto* r = GetComponent<engine::Renderer>())
             if (auto shared = r->sharedMaterial())
-                shared->SetShader(engine::Shader::Find(GameDataMgr::g_euPhoneConfig ==
+                shared->SetShader(engine::Shader::Find(GameDataStatics::g_euPhoneConfig ==
                                                                EuPhoneConfiguration::eu_config_smallphone
                                                            ? "Mobile/Diffuse"
                                                            : "Unlit/Transparent"));

@@ -13,7 +13,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/common/CommonFun.h"
 #include "foundation/pools/Spawner.h"
-#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GameDataStatics.h"
 #include "levels/GameMgr.h"
 #include "npc/NPCPool.h"
 #include "npc/ai/AIController.h"
@@ -36,7 +36,7 @@ BloodSplatter* SpawnSplatter(GameMgr* level) {
 
 void BaseEntity::WasShoot(EuHitWay hitWay, const engine::Vector3& point, float pistolDamage) {
     GetHit(hitWay, pistolDamage);
-    if (GameDataMgr::g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone) return;
+    if (GameDataStatics::g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone) return;
     BloodSplatter* blood = SpawnSplatter(Level());
     if (!blood) return;
     engine::Transform* body = Body(this);

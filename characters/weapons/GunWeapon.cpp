@@ -14,7 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "foundation/common/CommonData.h"
-#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GameDataStatics.h"
 #include "levels/GameMgr.h"
 #include "npc/ai/AIController.h"
 
@@ -65,7 +65,7 @@ float GunWeapon::Attack(BaseEntity* target, float damage) {
     if (engine::GameObject* flash = m_objMuzzleFlash.Get()) muzzle.y = flash->transform()->position().y;
 
     PlayAnim(m_settings.shootClip);
-    if (GameDataMgr::g_euPhoneConfig != EuPhoneConfiguration::eu_config_smallphone) {
+    if (GameDataStatics::g_euPhoneConfig != EuPhoneConfiguration::eu_config_smallphone) {
         if (engine::GameObject* flash = m_objMuzzleFlash.Get()) {
             flash->SetActive(true);
             if (auto* flicker = flash->GetComponent<MuzzleFlashAnim>())

@@ -3,15 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
+#include "foundation/flow/LoadedScene.h"
 #include "foundation/flow/SceneInfo.h"
 #include "foundation/screens/LoadingUI.h"
-#include "levels/GameMgr.h"
 
 void SyncLoadScene::Start() {
-    if (const char* name = SceneInfo::GetSceneName(GameMgr::g_euCurScene)) {
+    if (const char* name = SceneInfo::GetSceneName(LoadedScene::g_euCurScene)) {
         m_strLoadSceneName = name;
     } else {
-        engine::Log::Info("no scene " + EnumToString(GameMgr::g_euCurScene));
+        engine::Log::Info("no scene " + EnumToString(LoadedScene::g_euCurScene));
     }
     if (!m_strLoadSceneName.empty()) StartCoroutine(LoadScene());
 }

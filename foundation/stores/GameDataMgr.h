@@ -14,13 +14,11 @@
 #include "engine/core/Event.h"
 #include "foundation/common/Delegates.h"
 #include "foundation/common/EuBullet.h"
-#include "foundation/common/EuLevelMode.h"
-#include "foundation/common/EuPhoneConfiguration.h"
 #include "foundation/common/EuProp.h"
 #include "foundation/common/EuWeaponType.h"
 #include "foundation/flow/EuScene.h"
-#include "foundation/screens/EuUIType.h"
 #include "foundation/stores/GameDataKeys.h"
+#include "foundation/stores/GameDataStatics.h"
 #include "foundation/tables/EquipDataTable.h"
 #include "foundation/tables/PlayerDataTable.h"
 
@@ -39,7 +37,7 @@ class RaffleDataTable;
 class SignInTable;
 class SurviveModeLevel;
 
-class GameDataMgr : public GameDataKeys {
+class GameDataMgr : public GameDataKeys, public GameDataStatics {
   public:
     using EquipData = QDX_DATA_TABLE::EquipDataTable::EquipData;
     using LevelDataOfPlayerPerLevel = PlayerDataTable::LevelDataOfPlayerPerLevel;
@@ -63,12 +61,7 @@ class GameDataMgr : public GameDataKeys {
     GameDataMgr(const GameDataMgr&) = delete;
     GameDataMgr& operator=(const GameDataMgr&) = delete;
 
-    // ---- statics (process-wide, not persisted) ----
-    static inline EuUIType g_euInitShowUI = EuUIType::eu_loading_ui;  // first screen of the menu scene
-    static inline int g_iUpgradeShowWeaponId = 0;  // item of the buy-and-upgrade popup opened on return
-    static inline EuLevelMode m_euLevelMode = EuLevelMode::eu_survive_level;
-    static inline EuPhoneConfiguration g_euPhoneConfig = EuPhoneConfiguration::eu_config_normal;
-    static inline int g_iMaxSignDays = 30;  // sign-in days per month
+    // The process-wide statics (g_euInitShowUI, m_euLevelMode, g_euPhoneConfig ...) are GameDataStatics'.
 
     // ---- plain properties: a setter stores the value and writes its key, without a flush ----
     int GetDollar() const { return m_iDollar; }
@@ -246,9 +239,7 @@ class GameDataMgr : public GameDataKeys {
     bool HasMeleeEquipRow() const;
 
     // ---- sign-in, free raffle and survival-try clocks (local device time) ----
-    static int IntervalDay(int64_t lastTimeSeconds, int64_t currentTimeSeconds);
-    // Both arguments are seconds; the same month of the same year.
-    static bool IsSameMonth(int64_t lastTimeMillis, int64_t currentTimeMillis);
+    // IntervalDay and IsSameMonth are GameDataStatics'.
     void InitDailyBonus();
     bool IsSignComplete() const { return m_iTodaySignFlag == 1; }
     void SaveSignData();  // flushes

@@ -36,11 +36,11 @@ int64_t GameDataMgr::ParseStoredTime(std::string_view key, const std::string& te
     return value;
 }
 
-int GameDataMgr::IntervalDay(int64_t lastTimeSeconds, int64_t currentTimeSeconds) {
+int GameDataStatics::IntervalDay(int64_t lastTimeSeconds, int64_t currentTimeSeconds) {
     return static_cast<int>(currentTimeSeconds / SECONDS_PER_DAY - lastTimeSeconds / SECONDS_PER_DAY);
 }
 
-bool GameDataMgr::IsSameMonth(int64_t lastTimeMillis, int64_t currentTimeMillis) {
+bool GameDataStatics::IsSameMonth(int64_t lastTimeMillis, int64_t currentTimeMillis) {
     // The month number alone: a stored count carries over to the same month of a later year.
     const engine::DateTime last = engine::DateTime::FromSeconds(lastTimeMillis);
     const engine::DateTime now = engine::DateTime::FromSeconds(currentTimeMillis);

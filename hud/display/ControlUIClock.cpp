@@ -9,7 +9,7 @@
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/AdsManager.h"
-#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GameDataStatics.h"
 #include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 
@@ -20,7 +20,7 @@ const engine::Color kRed{1, 0, 0, 1};
 const engine::Color kEvilYellow{242 / 255.0f, 194 / 255.0f, 36 / 255.0f, 1};
 
 bool IsSurvival() {
-    return GameDataMgr::m_euLevelMode == EuLevelMode::eu_survive_level;
+    return GameDataStatics::m_euLevelMode == EuLevelMode::eu_survive_level;
 }
 
 }  // namespace

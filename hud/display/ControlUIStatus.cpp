@@ -15,7 +15,6 @@
 #include "foundation/common/ChildLookup.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/display/ControlUI.h"
-#include "levels/GameMgr.h"
 
 void ControlUI::BindStatus() {
     engine::Transform* root = transform();

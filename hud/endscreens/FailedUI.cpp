@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "foundation/common/EuLevelMode.h"
+#include "foundation/flow/LoadedScene.h"
 #include "foundation/flow/ShiftScene.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
@@ -16,7 +17,6 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "hud/TutorialUI.h"
-#include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
 #include "menus/rewards/EuUIOfVideoAd.h"
@@ -137,7 +137,7 @@ void FailedUI::OnBtnClick(BaseButton* obj) {
             _euTargetScene = EuScene::eu_ui;
             break;
         case UISign::FAILED_UI_BTN_RESTART:
-            GameMgr::g_euCurScene = EuScene::eu_default;
+            LoadedScene::g_euCurScene = EuScene::eu_default;
             data->Restart();
             if (NormalModeLevel* level = data->m_oNormalModeLevel.get())
                 _euTargetScene = level->GetSceneType();

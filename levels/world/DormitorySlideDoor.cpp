@@ -4,11 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Renderer.h"
-#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GameDataStatics.h"
 #include "levels/world/SlideTravel.h"
 
 void DormitorySlideDoor::Awake() {
-    if (GameDataMgr::g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone) {
+    if (GameDataStatics::g_euPhoneConfig == EuPhoneConfiguration::eu_config_smallphone) {
         // The glazing behind the bars costs a draw the small phones are spared.
         if (engine::Transform* leaf = m_trsDoor.Get())
             if (engine::Transform* glass = leaf->Find("Repeat_Metal_001_07"))

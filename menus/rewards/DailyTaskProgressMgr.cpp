@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "foundation/services/Platform.h"
-#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GameDataStatics.h"
 #include "foundation/tables/TextTable.h"
 #include "menus/rewards/DailyTaskDataTable.h"
 #include "menus/rewards/SignInUI.h"
@@ -58,7 +58,7 @@ DailyTaskProgressMgr::DailyTaskProgressMgr() : m_oDailyTaskTable(std::make_uniqu
     m_arrDailyTaskClaim.assign(n, -1);
     const int64_t last = ParseSeconds(Prefs::GetString(LAST_REFRESH_TIME, "0"));
     const int64_t now = Platform::GetServerTime(false);
-    const bool reset = GameDataMgr::IntervalDay(last, now) != 0;
+    const bool reset = GameDataStatics::IntervalDay(last, now) != 0;
     if (reset) {
         Prefs::SetString(LAST_REFRESH_TIME, std::to_string(now));
         ResetDailyTaskData();

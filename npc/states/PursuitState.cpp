@@ -13,7 +13,7 @@
 #include "foundation/common/CommonData.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/common/Layer.h"
-#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GameDataStatics.h"
 #include "npc/ai/AIController.h"
 #include "npc/fight/FightAction.h"
 #include "npc/nav/FindPath.h"
@@ -98,7 +98,7 @@ void PursuitState::Reason(BaseEntity* player, BaseEntity* npc) {
         return;
     }
     const engine::Vector3 from = controller->transform()->position();
-    if (GameDataMgr::m_euLevelMode == EuLevelMode::eu_survive_level &&
+    if (GameDataStatics::m_euLevelMode == EuLevelMode::eu_survive_level &&
         _euPursuitType == EuPursuitType::eu_dis_pursuit &&
         engine::Vector3::Distance(from, m_vtInitPos) > _fPursuitDistance) {
         controller->ExecuteTransition(EuStateID::eu_back_to_init_pos_and_state);
