@@ -12,8 +12,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/GameTypes.h"
-#include "foundation/stores/GameDataMgr.h"
-#include "levels/GameMgr.h"
+
+class GameMgr;
 
 namespace cellblock_bench {
 
@@ -27,18 +27,10 @@ inline void FreshEngine() {
 }
 
 // The engine with the game's scene list and its tables read anew.
-inline void FreshGame() {
-    FreshEngine();
-    engine::SceneManager::SetBuildList(GameSceneList());
-    GameDataMgr::ResetInstance();
-}
+void FreshGame();
 
 // A level manager already running, so its NPCs and player act from the first frame.
-inline GameMgr* RunningLevel() {
-    GameMgr* level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-    level->m_euGameState = EuGameState::eu_running;
-    return level;
-}
+GameMgr* RunningLevel();
 
 // A square floor of side `side` on the ground layer, its top at y = 0.
 inline engine::GameObject* AddFloor(float side) {

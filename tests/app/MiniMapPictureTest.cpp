@@ -16,6 +16,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "foundation/screens/UIMgr.h"
+#include "foundation/stores/GameDataStatics.h"
 #include "hud/maps/SmallMap.h"
 #include "support/GameFixture.h"
 
@@ -68,7 +69,7 @@ engine::Vector3 PointOf(const engine::UISprite& sprite) {
 TEST_P(MiniMapPictureTest, TheArrowLiesOnDrawnFloorWhereverThePlayerStands) {
     const std::string scene = GetParam();
     UseDataFolder();
-    GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
+    GameDataStatics::m_euLevelMode = EuLevelMode::eu_survive_level;
     LoadScene(scene);
     engine::Transform* player = engine::GameObject::Create("Player")->transform();
     UIMgr::GetInstance()->ActiveControlUI();

@@ -29,6 +29,7 @@
 #include "foundation/pools/HPWidget.h"
 #include "foundation/pools/ShowDamageValue.h"
 #include "foundation/screens/UIMgr.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "hud/display/ControlUI.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/minigames/EuSmallGameType.h"

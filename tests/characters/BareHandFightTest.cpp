@@ -2,6 +2,7 @@
 
 #include "CombatFixture.h"
 #include "characters/effects/AttackEffectMgr.h"
+#include "levels/GameMgr.h"
 
 namespace {
 

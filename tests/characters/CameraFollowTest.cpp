@@ -4,8 +4,9 @@
 #include "CameraFixture.h"
 #include "characters/camera/CameraFollow.h"
 #include "engine/core/Probes.h"
+#include "engine/core/World.h"
 #include "engine/render/MotionBlur.h"
-#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GameDataStatics.h"
 
 using engine::Vector3;
 
@@ -35,7 +36,7 @@ TEST_F(RigTest, SetsUpTheMainCameraForTheDevice) {
                           {EuPhoneConfiguration::eu_config_smallphone, 10, 25}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.device));
-        GameDataMgr::g_euPhoneConfig = c.device;
+        GameDataStatics::g_euPhoneConfig = c.device;
         MakeLevel();
         EXPECT_EQ(CameraFollow::GetInstance(), rig);
         EXPECT_EQ(Main()->cullingMask(), ~(1 << 21)) << "the conversation stage's layer is flipped";

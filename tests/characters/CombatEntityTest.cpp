@@ -6,6 +6,7 @@
 #include "foundation/pools/HPWidget.h"
 #include "foundation/pools/ShowDamageValue.h"
 #include "foundation/pools/Spawner.h"
+#include "levels/GameMgr.h"
 
 namespace {
 

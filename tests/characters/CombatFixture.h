@@ -10,9 +10,10 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "levels/GameMgr.h"
 #include "npc/ai/AIController.h"
 #include "support/GameFixture.h"
+
+class GameMgr;
 
 // An NPC that notes every hit and where the watched clip of its attacker stood at that moment.
 class TargetDummy : public AIController {
@@ -45,14 +46,7 @@ class TargetDummy : public AIController {
 
 class CombatTest : public GameTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-        engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0, 2, -9});
-        cam->AddComponent<engine::Camera>();
-    }
+    void SetUp() override;
 
     // A fighter standing at pos facing yaw degrees about up, with the model of the given path.
     template <typename T = TargetDummy>

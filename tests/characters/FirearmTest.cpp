@@ -7,7 +7,8 @@
 #include "characters/weapons/BaseWeapon.h"
 #include "characters/weapons/GunWeapon.h"
 #include "characters/weapons/Pistol.h"
-#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GameDataStatics.h"
+#include "levels/GameMgr.h"
 
 using INTERACTIONSTATE::PlayerAttackState;
 using V = engine::Vector3;
@@ -115,7 +116,7 @@ TEST_F(FirearmTest, AnEmptyMagazineOnlyClicks) {
 TEST_F(FirearmTest, ASmallPhoneShowsNoMuzzleFlashButStillEjectsCases) {
     for (bool small : {false, true}) {
         SCOPED_TRACE(small);
-        GameDataMgr::g_euPhoneConfig =
+        GameDataStatics::g_euPhoneConfig =
             small ? EuPhoneConfiguration::eu_config_smallphone : EuPhoneConfiguration::eu_config_normal;
         auto pistol = Arm(W::eu_pistol_1);
         auto* gun = dynamic_cast<GunWeapon*>(pistol.get());

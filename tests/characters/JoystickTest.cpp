@@ -19,6 +19,7 @@
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/display/ControlUI.h"
+#include "levels/GameMgr.h"
 #include "npc/ai/AIController.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "levels/GameMgr.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "WeaponFixture.h"
 #include "characters/states/PlayerAttackState.h"
 #include "characters/weapons/BaseWeapon.h"
+#include "engine/core/World.h"
 
 using INTERACTIONSTATE::PlayerAttackState;
 using W = EuWeaponType;

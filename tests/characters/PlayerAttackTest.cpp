@@ -4,6 +4,7 @@
 #include "characters/states/PlayerAttackState.h"
 #include "characters/weapons/BaseWeapon.h"
 #include "engine/core/Probes.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "npc/ai/AIController.h"
 
 namespace {

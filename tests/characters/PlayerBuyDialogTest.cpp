@@ -2,7 +2,9 @@
 // the bow never runs out, and closing the dialog resumes the level with the store's count.
 #include "PlayerFightFixture.h"
 #include "foundation/screens/UIMgr.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "hud/display/ControlUI.h"
+#include "levels/GameMgr.h"
 #include "menus/equip/BuyUpgradeUI.h"
 
 namespace {

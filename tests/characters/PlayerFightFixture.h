@@ -7,29 +7,17 @@
 #include "PlayerFixture.h"
 #include "characters/weapons/BaseConsumption.h"
 #include "engine/core/World.h"
-#include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
+
+class GameDataMgr;
 
 class PlayerFightTest : public PlayerTest {
   protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        GameMgr::GetInstance()->m_euGameState = EuGameState::eu_running;
-    }
-    static GameDataMgr* Store() { return GameDataMgr::GetInstance(); }
-    static int Row(int id) { return Store()->m_oEquipInfoDataTable->FindEquipmentIndex(id); }
+    void SetUp() override;
+    static GameDataMgr* Store();
+    static int Row(int id);
     // Owns and equips the melee weapon, gun and bullets (0 for none), then makes the player again.
-    void Equip(int melee, int gun, int bullets, int bulletCount = 30) {
-        // The old player leaves first: its own magazine goes back to the store as it leaves.
-        engine::World::Get().DestroyImmediate(player->gameObject());
-        for (int id : {melee, gun, bullets})
-            if (id > 100) Store()->BuyOrUpgradeEquip(id, 1);
-        auto index = [](int id) { return id > 100 ? Row(id) : -1; };
-        Store()->SaveSelectedWeapon({index(melee), index(gun), index(bullets)}, {-1, -1, -1},
-                                    {Row(501), Row(521), -1});
-        if (bullets) Store()->SetBulletsCount(static_cast<EuBullet>(bullets), bulletCount);
-        Spawn();
-    }
+    void Equip(int melee, int gun, int bullets, int bulletCount = 30);
     void Respawn() {
         engine::World::Get().DestroyImmediate(player->gameObject());
         Spawn();

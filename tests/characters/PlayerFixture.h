@@ -13,7 +13,6 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "foundation/stats/PlayerData.h"
-#include "levels/GameMgr.h"
 #include "support/GameFixture.h"
 #include "support/PlayerOnFloor.h"
 
@@ -21,17 +20,7 @@ class PlayerTest : public GameTest {
   protected:
     using K = EuAttackInterface;
 
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-        engine::GameObject* go = cellblock_test::MakePlayerOnFloor();
-        ASSERT_NE(go, nullptr);
-        player = go->GetComponent<PlayerMgr>();
-        motor = go->GetComponent<ThirdPersonControl>();
-        ASSERT_NE(player, nullptr);
-        ASSERT_NE(motor, nullptr);
-        Frames(3);
-    }
+    void SetUp() override;
 
     // The stick held at axis for the given frames, then released unless hold is set.
     void Stick(engine::Vector2 axis, int frames, bool hold = false) {

@@ -11,6 +11,7 @@
 #include "foundation/stores/GuideProgressMgr.h"
 #include "hud/TutorialUI.h"
 #include "hud/display/ControlUI.h"
+#include "levels/GameMgr.h"
 #include "support/TutorialOverlay.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include "PlayerFightFixture.h"
 #include "characters/states/PlayerAttackState.h"
 #include "foundation/services/Platform.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 
 namespace {

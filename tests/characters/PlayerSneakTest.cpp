@@ -9,7 +9,9 @@
 #include "engine/render/Shader.h"
 #include "foundation/common/Layer.h"
 #include "foundation/screens/UIMgr.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "hud/display/ControlUI.h"
+#include "levels/GameMgr.h"
 #include "npc/mission/MissionState.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "WeaponFixture.h"
 #include "characters/projectiles/ShellsOfBullet.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 using V = engine::Vector3;
 constexpr V kMuzzle{0, 1.5f, 0};

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/pools/Spawner.h"
+#include "foundation/stores/GameDataStatics.h"
+#include "levels/GameMgr.h"
 
 namespace {
 
@@ -94,12 +96,12 @@ TEST_F(RagdollAndArrowsTest, ArrowSlotsAreReusedFromTheStartAfterTheArrowsGoBack
 TEST_F(RagdollAndArrowsTest, AnArrowHitShowsItsBloodEvenOnASmallPhoneWhereABulletShowsNone) {
     TargetDummy* npc = Fighter({0, 0, 0});
     Frame();
-    const EuPhoneConfiguration was = GameDataMgr::g_euPhoneConfig;
-    GameDataMgr::g_euPhoneConfig = EuPhoneConfiguration::eu_config_smallphone;
+    const EuPhoneConfiguration was = GameDataStatics::g_euPhoneConfig;
+    GameDataStatics::g_euPhoneConfig = EuPhoneConfiguration::eu_config_smallphone;
     npc->WasShoot(EuHitWay::eu_pistol, {0, 1, 3}, 5);
     EXPECT_EQ(level->m_oSpawner->GetPool(EuSpawnType::eu_blood_splatter), nullptr);
     npc->ArrowInjure({0, 1.2f, 0.2f}, {0, 0, -1}, 7);
-    GameDataMgr::g_euPhoneConfig = was;
+    GameDataStatics::g_euPhoneConfig = was;
     EXPECT_EQ(npc->hits, 2);
     EXPECT_EQ(npc->lastWay, EuHitWay::eu_arrow);
     EXPECT_FLOAT_EQ(npc->GetHP(), 88);

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "CombatFixture.h"
+#include "engine/core/World.h"
 
 namespace {
 

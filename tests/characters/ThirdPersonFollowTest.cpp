@@ -5,6 +5,7 @@
 
 #include "CameraFixture.h"
 #include "characters/camera/ThirdPersonFollow.h"
+#include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 
 using engine::Vector3;

@@ -38,7 +38,7 @@ class WeaponTest : public CombatTest {
         CombatTest::TearDown();
     }
 
-    Spawner& Pool() { return *level->m_oSpawner; }
+    Spawner& Pool();
 
     // A wall across the z axis at distance z, on the given layer.
     static engine::GameObject* Wall(float z, int layer = 0) {
@@ -91,10 +91,7 @@ class WeaponTest : public CombatTest {
         return arrow;
     }
     // Objects of the kind waiting in their pool.
-    int Waiting(EuSpawnType type) const {
-        const CachePool* pool = level->m_oSpawner->GetPool(type);
-        return pool ? pool->GetCacheCount() : 0;
-    }
+    int Waiting(EuSpawnType type) const;
 
     CameraFollow* rig = nullptr;
 };

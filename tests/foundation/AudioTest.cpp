@@ -10,6 +10,7 @@
 #include "foundation/audio/TaskSceneAudio.h"
 #include "foundation/audio/UIAudio.h"
 #include "foundation/services/Platform.h"
+#include "foundation/stores/GameDataMgr.h"
 
 using T = EuAudioType;
 

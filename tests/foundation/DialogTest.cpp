@@ -12,6 +12,7 @@
 #include "foundation/dialog/DialogUI.h"
 #include "foundation/dialog/SessionMgr.h"
 #include "foundation/dialog/TypewriterEffect.h"
+#include "foundation/screens/UIMgr.h"
 #include "levels/GameMgr.h"
 #include "support/GameFixture.h"
 

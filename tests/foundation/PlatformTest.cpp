@@ -9,6 +9,7 @@
 #include "engine/services/ServiceLog.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/Platform.h"
+#include "foundation/stores/GameDataMgr.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/core/World.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/pools/CachePool.h"

@@ -19,7 +19,6 @@
 #include "engine/services/AdsSimulation.h"
 #include "engine/services/ServicesModule.h"
 #include "foundation/services/ServiceTypes.h"
-#include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "support/TestFolder.h"
 

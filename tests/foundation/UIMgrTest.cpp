@@ -18,7 +18,6 @@
 #include "foundation/screens/LoadingUI.h"
 #include "foundation/screens/TransitionUI.h"
 #include "foundation/screens/UIMgr.h"
-#include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "hud/CharacterSessionUI.h"
 #include "hud/TutorialUI.h"

@@ -8,10 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/screens/UIMgr.h"
-#include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "hud/display/ControlUI.h"
-#include "levels/GameMgr.h"
 #include "support/GameFixture.h"
 
 // A running level with the shipped display on top and the tutorial behind the player, who has been

@@ -2,9 +2,12 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/ui/UISlider.h"
+#include "foundation/flow/LoadedScene.h"
 #include "foundation/screens/BaseButton.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "hud/PauseUI.h"
 #include "hud/endscreens/EndScreenFixture.h"
+#include "levels/GameMgr.h"
 
 namespace {
 
@@ -60,14 +63,14 @@ TEST_F(PauseUITest, LeavingWaitsForTheEndOfTheFirstLevels) {
     Pause();
     Tap(kRestart);
     Tap(kQuit);
-    EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_outdoor);
+    EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_outdoor);
     EXPECT_EQ(GameDataMgr::g_euInitShowUI, EuUIType::eu_loading_ui);
     Tap(kResume);
     PastFirstLevels();
     Pause();
     Tap(kQuit);
     EXPECT_EQ(GameDataMgr::g_euInitShowUI, EuUIType::eu_select_level_ui);
-    EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_ui);
+    EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_ui);
 }
 
 TEST_F(PauseUITest, QuitLeadsToTheMenuOfTheMode) {
@@ -91,7 +94,7 @@ TEST_F(PauseUITest, QuitLeadsToTheMenuOfTheMode) {
         Pause();
         Tap(kQuit);
         EXPECT_EQ(GameDataMgr::g_euInitShowUI, c.screen);
-        EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_ui);
+        EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_ui);
     }
 }
 
@@ -101,7 +104,7 @@ TEST_F(PauseUITest, RestartInSurvivalGoesBackToTheSceneWithTheEvilValueCleared) 
     Pause();
     Tap(kRestart);
     EXPECT_EQ(Data()->m_oSurviveModeLevel->GetEvilValue(), 0);
-    EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_outdoor);
+    EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_outdoor);
 }
 
 // A restart and a quit touched together: one scene change, one new entry of the level.
@@ -114,5 +117,5 @@ TEST_F(PauseUITest, TakesOneLeavingChoice) {
     TapBoth(kRestart, kQuit);
     EXPECT_EQ(PrefInt(enterKey), entered + 1);
     EXPECT_EQ(GameDataMgr::g_euInitShowUI, EuUIType::eu_loading_ui);
-    EXPECT_EQ(GameMgr::g_euCurScene, Data()->m_oNormalModeLevel->GetSceneType());
+    EXPECT_EQ(LoadedScene::g_euCurScene, Data()->m_oNormalModeLevel->GetSceneType());
 }

@@ -7,7 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/GameDataStatics.h"
+#include "levels/GameMgr.h"
 #include "levels/world/DormitorySlideDoor.h"
 #include "levels/world/OpenCloseDoor.h"
 #include "levels/world/OpenCloseTwoDoor.h"
@@ -120,7 +121,7 @@ TEST_F(DoorsTest, ACellDoorSlidesToItsLeftAndTurnsBackFromWhereItIs) {
 
 TEST_F(DoorsTest, OnASmallPhoneACellDoorDrawsNoGlazing) {
     for (bool small : {false, true}) {
-        GameDataMgr::g_euPhoneConfig =
+        GameDataStatics::g_euPhoneConfig =
             small ? EuPhoneConfiguration::eu_config_smallphone : EuPhoneConfiguration::eu_config_normal;
         engine::GameObject* root = engine::GameObject::Create("Cell");
         engine::GameObject* leaf = Child(root, "Leaf");
@@ -130,7 +131,7 @@ TEST_F(DoorsTest, OnASmallPhoneACellDoorDrawsNoGlazing) {
         root->SetActive(true);
         EXPECT_EQ(glazing->enabled(), !small);
     }
-    GameDataMgr::g_euPhoneConfig = EuPhoneConfiguration::eu_config_normal;
+    GameDataStatics::g_euPhoneConfig = EuPhoneConfiguration::eu_config_normal;
 }
 
 TEST_F(DoorsTest, TheAutomaticDoorOpensForCharactersAndClosesWhenTheFirstLeaves) {

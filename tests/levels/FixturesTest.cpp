@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "levels/GameMgr.h"
 #include "levels/world/Cabinet.h"
 #include "levels/world/Console.h"
 #include "levels/world/ElectricBrake.h"

@@ -8,6 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "foundation/pools/CachePool.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
 #include "levels/pickups/BaseDropItem.h"

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "foundation/flow/LoadedScene.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SceneDoorData.h"
@@ -68,15 +69,15 @@ TEST_F(SceneTriggersTest, ADirectDoorOffersItsActionAndLeadsOnWithTheHealthCarri
         hud->ClickActionBtn();
         EXPECT_FALSE(PlayerControllerOn());
         Seconds(c.before);
-        EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_default) << c.door;
+        EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_default) << c.door;
         EXPECT_TRUE(Door(c.door)->_OpenDoor.Get()->IsAlreadyOpenDoor());
         EXPECT_EQ(ear->Count(c.sound), 1);
         Seconds(c.after - c.before);
-        EXPECT_EQ(GameMgr::g_euCurScene, c.target) << c.door;
+        EXPECT_EQ(LoadedScene::g_euCurScene, c.target) << c.door;
         EXPECT_FLOAT_EQ(Level()->m_fPlayerHp, 80);
         EXPECT_EQ(Level()->GetSceneType(), c.target);
         EXPECT_EQ(Level()->m_iTargetDoorID, c.targetDoor);
-        GameMgr::g_euCurScene = EuScene::eu_default;
+        LoadedScene::g_euCurScene = EuScene::eu_default;
     }
 }
 
@@ -122,7 +123,7 @@ TEST_F(SceneTriggersTest, ALockedDoorWantsItsToolInAStoryLevelAndStaysUnlockedOn
         EXPECT_EQ(record->m_euOpenType, EuDoorType::eu_direct_open);
         EXPECT_EQ(record->m_euDoorState, EuSceneDoorState::eu_can_use_defalut_close);
         Seconds(3.0f);
-        EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_dormitory) << c.refusal;
+        EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_dormitory) << c.refusal;
     }
 }
 
@@ -135,7 +136,7 @@ TEST_F(SceneTriggersTest, InSurvivalALockedDoorOpensWithoutItsTool) {
     Press();
     EXPECT_EQ(hud->GetErrorMessageHint(), "");
     Seconds(3.5f);
-    EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_dormitory);
+    EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_dormitory);
     EXPECT_FLOAT_EQ(GameDataMgr::GetInstance()->m_oSurviveModeLevel->m_fPlayerHp, 80);
 }
 
@@ -209,7 +210,7 @@ TEST_F(SceneTriggersTest, WalkingThroughADoorTurnsTheCameraBehindThePlayer) {
         Frames(3);
         const float facing = player->transform()->eulerAngles().y;
         EXPECT_NEAR(engine::Mathf::DeltaAngle(orbit->GetIdealYaw(), facing), 0, 1) << "facing " << facing;
-        GameMgr::g_euCurScene = EuScene::eu_default;
+        LoadedScene::g_euCurScene = EuScene::eu_default;
     }
 }
 

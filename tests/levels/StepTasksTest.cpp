@@ -15,7 +15,6 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/CharacterSessionUI.h"
 #include "hud/display/ControlUI.h"
-#include "levels/GameMgr.h"
 #include "levels/LevelDataFixture.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SceneTaskCompleteState.h"

@@ -16,9 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "foundation/audio/BaseAudio.h"
 #include "foundation/common/Layer.h"
-#include "foundation/screens/UIMgr.h"
 #include "hud/display/ControlUI.h"
-#include "levels/GameMgr.h"
 #include "npc/ai/AIController.h"
 #include "support/GameFixture.h"
 
@@ -37,26 +35,7 @@ class WorldEar : public BaseAudio {
 class WorldTest : public GameTest {
   protected:
     // Loads the scene, makes the player, the display and the ear, and sets the game running.
-    void EnterScene(const std::string& scene, const engine::Vector3& playerAt) {
-        LoadScene(scene);
-        ear = engine::GameObject::Create("Ear")->AddComponent<WorldEar>();
-        // The level's own player stands at a born point that may lie in a trigger: the stand-in
-        // takes its place, so the triggers see one player and only where the test walks it.
-        if (engine::GameObject* own = engine::GameObject::Find("Player"))
-            engine::World::Get().DestroyImmediate(own);
-        // The world's fixtures are tested alone: the level's NPCs would chase the stand-in.
-        for (AIController* npc : engine::FindObjectsOfType<AIController>())
-            engine::World::Get().DestroyImmediate(npc->gameObject());
-        player = MakeBody("Player", playerAt)->AddComponent<PlayerMgr>();
-        Frame();
-        player->m_fFullHP = 100;
-        player->m_fHp = 80;
-        UIMgr::GetInstance()->ActiveControlUI();
-        Frames(2);
-        hud = ControlUI::GetInstance();
-        GameMgr::GetInstance()->m_euGameState = EuGameState::eu_running;
-        Seconds(1.0f);  // door triggers ignore the first second of a level
-    }
+    void EnterScene(const std::string& scene, const engine::Vector3& playerAt);
     // A body the triggers see: a kinematic capsule on the character layer.
     static engine::GameObject* MakeBody(const std::string& name, const engine::Vector3& at) {
         engine::GameObject* body = engine::GameObject::Create(name);

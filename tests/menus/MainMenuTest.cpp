@@ -4,6 +4,9 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Transform.h"
 #include "foundation/flow/EuScene.h"
+#include "foundation/flow/LoadedScene.h"
+#include "foundation/screens/UIMgr.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
 #include "menus/FirstUI.h"
@@ -62,7 +65,7 @@ TEST_P(SurvivalUnlockTest, TheSecondTapStartsSurvivalOnlyAfterFiveStoryWins) {
         ASSERT_NE(Store()->m_oSurviveModeLevel, nullptr);
         EXPECT_EQ(Store()->m_oSurviveModeLevel->m_iChapterId, 0);
         EXPECT_EQ(Store()->m_oSurviveModeLevel->m_iLevelId, 1);
-        EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_dormitory);  // at once, through the loading scene
+        EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_dormitory);  // at once, through the loading scene
         Seconds(1.5f);
         EXPECT_EQ(SceneName(), "DormitoryScene");
         return;

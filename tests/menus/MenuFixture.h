@@ -6,10 +6,13 @@
 #include "engine/core/Probes.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "foundation/stores/GameDataStatics.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "menus/fitting/MyWidgetScale.h"
 #include "menus/levelselect/SelectLevelUI.h"
 #include "support/GameFixture.h"
+
+class GameDataMgr;
 
 class MenuTest : public GameTest {
   protected:
@@ -20,12 +23,12 @@ class MenuTest : public GameTest {
 
     // Loads the menu scene on its first screen and lets the slide-in finish.
     void EnterMenu(EuUIType firstScreen = EuUIType::eu_first_ui) {
-        GameDataMgr::g_euInitShowUI = firstScreen;
+        GameDataStatics::g_euInitShowUI = firstScreen;
         LoadScene("UIScene");
         Seconds(0.5f);
     }
-    static GameDataMgr* Store() { return GameDataMgr::GetInstance(); }
-    static UIMgr* Mgr() { return UIMgr::GetInstance(); }
+    static GameDataMgr* Store();
+    static UIMgr* Mgr();
     static std::string Top() { return engine::Probes::Read("top_screen").value_or("no probe"); }
     static bool Shown(const std::string& path) {
         engine::GameObject* go = Find(path);

@@ -6,6 +6,7 @@
 #include "NpcFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Probes.h"
+#include "engine/core/World.h"
 #include "npc/fight/FightAction.h"
 #include "npc/fsm/FSMState.h"
 

@@ -5,6 +5,7 @@
 #include "NpcFixture.h"
 #include "characters/weapons/BaseWeapon.h"
 #include "characters/weapons/NPCWeapon.h"
+#include "levels/GameMgr.h"
 #include "npc/fight/FightAction.h"
 
 namespace {

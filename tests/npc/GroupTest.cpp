@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "foundation/common/EuLevelMode.h"
+#include "foundation/stores/GameDataStatics.h"
+#include "levels/GameMgr.h"
 #include "npc/group/AIGroup.h"
 
 using FSM::EuStateID;
@@ -20,7 +22,7 @@ class GroupTest : public NpcTest {
   protected:
     void SetUp() override {
         NpcTest::SetUp();
-        GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
+        GameDataStatics::m_euLevelMode = EuLevelMode::eu_normal_level;
         engine::Random::InitState(7);
         Floor(80);
         PlacePlayer({60, 0, 60});  // far from every group unless a test brings him
@@ -259,7 +261,7 @@ TEST_F(GroupTest, ATurnMovesOnlyLivingMembersItStillCarries) {
 }
 
 TEST_F(GroupTest, ASurvivalGroupComesBackAfterItsRebornSecondsEvenAcrossAVisit) {
-    GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
+    GameDataStatics::m_euLevelMode = EuLevelMode::eu_survive_level;
     Group record = Record("B", {{5, 0, 0}, {7, 0, 0}}, 2, {6, 0, 0});
     AIGroup* group = Build(record, "B_1");
     for (AIController* npc : group->Members()) Kill(npc);
@@ -309,7 +311,7 @@ TEST_F(GroupTest, TheKillProbeCountsEachWipeOfTheScenesGroupsOnce) {
     Kill(members[1]);
     Kill(members[1]);
     EXPECT_EQ(killed(), "1");
-    GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
+    GameDataStatics::m_euLevelMode = EuLevelMode::eu_survive_level;
     AIGroup* survival = Build(Record("B", {{-5, 0, 0}}, 1, {-5, 0, 0}), "B_2");
     Kill(survival->Members()[0]);
     EXPECT_EQ(killed(), "2");

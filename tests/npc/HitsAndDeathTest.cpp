@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "foundation/common/EnumNames.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/pickups/DropDollar.h"

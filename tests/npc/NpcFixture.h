@@ -11,31 +11,18 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "foundation/common/CommonData.h"
-#include "foundation/stores/GameDataMgr.h"
-#include "levels/GameMgr.h"
+#include "foundation/tables/EnemyDataTable.h"
 #include "npc/NPCPool.h"
 #include "npc/ai/AIController.h"
 #include "support/GameFixture.h"
+
+class GameMgr;
 
 class NpcTest : public GameTest {
   protected:
     using Row = QDX_DATA_TABLE::EnemyDataTable::EnemyData;
 
-    void SetUp() override {
-        GameTest::SetUp();
-        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-        level->m_euGameState = EuGameState::eu_running;
-        CommonData::Init();
-        Floor();
-        engine::GameObject* go = engine::Instantiate("Model/Player");
-        ASSERT_NE(go, nullptr);
-        go->SetName("Player");
-        player = go->GetComponent<PlayerMgr>();
-        ASSERT_NE(player, nullptr);
-        PlacePlayer({0, 0, 30});
-        Frame();
-        player->m_fFullHP = player->m_fHp = 100;
-    }
+    void SetUp() override;
 
     // The player stands at pos (its controller carries it on from there).
     void PlacePlayer(const engine::Vector3& pos) {
@@ -52,29 +39,12 @@ class NpcTest : public GameTest {
         return floor;
     }
 
-    static Row EnemyRow(int id = 101) {
-        const Row* row = GameDataMgr::GetInstance()->m_oEnemyDataTable->GetEnemyDataByID(id);
-        EXPECT_NE(row, nullptr) << id;
-        return row ? *row : Row();
-    }
+    static Row EnemyRow(int id = 101);
 
     // An NPC at pos facing yaw degrees, set up with the row, the reserve data and the camp.
     AIController* Npc(const engine::Vector3& pos, float yaw = 0, int reserve = 1,
                       EuCamp camp = EuCamp::eu_active_attack, const Row& row = EnemyRow(),
-                      const std::string& name = "guard", bool patrol = false, bool permanent = false) {
-        AIController* npc = level->m_oNPCPool->Spawn(EuCharacter::eu_police1, name);
-        EXPECT_NE(npc, nullptr);
-        if (!npc) return nullptr;
-        npc->transform()->SetPosition(pos);
-        npc->transform()->SetEulerAngles({0, yaw, 0});
-        Character placement;
-        placement._Pos = pos;
-        placement._Euler = {0, yaw, 0};
-        placement._Character = EuCharacter::eu_police1;
-        placement.m_reserveData = reserve;
-        npc->CreateFSM(row, placement, static_cast<int>(camp), patrol, permanent);
-        return npc;
-    }
+                      const std::string& name = "guard", bool patrol = false, bool permanent = false);
 
     GameMgr* level = nullptr;
     PlayerMgr* player = nullptr;

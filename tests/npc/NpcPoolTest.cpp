@@ -3,6 +3,7 @@
 #include "NpcFixture.h"
 #include "characters/animation/AnimControl.h"
 #include "engine/core/Log.h"
+#include "levels/GameMgr.h"
 #include "npc/NPCPool.h"
 
 namespace {

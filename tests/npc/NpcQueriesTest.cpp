@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "foundation/common/Layer.h"
+#include "levels/GameMgr.h"
 
 using FSM::EuStateID;
 

@@ -7,6 +7,7 @@
 #include "NpcFixture.h"
 #include "engine/core/Probes.h"
 #include "foundation/common/Layer.h"
+#include "levels/GameMgr.h"
 #include "npc/group/AIGroup.h"
 
 using FSM::EuStateID;

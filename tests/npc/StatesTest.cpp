@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "levels/GameMgr.h"
 #include "levels/world/Books.h"
 #include "npc/states/IdleWanderState.h"
 #include "npc/states/PoliceGuideState.h"

@@ -26,12 +26,12 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/GameTypes.h"
 #include "foundation/screens/LoadingUI.h"
-#include "foundation/screens/UIMgr.h"
-#include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
-#include "levels/GameMgr.h"
 #include "menus/rewards/VideoAdRewardMgr.h"
 #include "support/TestFolder.h"
+
+class GameMgr;
+class UIMgr;
 
 class GameTest : public ::testing::Test {
   protected:
@@ -88,10 +88,7 @@ class GameTest : public ::testing::Test {
         GuideProgressMgr::ResetInstance();
     }
     // The tutorial and every main lesson behind the player, so no button waits for its lesson.
-    static void TeachEveryControl() {
-        GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 1;
-        GuideProgressMgr::GetInstance()->SetCurGuide(GuideProgressMgr::EuGudie::eu_end);
-    }
+    static void TeachEveryControl();
 
     static engine::GameObject* Find(const std::string& path) {
         std::string why;
@@ -122,12 +119,7 @@ class GameTest : public ::testing::Test {
 // fixture has set up what they read: a UI root, the in-level manager running and the screen manager.
 class LevelManagersTest : public GameTest {
   protected:
-    void MakeLevelManagers() {
-        MakeUIRoot();
-        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-        level->m_euGameState = EuGameState::eu_running;
-        mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
-    }
+    void MakeLevelManagers();
 
     GameMgr* level = nullptr;
     UIMgr* mgr = nullptr;

@@ -10,7 +10,9 @@
 #include "engine/ui/UIScriptDriver.h"
 #include "engine/ui/UIWidget.h"
 #include "foundation/services/Platform.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "hud/HudFixture.h"
+#include "levels/GameMgr.h"
 #include "support/CameraRig.h"
 
 // A tap on the sprint button rolls and cools the button down; it is refused while the level is paused

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/player/PlayerMgr.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "hud/HudFixture.h"
 #include "support/PlayerOnFloor.h"
 

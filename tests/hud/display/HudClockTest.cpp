@@ -7,6 +7,7 @@
 #include "characters/player/PlayerMgr.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/common/EuLevelMode.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "hud/HudFixture.h"
 #include "levels/NormalModeLevel.h"
 

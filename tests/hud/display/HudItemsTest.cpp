@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/common/EuLevelMode.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "hud/HudFixture.h"
 #include "levels/NormalModeLevel.h"
 

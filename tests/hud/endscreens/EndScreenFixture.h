@@ -11,36 +11,23 @@
 #include "engine/core/ScriptHooks.h"
 #include "foundation/flow/EuScene.h"
 #include "foundation/screens/UIMgr.h"
-#include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
-#include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
 #include "menus/levelselect/SelectLevelUI.h"
 #include "support/GameFixture.h"
 
+class GameDataMgr;
+
 class EndScreenTest : public LevelManagersTest {
   protected:
-    void SetUp() override {
-        LevelManagersTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(UseSavedProgress());
-        MakeLevelManagers();
-        GameMgr::g_euCurScene = EuScene::eu_outdoor;
-    }
-    static GameDataMgr* Data() { return GameDataMgr::GetInstance(); }
+    void SetUp() override;
+    static GameDataMgr* Data();
     // Story level `id` in play, the tutorial closed as the main menu closes it.
-    void PlayStory(int id) {
-        GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
-        SelectLevelUI::g_iCurSelectedLevelId = id;
-        Data()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(id - 1);
-    }
-    void FinishTutorial() { Data()->SetFinishTutorialFlag(); }
+    void PlayStory(int id);
+    void FinishTutorial();
     // A survival run at evil value `evil`.
-    void PlaySurvival(int evil) {
-        GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
-        Data()->ReadSurviveModeData(0, 1);
-        Data()->m_oSurviveModeLevel->m_iEvilValue = evil;
-    }
+    void PlaySurvival(int evil);
     // Two taps before any frame runs, as a quick double touch would give them.
     static void TapBoth(const std::string& first, const std::string& second) {
         std::string why;

@@ -5,9 +5,12 @@
 
 #include "engine/ui/UISprite.h"
 #include "foundation/common/EuWeaponType.h"
+#include "foundation/flow/LoadedScene.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "hud/TutorialUI.h"
 #include "hud/endscreens/EndScreenFixture.h"
 #include "hud/endscreens/FailedUI.h"
+#include "levels/GameMgr.h"
 
 namespace {
 
@@ -82,9 +85,9 @@ TEST_F(FailedUITest, MenuChoicesOpenTheirScreen) {
         Fail(c.screen == kFailed);
         Tap(In(c.screen, c.button));
         EXPECT_EQ(GameDataMgr::g_euInitShowUI, c.opens);
-        EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_outdoor);  // not yet
+        EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_outdoor);  // not yet
         Seconds(0.5f);
-        EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_ui);
+        EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_ui);
     }
 }
 
@@ -105,7 +108,7 @@ TEST_F(FailedUITest, RestartBuildsTheLevelAgain) {
     EXPECT_EQ(Data()->m_oNormalModeLevel->m_iLevelId, 8);
     EXPECT_EQ(PrefInt("levelFirstEnter7"), entered + 1);
     Seconds(0.5f);
-    EXPECT_EQ(GameMgr::g_euCurScene, Data()->m_oNormalModeLevel->GetSceneType());
+    EXPECT_EQ(LoadedScene::g_euCurScene, Data()->m_oNormalModeLevel->GetSceneType());
 }
 
 TEST_F(FailedUITest, SurvivalChoiceStartsARun) {
@@ -114,7 +117,7 @@ TEST_F(FailedUITest, SurvivalChoiceStartsARun) {
     EXPECT_EQ(GameDataMgr::m_euLevelMode, EuLevelMode::eu_survive_level);
     ASSERT_NE(Data()->m_oSurviveModeLevel, nullptr);
     Seconds(0.5f);
-    EXPECT_EQ(GameMgr::g_euCurScene, Data()->m_oSurviveModeLevel->GetSceneType());
+    EXPECT_EQ(LoadedScene::g_euCurScene, Data()->m_oSurviveModeLevel->GetSceneType());
 }
 
 // Restart and the survival run touched together: one scene change, the level entered once.

@@ -2,9 +2,11 @@
 
 #include "characters/player/PlayerMgr.h"
 #include "engine/ui/UILabel.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "hud/display/ControlUI.h"
 #include "hud/endscreens/EndScreenFixture.h"
 #include "hud/endscreens/ReviveUI.h"
+#include "levels/GameMgr.h"
 #include "menus/equip/ShopUI.h"
 
 namespace {

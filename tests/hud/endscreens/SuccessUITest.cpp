@@ -4,10 +4,13 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "foundation/flow/LoadedScene.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/LevelInfoDataTable.h"
 #include "hud/TutorialUI.h"
 #include "hud/endscreens/EndScreenFixture.h"
 #include "hud/endscreens/SuccessUI.h"
+#include "levels/GameMgr.h"
 #include "levels/cards/CardItem.h"
 
 namespace {
@@ -198,7 +201,7 @@ TEST_F(SuccessUITest, LeavingWaitsForTheFirstCard) {
         OfferOnly(ui, 1, 10);
         Tap(In("SpriteBtnQuit"));
         Seconds(1);
-        EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_outdoor);
+        EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_outdoor);
         TapCard(ui, 0);
         EXPECT_EQ(Find(In("SpriteBtnNext"))->GetComponent<engine::UISprite>()->spriteName(),
                   c.next ? "AnNiuA" : "AnNiuC");
@@ -212,7 +215,7 @@ TEST_F(SuccessUITest, LeavingWaitsForTheFirstCard) {
             Seconds(1);
             EXPECT_EQ(GameDataMgr::g_euInitShowUI,
                       c.levelId ? EuUIType::eu_select_level_ui : EuUIType::eu_first_ui);
-            EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_ui);
+            EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_ui);
         }
     }
 }
@@ -226,9 +229,9 @@ TEST_F(SuccessUITest, NextEntersTheFollowingLevel) {
     Tap(In("SpriteBtnNext"));
     EXPECT_EQ(SelectLevelUI::g_iCurSelectedLevelId, 6);
     EXPECT_EQ(Data()->m_oNormalModeLevel->m_iLevelId, 6);
-    EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_default);
+    EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_default);
     Seconds(0.5f);
-    EXPECT_EQ(GameMgr::g_euCurScene, Data()->m_oNormalModeLevel->GetSceneType());
+    EXPECT_EQ(LoadedScene::g_euCurScene, Data()->m_oNormalModeLevel->GetSceneType());
 }
 
 TEST_F(SuccessUITest, QuitAfterPickingUpAWeaponOpensItsUpgrade) {

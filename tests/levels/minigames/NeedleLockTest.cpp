@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "foundation/stores/GameDataMgr.h"
 #include "hud/TutorialUI.h"
 #include "levels/minigames/LockChip.h"
 #include "levels/minigames/Needle.h"

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/ui/UISprite.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "levels/minigames/GuessDataGame.h"
 #include "levels/minigames/SmallGameFixture.h"
 

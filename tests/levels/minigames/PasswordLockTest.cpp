@@ -1,6 +1,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "levels/GameMgr.h"
 #include "levels/minigames/ElectricalPasswordLock.h"
 #include "levels/minigames/SmallGameFixture.h"
 #include "menus/rewards/DailyTaskProgressMgr.h"

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/DiceGameDataTable.h"
 #include "levels/minigames/DataItem.h"
 #include "levels/minigames/RotateDataGame.h"

@@ -13,9 +13,7 @@
 #include "engine/ui/UILabel.h"
 #include "foundation/audio/BaseAudio.h"
 #include "foundation/screens/UIMgr.h"
-#include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
-#include "levels/GameMgr.h"
 #include "levels/minigames/BaseSmallGame.h"
 #include "menus/levelselect/SelectLevelUI.h"
 #include "support/GameFixture.h"
@@ -31,15 +29,7 @@ class EarAudio : public BaseAudio {
 
 class SmallGameTest : public GameTest {
   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::Random::InitState(27);
-        MakeUIRoot();
-        mgr = engine::GameObject::Create("UIMgr")->AddComponent<UIMgr>();
-        level = engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
-        audio = engine::GameObject::Create("Audio")->AddComponent<EarAudio>();
-        Frame();
-    }
+    void SetUp() override;
 
     // Every one-shot mini-game guide marked seen, so the games start without their tutorial.
     static void FinishGuides() {

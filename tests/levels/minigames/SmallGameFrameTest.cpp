@@ -6,6 +6,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/services/AdsSimulation.h"
 #include "foundation/services/InitializeAdsManager.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "levels/GameMgr.h"
 #include "levels/minigames/ElectricalPasswordLock.h"
 #include "levels/minigames/SmallGameFixture.h"
 

@@ -1,6 +1,8 @@
 #include "engine/ui/UISprite.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "hud/TutorialUI.h"
 #include "hud/display/ControlUI.h"
+#include "levels/GameMgr.h"
 #include "levels/minigames/SmallGameFixture.h"
 #include "levels/minigames/ThreadItem.h"
 #include "levels/minigames/TrimThreadGame.h"

@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UIToggle.h"
+#include "foundation/screens/UIMgr.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "menus/MenuFixture.h"
 
 namespace {

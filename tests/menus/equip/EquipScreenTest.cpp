@@ -11,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
+#include "foundation/screens/UIMgr.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
 #include "menus/equip/BuyUpgradeUI.h"
 #include "menus/equip/DisplayRolerUI.h"

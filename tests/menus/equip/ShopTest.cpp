@@ -2,6 +2,8 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Transform.h"
+#include "foundation/screens/UIMgr.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "menus/MenuFixture.h"
 #include "menus/equip/ShopUI.h"
 #include "menus/rewards/VideoAdRewardMgr.h"

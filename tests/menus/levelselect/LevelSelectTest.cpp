@@ -9,6 +9,8 @@
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UITexture.h"
+#include "foundation/flow/LoadedScene.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/LevelInfoDataTable.h"
 #include "hud/TutorialUI.h"
 #include "levels/NormalModeLevel.h"
@@ -124,9 +126,9 @@ TEST_F(LevelSelectTest, AnOpenLevelIsEnteredHalfASecondAfterItsTap) {
     EXPECT_EQ(SelectLevelUI::g_iCurSelectedLevelId, 1);
     EXPECT_EQ(engine::Prefs::GetInt("levelFirstEnter0"), 1);  // the entry is counted
     Seconds(0.4f);
-    EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_default);
+    EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_default);
     Seconds(0.2f);
-    EXPECT_EQ(GameMgr::g_euCurScene, EuScene::eu_dormitory);
+    EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_dormitory);
     Seconds(1.5f);
     EXPECT_EQ(SceneName(), "DormitoryScene");
 }

@@ -1,6 +1,7 @@
 // Achievements: chains shown one link at a time, claimed link by link on the tab, kept across starts.
 #include <gtest/gtest.h>
 
+#include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
 #include "menus/rewards/AchievementDataTable.h"
 #include "menus/rewards/AchievementItemInfo.h"

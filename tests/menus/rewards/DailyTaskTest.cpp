@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/UIScrollView.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
 #include "menus/rewards/AchievementItemInfo.h"
 #include "menus/rewards/DailyTaskDataTable.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Random.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
 #include "menus/rewards/RaffleSubItem.h"
 #include "menus/rewards/RaffleUI.h"

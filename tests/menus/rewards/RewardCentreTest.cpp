@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "menus/equip/ShopUI.h"
 #include "menus/rewards/DailyTaskProgressMgr.h"
 #include "menus/rewards/RaffleUI.h"

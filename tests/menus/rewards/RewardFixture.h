@@ -15,12 +15,13 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/Platform.h"
-#include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "menus/rewards/RewardUI.h"
 #include "menus/rewards/VideoAdRewardMgr.h"
 #include "support/GameFixture.h"
 #include "support/TestFolder.h"
+
+class GameDataMgr;
 
 class RewardTest : public GameTest {
   protected:
@@ -37,16 +38,9 @@ class RewardTest : public GameTest {
     }
 
     static void SetDate(const char* text) { engine::LocalClock::Set(*engine::DateTime::Parse(text)); }
-    static GameDataMgr* Data() { return GameDataMgr::GetInstance(); }
+    static GameDataMgr* Data();
     // A new start over the same preferences: the store and the day's bookkeeping are read again.
-    static GameDataMgr* Restart() {
-        GameDataMgr::ResetInstance();
-        VideoAdRewardMgr::ResetInstance();
-        GameDataMgr* data = GameDataMgr::GetInstance();
-        data->InitDataNeedServiveTime();
-        data->InitDailyBonus();
-        return data;
-    }
+    static GameDataMgr* Restart();
 
     // Replaces shipped tables by the given texts ("RaffleTable" -> rows) and restarts the store.
     void UseTables(const std::map<std::string, std::string>& tables) {

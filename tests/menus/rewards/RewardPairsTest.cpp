@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
 #include "menus/rewards/RaffleSubItem.h"
 #include "menus/rewards/RewardFixture.h"

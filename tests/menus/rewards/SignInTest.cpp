@@ -3,6 +3,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
 #include "menus/rewards/RewardFixture.h"
 #include "menus/rewards/SignInTable.h"

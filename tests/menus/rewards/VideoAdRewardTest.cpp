@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
 #include "foundation/screens/UILogic.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "menus/rewards/RewardFixture.h"
 #include "menus/rewards/VideoAdRewardUI.h"
 

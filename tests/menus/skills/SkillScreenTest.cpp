@@ -5,6 +5,7 @@
 #include "../MenuFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UITouchCollider.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/SkillInfoTable.h"
 #include "menus/skills/SkillUI.h"
 
