@@ -18,6 +18,7 @@
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavMeshSettings.h"
+#include "engine/nav/NavPathSearch.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -30,6 +31,7 @@ Vector3 Ours(const float* v) {
 }
 
 constexpr int kMaxPathPolys = 512;
+constexpr int kQueryNodes = 4096;
 constexpr int kMaxCorners = 64;
 
 bool LeftOut(const Collider* c, int includeLayers) {
@@ -50,6 +52,7 @@ struct NavSystem::Mesh {
     dtNavMesh* nav = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtCrowd* crowd = nullptr;
+    NavPathSearch search;  // CalculatePath's corridors; Detour's findPath where it cannot serve
     dtQueryFilter filter;
     float extents[3] = {2, 2, 2};  // search box for ends of paths, metres (half sizes)
     int polygons = 0;
@@ -112,7 +115,8 @@ bool NavSystem::Build(const NavMeshBuildSettings& s) {
     }
     tile.data = nullptr;  // the mesh frees it
     mesh->query = dtAllocNavMeshQuery();
-    mesh->query->init(mesh->nav, 4096);
+    mesh->query->init(mesh->nav, kQueryNodes);
+    mesh->search.Init(*mesh->nav, kQueryNodes);
     mesh->crowd = dtAllocCrowd();
     mesh->crowd->init(std::max(s.maxAgents, 1), std::max(1.0f, s.agentRadius * 2), mesh->nav);
     // Avoidance sampling of medium quality: (5 directions x 2 rings + 1) x 2 refinements.
@@ -181,7 +185,10 @@ bool NavSystem::CalculatePath(const Vector3& source, const Vector3& target, int 
     if (!startRef || !endRef) return false;
     dtPolyRef polys[kMaxPathPolys];
     int n = 0;
-    q->findPath(startRef, endRef, start, end, &f, polys, &n, kMaxPathPolys);
+    if (mesh_->search.ready())
+        mesh_->search.FindPath(startRef, endRef, start, end, f, polys, &n, kMaxPathPolys);
+    else
+        q->findPath(startRef, endRef, start, end, &f, polys, &n, kMaxPathPolys);
     if (n == 0) return false;
     bool partial = polys[n - 1] != endRef;
     if (partial) q->closestPointOnPoly(polys[n - 1], end, end, nullptr);

@@ -1,0 +1,226 @@
+#include "engine/nav/NavPathSearch.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Detour's weight on the straight-line estimate; the same value keeps the same paths.
+constexpr float kHeuristicScale = 0.999f;
+
+constexpr uint8_t kOpen = 1;
+constexpr uint8_t kClosed = 2;
+
+// As dtVdist, operation for operation.
+float Distance(const float* a, const float* b) {
+    const float dx = b[0] - a[0];
+    const float dy = b[1] - a[1];
+    const float dz = b[2] - a[2];
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+}  // namespace
+
+bool NavPathSearch::Init(const dtNavMesh& nav, int maxNodes) {
+    polys_.clear();
+    links_.clear();
+    const dtMeshTile* tile = nullptr;
+    for (int i = 0; i < nav.getMaxTiles(); ++i) {
+        const dtMeshTile* t = nav.getTile(i);
+        if (!t || !t->header) continue;
+        if (tile) return false;
+        tile = t;
+    }
+    if (!tile || tile->header->offMeshConCount > 0 || tile->header->polyCount <= 0) return false;
+    base_ = nav.getPolyRefBase(tile);
+    const int count = tile->header->polyCount;
+    std::vector<Poly> polys(static_cast<size_t>(count));
+    for (int p = 0; p < count; ++p) {
+        const dtPoly& poly = tile->polys[p];
+        if (poly.getType() != DT_POLYTYPE_GROUND) return false;
+        polys[p].firstLink = static_cast<uint32_t>(links_.size());
+        polys[p].flags = poly.flags;
+        polys[p].area = poly.getArea();
+        for (unsigned int l = poly.firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
+            const dtLink& link = tile->links[l];
+            Link out;
+            if (link.ref) {
+                if (link.side != 0xff) return false;
+                const int to = Index(link.ref);
+                if (to < 0 || to >= count) return false;
+                out.to = to;
+                // The portal is the edge of the first link to that neighbour, as Detour finds it.
+                const dtLink* first = &link;
+                for (unsigned int k = poly.firstLink; k != l; k = tile->links[k].next)
+                    if (tile->links[k].ref == link.ref) {
+                        first = &tile->links[k];
+                        break;
+                    }
+                const int e = first->edge;
+                const float* left = &tile->verts[poly.verts[e] * 3];
+                const float* right = &tile->verts[poly.verts[e + 1 < poly.vertCount ? e + 1 : 0] * 3];
+                for (int c = 0; c < 3; ++c) out.mid[c] = (left[c] + right[c]) * 0.5f;
+            }
+            links_.push_back(out);
+        }
+        polys[p].linkCount = static_cast<uint32_t>(links_.size()) - polys[p].firstLink;
+    }
+    polys_ = std::move(polys);
+    maxNodes_ = maxNodes;
+    nodes_.assign(static_cast<size_t>(count), Node{});
+    heap_.assign(static_cast<size_t>(count) + 1, Entry{0, -1});
+    stamp_ = 0;
+    return true;
+}
+
+// The open list is Detour's binary heap, moves and ties alike.
+void NavPathSearch::BubbleUp(int i, Entry e) {
+    int parent = (i - 1) / 2;
+    while (i > 0 && heap_[parent].total > e.total) {
+        heap_[i] = heap_[parent];
+        nodes_[heap_[i].node].heapIndex = i;
+        i = parent;
+        parent = (i - 1) / 2;
+    }
+    heap_[i] = e;
+    nodes_[e.node].heapIndex = i;
+}
+
+void NavPathSearch::TrickleDown(int i, Entry e) {
+    int child = i * 2 + 1;
+    while (child < heapSize_) {
+        if (child + 1 < heapSize_ && heap_[child].total > heap_[child + 1].total) ++child;
+        heap_[i] = heap_[child];
+        nodes_[heap_[i].node].heapIndex = i;
+        i = child;
+        child = i * 2 + 1;
+    }
+    BubbleUp(i, e);
+}
+
+void NavPathSearch::Push(Entry e) {
+    ++heapSize_;
+    BubbleUp(heapSize_ - 1, e);
+}
+
+int32_t NavPathSearch::Pop() {
+    const int32_t top = heap_[0].node;
+    --heapSize_;
+    TrickleDown(0, heap_[heapSize_]);
+    return top;
+}
+
+dtStatus NavPathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const float* startPos,
+                                 const float* endPos, const dtQueryFilter& filter, dtPolyRef* path,
+                                 int* pathCount, int maxPath) {
+    *pathCount = 0;
+    const int start = Index(startRef), end = Index(endRef);
+    const int count = static_cast<int>(polys_.size());
+    if (start < 0 || start >= count || end < 0 || end >= count || !path || maxPath <= 0)
+        return DT_FAILURE | DT_INVALID_PARAM;
+    if (start == end) {
+        path[0] = startRef;
+        *pathCount = 1;
+        return DT_SUCCESS;
+    }
+    if (++stamp_ == 0) {
+        for (Node& n : nodes_) n.stamp = 0;
+        stamp_ = 1;
+    }
+    const unsigned short include = filter.getIncludeFlags(), exclude = filter.getExcludeFlags();
+    heapSize_ = 0;
+    int used = 1;
+
+    Node& s = nodes_[start];
+    s.pos[0] = startPos[0];
+    s.pos[1] = startPos[1];
+    s.pos[2] = startPos[2];
+    s.parent = -1;
+    s.cost = 0;
+    s.total = Distance(startPos, endPos) * kHeuristicScale;
+    s.heuristic = s.total;
+    s.stamp = stamp_;
+    s.flags = kOpen;
+    Push({s.total, start});
+
+    int32_t lastBest = start;
+    float lastBestCost = s.total;
+    bool outOfNodes = false;
+
+    while (heapSize_ > 0) {
+        const int32_t best = Pop();
+        Node& bn = nodes_[best];
+        bn.flags = static_cast<uint8_t>((bn.flags & ~kOpen) | kClosed);
+        if (best == end) {
+            lastBest = best;
+            break;
+        }
+        const Poly& bp = polys_[best];
+        const float bestAreaCost = filter.getAreaCost(bp.area);
+        const int32_t parent = bn.parent;
+        const Link* link = &links_[bp.firstLink];
+        for (uint32_t l = 0; l < bp.linkCount; ++l, ++link) {
+            const int32_t next = link->to;
+            if (next < 0 || next == parent) continue;
+            const Poly& np = polys_[next];
+            if ((np.flags & include) == 0 || (np.flags & exclude) != 0) continue;
+            Node& nn = nodes_[next];
+            if (nn.stamp != stamp_) {
+                if (used >= maxNodes_) {
+                    outOfNodes = true;
+                    continue;
+                }
+                ++used;
+                nn.stamp = stamp_;
+                nn.flags = 0;
+                nn.pos[0] = link->mid[0];
+                nn.pos[1] = link->mid[1];
+                nn.pos[2] = link->mid[2];
+                nn.heuristic = Distance(nn.pos, endPos) * kHeuristicScale;
+            }
+            const float curCost = Distance(bn.pos, nn.pos) * bestAreaCost;
+            float cost, heuristic;
+            if (next == end) {
+                const float endCost = Distance(nn.pos, endPos) * filter.getAreaCost(np.area);
+                cost = bn.cost + curCost + endCost;
+                heuristic = 0;
+            } else {
+                cost = bn.cost + curCost;
+                heuristic = nn.heuristic;
+            }
+            const float total = cost + heuristic;
+            if ((nn.flags & (kOpen | kClosed)) && total >= nn.total) continue;
+            nn.parent = best;
+            nn.flags = static_cast<uint8_t>(nn.flags & ~kClosed);
+            nn.cost = cost;
+            nn.total = total;
+            if (nn.flags & kOpen) {
+                BubbleUp(nn.heapIndex, {total, next});
+            } else {
+                nn.flags |= kOpen;
+                Push({total, next});
+            }
+            if (heuristic < lastBestCost) {
+                lastBestCost = heuristic;
+                lastBest = next;
+            }
+        }
+    }
+
+    // The corridor from the start to the node reached; when longer than maxPath, its first polygons.
+    int length = 0;
+    for (int32_t n = lastBest; n >= 0; n = nodes_[n].parent) ++length;
+    int32_t n = lastBest;
+    for (int skip = length - maxPath; skip > 0; --skip) n = nodes_[n].parent;
+    const int written = length < maxPath ? length : maxPath;
+    for (int i = written - 1; i >= 0; --i, n = nodes_[n].parent) path[i] = base_ | static_cast<dtPolyRef>(n);
+    *pathCount = written;
+
+    dtStatus status = DT_SUCCESS;
+    if (length > maxPath) status |= DT_BUFFER_TOO_SMALL;
+    if (lastBest != end) status |= DT_PARTIAL_RESULT;
+    if (outOfNodes) status |= DT_OUT_OF_NODES;
+    return status;
+}
+
+}  // namespace engine

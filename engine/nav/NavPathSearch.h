@@ -1,0 +1,70 @@
+#pragma once
+// The corridor search of a path query on a mesh of one tile: the same A* as
+// dtNavMeshQuery::findPath, step for step (same costs, same open list order, same node limit), so it
+// returns the same polygons, but with the tile's links laid out flat with their edge midpoints and a
+// node kept per polygon instead of a hashed pool. Far queries spend most of their time there.
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourStatus.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class NavPathSearch {
+  public:
+    // Reads the mesh's links. False (and FindPath unusable) for a mesh of more than one tile or with
+    // off-mesh links, which Detour's own search handles.
+    bool Init(const dtNavMesh& nav, int maxNodes);
+    bool ready() const { return !polys_.empty(); }
+
+    // As dtNavMeshQuery::findPath with a query of `maxNodes` nodes; both ends are polygons of the mesh.
+    dtStatus FindPath(dtPolyRef startRef, dtPolyRef endRef, const float* startPos, const float* endPos,
+                      const dtQueryFilter& filter, dtPolyRef* path, int* pathCount, int maxPath);
+
+  private:
+    struct Poly {
+        uint32_t firstLink = 0;  // into links_
+        uint32_t linkCount = 0;
+        unsigned short flags = 0;
+        unsigned char area = 0;
+    };
+    struct Link {
+        int32_t to = -1;  // polygon index, -1 for a link to nothing
+        float mid[3] = {0, 0, 0};
+    };
+    struct Node {
+        float pos[3];
+        float cost;
+        float total;
+        float heuristic;  // to the current query's end, from pos (fixed once the node is placed)
+        int32_t parent;
+        int32_t heapIndex;
+        uint32_t stamp;  // the query the node belongs to
+        uint8_t flags;
+    };
+
+    // An open list entry keeps its node's total beside it, so ordering reads no node.
+    struct Entry {
+        float total;
+        int32_t node;
+    };
+
+    int Index(dtPolyRef ref) const { return static_cast<int>(ref - base_); }
+    void Push(Entry e);
+    int32_t Pop();
+    void BubbleUp(int i, Entry e);
+    void TrickleDown(int i, Entry e);
+
+    dtPolyRef base_ = 0;
+    int maxNodes_ = 0;
+    std::vector<Poly> polys_;
+    std::vector<Link> links_;
+    std::vector<Node> nodes_;
+    std::vector<Entry> heap_;
+    int heapSize_ = 0;
+    uint32_t stamp_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+// Our corridor search against Detour's own findPath on the same mesh: any difference would change the
+// paths the game walks.
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "NavFixture.h"
+#include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
+#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavPathSearch.h"
+#include "engine/physics/Collider.h"
+
+namespace {
+
+using engine::Vector3;
+
+class NavPathSearchTest : public NavTest {
+  protected:
+    void TearDown() override {
+        dtFreeNavMesh(nav_);
+        NavTest::TearDown();
+    }
+    // A 40 m floor crowded with turned boxes, so that searches wind and open lists grow.
+    void Scattered() {
+        Block("Floor", {0, -0.5f, 0}, {40, 1, 40});
+        for (int i = 0; i < 120; ++i) {
+            Vector3 size{0.5f + Next() * 2.5f, 0.5f + Next() * 2, 0.5f + Next() * 2.5f};
+            engine::GameObject* go = Block("Box", {Next() * 38 - 19, size.y * 0.5f, Next() * 38 - 19}, size);
+            go->transform()->SetRotation(engine::Quaternion::Euler(0, Next() * 90, 0));
+        }
+    }
+    // Equal pillars on a square grid: a mirror-like mesh where routes cost exactly the same.
+    static void Grid() {
+        Block("Floor", {0, -0.5f, 0}, {40, 1, 40});
+        for (int x = -18; x <= 18; x += 4)
+            for (int z = -18; z <= 18; z += 4) Block("Pillar", {float(x), 1, float(z)}, {1, 2, 1});
+    }
+    void BuildMesh() {
+        std::vector<Vector3> verts;
+        std::vector<int> tris;
+        for (engine::Component* c : engine::World::Get().components())
+            if (auto* collider = dynamic_cast<engine::Collider*>(c)) collider->AppendTriangles(verts, tris);
+        engine::NavTileData tile;
+        ASSERT_TRUE(engine::BuildNavTile({}, verts, tris, tile));
+        nav_ = dtAllocNavMesh();
+        ASSERT_TRUE(dtStatusSucceed(nav_->init(tile.data, tile.size, DT_TILE_FREE_DATA)));
+        tile.data = nullptr;
+    }
+    float Next() {
+        seed_ = seed_ * 1664525u + 1013904223u;
+        return static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24);
+    }
+    // A polygon under a random point, and the point on it.
+    dtPolyRef Point(const dtNavMeshQuery& q, const dtQueryFilter& f, float* at) {
+        const float ext[3] = {2, 2, 2};
+        dtPolyRef ref = 0;
+        while (!ref) {
+            const float p[3] = {Next() * 40 - 20, 0, Next() * 40 - 20};
+            q.findNearestPoly(p, ext, &f, &ref, at);
+        }
+        return ref;
+    }
+    // Both searches over many random ends: same corridors, same counts, same status.
+    void Compare() {
+        struct Case {
+            int nodes;       // the search's node limit
+            int maxPath;     // corridor room
+            float areaCost;  // of the one area the mesh has: weighs the walked cost against the estimate
+        };
+        // Ample room; corridors cut short; searches that run out of nodes; a dearer floor.
+        for (const Case& c : {Case{4096, 512, 1}, Case{4096, 7, 1}, Case{40, 512, 1}, Case{4096, 512, 3}}) {
+            SCOPED_TRACE("nodes " + std::to_string(c.nodes) + ", room " + std::to_string(c.maxPath) +
+                         ", cost " + std::to_string(c.areaCost));
+            dtNavMeshQuery* query = dtAllocNavMeshQuery();
+            ASSERT_TRUE(dtStatusSucceed(query->init(nav_, c.nodes)));
+            engine::NavPathSearch search;
+            ASSERT_TRUE(search.Init(*nav_, c.nodes));
+            dtQueryFilter filter;
+            filter.setAreaCost(0, c.areaCost);
+            int outOfNodes = 0, cut = 0;
+            for (int i = 0; i < 1000; ++i) {
+                float a[3], b[3];
+                const dtPolyRef from = Point(*query, filter, a), to = Point(*query, filter, b);
+                std::vector<dtPolyRef> want(static_cast<size_t>(c.maxPath)), got(want.size());
+                int wantCount = -1, gotCount = -2;
+                const dtStatus wantStatus =
+                    query->findPath(from, to, a, b, &filter, want.data(), &wantCount, c.maxPath);
+                const dtStatus gotStatus =
+                    search.FindPath(from, to, a, b, filter, got.data(), &gotCount, c.maxPath);
+                ASSERT_EQ(gotStatus, wantStatus) << "query " << i;
+                ASSERT_EQ(gotCount, wantCount) << "query " << i;
+                want.resize(static_cast<size_t>(wantCount));
+                got.resize(static_cast<size_t>(gotCount));
+                ASSERT_EQ(got, want) << "query " << i;
+                outOfNodes += (wantStatus & DT_OUT_OF_NODES) != 0;
+                cut += (wantStatus & DT_BUFFER_TOO_SMALL) != 0;
+            }
+            // The cases did reach what they are for.
+            if (c.maxPath < 512) {
+                EXPECT_GT(cut, 0);
+            }
+            if (c.nodes < 4096) {
+                EXPECT_GT(outOfNodes, 0);
+            }
+            dtFreeNavMeshQuery(query);
+        }
+    }
+
+    dtNavMesh* nav_ = nullptr;
+    uint32_t seed_ = 99;
+};
+
+TEST_F(NavPathSearchTest, FindsDetoursCorridorsAmongScatteredBoxes) {
+    Scattered();
+    BuildMesh();
+    Compare();
+}
+
+TEST_F(NavPathSearchTest, FindsDetoursCorridorsBetweenEqualPillars) {
+    Grid();
+    BuildMesh();
+    Compare();
+}
+
+TEST_F(NavPathSearchTest, AFilterThatLetsNothingThroughStaysAtTheStart) {
+    Scattered();
+    BuildMesh();
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    ASSERT_TRUE(dtStatusSucceed(query->init(nav_, 4096)));
+    engine::NavPathSearch search;
+    ASSERT_TRUE(search.Init(*nav_, 4096));
+    dtQueryFilter all, none;
+    none.setIncludeFlags(0);
+    float a[3], b[3];
+    dtPolyRef from = Point(*query, all, a), to = Point(*query, all, b);
+    while (to == from) to = Point(*query, all, b);
+    dtPolyRef want[8], got[8];
+    int wantCount = 0, gotCount = 0;
+    const dtStatus wantStatus = query->findPath(from, to, a, b, &none, want, &wantCount, 8);
+    EXPECT_EQ(search.FindPath(from, to, a, b, none, got, &gotCount, 8), wantStatus);
+    ASSERT_EQ(gotCount, 1);
+    EXPECT_EQ(wantCount, 1);
+    EXPECT_EQ(got[0], from);
+    dtFreeNavMeshQuery(query);
+}
+
+}  // namespace
