@@ -1,9 +1,12 @@
 // The shipped play-throughs (tests/app/levels/) timed: each level played headless from its script,
 // in a process of its own, with the whole run's time and a table of its frames: the median and worst
 // CPU time of the engine's step (this thread's, so other programs on the machine hardly count), the
-// worst wall time, and what the worst frames did (loaded a scene, asked for a save, or neither).
+// worst wall time, and what the worst frames did (loaded a scene, asked for a save, or neither). For
+// the frames that saved: the costliest, and how often the frame thread gave up the processor in them
+// (waited on a lock, the disk or a sleep): a save handed to the writer adds none.
 // The scripts that wait (levels/waiting/) are played too, to show how far each gets; only the
 // others must pass.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -36,6 +39,13 @@ double ThreadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// Times this thread gave up the processor of its own accord.
+long VoluntarySwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
 }
 
 double WallMs() {
@@ -77,6 +87,7 @@ class TimedScript : public engine::FrameSource {
     bool BeforeFrame() override {
         if (!script_.BeforeFrame()) return false;
         saves_ = engine::Prefs::saveCount();
+        switches_ = VoluntarySwitches();
         wall_ = WallMs();
         cpu_ = ThreadCpuMs();
         return true;
@@ -84,6 +95,7 @@ class TimedScript : public engine::FrameSource {
     void AfterFrame() override {
         const double cpu = ThreadCpuMs() - cpu_;
         const double wall = WallMs() - wall_;
+        const long waits = VoluntarySwitches() - switches_;
         FrameKind kind = FrameKind::Other;
         if (loaded_ || loadedBefore_)
             kind = FrameKind::SceneLoad;
@@ -97,6 +109,8 @@ class TimedScript : public engine::FrameSource {
         if (kind == FrameKind::Save) {
             saveCpu_.See(cpu, kind);
             saveWall_.See(wall, kind);
+            ++saveFrames_;
+            saveWaits_ += waits;
         }
         script_.AfterFrame();
     }
@@ -111,6 +125,8 @@ class TimedScript : public engine::FrameSource {
     const Worst& worstWall() const { return worstWall_; }
     const Worst& saveCpu() const { return saveCpu_; }
     const Worst& saveWall() const { return saveWall_; }
+    int saveFrames() const { return saveFrames_; }
+    long saveWaits() const { return saveWaits_; }
 
   private:
     cellblock::ScriptRunner& script_;
@@ -118,6 +134,9 @@ class TimedScript : public engine::FrameSource {
     Worst worstCpu_, worstWall_, saveCpu_, saveWall_;
     double cpu_ = 0, wall_ = 0;
     long long saves_ = 0;
+    long switches_ = 0;
+    int saveFrames_ = 0;
+    long saveWaits_ = 0;
     bool loaded_ = false, loadedBefore_ = false;
 };
 
@@ -173,10 +192,10 @@ int PlayOne(const std::string& name, const fs::path& script, const fs::path& dat
     if (waiting)
         note = code == 0 ? "  (waiting, yet it plays through)"
                          : "  (waiting; stops in step " + step + " at " + stops + ")";
-    std::printf("%-10s %-8s %8.0f %7lld %7.3f %7.2f %-10s %7.2f %-10s %6.2f %6.2f%s\n", name.c_str(),
+    std::printf("%-10s %-8s %8.0f %7lld %7.3f %7.2f %-10s %7.2f %-10s %6.2f %6.2f %5d %5ld%s\n", name.c_str(),
                 code == 0 ? "through" : "stopped", ms, timed.frames(), timed.medianCpu(), timed.worstCpu().ms,
                 KindName(timed.worstCpu().kind), timed.worstWall().ms, KindName(timed.worstWall().kind),
-                timed.saveCpu().ms, timed.saveWall().ms, note.c_str());
+                timed.saveCpu().ms, timed.saveWall().ms, timed.saveFrames(), timed.saveWaits(), note.c_str());
     return code;
 }
 
@@ -196,10 +215,10 @@ int main() {
                 if (entry.path().extension() == ".txt")
                     plays.push_back({entry.path().stem().string(), entry.path(), folder != dir});
     std::sort(plays.begin(), plays.end(), [](const Play& a, const Play& b) { return a.name < b.name; });
-    std::printf("%-10s %-8s %8s %7s %7s %7s %-10s %7s %-10s %6s %6s\n", "level", "result", "run ms", "frames",
-                "median", "worst", "(kind)", "wall", "(kind)", "save", "save");
-    std::printf("%-10s %-8s %8s %7s %7s %7s %-10s %7s %-10s %6s %6s\n", "", "", "", "", "cpu ms", "cpu ms",
-                "", "ms", "", "cpu ms", "wall");
+    std::printf("%-10s %-8s %8s %7s %7s %7s %-10s %7s %-10s %6s %6s %5s %5s\n", "level", "result", "run ms",
+                "frames", "median", "worst", "(kind)", "wall", "(kind)", "save", "save", "saves", "save");
+    std::printf("%-10s %-8s %8s %7s %7s %7s %-10s %7s %-10s %6s %6s %5s %5s\n", "", "", "", "", "cpu ms",
+                "cpu ms", "", "ms", "", "cpu ms", "wall", "", "waits");
     int failed = 0;
     for (const auto& [name, script, waiting] : plays) {
         const fs::path data = fs::temp_directory_path() / ("cellblock-bench-play-" + name);

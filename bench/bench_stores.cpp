@@ -136,6 +136,25 @@ void BM_FlushFullStore(benchmark::State& state) {
 }
 BENCHMARK(BM_FlushFullStore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The frame's share of a save of the whole store: the values handed to the writer thread, whose
+// write and sync are waited for outside the timing.
+void BM_SaveFullStoreInBackground(benchmark::State& state) {
+    Prepare(0);
+    GameDataMgr* store = GameDataMgr::GetInstance();
+    int dollars = 0;
+    for (auto _ : state) {
+        store->SetDollar(++dollars);
+        benchmark::DoNotOptimize(engine::Prefs::SaveInBackground());
+        state.PauseTiming();
+        engine::Prefs::Save();  // finishes the write under way; nothing is left to write
+        state.ResumeTiming();
+    }
+    state.counters["keys"] = engine::Prefs::keyCount();
+    state.SetLabel("goal < 1 ms of the frame");
+    Finish(0);
+}
+BENCHMARK(BM_SaveFullStoreInBackground)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
 // The first use of the store: every table read from the files and every key read.
 void BM_BuildGameDataMgr(benchmark::State& state) {
     Prepare(0);
