@@ -1,5 +1,7 @@
 #include "engine/nav/NavPathSearch.h"
 
+#include <DetourCommon.h>
+
 #include <cmath>
 
 namespace engine {
@@ -24,6 +26,7 @@ float Distance(const float* a, const float* b) {
 bool NavPathSearch::Init(const dtNavMesh& nav, int maxNodes) {
     polys_.clear();
     links_.clear();
+    portals_.clear();
     const dtMeshTile* tile = nullptr;
     for (int i = 0; i < nav.getMaxTiles(); ++i) {
         const dtMeshTile* t = nav.getTile(i);
@@ -44,6 +47,7 @@ bool NavPathSearch::Init(const dtNavMesh& nav, int maxNodes) {
         for (unsigned int l = poly.firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
             const dtLink& link = tile->links[l];
             Link out;
+            Portal portal;
             if (link.ref) {
                 if (link.side != 0xff) return false;
                 const int to = Index(link.ref);
@@ -59,9 +63,14 @@ bool NavPathSearch::Init(const dtNavMesh& nav, int maxNodes) {
                 const int e = first->edge;
                 const float* left = &tile->verts[poly.verts[e] * 3];
                 const float* right = &tile->verts[poly.verts[e + 1 < poly.vertCount ? e + 1 : 0] * 3];
-                for (int c = 0; c < 3; ++c) out.mid[c] = (left[c] + right[c]) * 0.5f;
+                for (int c = 0; c < 3; ++c) {
+                    out.mid[c] = (left[c] + right[c]) * 0.5f;
+                    portal.left[c] = left[c];
+                    portal.right[c] = right[c];
+                }
             }
             links_.push_back(out);
+            portals_.push_back(portal);
         }
         polys[p].linkCount = static_cast<uint32_t>(links_.size()) - polys[p].firstLink;
     }
@@ -221,6 +230,128 @@ dtStatus NavPathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
     if (lastBest != end) status |= DT_PARTIAL_RESULT;
     if (outOfNodes) status |= DT_OUT_OF_NODES;
     return status;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+const NavPathSearch::Portal* NavPathSearch::PortalBetween(dtPolyRef from, dtPolyRef to) const {
+    const int f = Index(from), t = Index(to);
+    const int count = static_cast<int>(polys_.size());
+    if (f < 0 || f >= count || t < 0 || t >= count) return nullptr;
+    const Poly& p = polys_[f];
+    for (uint32_t l = p.firstLink; l < p.firstLink + p.linkCount; ++l)
+        if (links_[l].to == t) return &portals_[l];
+    return nullptr;
+}
+
+namespace {
+
+// Detour's appendVertex: a corner equal to the last one only takes over its kind.
+dtStatus AppendVertex(const float* pos, unsigned char flags, float* out, int* count, int max) {
+    if (*count > 0 && dtVequal(&out[(*count - 1) * 3], pos)) return DT_IN_PROGRESS;
+    dtVcopy(&out[*count * 3], pos);
+    ++*count;
+    if (*count >= max) return DT_SUCCESS | DT_BUFFER_TOO_SMALL;
+    if (flags == DT_STRAIGHTPATH_END) return DT_SUCCESS;
+    return DT_IN_PROGRESS;
+}
+
+}  // namespace
+
+dtStatus NavPathSearch::FindStraightPath(const dtNavMeshQuery& query, const float* startPos,
+                                         const float* endPos, const dtPolyRef* path, int pathSize,
+                                         float* straightPath, int* straightPathCount,
+                                         int maxStraightPath) const {
+    *straightPathCount = 0;
+    if (!dtVisfinite(startPos) || !dtVisfinite(endPos) || !path || pathSize <= 0 || !path[0] ||
+        maxStraightPath <= 0)
+        return DT_FAILURE | DT_INVALID_PARAM;
+    float closestStart[3], closestEnd[3];
+    if (dtStatusFailed(query.closestPointOnPolyBoundary(path[0], startPos, closestStart)))
+        return DT_FAILURE | DT_INVALID_PARAM;
+    if (dtStatusFailed(query.closestPointOnPolyBoundary(path[pathSize - 1], endPos, closestEnd)))
+        return DT_FAILURE | DT_INVALID_PARAM;
+    dtStatus stat =
+        AppendVertex(closestStart, DT_STRAIGHTPATH_START, straightPath, straightPathCount, maxStraightPath);
+    if (stat != DT_IN_PROGRESS) return stat;
+
+    if (pathSize > 1) {
+        float apex[3], portalLeft[3], portalRight[3];
+        dtVcopy(apex, closestStart);
+        dtVcopy(portalLeft, apex);
+        dtVcopy(portalRight, apex);
+        int apexIndex = 0, leftIndex = 0, rightIndex = 0;
+        dtPolyRef leftRef = path[0], rightRef = path[0];
+
+        for (int i = 0; i < pathSize; ++i) {
+            float left[3], right[3];
+            if (i + 1 < pathSize) {
+                const Portal* portal = PortalBetween(path[i], path[i + 1]);
+                if (!portal) {
+                    // Not a corridor of this mesh: end at the polygon reached so far.
+                    if (dtStatusFailed(query.closestPointOnPolyBoundary(path[i], endPos, closestEnd)))
+                        return DT_FAILURE | DT_INVALID_PARAM;
+                    AppendVertex(closestEnd, 0, straightPath, straightPathCount, maxStraightPath);
+                    return DT_SUCCESS | DT_PARTIAL_RESULT |
+                           (*straightPathCount >= maxStraightPath ? DT_BUFFER_TOO_SMALL : 0);
+                }
+                dtVcopy(left, portal->left);
+                dtVcopy(right, portal->right);
+                // Starting right at the first portal: go on to the next.
+                if (i == 0) {
+                    float t;
+                    if (dtDistancePtSegSqr2D(apex, left, right, t) < dtSqr(0.001f)) continue;
+                }
+            } else {
+                dtVcopy(left, closestEnd);
+                dtVcopy(right, closestEnd);
+            }
+
+            if (dtTriArea2D(apex, portalRight, right) <= 0.0f) {
+                if (dtVequal(apex, portalRight) || dtTriArea2D(apex, portalLeft, right) > 0.0f) {
+                    dtVcopy(portalRight, right);
+                    rightRef = i + 1 < pathSize ? path[i + 1] : 0;
+                    rightIndex = i;
+                } else {
+                    // The right side crossed the left: the left point is a corner.
+                    dtVcopy(apex, portalLeft);
+                    apexIndex = leftIndex;
+                    stat = AppendVertex(apex, leftRef ? 0 : DT_STRAIGHTPATH_END, straightPath,
+                                        straightPathCount, maxStraightPath);
+                    if (stat != DT_IN_PROGRESS) return stat;
+                    dtVcopy(portalLeft, apex);
+                    dtVcopy(portalRight, apex);
+                    leftIndex = rightIndex = apexIndex;
+                    i = apexIndex;
+                    continue;
+                }
+            }
+
+            if (dtTriArea2D(apex, portalLeft, left) >= 0.0f) {
+                if (dtVequal(apex, portalLeft) || dtTriArea2D(apex, portalRight, left) < 0.0f) {
+                    dtVcopy(portalLeft, left);
+                    leftRef = i + 1 < pathSize ? path[i + 1] : 0;
+                    leftIndex = i;
+                } else {
+                    // The left side crossed the right: the right point is a corner.
+                    dtVcopy(apex, portalRight);
+                    apexIndex = rightIndex;
+                    stat = AppendVertex(apex, rightRef ? 0 : DT_STRAIGHTPATH_END, straightPath,
+                                        straightPathCount, maxStraightPath);
+                    if (stat != DT_IN_PROGRESS) return stat;
+                    dtVcopy(portalLeft, apex);
+                    dtVcopy(portalRight, apex);
+                    leftIndex = rightIndex = apexIndex;
+                    i = apexIndex;
+                    continue;
+                }
+            }
+        }
+    }
+    AppendVertex(closestEnd, DT_STRAIGHTPATH_END, straightPath, straightPathCount, maxStraightPath);
+    return DT_SUCCESS | (*straightPathCount >= maxStraightPath ? DT_BUFFER_TOO_SMALL : 0);
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
-// The corridor search of a path query on a mesh of one tile: the same A* as
-// dtNavMeshQuery::findPath, step for step (same costs, same open list order, same node limit), so it
-// returns the same polygons, but with the tile's links laid out flat with their edge midpoints and a
-// node kept per polygon instead of a hashed pool. Far queries spend most of their time there.
+// The two steps of a path query on a mesh of one tile, done as Detour's dtNavMeshQuery does them step
+// for step, so they return the same polygons and corners: the corridor search (findPath: same costs,
+// same open list order, same node limit) and the string pulling along it (findStraightPath without
+// options). The tile's links are laid out flat with their portals, and the search keeps a node per
+// polygon instead of a hashed pool. Far queries spend most of their time there.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourStatus.h>
@@ -22,6 +23,11 @@ class NavPathSearch {
     // As dtNavMeshQuery::findPath with a query of `maxNodes` nodes; both ends are polygons of the mesh.
     dtStatus FindPath(dtPolyRef startRef, dtPolyRef endRef, const float* startPos, const float* endPos,
                       const dtQueryFilter& filter, dtPolyRef* path, int* pathCount, int maxPath);
+    // As query.findStraightPath with no flags, refs nor options asked for; the corridor is one that
+    // FindPath returned. `query` works on the same mesh.
+    dtStatus FindStraightPath(const dtNavMeshQuery& query, const float* startPos, const float* endPos,
+                              const dtPolyRef* path, int pathSize, float* straightPath,
+                              int* straightPathCount, int maxStraightPath) const;
 
   private:
     struct Poly {
@@ -33,6 +39,11 @@ class NavPathSearch {
     struct Link {
         int32_t to = -1;  // polygon index, -1 for a link to nothing
         float mid[3] = {0, 0, 0};
+    };
+    // The shared edge of a link, as seen from its polygon.
+    struct Portal {
+        float left[3] = {0, 0, 0};
+        float right[3] = {0, 0, 0};
     };
     struct Node {
         float pos[3];
@@ -52,6 +63,7 @@ class NavPathSearch {
     };
 
     int Index(dtPolyRef ref) const { return static_cast<int>(ref - base_); }
+    const Portal* PortalBetween(dtPolyRef from, dtPolyRef to) const;
     void Push(Entry e);
     int32_t Pop();
     void BubbleUp(int i, Entry e);
@@ -61,6 +73,7 @@ class NavPathSearch {
     int maxNodes_ = 0;
     std::vector<Poly> polys_;
     std::vector<Link> links_;
+    std::vector<Portal> portals_;  // one per link
     std::vector<Node> nodes_;
     std::vector<Entry> heap_;
     int heapSize_ = 0;

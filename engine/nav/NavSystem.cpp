@@ -52,7 +52,7 @@ struct NavSystem::Mesh {
     dtNavMesh* nav = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtCrowd* crowd = nullptr;
-    NavPathSearch search;  // CalculatePath's corridors; Detour's findPath where it cannot serve
+    NavPathSearch search;  // CalculatePath's two steps; Detour's own where it cannot serve
     dtQueryFilter filter;
     float extents[3] = {2, 2, 2};  // search box for ends of paths, metres (half sizes)
     int polygons = 0;
@@ -194,7 +194,10 @@ bool NavSystem::CalculatePath(const Vector3& source, const Vector3& target, int 
     if (partial) q->closestPointOnPoly(polys[n - 1], end, end, nullptr);
     float corners[kMaxPathPolys * 3];
     int count = 0;
-    q->findStraightPath(start, end, polys, n, corners, nullptr, nullptr, &count, kMaxPathPolys);
+    if (mesh_->search.ready())
+        mesh_->search.FindStraightPath(*q, start, end, polys, n, corners, &count, kMaxPathPolys);
+    else
+        q->findStraightPath(start, end, polys, n, corners, nullptr, nullptr, &count, kMaxPathPolys);
     for (int i = 0; i < count; ++i) path.corners.push_back(Ours(corners + 3 * i));
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return count > 0;

@@ -1,5 +1,5 @@
-// Our corridor search against Detour's own findPath on the same mesh: any difference would change the
-// paths the game walks.
+// Our corridor search and string pulling against Detour's own findPath and findStraightPath on the
+// same mesh: any difference would change the paths the game walks.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
@@ -64,15 +64,17 @@ class NavPathSearchTest : public NavTest {
         }
         return ref;
     }
-    // Both searches over many random ends: same corridors, same counts, same status.
+    // Both over many random ends: same corridors, same corners, same counts, same status.
     void Compare() {
         struct Case {
             int nodes;       // the search's node limit
             int maxPath;     // corridor room
+            int maxCorners;  // corner room
             float areaCost;  // of the one area the mesh has: weighs the walked cost against the estimate
         };
-        // Ample room; corridors cut short; searches that run out of nodes; a dearer floor.
-        for (const Case& c : {Case{4096, 512, 1}, Case{4096, 7, 1}, Case{40, 512, 1}, Case{4096, 512, 3}}) {
+        // Ample room; corridors and corners cut short; searches that run out of nodes; a dearer floor.
+        for (const Case& c :
+             {Case{4096, 512, 512, 1}, Case{4096, 7, 3, 1}, Case{40, 512, 512, 1}, Case{4096, 512, 512, 3}}) {
             SCOPED_TRACE("nodes " + std::to_string(c.nodes) + ", room " + std::to_string(c.maxPath) +
                          ", cost " + std::to_string(c.areaCost));
             dtNavMeshQuery* query = dtAllocNavMeshQuery();
@@ -81,7 +83,7 @@ class NavPathSearchTest : public NavTest {
             ASSERT_TRUE(search.Init(*nav_, c.nodes));
             dtQueryFilter filter;
             filter.setAreaCost(0, c.areaCost);
-            int outOfNodes = 0, cut = 0;
+            int outOfNodes = 0, cut = 0, cornersCut = 0;
             for (int i = 0; i < 1000; ++i) {
                 float a[3], b[3];
                 const dtPolyRef from = Point(*query, filter, a), to = Point(*query, filter, b);
@@ -96,12 +98,28 @@ class NavPathSearchTest : public NavTest {
                 want.resize(static_cast<size_t>(wantCount));
                 got.resize(static_cast<size_t>(gotCount));
                 ASSERT_EQ(got, want) << "query " << i;
+                // The corners along it.
+                std::vector<float> wantCorners(static_cast<size_t>(c.maxCorners) * 3),
+                    gotCorners(wantCorners.size());
+                int wantCornerCount = -1, gotCornerCount = -2;
+                const dtStatus wantPulled =
+                    query->findStraightPath(a, b, want.data(), wantCount, wantCorners.data(), nullptr,
+                                            nullptr, &wantCornerCount, c.maxCorners);
+                const dtStatus gotPulled = search.FindStraightPath(
+                    *query, a, b, got.data(), gotCount, gotCorners.data(), &gotCornerCount, c.maxCorners);
+                ASSERT_EQ(gotPulled, wantPulled) << "query " << i;
+                ASSERT_EQ(gotCornerCount, wantCornerCount) << "query " << i;
+                wantCorners.resize(static_cast<size_t>(wantCornerCount) * 3);
+                gotCorners.resize(wantCorners.size());
+                ASSERT_EQ(gotCorners, wantCorners) << "query " << i;
+                cornersCut += (wantPulled & DT_BUFFER_TOO_SMALL) != 0;
                 outOfNodes += (wantStatus & DT_OUT_OF_NODES) != 0;
                 cut += (wantStatus & DT_BUFFER_TOO_SMALL) != 0;
             }
             // The cases did reach what they are for.
             if (c.maxPath < 512) {
                 EXPECT_GT(cut, 0);
+                EXPECT_GT(cornersCut, 0);
             }
             if (c.nodes < 4096) {
                 EXPECT_GT(outOfNodes, 0);
