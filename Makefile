@@ -8,7 +8,8 @@ BUILD_TYPE ?= Sanitize
 else ifeq ($(CLANG),1)
 BUILD_DIR ?= build/clang
 BUILD_TYPE ?= RelWithDebInfo
-CMAKE_ARGS += -DCMAKE_CXX_COMPILER=clang++
+# Without precompiled headers, so a source missing an #include fails here.
+CMAKE_ARGS += -DCMAKE_CXX_COMPILER=clang++ -DCELLBLOCK_PCH=OFF
 else
 BUILD_DIR ?= build/release
 BUILD_TYPE ?= RelWithDebInfo
@@ -38,7 +39,7 @@ bench: build
 
 # The fuzz targets, built with clang for libFuzzer; scripts/run-fuzz runs them.
 fuzz: deps
-	@cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_COMPILER=clang++ -DCELLBLOCK_FUZZ=ON \
+	@cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_COMPILER=clang++ -DCELLBLOCK_FUZZ=ON -DCELLBLOCK_PCH=OFF \
 		-DCMAKE_CXX_FLAGS_FUZZ="-O1 -g" > /dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target fuzzers
 
