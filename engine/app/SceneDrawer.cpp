@@ -122,7 +122,7 @@ struct SceneDrawer::Impl {
     GlProgram program;
     std::map<std::string, std::vector<Vertex>> shapes;
     std::map<const Mesh*, CpuMesh> meshes;
-    GpuMesh scratch;  // particles, lines, grid
+    GpuMesh scratch;  // particles, lines, shadows
     GpuMesh solid;    // the meshes of a camera in world space: one draw call a texture
     struct Batch {
         std::vector<Vertex> verts;
@@ -187,24 +187,6 @@ struct SceneDrawer::Impl {
     }
     void SetColor(const Color& c) { glUniform4f(program.Uniform("uColor"), c.r, c.g, c.b, c.a); }
 
-    void DrawGrid() {
-        std::vector<Vertex> verts;
-        for (int i = -20; i <= 20; ++i) {
-            float f = static_cast<float>(i);
-            float shade = i == 0 ? 0.55f : 0.3f;
-            Vertex a{{f, 0, -20}, {0, 1, 0}, {shade, shade, shade, 1}},
-                b{{f, 0, 20}, {0, 1, 0}, {shade, shade, shade, 1}};
-            Vertex c{{-20, 0, f}, {0, 1, 0}, {shade, shade, shade, 1}},
-                d{{20, 0, f}, {0, 1, 0}, {shade, shade, shade, 1}};
-            verts.insert(verts.end(), {a, b, c, d});
-        }
-        Upload(scratch, verts);
-        SetModel(Matrix4x4::identity());
-        SetColor(Color::white());
-        glUniform1f(program.Uniform("uLit"), 0);
-        glDrawArrays(GL_LINES, 0, scratch.count);
-    }
-
     void DrawCamera(const Camera* cam, int width, int height) {
         Rect r = cam->pixelRect();
         glViewport(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
@@ -227,7 +209,6 @@ struct SceneDrawer::Impl {
         Matrix4x4 viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
         glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, viewProj.data());
         CameraCull cull = cam->Cull();
-        bool floor = false;
         for (auto& [tex, batch] : batches) batch.verts.clear();
         for (Renderer* renderer : Renderer::all()) {
             if (!renderer->isActiveAndEnabled()) continue;
@@ -248,10 +229,8 @@ struct SceneDrawer::Impl {
                     verts = &ForMesh(filter->sharedMesh().get());
                 } else if (!filter->shape().empty()) {
                     verts = &Shape(filter->shape());
-                    if (filter->shape() == "plane") floor = true;
                 }
                 if (!verts || verts->empty()) continue;
-                if (go->name().find("Floor") != std::string::npos) floor = true;
                 Append(*verts, go->transform()->localToWorldMatrix(), color, texture);
             } else if (auto* ps = dynamic_cast<ParticleSystem*>(renderer)) {
                 std::vector<Vertex> verts;
@@ -294,7 +273,6 @@ struct SceneDrawer::Impl {
             glDrawArrays(GL_TRIANGLES, 0, solid.count);
         }
         glUniform1f(program.Uniform("uTextured"), 0);
-        if (!floor) DrawGrid();
         DrawProjectors();
         DrawDebugLines();
     }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
 
 #include "support/WindowRun.h"
 
@@ -32,6 +34,57 @@ TEST_F(WindowTest, DemoSceneDrawsAndTakesATapUnderXvfb) {
     }
     EXPECT_GT(colours.size(), 50u) << "the picture is blank";
     EXPECT_GT(bright, 20u) << "no label text drawn";
+}
+
+// The least, of the left and the right two fifths of the picture, share of a row darker than the
+// rows two above and two below it: a line drawn across the whole view is high on both sides.
+double LineAcross(const Picture& p) {
+    auto luma = [&p](unsigned x, unsigned y) {
+        const unsigned char* c = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+        return 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+    };
+    const unsigned side = p.width * 2 / 5;
+    double worst = 0;
+    for (unsigned y = 2; y + 2 < p.height; ++y) {
+        unsigned left = 0, right = 0;
+        for (unsigned x = 0; x < p.width; ++x) {
+            const double v = luma(x, y);
+            if (v >= luma(x, y - 2) - 12 || v >= luma(x, y + 2) - 12) continue;
+            if (x < side) ++left;
+            if (x >= p.width - side) ++right;
+        }
+        worst = std::max(worst, static_cast<double>(std::min(left, right)) / side);
+    }
+    return worst;
+}
+
+// No stray line crosses the view: not on the splash after the consent, nor over the cellblock while
+// the first conversation of level 1 plays on its stage.
+TEST_F(WindowTest, NoLineCrossesTheSplashOrAConversation) {
+    struct Case {
+        const char* name;
+        const char* arguments;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"splash", "", "tap UIRoot/PrivacyPanel/BtnAccept\nframes 30\nexpect scene SplashScene\n"},
+        {"conversation", "--level 1 --seed 1",
+         "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 20\nwait 1.5\n"
+         "goto -12 0 40\nwait 0.5\nuntil probe level_tasks_left <4 15\ngoto -4.6 0.2 40\nwait 0.5\n"
+         "tap BtnAction\nwait 1\nexpect active ClickArea\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "data");
+        // The menus' lessons are behind the player, so nothing but the level leads to the conversation.
+        std::ofstream(dir / "data" / "prefs.json")
+            << R"({"tutorialCompleteFlag": {"i": 1}, "mainGuide": {"i": 21}})";
+        std::ofstream(dir / "script.txt") << c.script;
+        ASSERT_NO_FATAL_FAILURE(
+            Shoot(std::string(c.arguments) + " --script " + (dir / "script.txt").string(), "1280x720x24"));
+        EXPECT_LT(LineAcross(pic), 0.25);
+    }
 }
 
 }  // namespace
