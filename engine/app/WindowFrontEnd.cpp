@@ -4,8 +4,10 @@
 #include <GL/gl.h>
 #include <SDL2/SDL.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -24,6 +26,16 @@
 
 namespace engine {
 namespace {
+
+// Resident memory in MB, for the trace (0 where /proc cannot tell).
+double ResidentMb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 struct WindowState {
     SDL_Window* window = nullptr;
@@ -323,8 +335,12 @@ StopReason WindowFrontEnd::Run(const WindowOptions& o, FrameSource* source) {
         if (frames == sweepAt) {
             const long long bytes = GlTextures::ReleaseUnused();
             ::malloc_trim(0);
-            if (Trace::Enabled())
-                Trace::Line("window", "let go of " + std::to_string(bytes >> 10) + " KB of textures");
+            if (Trace::Enabled()) {
+                char resident[32];
+                std::snprintf(resident, sizeof resident, "%.1f", ResidentMb());
+                Trace::Line("window", "let go of " + std::to_string(bytes >> 10) +
+                                          " KB of textures; resident " + resident + " MB");
+            }
         }
     }
     Engine::RemoveHook(sceneHook);
