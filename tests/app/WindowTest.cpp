@@ -70,7 +70,7 @@ TEST_F(WindowTest, NoLineCrossesTheSplashOrAConversation) {
         {"splash", "", "tap UIRoot/PrivacyPanel/BtnAccept\nframes 30\nexpect scene SplashScene\n"},
         {"conversation", "--level 1 --seed 1",
          "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 20\nwait 1.5\n"
-         "goto -12 0 40\nwait 0.5\nuntil probe level_tasks_left <4 15\ngoto -4.6 0.2 40\nwait 0.5\n"
+         "goto -12 0 40\nwait 0.5\nuntil probe level_tasks_left <4 15\ngoto -4.6 -0.4 40\nwait 0.5\n"
          "tap BtnAction\nwait 1\nexpect active ClickArea\n"},
     };
     for (const Case& c : cases) {
