@@ -2,8 +2,9 @@
 // in a process of its own, with the whole run's time and a table of its frames: the median and worst
 // CPU time of the engine's step (this thread's, so other programs on the machine hardly count), the
 // worst wall time, and what the worst frames did (loaded a scene, asked for a save, or neither). For
-// the frames that saved: the costliest, and how often the frame thread gave up the processor in them
-// (waited on a lock, the disk or a sleep): a save handed to the writer adds none.
+// the frames that saved: the costliest, the most the save itself took of one (handing the values to
+// the writer), and how often the frame thread gave up the processor in them (waited on a lock, the
+// disk or a sleep): a save handed to the writer adds none.
 // The scripts that wait (levels/waiting/) are played too, to show how far each gets; only the
 // others must pass.
 #include <sys/resource.h>
@@ -87,6 +88,7 @@ class TimedScript : public engine::FrameSource {
     bool BeforeFrame() override {
         if (!script_.BeforeFrame()) return false;
         saves_ = engine::Prefs::saveCount();
+        handover_ = engine::Prefs::handoverCost();
         switches_ = VoluntarySwitches();
         wall_ = WallMs();
         cpu_ = ThreadCpuMs();
@@ -109,6 +111,9 @@ class TimedScript : public engine::FrameSource {
         if (kind == FrameKind::Save) {
             saveCpu_.See(cpu, kind);
             saveWall_.See(wall, kind);
+            const engine::Prefs::HandoverCost now = engine::Prefs::handoverCost();
+            inSaveCpu_.See(now.cpuMs - handover_.cpuMs, kind);
+            inSaveWall_.See(now.wallMs - handover_.wallMs, kind);
             ++saveFrames_;
             saveWaits_ += waits;
         }
@@ -125,13 +130,16 @@ class TimedScript : public engine::FrameSource {
     const Worst& worstWall() const { return worstWall_; }
     const Worst& saveCpu() const { return saveCpu_; }
     const Worst& saveWall() const { return saveWall_; }
+    const Worst& inSaveCpu() const { return inSaveCpu_; }
+    const Worst& inSaveWall() const { return inSaveWall_; }
     int saveFrames() const { return saveFrames_; }
     long saveWaits() const { return saveWaits_; }
 
   private:
     cellblock::ScriptRunner& script_;
     std::vector<double> cpus_;
-    Worst worstCpu_, worstWall_, saveCpu_, saveWall_;
+    Worst worstCpu_, worstWall_, saveCpu_, saveWall_, inSaveCpu_, inSaveWall_;
+    engine::Prefs::HandoverCost handover_;
     double cpu_ = 0, wall_ = 0;
     long long saves_ = 0;
     long switches_ = 0;
@@ -192,10 +200,12 @@ int PlayOne(const std::string& name, const fs::path& script, const fs::path& dat
     if (waiting)
         note = code == 0 ? "  (waiting, yet it plays through)"
                          : "  (waiting; stops in step " + step + " at " + stops + ")";
-    std::printf("%-10s %-8s %8.0f %7lld %7.3f %7.2f %-10s %7.2f %-10s %6.2f %6.2f %5d %5ld%s\n", name.c_str(),
-                code == 0 ? "through" : "stopped", ms, timed.frames(), timed.medianCpu(), timed.worstCpu().ms,
-                KindName(timed.worstCpu().kind), timed.worstWall().ms, KindName(timed.worstWall().kind),
-                timed.saveCpu().ms, timed.saveWall().ms, timed.saveFrames(), timed.saveWaits(), note.c_str());
+    std::printf("%-10s %-8s %8.0f %7lld %7.3f %7.2f %-10s %7.2f %-10s %6.2f %6.2f %6.2f %6.2f %5d %5ld%s\n",
+                name.c_str(), code == 0 ? "through" : "stopped", ms, timed.frames(), timed.medianCpu(),
+                timed.worstCpu().ms, KindName(timed.worstCpu().kind), timed.worstWall().ms,
+                KindName(timed.worstWall().kind), timed.saveCpu().ms, timed.saveWall().ms,
+                timed.inSaveCpu().ms, timed.inSaveWall().ms, timed.saveFrames(), timed.saveWaits(),
+                note.c_str());
     return code;
 }
 
@@ -215,10 +225,13 @@ int main() {
                 if (entry.path().extension() == ".txt")
                     plays.push_back({entry.path().stem().string(), entry.path(), folder != dir});
     std::sort(plays.begin(), plays.end(), [](const Play& a, const Play& b) { return a.name < b.name; });
-    std::printf("%-10s %-8s %8s %7s %7s %7s %-10s %7s %-10s %6s %6s %5s %5s\n", "level", "result", "run ms",
-                "frames", "median", "worst", "(kind)", "wall", "(kind)", "save", "save", "saves", "save");
-    std::printf("%-10s %-8s %8s %7s %7s %7s %-10s %7s %-10s %6s %6s %5s %5s\n", "", "", "", "", "cpu ms",
-                "cpu ms", "", "ms", "", "cpu ms", "wall", "", "waits");
+    std::printf("%-10s %-8s %8s %7s %7s %7s %-10s %7s %-10s %6s %6s %6s %6s %5s %5s\n", "level", "result",
+                "run ms", "frames", "median", "worst", "(kind)", "wall", "(kind)", "save", "save", "in", "in",
+                "saves", "save");
+    std::printf("%-10s %-8s %8s %7s %7s %7s %-10s %7s %-10s %6s %6s %6s %6s %5s %5s\n", "", "", "", "",
+                "cpu ms", "cpu ms", "", "ms", "", "frame", "frame", "save", "save", "", "waits");
+    std::printf("%-10s %-8s %8s %7s %7s %7s %-10s %7s %-10s %6s %6s %6s %6s %5s %5s\n", "", "", "", "", "",
+                "", "", "", "", "cpu ms", "wall", "cpu ms", "wall", "", "");
     int failed = 0;
     for (const auto& [name, script, waiting] : plays) {
         const fs::path data = fs::temp_directory_path() / ("cellblock-bench-play-" + name);

@@ -1,7 +1,10 @@
 #include "engine/core/Prefs.h"
 
+#include <time.h>
+
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -39,6 +42,30 @@ PrefsState& State() {
 }
 
 long long g_saveCount = 0;
+Prefs::HandoverCost g_handover;
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// Adds the time between its making and its end to g_handover.
+class HandoverTimer {
+  public:
+    HandoverTimer() : cpu_(ThreadCpuMs()), wall_(std::chrono::steady_clock::now()) {}
+    HandoverTimer(const HandoverTimer&) = delete;
+    HandoverTimer& operator=(const HandoverTimer&) = delete;
+    ~HandoverTimer() {
+        g_handover.cpuMs += ThreadCpuMs() - cpu_;
+        g_handover.wallMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_).count();
+    }
+
+  private:
+    double cpu_;
+    std::chrono::steady_clock::time_point wall_;
+};
 
 // Never destroyed: a thread object torn down among the statics at exit would end the process.
 // Exits flush through Engine::Shutdown and Prefs::Close instead.
@@ -274,6 +301,10 @@ long long Prefs::saveCount() {
     return g_saveCount;
 }
 
+Prefs::HandoverCost Prefs::handoverCost() {
+    return g_handover;
+}
+
 std::string Prefs::Describe(std::string_view key) {
     auto& v = State().values;
     auto it = v.find(key);
@@ -299,6 +330,7 @@ bool Prefs::Save() {
 }
 
 bool Prefs::SaveInBackground() {
+    HandoverTimer timer;
     PrefsState& s = State();
     if (std::optional<bool> done = NothingToWrite(s)) return *done;
     if (s.writing) {
@@ -314,7 +346,9 @@ bool Prefs::SaveInBackground() {
 
 void Prefs::Update() {
     PrefsState& s = State();
-    if (!s.writing || Writer().busy()) return;
+    if (!s.writing) return;
+    HandoverTimer timer;
+    if (Writer().busy()) return;
     TakeResults();
     BeginWaitingWrite();
 }

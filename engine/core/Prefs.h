@@ -54,6 +54,13 @@ class Prefs {
     static int keyCount();
     // Writes started since the process began (a frame that saved shows as a change).
     static long long saveCount();
+    // What the frame thread has spent since the process began in SaveInBackground and Update, its
+    // own CPU time and wall time in milliseconds: the part of a saving frame that is the save's.
+    struct HandoverCost {
+        double cpuMs = 0;
+        double wallMs = 0;
+    };
+    static HandoverCost handoverCost();
 
     // The value as text, for `expect pref` and tracing; empty when missing.
     static std::string Describe(std::string_view key);
