@@ -10,7 +10,7 @@ namespace engine {
 
 TextCache::~TextCache() {
     for (auto& [key, e] : entries_) glDeleteTextures(1, &e.tex.texture);
-    for (auto& [size, font] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(font));
+    if (font_) TTF_CloseFont(static_cast<TTF_Font*>(font_));
     if (ok_) TTF_Quit();
 }
 
@@ -31,11 +31,17 @@ bool TextCache::Open(const std::string& fontFile) {
 }
 
 void* TextCache::FontFor(int pixelSize) {
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-    fonts_[pixelSize] = font;
-    return font;
+    if (!font_) {
+        font_ = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+        if (font_) fontSize_ = pixelSize;
+    } else if (fontSize_ != pixelSize) {
+        if (TTF_SetFontSize(static_cast<TTF_Font*>(font_), pixelSize) != 0) {
+            fontSize_ = 0;
+            return nullptr;
+        }
+        fontSize_ = pixelSize;
+    }
+    return font_;
 }
 
 const TextTexture& TextCache::Get(const std::string& text, int pixelSize) {

@@ -34,7 +34,10 @@ class TextCache {
     };
     void* FontFor(int pixelSize);
     std::string fontFile_;
-    std::map<int, void*> fonts_;
+    // One face, set to each size as it is drawn: a face a size costs the font's tables and shaping
+    // caches again for every size a scene uses.
+    void* font_ = nullptr;
+    int fontSize_ = 0;
     std::map<std::pair<std::string, int>, Entry> entries_;
     std::map<uint32_t, float> advances_;  // at MEASURE_SIZE pixels
     long long frame_ = 0;

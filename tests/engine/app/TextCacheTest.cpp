@@ -21,6 +21,25 @@ TEST(TextCacheTest, AdvancesFollowTheFontAndScaleWithTheSize) {
     EXPECT_GT(cache.Advance(0x00C9, 20), 0.0f);  // a letter beyond ASCII: É
 }
 
+// The cache keeps one face and sets it to each size it draws: a text drawn after others at
+// different sizes comes out as it does first thing.
+TEST(TextCacheTest, ATextKeepsItsSizeWhateverWasDrawnBefore) {
+    const std::string font = engine::WindowOptions{}.fontFile;
+    if (!std::filesystem::exists(font)) GTEST_SKIP() << "no font at " << font;
+    engine::TextCache fresh;
+    ASSERT_TRUE(fresh.Open(font));
+    const engine::TextTexture first = fresh.Get("Wall", 20);
+    ASSERT_GT(first.width, 0);
+    engine::TextCache busy;
+    ASSERT_TRUE(busy.Open(font));
+    for (int size : {33, 12, 20, 48}) busy.Get("Gate " + std::to_string(size), size);
+    busy.Advance('W', 20);  // measured at a size of its own
+    const engine::TextTexture later = busy.Get("Wall", 20);
+    EXPECT_EQ(later.width, first.width);
+    EXPECT_EQ(later.height, first.height);
+    EXPECT_GT(busy.Get("Wall", 40).height, first.height);
+}
+
 TEST(TextCacheTest, WithoutAFontTheAdvanceIsTheHalfSizeEstimate) {
     engine::TextCache cache;
     EXPECT_FLOAT_EQ(cache.Advance('W', 20), 10.0f);
