@@ -70,9 +70,8 @@ void main() {
 
 struct GpuMesh {
     unsigned vao = 0, vbo = 0;
+    unsigned ebo = 0;  // indices, for the batches
     int count = 0;
-    unsigned long long version = 0;
-    long long lastUsed = 0;
 };
 
 // Interleaved position, normal, colour, texture coordinates.
@@ -83,15 +82,15 @@ struct Vertex {
     float uv[2] = {0, 0};
 };
 
-void Upload(GpuMesh& g, const std::vector<Vertex>& verts) {
+// Gives the buffer fresh storage of `count` vertices (from `data` when not null), laid out.
+void Store(GpuMesh& g, size_t count, const Vertex* data) {
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(),
-                 GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), data, GL_DYNAMIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);
@@ -100,32 +99,38 @@ void Upload(GpuMesh& g, const std::vector<Vertex>& verts) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(24));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(40));
-    g.count = static_cast<int>(verts.size());
+    g.count = static_cast<int>(count);
+}
+
+void Upload(GpuMesh& g, const std::vector<Vertex>& verts) {
+    Store(g, verts.size(), verts.data());
 }
 
 void Free(GpuMesh& g) {
     if (g.vao) glDeleteVertexArrays(1, &g.vao);
     if (g.vbo) glDeleteBuffers(1, &g.vbo);
+    if (g.ebo) glDeleteBuffers(1, &g.ebo);
     g = {};
 }
 
 }  // namespace
 
-struct CpuMesh {
-    std::vector<Vertex> verts;
-    unsigned long long version = 0;
-    long long lastUsed = 0;
-    bool built = false;
-};
-
 struct SceneDrawer::Impl {
     GlProgram program;
     std::map<std::string, std::vector<Vertex>> shapes;
-    std::map<const Mesh*, CpuMesh> meshes;
     GpuMesh scratch;  // particles, lines, shadows
     GpuMesh solid;    // the meshes of a camera in world space: one draw call a texture
+    // A mesh (or a primitive's triangles) to draw in world space, transformed straight into the
+    // GL buffers: no copy of the mesh or of the batch is kept on our side.
+    struct Part {
+        const Mesh* mesh;
+        const std::vector<Vertex>* shape;
+        Matrix4x4 model;
+        Color color;
+    };
     struct Batch {
-        std::vector<Vertex> verts;
+        std::vector<Part> parts;
+        size_t vertices = 0, indices = 0;
         long long lastUsed = 0;  // frame
     };
     std::map<unsigned, Batch> batches;  // by GL texture, 0 = untextured
@@ -144,42 +149,78 @@ struct SceneDrawer::Impl {
         return shapes[name] = std::move(verts);
     }
 
-    const std::vector<Vertex>& ForMesh(const Mesh* mesh) {
-        CpuMesh& g = meshes[mesh];
-        g.lastUsed = frame;
-        if (g.built && g.version == mesh->version()) return g.verts;
-        std::vector<Vertex>& verts = g.verts;
-        verts.clear();
-        const auto& pos = mesh->vertices();
-        const auto& nor = mesh->normals();
-        const auto& col = mesh->colors();
-        const auto& uv = mesh->uv();
-        for (int index : mesh->triangles()) {
-            if (index < 0 || index >= static_cast<int>(pos.size())) continue;
-            Vector3 p = pos[index];
-            Vector3 n = index < static_cast<int>(nor.size()) ? nor[index] : Vector3::up();
-            Color c = index < static_cast<int>(col.size()) ? col[index] : Color::white();
-            Vector2 t = index < static_cast<int>(uv.size()) ? uv[index] : Vector2{};
-            verts.push_back({{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}, {t.x, t.y}});
-        }
-        g.version = mesh->version();
-        g.built = true;
-        return verts;
-    }
-
-    // Appends a mesh in world space: software GL pays per draw call, so meshes share one.
-    void Append(const std::vector<Vertex>& verts, const Matrix4x4& m, const Color& color, unsigned texture) {
+    // Adds a mesh to its texture's batch: software GL pays per draw call, so meshes share one.
+    void Append(const Part& part, unsigned texture) {
         Batch& entry = batches[texture];
         entry.lastUsed = frame;
-        std::vector<Vertex>& batch = entry.verts;
-        for (const Vertex& v : verts) {
-            Vector3 p = m.MultiplyPoint3x4({v.p[0], v.p[1], v.p[2]});
-            Vector3 n = m.MultiplyVector({v.n[0], v.n[1], v.n[2]});
-            batch.push_back({{p.x, p.y, p.z},
-                             {n.x, n.y, n.z},
-                             {v.c[0] * color.r, v.c[1] * color.g, v.c[2] * color.b, v.c[3] * color.a},
-                             {v.uv[0], v.uv[1]}});
+        entry.parts.push_back(part);
+        if (part.mesh) {
+            entry.vertices += part.mesh->vertices().size();
+            entry.indices += part.mesh->triangles().size();
+        } else {
+            entry.vertices += part.shape->size();
+            entry.indices += part.shape->size();
         }
+    }
+
+    // Writes a batch's meshes in world space into the buffers' own storage: each vertex once, and
+    // the triangles as indices.
+    void Fill(const Batch& batch) {
+        Store(solid, batch.vertices, nullptr);
+        if (!solid.ebo) glGenBuffers(1, &solid.ebo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, solid.ebo);  // kept by the bound vertex array
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices * sizeof(unsigned)),
+                     nullptr, GL_DYNAMIC_DRAW);
+        const GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT;
+        auto* out = static_cast<Vertex*>(glMapBufferRange(
+            GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batch.vertices * sizeof(Vertex)), access));
+        auto* index = static_cast<unsigned*>(glMapBufferRange(
+            GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batch.indices * sizeof(unsigned)), access));
+        solid.count = 0;
+        if (out && index) {
+            unsigned base = 0;
+            unsigned* const firstIndex = index;
+            auto put = [&out](const Matrix4x4& m, const Color& color, const Vector3& p, const Vector3& n,
+                              const Color& c, const Vector2& t) {
+                const Vector3 wp = m.MultiplyPoint3x4(p);
+                const Vector3 wn = m.MultiplyVector(n);
+                *out++ = {{wp.x, wp.y, wp.z},
+                          {wn.x, wn.y, wn.z},
+                          {c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a},
+                          {t.x, t.y}};
+            };
+            for (const Part& part : batch.parts) {
+                if (part.shape) {
+                    for (const Vertex& v : *part.shape) {
+                        put(part.model, part.color, {v.p[0], v.p[1], v.p[2]}, {v.n[0], v.n[1], v.n[2]},
+                            {v.c[0], v.c[1], v.c[2], v.c[3]}, {v.uv[0], v.uv[1]});
+                        *index++ = base++;
+                    }
+                    continue;
+                }
+                const auto& pos = part.mesh->vertices();
+                const auto& nor = part.mesh->normals();
+                const auto& col = part.mesh->colors();
+                const auto& uv = part.mesh->uv();
+                for (size_t i = 0; i < pos.size(); ++i)
+                    put(part.model, part.color, pos[i], i < nor.size() ? nor[i] : Vector3::up(),
+                        i < col.size() ? col[i] : Color::white(), i < uv.size() ? uv[i] : Vector2{});
+                const auto& tris = part.mesh->triangles();
+                const size_t count = pos.size();
+                for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+                    // A triangle naming a missing vertex is left out.
+                    bool whole = true;
+                    for (size_t k = 0; k < 3; ++k)
+                        whole = whole && tris[t + k] >= 0 && static_cast<size_t>(tris[t + k]) < count;
+                    if (!whole) continue;
+                    for (size_t k = 0; k < 3; ++k) *index++ = base + static_cast<unsigned>(tris[t + k]);
+                }
+                base += static_cast<unsigned>(count);
+            }
+            solid.count = static_cast<int>(index - firstIndex);
+        }
+        if (out && !glUnmapBuffer(GL_ARRAY_BUFFER)) solid.count = 0;
+        if (index && !glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER)) solid.count = 0;
     }
 
     void SetModel(const Matrix4x4& m) {
@@ -209,7 +250,10 @@ struct SceneDrawer::Impl {
         Matrix4x4 viewProj = cam->projectionMatrix() * cam->worldToCameraMatrix();
         glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, viewProj.data());
         CameraCull cull = cam->Cull();
-        for (auto& [tex, batch] : batches) batch.verts.clear();
+        for (auto& [tex, batch] : batches) {
+            batch.parts.clear();
+            batch.vertices = batch.indices = 0;
+        }
         for (Renderer* renderer : Renderer::all()) {
             if (!renderer->isActiveAndEnabled()) continue;
             GameObject* go = renderer->gameObject();
@@ -224,14 +268,17 @@ struct SceneDrawer::Impl {
             if (auto* mr = dynamic_cast<MeshRenderer*>(renderer)) {
                 MeshFilter* filter = mr->meshFilter();
                 if (!filter) continue;
-                const std::vector<Vertex>* verts = nullptr;
+                Part part{nullptr, nullptr, go->transform()->localToWorldMatrix(), color};
                 if (filter->sharedMesh()) {
-                    verts = &ForMesh(filter->sharedMesh().get());
+                    part.mesh = filter->sharedMesh().get();
+                    if (part.mesh->triangles().empty()) continue;
                 } else if (!filter->shape().empty()) {
-                    verts = &Shape(filter->shape());
+                    part.shape = &Shape(filter->shape());
+                    if (part.shape->empty()) continue;
+                } else {
+                    continue;
                 }
-                if (!verts || verts->empty()) continue;
-                Append(*verts, go->transform()->localToWorldMatrix(), color, texture);
+                Append(part, texture);
             } else if (auto* ps = dynamic_cast<ParticleSystem*>(renderer)) {
                 std::vector<Vertex> verts;
                 for (auto& p : ps->particles())
@@ -263,14 +310,15 @@ struct SceneDrawer::Impl {
             }
         }
         for (auto& [tex, batch] : batches) {
-            if (batch.verts.empty()) continue;
-            Upload(solid, batch.verts);
+            if (batch.indices == 0) continue;
+            Fill(batch);
+            if (solid.count == 0) continue;
             SetModel(Matrix4x4::identity());
             SetColor(Color::white());
             glUniform1f(program.Uniform("uLit"), 1);
             glUniform1f(program.Uniform("uTextured"), tex ? 1.0f : 0.0f);
             if (tex) glBindTexture(GL_TEXTURE_2D, tex);
-            glDrawArrays(GL_TRIANGLES, 0, solid.count);
+            glDrawElements(GL_TRIANGLES, solid.count, GL_UNSIGNED_INT, nullptr);
         }
         glUniform1f(program.Uniform("uTextured"), 0);
         DrawProjectors();
@@ -400,9 +448,7 @@ void SceneDrawer::Draw(int width, int height) {
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
     glViewport(0, 0, width, height);
-    // Forget meshes not drawn for a while (their owners may be gone), and the batches of textures
-    // no longer drawn (the last scene's), whose vertices would otherwise stay at their largest.
-    std::erase_if(s.meshes, [&s](const auto& entry) { return entry.second.lastUsed < s.frame - 120; });
+    // Forget the batches of textures no longer drawn (the last scene's).
     std::erase_if(s.batches, [&s](const auto& entry) { return entry.second.lastUsed < s.frame - 120; });
 }
 
