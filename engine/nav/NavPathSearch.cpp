@@ -77,30 +77,30 @@ bool NavPathSearch::Init(const dtNavMesh& nav, int maxNodes) {
     polys_ = std::move(polys);
     maxNodes_ = maxNodes;
     nodes_.assign(static_cast<size_t>(count), Node{});
-    heap_.assign(static_cast<size_t>(count) + 1, Entry{0, -1});
+    heap_.assign(static_cast<size_t>(count) + 2, kBeyond);
     stamp_ = 0;
     return true;
 }
 
-// The open list is Detour's binary heap, moves and ties alike.
+// The open list is Detour's binary heap, moves and ties alike. One entry past the last always holds
+// an infinite total, so picking the smaller child needs no bounds test.
 void NavPathSearch::BubbleUp(int i, Entry e) {
-    int parent = (i - 1) / 2;
-    while (i > 0 && heap_[parent].total > e.total) {
-        heap_[i] = heap_[parent];
-        nodes_[heap_[i].node].heapIndex = i;
+    Entry* heap = heap_.data();
+    while (i > 0) {
+        const int parent = (i - 1) / 2;
+        if (!(heap[parent].total > e.total)) break;
+        heap[i] = heap[parent];
         i = parent;
-        parent = (i - 1) / 2;
     }
-    heap_[i] = e;
-    nodes_[e.node].heapIndex = i;
+    heap[i] = e;
 }
 
 void NavPathSearch::TrickleDown(int i, Entry e) {
+    const Entry* heap = heap_.data();
     int child = i * 2 + 1;
     while (child < heapSize_) {
-        if (child + 1 < heapSize_ && heap_[child].total > heap_[child + 1].total) ++child;
-        heap_[i] = heap_[child];
-        nodes_[heap_[i].node].heapIndex = i;
+        child += heap[child].total > heap[child + 1].total ? 1 : 0;
+        heap_[i] = heap[child];
         i = child;
         child = i * 2 + 1;
     }
@@ -109,14 +109,24 @@ void NavPathSearch::TrickleDown(int i, Entry e) {
 
 void NavPathSearch::Push(Entry e) {
     ++heapSize_;
+    heap_[heapSize_] = kBeyond;
     BubbleUp(heapSize_ - 1, e);
 }
 
 int32_t NavPathSearch::Pop() {
     const int32_t top = heap_[0].node;
     --heapSize_;
-    TrickleDown(0, heap_[heapSize_]);
+    const Entry last = heap_[heapSize_];
+    heap_[heapSize_] = kBeyond;
+    TrickleDown(0, last);
     return top;
+}
+
+// A node whose total drops moves up from where it stands; Detour finds it by looking along the list.
+void NavPathSearch::Raise(int32_t node, float total) {
+    int i = 0;
+    while (heap_[i].node != node) ++i;
+    BubbleUp(i, {total, node});
 }
 
 dtStatus NavPathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const float* startPos,
@@ -138,6 +148,7 @@ dtStatus NavPathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
     }
     const unsigned short include = filter.getIncludeFlags(), exclude = filter.getExcludeFlags();
     heapSize_ = 0;
+    heap_[0] = kBeyond;
     int used = 1;
 
     Node& s = nodes_[start];
@@ -204,7 +215,7 @@ dtStatus NavPathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
             nn.cost = cost;
             nn.total = total;
             if (nn.flags & kOpen) {
-                BubbleUp(nn.heapIndex, {total, next});
+                Raise(next, total);
             } else {
                 nn.flags |= kOpen;
                 Push({total, next});

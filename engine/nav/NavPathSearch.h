@@ -9,6 +9,7 @@
 #include <DetourStatus.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -51,7 +52,6 @@ class NavPathSearch {
         float total;
         float heuristic;  // to the current query's end, from pos (fixed once the node is placed)
         int32_t parent;
-        int32_t heapIndex;
         uint32_t stamp;  // the query the node belongs to
         uint8_t flags;
     };
@@ -64,7 +64,10 @@ class NavPathSearch {
 
     int Index(dtPolyRef ref) const { return static_cast<int>(ref - base_); }
     const Portal* PortalBetween(dtPolyRef from, dtPolyRef to) const;
+    static constexpr Entry kBeyond{std::numeric_limits<float>::infinity(), -1};
+
     void Push(Entry e);
+    void Raise(int32_t node, float total);
     int32_t Pop();
     void BubbleUp(int i, Entry e);
     void TrickleDown(int i, Entry e);
