@@ -18,6 +18,7 @@
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/nav/NavMeshSettings.h"
+#include "engine/nav/NavNearestPoly.h"
 #include "engine/nav/NavPathSearch.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -52,7 +53,8 @@ struct NavSystem::Mesh {
     dtNavMesh* nav = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtCrowd* crowd = nullptr;
-    NavPathSearch search;  // CalculatePath's two steps; Detour's own where it cannot serve
+    NavPathSearch search;        // CalculatePath's two steps; Detour's own where it cannot serve
+    NavNearestPoly nearestPoly;  // Detour's findNearestPoly, quicker; Detour's own where it cannot serve
     dtQueryFilter filter;
     float extents[3] = {2, 2, 2};  // search box for ends of paths, metres (half sizes)
     int polygons = 0;
@@ -62,13 +64,18 @@ struct NavSystem::Mesh {
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(nav);
     }
-    // The polygon nearest a point: a small search box first, the full one when that finds nothing.
-    dtPolyRef Nearest(const Vector3& p, const dtQueryFilter& f, float* nearest) const {
+    // The polygon nearest a point within a box of these half sizes; 0 for none.
+    dtPolyRef NearestIn(const float* p, const float* halfExtents, const dtQueryFilter& f, float* nearest) {
+        if (nearestPoly.ready()) return nearestPoly.Find(*query, p, halfExtents, f, nearest);
         dtPolyRef ref = 0;
-        const float near[3] = {0.5f, std::min(1.0f, extents[1]), 0.5f};
-        query->findNearestPoly(&p.x, near, &f, &ref, nearest);
-        if (!ref) query->findNearestPoly(&p.x, extents, &f, &ref, nearest);
+        query->findNearestPoly(p, halfExtents, &f, &ref, nearest);
         return ref;
+    }
+    // The polygon nearest a point: a small search box first, the full one when that finds nothing.
+    dtPolyRef Nearest(const Vector3& p, const dtQueryFilter& f, float* nearest) {
+        const float near[3] = {0.5f, std::min(1.0f, extents[1]), 0.5f};
+        const dtPolyRef ref = NearestIn(&p.x, near, f, nearest);
+        return ref ? ref : NearestIn(&p.x, extents, f, nearest);
     }
     dtQueryFilter Filter(int areaMask) const {
         dtQueryFilter f;
@@ -117,6 +124,7 @@ bool NavSystem::Build(const NavMeshBuildSettings& s) {
     mesh->query = dtAllocNavMeshQuery();
     mesh->query->init(mesh->nav, kQueryNodes);
     mesh->search.Init(*mesh->nav, kQueryNodes);
+    mesh->nearestPoly.Init(*mesh->nav);
     mesh->crowd = dtAllocCrowd();
     mesh->crowd->init(std::max(s.maxAgents, 1), std::max(1.0f, s.agentRadius * 2), mesh->nav);
     // Avoidance sampling of medium quality: (5 directions x 2 rings + 1) x 2 refinements.
