@@ -3,6 +3,7 @@
 #include <DetourCommon.h>
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -20,6 +21,14 @@ int Clamp(int v, int lo, int hi) {
 }
 
 }  // namespace
+
+int NavNearestPoly::PointColumn(float x) const {
+    return Clamp(static_cast<int>(std::floor((x - originX_) * (1 / kCellMetres))), 0, pointColumns_ - 1);
+}
+
+int NavNearestPoly::PointRow(float z) const {
+    return Clamp(static_cast<int>(std::floor((z - originZ_) * (1 / kCellMetres))), 0, pointRows_ - 1);
+}
 
 bool NavNearestPoly::Init(const dtNavMesh& nav) {
     nav_ = nullptr;
@@ -98,10 +107,32 @@ bool NavNearestPoly::Init(const dtNavMesh& nav) {
             for (int x = x0; x <= x1; ++x)
                 lists[fill[static_cast<size_t>(z) * columns_ + x]++] = static_cast<int32_t>(l);
     }
+
+    // And by the widened bounds in metres, for finding the polygons a point may stand over.
+    originX_ = h.bmin[0];
+    originZ_ = h.bmin[2];
+    pointColumns_ = static_cast<int>((h.bmax[0] - h.bmin[0]) / kCellMetres) + 2;
+    pointRows_ = static_cast<int>((h.bmax[2] - h.bmin[2]) / kCellMetres) + 2;
+    if (pointColumns_ <= 0 || pointRows_ <= 0 || pointColumns_ > 4096 || pointRows_ > 4096) return false;
+    std::vector<uint32_t> pointStart(static_cast<size_t>(pointColumns_) * pointRows_ + 1, 0);
+    for (const Leaf& leaf : leaves)
+        for (int z = PointRow(leaf.lo[1]); z <= PointRow(leaf.hi[1]); ++z)
+            for (int x = PointColumn(leaf.lo[0]); x <= PointColumn(leaf.hi[0]); ++x)
+                ++pointStart[static_cast<size_t>(z) * pointColumns_ + x + 1];
+    for (size_t i = 1; i < pointStart.size(); ++i) pointStart[i] += pointStart[i - 1];
+    std::vector<int32_t> pointLists(pointStart.back());
+    std::vector<uint32_t> pointFill(pointStart.begin(), pointStart.end() - 1);
+    for (size_t l = 0; l < leaves.size(); ++l)
+        for (int z = PointRow(leaves[l].lo[1]); z <= PointRow(leaves[l].hi[1]); ++z)
+            for (int x = PointColumn(leaves[l].lo[0]); x <= PointColumn(leaves[l].hi[0]); ++x)
+                pointLists[pointFill[static_cast<size_t>(z) * pointColumns_ + x]++] = static_cast<int32_t>(l);
+
     leaves_ = std::move(leaves);
     cellStart_ = std::move(start);
     cellLeaves_ = std::move(lists);
-    found_.reserve(leaves_.size());
+    pointStart_ = std::move(pointStart);
+    pointLeaves_ = std::move(pointLists);
+    marks_.assign((leaves_.size() + 63) / 64, 0);
     nav_ = &nav;
     tile_ = tile;
     base_ = nav.getPolyRefBase(tile);
@@ -134,36 +165,26 @@ dtPolyRef NavNearestPoly::Find(const dtNavMeshQuery& query, const float* center,
         qmax[c] = static_cast<unsigned short>(static_cast<unsigned short>(qfac * hi + 1) | 1);
     }
 
-    // The leaves the tree walk would reach, in its order.
-    found_.clear();
     const unsigned short include = filter.getIncludeFlags(), exclude = filter.getExcludeFlags();
-    const int x0 = Clamp(qmin[0] / cellSize_, 0, columns_ - 1),
-              x1 = Clamp(qmax[0] / cellSize_, 0, columns_ - 1);
-    const int z0 = Clamp(qmin[2] / cellSize_, 0, rows_ - 1), z1 = Clamp(qmax[2] / cellSize_, 0, rows_ - 1);
-    for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x) {
-            const size_t cell = static_cast<size_t>(z) * columns_ + x;
-            for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
-                const Leaf& leaf = leaves_[cellLeaves_[i]];
-                if (!dtOverlapQuantBounds(qmin, qmax, leaf.bmin, leaf.bmax)) continue;
-                // Detour's passFilter.
-                const unsigned short flags = tile_->polys[leaf.poly].flags;
-                if ((flags & include) == 0 || (flags & exclude) != 0) continue;
-                found_.push_back(cellLeaves_[i]);
-            }
-        }
-    if (x0 != x1 || z0 != z1) {
-        std::sort(found_.begin(), found_.end());
-        found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
-    }
+    const auto reached = [&](const Leaf& leaf) {
+        // Detour's dtOverlapQuantBounds and passFilter.
+        const unsigned short flags = tile_->polys[leaf.poly].flags;
+        return (qmin[0] <= leaf.bmax[0]) & (qmax[0] >= leaf.bmin[0]) & (qmin[1] <= leaf.bmax[1]) &
+               (qmax[1] >= leaf.bmin[1]) & (qmin[2] <= leaf.bmax[2]) & (qmax[2] >= leaf.bmin[2]) &
+               ((flags & include) != 0) & ((flags & exclude) == 0);
+    };
+    const auto around = [center](const Leaf& leaf) {
+        return center[0] >= leaf.lo[0] && center[0] <= leaf.hi[0] && center[2] >= leaf.lo[1] &&
+               center[2] <= leaf.hi[1];
+    };
 
-    // Detour keeps the first of the nearest in that order; measuring in another order and keeping
-    // the earliest of equals gives the same one.
+    // Detour keeps the first of the nearest in the tree's order (the leaves' order here); measuring
+    // in another order and keeping the earliest of equals gives the same one.
     float bestDistance = FLT_MAX;
     int best = -1;
     float bestPoint[3] = {0, 0, 0};
-    const auto measure = [&](int k) {
-        const dtPolyRef ref = base_ | static_cast<dtPolyRef>(leaves_[found_[k]].poly);
+    const auto measure = [&](int l) {
+        const dtPolyRef ref = base_ | static_cast<dtPolyRef>(leaves_[l].poly);
         float closest[3], diff[3];
         bool over = false;
         query.closestPointOnPoly(ref, center, closest, &over);
@@ -176,35 +197,58 @@ dtPolyRef NavNearestPoly::Find(const dtNavMeshQuery& query, const float* center,
         } else {
             d = dtVlenSqr(diff);
         }
-        if (d < bestDistance || (d == bestDistance && k < best)) {
+        if (d < bestDistance || (d == bestDistance && l < best)) {
             bestDistance = d;
-            best = k;
+            best = l;
             dtVcopy(bestPoint, closest);
         }
     };
-    const int count = static_cast<int>(found_.size());
-    // First the polygons the point may stand over; they usually settle it.
-    for (int k = 0; k < count; ++k) {
-        const Leaf& leaf = leaves_[found_[k]];
-        if (center[0] >= leaf.lo[0] && center[0] <= leaf.hi[0] && center[2] >= leaf.lo[1] &&
-            center[2] <= leaf.hi[1])
-            measure(k);
+    const auto done = [&]() -> dtPolyRef {
+        if (best < 0) return 0;
+        if (nearest) dtVcopy(nearest, bestPoint);
+        return base_ | static_cast<dtPolyRef>(leaves_[best].poly);
+    };
+
+    // First the polygons the point may stand over, all listed in its own cell. One that has it on
+    // its surface settles it: any other lies outside its bounds, so farther than nothing.
+    const size_t own = static_cast<size_t>(PointRow(center[2])) * pointColumns_ + PointColumn(center[0]);
+    for (uint32_t i = pointStart_[own]; i < pointStart_[own + 1]; ++i) {
+        const int l = pointLeaves_[i];
+        if (around(leaves_[l]) && reached(leaves_[l])) measure(l);
     }
-    // Then the others, unless their bounds are already farther than the best.
-    for (int k = 0; k < count; ++k) {
-        const Leaf& leaf = leaves_[found_[k]];
-        if (center[0] >= leaf.lo[0] && center[0] <= leaf.hi[0] && center[2] >= leaf.lo[1] &&
-            center[2] <= leaf.hi[1])
-            continue;
-        const float dx = std::max(std::max(leaf.lo[0] - center[0], center[0] - leaf.hi[0]), 0.0f);
-        const float dz = std::max(std::max(leaf.lo[1] - center[2], center[2] - leaf.hi[1]), 0.0f);
-        const float bound = dx * dx + dz * dz;
-        if (bound > bestDistance || (bound == bestDistance && k > best)) continue;
-        measure(k);
+    if (best >= 0 && bestDistance == 0) return done();
+
+    // Then every leaf the tree walk would reach: marked cell by cell, read back in the tree's order;
+    // those farther by their bounds than the best so far are not measured.
+    const int x0 = Clamp(qmin[0] / cellSize_, 0, columns_ - 1),
+              x1 = Clamp(qmax[0] / cellSize_, 0, columns_ - 1);
+    const int z0 = Clamp(qmin[2] / cellSize_, 0, rows_ - 1), z1 = Clamp(qmax[2] / cellSize_, 0, rows_ - 1);
+    uint64_t* marks = marks_.data();
+    size_t low = marks_.size(), high = 0;
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x) {
+            const size_t cell = static_cast<size_t>(z) * columns_ + x;
+            for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
+                const uint32_t l = static_cast<uint32_t>(cellLeaves_[i]);
+                marks[l >> 6] |= static_cast<uint64_t>(reached(leaves_[l])) << (l & 63);
+                low = std::min<size_t>(low, l >> 6);
+                high = std::max<size_t>(high, l >> 6);
+            }
+        }
+    for (size_t w = low; w <= high && w < marks_.size(); ++w) {
+        for (uint64_t bits = marks[w]; bits; bits &= bits - 1) {
+            const int l = static_cast<int>(w * 64) + std::countr_zero(bits);
+            const Leaf& leaf = leaves_[l];
+            if (around(leaf)) continue;  // measured above
+            const float dx = std::max(std::max(leaf.lo[0] - center[0], center[0] - leaf.hi[0]), 0.0f);
+            const float dz = std::max(std::max(leaf.lo[1] - center[2], center[2] - leaf.hi[1]), 0.0f);
+            const float bound = dx * dx + dz * dz;
+            if (bound > bestDistance || (bound == bestDistance && l > best)) continue;
+            measure(l);
+        }
+        marks[w] = 0;
     }
-    if (best < 0) return 0;
-    if (nearest) dtVcopy(nearest, bestPoint);
-    return base_ | static_cast<dtPolyRef>(leaves_[found_[best]].poly);
+    return done();
 }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ class NavNearestPoly {
                    const dtQueryFilter& filter, float* nearest);
 
   private:
+    int PointColumn(float x) const;
+    int PointRow(float z) const;
+
     // A leaf of the tree, in the tree's order.
     struct Leaf {
         unsigned short bmin[3];
@@ -40,7 +43,12 @@ class NavNearestPoly {
     int columns_ = 0, rows_ = 0;
     std::vector<uint32_t> cellStart_;  // columns_ * rows_ + 1 offsets into cellLeaves_
     std::vector<int32_t> cellLeaves_;  // leaf indices, in order within each cell
-    std::vector<int32_t> found_;       // scratch: the candidates of one query
+    // The same over metres, by the widened x, z bounds.
+    float originX_ = 0, originZ_ = 0;
+    int pointColumns_ = 0, pointRows_ = 0;
+    std::vector<uint32_t> pointStart_;
+    std::vector<int32_t> pointLeaves_;
+    std::vector<uint64_t> marks_;  // scratch: one bit per leaf, clear between queries
 };
 
 }  // namespace engine
