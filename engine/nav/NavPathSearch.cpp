@@ -2,7 +2,11 @@
 
 #include <DetourCommon.h>
 
+#include <algorithm>
 #include <cmath>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -10,15 +14,23 @@ namespace {
 // Detour's weight on the straight-line estimate; the same value keeps the same paths.
 constexpr float kHeuristicScale = 0.999f;
 
-constexpr uint8_t kOpen = 1;
-constexpr uint8_t kClosed = 2;
+// A node's state: the query it belongs to (in steps of four) and these two flags.
+constexpr uint32_t kOpen = 1;
+constexpr uint32_t kClosed = 2;
+constexpr uint32_t kStep = 4;
 
-// As dtVdist, operation for operation.
+// As dtVdist, operation for operation; the square root straight from the processor where it has one,
+// which rounds it the same, without the check for a negative argument that only sets errno.
 float Distance(const float* a, const float* b) {
     const float dx = b[0] - a[0];
     const float dy = b[1] - a[1];
     const float dz = b[2] - a[2];
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
+    const float squared = dx * dx + dy * dy + dz * dz;
+#if defined(__SSE__)
+    return _mm_cvtss_f32(_mm_sqrt_ss(_mm_set_ss(squared)));
+#else
+    return std::sqrt(squared);
+#endif
 }
 
 }  // namespace
@@ -35,39 +47,43 @@ bool NavPathSearch::Init(const dtNavMesh& nav, int maxNodes) {
         tile = t;
     }
     if (!tile || tile->header->offMeshConCount > 0 || tile->header->polyCount <= 0) return false;
+    tile_ = tile;
     base_ = nav.getPolyRefBase(tile);
     const int count = tile->header->polyCount;
     std::vector<Poly> polys(static_cast<size_t>(count));
+    std::vector<unsigned short> flagKinds;
     for (int p = 0; p < count; ++p) {
         const dtPoly& poly = tile->polys[p];
         if (poly.getType() != DT_POLYTYPE_GROUND) return false;
         polys[p].firstLink = static_cast<uint32_t>(links_.size());
         polys[p].flags = poly.flags;
+        if (std::find(flagKinds.begin(), flagKinds.end(), poly.flags) == flagKinds.end())
+            flagKinds.push_back(poly.flags);
         polys[p].area = poly.getArea();
         for (unsigned int l = poly.firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
             const dtLink& link = tile->links[l];
+            // A link to nothing leads nowhere on a mesh of one tile.
+            if (!link.ref) continue;
             Link out;
             Portal portal;
-            if (link.ref) {
-                if (link.side != 0xff) return false;
-                const int to = Index(link.ref);
-                if (to < 0 || to >= count) return false;
-                out.to = to;
-                // The portal is the edge of the first link to that neighbour, as Detour finds it.
-                const dtLink* first = &link;
-                for (unsigned int k = poly.firstLink; k != l; k = tile->links[k].next)
-                    if (tile->links[k].ref == link.ref) {
-                        first = &tile->links[k];
-                        break;
-                    }
-                const int e = first->edge;
-                const float* left = &tile->verts[poly.verts[e] * 3];
-                const float* right = &tile->verts[poly.verts[e + 1 < poly.vertCount ? e + 1 : 0] * 3];
-                for (int c = 0; c < 3; ++c) {
-                    out.mid[c] = (left[c] + right[c]) * 0.5f;
-                    portal.left[c] = left[c];
-                    portal.right[c] = right[c];
+            if (link.side != 0xff) return false;
+            const int to = Index(link.ref);
+            if (to < 0 || to >= count) return false;
+            out.to = to;
+            // The portal is the edge of the first link to that neighbour, as Detour finds it.
+            const dtLink* first = &link;
+            for (unsigned int k = poly.firstLink; k != l; k = tile->links[k].next)
+                if (tile->links[k].ref == link.ref) {
+                    first = &tile->links[k];
+                    break;
                 }
+            const int e = first->edge;
+            const float* left = &tile->verts[poly.verts[e] * 3];
+            const float* right = &tile->verts[poly.verts[e + 1 < poly.vertCount ? e + 1 : 0] * 3];
+            for (int c = 0; c < 3; ++c) {
+                out.mid[c] = (left[c] + right[c]) * 0.5f;
+                portal.left[c] = left[c];
+                portal.right[c] = right[c];
             }
             links_.push_back(out);
             portals_.push_back(portal);
@@ -75,10 +91,11 @@ bool NavPathSearch::Init(const dtNavMesh& nav, int maxNodes) {
         polys[p].linkCount = static_cast<uint32_t>(links_.size()) - polys[p].firstLink;
     }
     polys_ = std::move(polys);
+    flagKinds_ = std::move(flagKinds);
     maxNodes_ = maxNodes;
     nodes_.assign(static_cast<size_t>(count), Node{});
     heap_.assign(static_cast<size_t>(count) + 2, kBeyond);
-    stamp_ = 0;
+    mark_ = 0;
     return true;
 }
 
@@ -95,16 +112,19 @@ void NavPathSearch::BubbleUp(int i, Entry e) {
     heap[i] = e;
 }
 
+// Detour moves the smaller child up all the way to the bottom, then the entry back up while its
+// parent is larger: the same as stopping at the first smaller child that is larger than the entry.
 void NavPathSearch::TrickleDown(int i, Entry e) {
-    const Entry* heap = heap_.data();
+    Entry* heap = heap_.data();
     int child = i * 2 + 1;
     while (child < heapSize_) {
         child += heap[child].total > heap[child + 1].total ? 1 : 0;
-        heap_[i] = heap[child];
+        if (heap[child].total > e.total) break;
+        heap[i] = heap[child];
         i = child;
         child = i * 2 + 1;
     }
-    BubbleUp(i, e);
+    heap[i] = e;
 }
 
 void NavPathSearch::Push(Entry e) {
@@ -142,11 +162,16 @@ dtStatus NavPathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
         *pathCount = 1;
         return DT_SUCCESS;
     }
-    if (++stamp_ == 0) {
-        for (Node& n : nodes_) n.stamp = 0;
-        stamp_ = 1;
+    mark_ += kStep;
+    if (mark_ == 0) {
+        for (Node& n : nodes_) n.state = 0;
+        mark_ = kStep;
     }
     const unsigned short include = filter.getIncludeFlags(), exclude = filter.getExcludeFlags();
+    // Most filters let every polygon of the mesh through.
+    bool allPass = true;
+    for (unsigned short flags : flagKinds_)
+        allPass = allPass && (flags & include) != 0 && (flags & exclude) == 0;
     heapSize_ = 0;
     heap_[0] = kBeyond;
     int used = 1;
@@ -159,8 +184,7 @@ dtStatus NavPathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
     s.cost = 0;
     s.total = Distance(startPos, endPos) * kHeuristicScale;
     s.heuristic = s.total;
-    s.stamp = stamp_;
-    s.flags = kOpen;
+    s.state = mark_ | kOpen;
     Push({s.total, start});
 
     int32_t lastBest = start;
@@ -170,7 +194,7 @@ dtStatus NavPathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
     while (heapSize_ > 0) {
         const int32_t best = Pop();
         Node& bn = nodes_[best];
-        bn.flags = static_cast<uint8_t>((bn.flags & ~kOpen) | kClosed);
+        bn.state = (bn.state & ~kOpen) | kClosed;
         if (best == end) {
             lastBest = best;
             break;
@@ -179,20 +203,22 @@ dtStatus NavPathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
         const float bestAreaCost = filter.getAreaCost(bp.area);
         const int32_t parent = bn.parent;
         const Link* link = &links_[bp.firstLink];
-        for (uint32_t l = 0; l < bp.linkCount; ++l, ++link) {
+        const Link* const linkEnd = link + bp.linkCount;
+        for (; link != linkEnd; ++link) {
             const int32_t next = link->to;
-            if (next < 0 || next == parent) continue;
-            const Poly& np = polys_[next];
-            if ((np.flags & include) == 0 || (np.flags & exclude) != 0) continue;
+            if (next == parent) continue;
+            if (!allPass) {
+                const unsigned short flags = polys_[next].flags;
+                if ((flags & include) == 0 || (flags & exclude) != 0) continue;
+            }
             Node& nn = nodes_[next];
-            if (nn.stamp != stamp_) {
+            if ((nn.state & ~(kOpen | kClosed)) != mark_) {
                 if (used >= maxNodes_) {
                     outOfNodes = true;
                     continue;
                 }
                 ++used;
-                nn.stamp = stamp_;
-                nn.flags = 0;
+                nn.state = mark_;
                 nn.pos[0] = link->mid[0];
                 nn.pos[1] = link->mid[1];
                 nn.pos[2] = link->mid[2];
@@ -201,7 +227,7 @@ dtStatus NavPathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
             const float curCost = Distance(bn.pos, nn.pos) * bestAreaCost;
             float cost, heuristic;
             if (next == end) {
-                const float endCost = Distance(nn.pos, endPos) * filter.getAreaCost(np.area);
+                const float endCost = Distance(nn.pos, endPos) * filter.getAreaCost(polys_[next].area);
                 cost = bn.cost + curCost + endCost;
                 heuristic = 0;
             } else {
@@ -209,15 +235,15 @@ dtStatus NavPathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
                 heuristic = nn.heuristic;
             }
             const float total = cost + heuristic;
-            if ((nn.flags & (kOpen | kClosed)) && total >= nn.total) continue;
+            if ((nn.state & (kOpen | kClosed)) && total >= nn.total) continue;
             nn.parent = best;
-            nn.flags = static_cast<uint8_t>(nn.flags & ~kClosed);
+            nn.state &= ~kClosed;
             nn.cost = cost;
             nn.total = total;
-            if (nn.flags & kOpen) {
+            if (nn.state & kOpen) {
                 Raise(next, total);
             } else {
-                nn.flags |= kOpen;
+                nn.state |= kOpen;
                 Push({total, next});
             }
             if (heuristic < lastBestCost) {
@@ -271,24 +297,42 @@ dtStatus AppendVertex(const float* pos, unsigned char flags, float* out, int* co
 
 }  // namespace
 
+// As query.closestPointOnPolyBoundary, which returns a point inside the polygon as it is.
+dtStatus NavPathSearch::ClosestOnBoundary(const dtNavMeshQuery& query, dtPolyRef ref, const float* pos,
+                                          float* closest) const {
+    const int p = Index(ref);
+    if (p >= 0 && p < static_cast<int>(polys_.size()) && dtVisfinite(pos)) {
+        const dtPoly& poly = tile_->polys[p];
+        float verts[DT_VERTS_PER_POLYGON * 3];
+        for (int i = 0; i < poly.vertCount; ++i) dtVcopy(&verts[i * 3], &tile_->verts[poly.verts[i] * 3]);
+        if (dtPointInPolygon(pos, verts, poly.vertCount)) {
+            dtVcopy(closest, pos);
+            return DT_SUCCESS;
+        }
+    }
+    return query.closestPointOnPolyBoundary(ref, pos, closest);
+}
+
 dtStatus NavPathSearch::FindStraightPath(const dtNavMeshQuery& query, const float* startPos,
                                          const float* endPos, const dtPolyRef* path, int pathSize,
-                                         float* straightPath, int* straightPathCount,
-                                         int maxStraightPath) const {
+                                         float* straightPath, int* straightPathCount, int maxStraightPath) {
     *straightPathCount = 0;
     if (!dtVisfinite(startPos) || !dtVisfinite(endPos) || !path || pathSize <= 0 || !path[0] ||
         maxStraightPath <= 0)
         return DT_FAILURE | DT_INVALID_PARAM;
     float closestStart[3], closestEnd[3];
-    if (dtStatusFailed(query.closestPointOnPolyBoundary(path[0], startPos, closestStart)))
+    if (dtStatusFailed(ClosestOnBoundary(query, path[0], startPos, closestStart)))
         return DT_FAILURE | DT_INVALID_PARAM;
-    if (dtStatusFailed(query.closestPointOnPolyBoundary(path[pathSize - 1], endPos, closestEnd)))
+    if (dtStatusFailed(ClosestOnBoundary(query, path[pathSize - 1], endPos, closestEnd)))
         return DT_FAILURE | DT_INVALID_PARAM;
     dtStatus stat =
         AppendVertex(closestStart, DT_STRAIGHTPATH_START, straightPath, straightPathCount, maxStraightPath);
     if (stat != DT_IN_PROGRESS) return stat;
 
     if (pathSize > 1) {
+        // Each portal once: the funnel goes back over them after every corner.
+        if (steps_.size() < static_cast<size_t>(pathSize)) steps_.resize(static_cast<size_t>(pathSize));
+        for (int i = 0; i + 1 < pathSize; ++i) steps_[i] = PortalBetween(path[i], path[i + 1]);
         float apex[3], portalLeft[3], portalRight[3];
         dtVcopy(apex, closestStart);
         dtVcopy(portalLeft, apex);
@@ -299,10 +343,10 @@ dtStatus NavPathSearch::FindStraightPath(const dtNavMeshQuery& query, const floa
         for (int i = 0; i < pathSize; ++i) {
             float left[3], right[3];
             if (i + 1 < pathSize) {
-                const Portal* portal = PortalBetween(path[i], path[i + 1]);
+                const Portal* portal = steps_[i];
                 if (!portal) {
                     // Not a corridor of this mesh: end at the polygon reached so far.
-                    if (dtStatusFailed(query.closestPointOnPolyBoundary(path[i], endPos, closestEnd)))
+                    if (dtStatusFailed(ClosestOnBoundary(query, path[i], endPos, closestEnd)))
                         return DT_FAILURE | DT_INVALID_PARAM;
                     AppendVertex(closestEnd, 0, straightPath, straightPathCount, maxStraightPath);
                     return DT_SUCCESS | DT_PARTIAL_RESULT |

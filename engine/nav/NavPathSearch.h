@@ -28,7 +28,7 @@ class NavPathSearch {
     // FindPath returned. `query` works on the same mesh.
     dtStatus FindStraightPath(const dtNavMeshQuery& query, const float* startPos, const float* endPos,
                               const dtPolyRef* path, int pathSize, float* straightPath,
-                              int* straightPathCount, int maxStraightPath) const;
+                              int* straightPathCount, int maxStraightPath);
 
   private:
     struct Poly {
@@ -38,7 +38,7 @@ class NavPathSearch {
         unsigned char area = 0;
     };
     struct Link {
-        int32_t to = -1;  // polygon index, -1 for a link to nothing
+        int32_t to = -1;  // polygon index
         float mid[3] = {0, 0, 0};
     };
     // The shared edge of a link, as seen from its polygon.
@@ -52,8 +52,7 @@ class NavPathSearch {
         float total;
         float heuristic;  // to the current query's end, from pos (fixed once the node is placed)
         int32_t parent;
-        uint32_t stamp;  // the query the node belongs to
-        uint8_t flags;
+        uint32_t state;  // the query the node belongs to, open, closed
     };
 
     // An open list entry keeps its node's total beside it, so ordering reads no node.
@@ -64,6 +63,8 @@ class NavPathSearch {
 
     int Index(dtPolyRef ref) const { return static_cast<int>(ref - base_); }
     const Portal* PortalBetween(dtPolyRef from, dtPolyRef to) const;
+    dtStatus ClosestOnBoundary(const dtNavMeshQuery& query, dtPolyRef ref, const float* pos,
+                               float* closest) const;
     static constexpr Entry kBeyond{std::numeric_limits<float>::infinity(), -1};
 
     void Push(Entry e);
@@ -72,15 +73,18 @@ class NavPathSearch {
     void BubbleUp(int i, Entry e);
     void TrickleDown(int i, Entry e);
 
+    const dtMeshTile* tile_ = nullptr;
     dtPolyRef base_ = 0;
     int maxNodes_ = 0;
     std::vector<Poly> polys_;
+    std::vector<unsigned short> flagKinds_;  // every polygon flags value the mesh has
     std::vector<Link> links_;
     std::vector<Portal> portals_;  // one per link
     std::vector<Node> nodes_;
     std::vector<Entry> heap_;
+    std::vector<const Portal*> steps_;  // the corridor's portals, one query's
     int heapSize_ = 0;
-    uint32_t stamp_ = 0;
+    uint32_t mark_ = 0;  // the current query's state bits
 };
 
 }  // namespace engine

@@ -56,6 +56,7 @@ struct NavSystem::Mesh {
     NavPathSearch search;        // CalculatePath's two steps; Detour's own where it cannot serve
     NavNearestPoly nearestPoly;  // Detour's findNearestPoly, quicker; Detour's own where it cannot serve
     dtQueryFilter filter;
+    dtQueryFilter masked;          // Filter's
     float extents[3] = {2, 2, 2};  // search box for ends of paths, metres (half sizes)
     int polygons = 0;
 
@@ -77,11 +78,10 @@ struct NavSystem::Mesh {
         const dtPolyRef ref = NearestIn(&p.x, near, f, nearest);
         return ref ? ref : NearestIn(&p.x, extents, f, nearest);
     }
-    dtQueryFilter Filter(int areaMask) const {
-        dtQueryFilter f;
-        f.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
-        f.setExcludeFlags(0);
-        return f;
+    // The filter of an area mask, kept from one query to the next.
+    const dtQueryFilter& Filter(int areaMask) {
+        masked.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
+        return masked;
     }
 };
 
@@ -164,7 +164,7 @@ bool NavSystem::SamplePosition(const Vector3& source, float maxDistance, int are
     hit = {};
     EnsureBuilt();
     if (!mesh_ || !(maxDistance >= 0)) return false;
-    dtQueryFilter f = mesh_->Filter(areaMask);
+    const dtQueryFilter& f = mesh_->Filter(areaMask);
     float ext[3] = {maxDistance, maxDistance, maxDistance};
     dtPolyRef ref = 0;
     float nearest[3];
@@ -185,7 +185,7 @@ bool NavSystem::CalculatePath(const Vector3& source, const Vector3& target, int 
     path.Clear();
     EnsureBuilt();
     if (!mesh_) return false;
-    dtQueryFilter f = mesh_->Filter(areaMask);
+    const dtQueryFilter& f = mesh_->Filter(areaMask);
     dtNavMeshQuery* q = mesh_->query;
     float start[3], end[3];
     dtPolyRef startRef = mesh_->Nearest(source, f, start);
@@ -215,7 +215,7 @@ bool NavSystem::Raycast(const Vector3& source, const Vector3& target, int areaMa
     hit = {};
     EnsureBuilt();
     if (!mesh_) return false;
-    dtQueryFilter f = mesh_->Filter(areaMask);
+    const dtQueryFilter& f = mesh_->Filter(areaMask);
     dtNavMeshQuery* q = mesh_->query;
     dtPolyRef startRef = 0;
     float start[3];
