@@ -52,7 +52,7 @@ class KillShot : public engine::Component {
     float back = 0;
 };
 
-std::string Probe(const std::string& name) {
+std::string ReadProbe(const std::string& name) {
     return engine::Probes::Read(name).value_or("<none>");
 }
 
@@ -111,8 +111,8 @@ TEST_F(KillCamTest, FollowsTheShotInSlowMotionUntilItStrikesThenStaresAtTheVicti
         const float before = Main()->fieldOfView();
         KillShot* shot = Fire(c.weapon);
         Frame();
-        EXPECT_EQ(Probe("camera_driver"), "lens");
-        EXPECT_EQ(Probe("time_scale"), c.slowScale);
+        EXPECT_EQ(ReadProbe("camera_driver"), "lens");
+        EXPECT_EQ(ReadProbe("time_scale"), c.slowScale);
         EXPECT_FLOAT_EQ(Main()->fieldOfView(), c.mainView);
         EXPECT_EQ(rig->GetChildCamera()->enabled(), c.childCamera);
         EXPECT_TRUE(rig->GetMotionBlur()->enabled());
@@ -133,16 +133,16 @@ TEST_F(KillCamTest, FollowsTheShotInSlowMotionUntilItStrikesThenStaresAtTheVicti
         ASSERT_GE(shot->strikeRealTime, 0) << "the shot never struck";
         EXPECT_GT(shot->strikeRealTime - start, c.strikeAfter);
         EXPECT_LT(shot->strikeRealTime - start, c.strikeAfter + 0.4f);
-        EXPECT_EQ(Probe("time_scale"), "1.00");
+        EXPECT_EQ(ReadProbe("time_scale"), "1.00");
         EXPECT_FALSE(rig->GetMotionBlur()->enabled());
 
         Seconds(1);
-        EXPECT_EQ(Probe("camera_driver"), "lens") << "the stare lasts until the shot is pooled";
+        EXPECT_EQ(ReadProbe("camera_driver"), "lens") << "the stare lasts until the shot is pooled";
         EXPECT_LT(AngleTo(rig->transform(), spine->position()), 10);
         Seconds(0.6f);
         EXPECT_TRUE(shot->pooled);
-        EXPECT_EQ(Probe("camera_driver"), "orbit");
-        EXPECT_EQ(Probe("time_scale"), "1.00");
+        EXPECT_EQ(ReadProbe("camera_driver"), "orbit");
+        EXPECT_EQ(ReadProbe("time_scale"), "1.00");
         EXPECT_FLOAT_EQ(Main()->fieldOfView(), before);
         EXPECT_FALSE(rig->GetChildCamera()->enabled());
         EXPECT_FALSE(rig->IsOperateShieldUp());
@@ -179,7 +179,7 @@ TEST_F(KillCamTest, ASecondShotDuringTheKillCamKeepsTheFirstProjectile) {
 TEST_F(KillCamTest, LeavingTheLevelDuringAKillCamGivesNormalTimeBack) {
     Fire(EuWeaponType::eu_bow);
     Frame();
-    EXPECT_EQ(Probe("time_scale"), "0.10");
+    EXPECT_EQ(ReadProbe("time_scale"), "0.10");
     LoadScene("UIScene");
     EXPECT_EQ(CameraFollow::GetInstance(), nullptr);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);

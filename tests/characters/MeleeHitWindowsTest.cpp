@@ -10,7 +10,7 @@
 namespace {
 
 using A = EuCharacterAnim;
-using W = BaseEntity::MeleeWindow;
+using Window = BaseEntity::MeleeWindow;
 
 class MeleeHitWindowsTest : public CombatTest {
   protected:
@@ -23,7 +23,7 @@ class MeleeHitWindowsTest : public CombatTest {
     AnimControl* Anim() const { return attacker->GetAnimControl(); }
 
     // Plays the weapon's attack clip on the attacker and starts its hit routine.
-    void Attack(const W& w, float damage = 10) {
+    void Attack(const Window& w, float damage = 10) {
         victim->watch = Anim();
         victim->watchClip = w.clip;
         using AL = AnimControl::EuAttackArmLeg;
@@ -63,7 +63,7 @@ class MeleeHitWindowsTest : public CombatTest {
 
 TEST_F(MeleeHitWindowsTest, EachWeaponLandsOneBlowInsideItsClipWindow) {
     struct Case {
-        const W& window;
+        const Window& window;
         EuHitWay way;
     };
     const Case cases[] = {
@@ -90,7 +90,7 @@ TEST_F(MeleeHitWindowsTest, EachWeaponLandsOneBlowInsideItsClipWindow) {
 TEST_F(MeleeHitWindowsTest, ABlowNeedsTheVictimAheadAndWithinReachWhenItLands) {
     struct Case {
         const char* what;
-        const W& window;
+        const Window& window;
         engine::Vector3 victimPos;
         bool lands;
     };

@@ -18,7 +18,7 @@
 namespace {
 
 const engine::Vector3 kSpot{0, 0, 0};
-const engine::Vector3 kAway{-10, 0, 0};
+const engine::Vector3 kAwayFromPickups{-10, 0, 0};
 
 class PickupsTest : public WorldTest {
   protected:
@@ -28,7 +28,7 @@ class PickupsTest : public WorldTest {
             GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
         else
             GameDataMgr::GetInstance()->m_oSurviveModeLevel = std::make_unique<SurviveModeLevel>(0, 1);
-        EnterScene("cj_zouLang01", kAway);
+        EnterScene("cj_zouLang01", kAwayFromPickups);
         GameMgr::GetInstance()->m_oSpawner = std::make_unique<Spawner>();
         spawner = GameMgr::GetInstance()->m_oSpawner.get();
     }
@@ -92,7 +92,7 @@ TEST_F(PickupsTest, AHealthPackHealsUpToFullHealth) {
     pack->SetData(106, 15);
     WalkPlayer(kSpot);
     EXPECT_FLOAT_EQ(player->m_fHp, 95);
-    WalkPlayer(kAway);
+    WalkPlayer(kAwayFromPickups);
     pack = static_cast<DropHealPack*>(Drop(EuSpawnType::eu_healpack, 107, 0, 0));
     pack->SetData(107, 15);
     WalkPlayer(kSpot);
@@ -105,14 +105,14 @@ TEST_F(PickupsTest, OnlyThePlayerPicksUpAndOnlyWhileTheGameRuns) {
     BaseDropItem* item = Drop(EuSpawnType::eu_dollar, -1, 1, 50);
     GameMgr::GetInstance()->m_euGameState = EuGameState::eu_pause;
     WalkPlayer(kSpot);
-    WalkPlayer(kAway);
+    WalkPlayer(kAwayFromPickups);
     GameMgr::GetInstance()->m_euGameState = EuGameState::eu_running;
-    engine::GameObject* guard = MakeBody("Guard", kAway);
+    engine::GameObject* guard = MakeBody("Guard", kAwayFromPickups);
     Frame();
     Walk(guard, kSpot);
     EXPECT_TRUE(item->gameObject()->activeSelf());
     EXPECT_EQ(Store()->GetDollar(), dollars);
-    Walk(guard, kAway);
+    Walk(guard, kAwayFromPickups);
     WalkPlayer(kSpot);
     EXPECT_EQ(Store()->GetDollar(), dollars + 50);
     EXPECT_TRUE(Level()->m_listPickedItem == std::vector<int>{-1});
@@ -124,7 +124,7 @@ TEST_F(PickupsTest, DoorToolsGiveNothingInSurvival) {
         BaseDropItem* item = Drop(kind, -1, 1, 1);
         WalkPlayer(kSpot);
         EXPECT_FALSE(item->gameObject()->activeSelf());
-        WalkPlayer(kAway);
+        WalkPlayer(kAwayFromPickups);
     }
     EXPECT_EQ(GameDataMgr::GetInstance()->m_oNormalModeLevel, nullptr);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-class Ticker : public engine::Component {
+class CallTicker : public engine::Component {
   public:
     int ticks = 0;
     std::vector<float> at;
@@ -15,17 +15,17 @@ class Ticker : public engine::Component {
         ++ticks;
         at.push_back(engine::Time::time());
     }
-    static void Register() { engine::TypeBuilder<Ticker>("Ticker").Method("Tick", &Ticker::Tick); }
+    static void Register() { engine::TypeBuilder<CallTicker>("Ticker").Method("Tick", &CallTicker::Tick); }
 };
 
 class TimedCallTest : public CoreTest {
   protected:
     void SetUp() override {
         CoreTest::SetUp();
-        Ticker::Register();
-        ticker = engine::GameObject::Create("T")->AddComponent<Ticker>();
+        CallTicker::Register();
+        ticker = engine::GameObject::Create("T")->AddComponent<CallTicker>();
     }
-    Ticker* ticker = nullptr;
+    CallTicker* ticker = nullptr;
 };
 
 TEST_F(TimedCallTest, OnceAfterGameSeconds) {
@@ -62,7 +62,7 @@ class Quiet : public engine::Component {};
 
 TEST_F(TimedCallTest, AMisspeltNameWarnsOncePerNameAndTypeAndDeliberateNoOpsStaySilent) {
     engine::TypeBuilder<Quiet>("Quiet");
-    auto* second = engine::GameObject::Create("T2")->AddComponent<Ticker>();
+    auto* second = engine::GameObject::Create("T2")->AddComponent<CallTicker>();
     auto* quiet = engine::GameObject::Create("Q")->AddComponent<Quiet>();
     engine::LogCapture log;
     ticker->Invoke("Tik", 0);
@@ -93,7 +93,7 @@ TEST_F(TimedCallTest, KeepsRunningWhileDisabledOrInactiveButDestroyCancels) {
     engine::Engine::StepSeconds(0.25f, 0.05f);
     EXPECT_GT(ticker->ticks, whileDisabled);
 
-    engine::Handle<Ticker> ref(ticker);
+    engine::Handle<CallTicker> ref(ticker);
     engine::Destroy(ticker->gameObject());
     engine::Engine::StepSeconds(0.5f, 0.05f);  // must not call into a destroyed component
     EXPECT_FALSE(ref);

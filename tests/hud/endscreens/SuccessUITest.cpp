@@ -18,11 +18,11 @@ namespace {
 using Cell = QDX_DATA_TABLE::LevelInfoDataTable::SubRaffleData;
 constexpr const char* kSuccess = "UIRoot/SuccessPanel(Clone)";
 
-std::string In(const char* child) {
+std::string InSuccess(const char* child) {
     return std::string(kSuccess) + "/" + child;
 }
 
-std::string Text(const std::string& path) {
+std::string LabelText(const std::string& path) {
     std::string why;
     engine::GameObject* go = engine::ScriptHooks::FindByPath(path, &why);
     return go ? go->GetComponent<engine::UILabel>()->text() : "missing " + path;
@@ -75,8 +75,8 @@ TEST_F(SuccessUITest, FirstWinPaysTheFirstWinRewardAndSavesIt) {
     Win();
     Seconds(2);  // the count-up
     const auto* row = Row(4);
-    EXPECT_EQ(Text(In("LabelDollar")), std::to_string(row->m_iFirstWinRewardBanknoteCount));
-    EXPECT_EQ(Text(In("LabelExp")), std::to_string(row->m_iFirstWinRewardExp));
+    EXPECT_EQ(LabelText(InSuccess("LabelDollar")), std::to_string(row->m_iFirstWinRewardBanknoteCount));
+    EXPECT_EQ(LabelText(InSuccess("LabelExp")), std::to_string(row->m_iFirstWinRewardExp));
     EXPECT_EQ(Data()->GetDollar(), dollars + row->m_iFirstWinRewardBanknoteCount);
     EXPECT_EQ(PrefInt("levelSuccessTimes3"), 1);
     EXPECT_EQ(Data()->GetUnlockLevelId(), 4);
@@ -90,7 +90,7 @@ TEST_F(SuccessUITest, RepeatWinPaysTheRepeatReward) {
     Win();
     Seconds(2);
     EXPECT_EQ(Data()->GetDollar(), dollars + Row(4)->m_iRepeatRewardBanknoteCount);
-    EXPECT_EQ(Text(In("LabelExp")), std::to_string(Row(4)->m_iRepeatRewardExp));
+    EXPECT_EQ(LabelText(InSuccess("LabelExp")), std::to_string(Row(4)->m_iRepeatRewardExp));
 }
 
 // Story cards cost 0, 5, 10, 15 gold bars; open-all costs what the face-down cards still cost together.
@@ -99,15 +99,16 @@ TEST_F(SuccessUITest, CardPricesRiseByFive) {
     Data()->SetGoldBar(100);
     SuccessUI* ui = Win();
     EXPECT_EQ(ui->totalCoast, 30);
-    EXPECT_EQ(Text(In("SpriteBtnOpenBox/LabelPrice")), "x30");
-    EXPECT_EQ(Text(In("BoxCardItem(Clone)/Reverse/LabelReverseFree")), "FREE");
+    EXPECT_EQ(LabelText(InSuccess("SpriteBtnOpenBox/LabelPrice")), "x30");
+    EXPECT_EQ(LabelText(InSuccess("BoxCardItem(Clone)/Reverse/LabelReverseFree")), "FREE");
     const int expectedGold[] = {100, 95, 85};
     const int expectedTotal[] = {30, 25, 15};
     for (int i = 0; i < 3; ++i) {
         TapCard(ui, i);
         EXPECT_TRUE(ui->m_arrCardItem[i]->GetIsFinishCard());
         EXPECT_EQ(ui->totalCoast, expectedTotal[i]) << i;
-        EXPECT_EQ(Text(In("SpriteBtnOpenBox/LabelPrice")), "x" + std::to_string(expectedTotal[i])) << i;
+        EXPECT_EQ(LabelText(InSuccess("SpriteBtnOpenBox/LabelPrice")), "x" + std::to_string(expectedTotal[i]))
+            << i;
         EXPECT_EQ(ui->m_iReverseCardCost, 5 * (i + 1));
         if (ui->m_arrCardItem[i]->GetRewardType() != 2) {
             EXPECT_EQ(Data()->GetGoldBar(), expectedGold[i]) << i;
@@ -115,7 +116,7 @@ TEST_F(SuccessUITest, CardPricesRiseByFive) {
         Data()->SetGoldBar(expectedGold[i]);  // gems won by the card aside
     }
     // One card left at 15: open-all does nothing.
-    Tap(In("SpriteBtnOpenBox"));
+    Tap(InSuccess("SpriteBtnOpenBox"));
     EXPECT_FALSE(ui->m_arrCardItem[3]->GetIsFinishCard());
     TapCard(ui, 3);
     EXPECT_TRUE(ui->m_arrCardItem[3]->GetIsFinishCard());
@@ -133,7 +134,7 @@ TEST_F(SuccessUITest, TooFewGemsOpenThePromptAndChangeNothing) {
     EXPECT_EQ(Data()->GetGoldBar(), 4);
     mgr->InactivePromptUI();
     Frame();
-    Tap(In("SpriteBtnOpenBox"));
+    Tap(InSuccess("SpriteBtnOpenBox"));
     EXPECT_EQ(mgr->m_euTopUI, EuUIType::eu_prompt_ui);
     EXPECT_EQ(ui->totalCoast, 30);
 }
@@ -143,7 +144,7 @@ TEST_F(SuccessUITest, OpenAllDrawsEveryCardForThePriceOnce) {
     Data()->SetGoldBar(30);
     SuccessUI* ui = Win();
     OfferOnly(ui, 3, 10);  // experience: the gold bars show only the price
-    Tap(In("SpriteBtnOpenBox"));
+    Tap(InSuccess("SpriteBtnOpenBox"));
     Seconds(1);
     for (int i = 0; i < SuccessUI::CARD_COUNT; ++i) EXPECT_TRUE(ui->m_arrCardItem[i]->GetIsFinishCard()) << i;
     EXPECT_EQ(Data()->GetGoldBar(), 0);
@@ -170,10 +171,11 @@ TEST_F(SuccessUITest, SurvivalCardsFollowTheEvilValue) {
         SuccessUI* ui = Win();
         OfferOnly(ui, 3, 1);
         EXPECT_EQ(ui->totalCoast, c.openAll);
-        EXPECT_EQ(Text(In("SpriteBtnOpenBox/LabelPrice")), "x" + std::to_string(c.openAll));
+        EXPECT_EQ(LabelText(InSuccess("SpriteBtnOpenBox/LabelPrice")), "x" + std::to_string(c.openAll));
         EXPECT_EQ(Data()->GetPlayerHonor(), honor + c.evil / 10);
-        EXPECT_FALSE(Find(In("LabelExp"))->activeSelf());
-        EXPECT_EQ(Find(In("SpriteDollar"))->GetComponent<engine::UISprite>()->spriteName(), "huoBi_rongYu");
+        EXPECT_FALSE(Find(InSuccess("LabelExp"))->activeSelf());
+        EXPECT_EQ(Find(InSuccess("SpriteDollar"))->GetComponent<engine::UISprite>()->spriteName(),
+                  "huoBi_rongYu");
         for (int i = 0; i < c.freeDraws; ++i) TapCard(ui, i);
         EXPECT_EQ(Data()->GetGoldBar(), 100);
         EXPECT_EQ(Data()->GetSurviveModeHighScore(), c.evil);
@@ -199,19 +201,19 @@ TEST_F(SuccessUITest, LeavingWaitsForTheFirstCard) {
             PlaySurvival(25);
         SuccessUI* ui = Win();
         OfferOnly(ui, 1, 10);
-        Tap(In("SpriteBtnQuit"));
+        Tap(InSuccess("SpriteBtnQuit"));
         Seconds(1);
         EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_outdoor);
         TapCard(ui, 0);
-        EXPECT_EQ(Find(In("SpriteBtnNext"))->GetComponent<engine::UISprite>()->spriteName(),
+        EXPECT_EQ(Find(InSuccess("SpriteBtnNext"))->GetComponent<engine::UISprite>()->spriteName(),
                   c.next ? "AnNiuA" : "AnNiuC");
         int selected = SelectLevelUI::g_iCurSelectedLevelId;
-        Tap(In("SpriteBtnNext"));
+        Tap(InSuccess("SpriteBtnNext"));
         Seconds(1);
         EXPECT_EQ(SelectLevelUI::g_iCurSelectedLevelId,
                   c.next ? selected + (selected == c.levelId) : selected);
         if (!c.next) {
-            Tap(In("SpriteBtnQuit"));
+            Tap(InSuccess("SpriteBtnQuit"));
             Seconds(1);
             EXPECT_EQ(GameDataMgr::g_euInitShowUI,
                       c.levelId ? EuUIType::eu_select_level_ui : EuUIType::eu_first_ui);
@@ -226,7 +228,7 @@ TEST_F(SuccessUITest, NextEntersTheFollowingLevel) {
     SelectLevelUI::g_iCurSelectedLevelId = 5;
     SuccessUI* ui = Win();
     TapCard(ui, 0);
-    Tap(In("SpriteBtnNext"));
+    Tap(InSuccess("SpriteBtnNext"));
     EXPECT_EQ(SelectLevelUI::g_iCurSelectedLevelId, 6);
     EXPECT_EQ(Data()->m_oNormalModeLevel->m_iLevelId, 6);
     EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_default);
@@ -240,7 +242,7 @@ TEST_F(SuccessUITest, QuitAfterPickingUpAWeaponOpensItsUpgrade) {
     Data()->m_oNormalModeLevel->m_iRangedWeaponId = 202;
     SuccessUI* ui = Win();
     TapCard(ui, 0);
-    Tap(In("SpriteBtnQuit"));
+    Tap(InSuccess("SpriteBtnQuit"));
     EXPECT_EQ(GameDataMgr::g_euInitShowUI, EuUIType::eu_buyupgrade_ui);
     EXPECT_EQ(GameDataMgr::g_iUpgradeShowWeaponId, 202);
 }
@@ -251,8 +253,8 @@ TEST_F(SuccessUITest, TakesOneLeavingChoice) {
     SuccessUI* ui = Win();
     TapCard(ui, 0);
     int entered = PrefInt("levelFirstEnter5");
-    TapBoth(In("SpriteBtnNext"), In("SpriteBtnQuit"));
-    TapBoth(In("SpriteBtnNext"), In("SpriteBtnQuit"));
+    TapBoth(InSuccess("SpriteBtnNext"), InSuccess("SpriteBtnQuit"));
+    TapBoth(InSuccess("SpriteBtnNext"), InSuccess("SpriteBtnQuit"));
     EXPECT_EQ(PrefInt("levelFirstEnter5"), entered + 1);
     EXPECT_EQ(GameDataMgr::g_euInitShowUI, EuUIType::eu_loading_ui);
 }

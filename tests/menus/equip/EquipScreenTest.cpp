@@ -29,7 +29,7 @@ constexpr int SMG = 8;          // 205, takes bullets 303 and 304
 constexpr int BULLETS_A1 = 14;  // 301, stackable, 30 a buy
 constexpr int BULLETS_B1 = 16;  // 303
 constexpr int CAP = 19;         // 401, armour slot 0
-constexpr int GRENADE = 31;     // 501, stackable, the items tab's first cell
+constexpr int GRENADES = 31;    // 501, stackable, the items tab's first cell
 
 class EquipScreenTest : public MenuTest {
   protected:
@@ -295,7 +295,7 @@ TEST_F(EquipScreenTest, AClaimedRewardShowsOnTheArmouryWhenItComesBack) {
     const std::string items = std::string(EQUIP) + "/ContainerDown/SpriteItems";
     const std::string count = Cell(0) + "/LabelOwnCount";
     Tap(items);
-    const int before = Store()->GetEquipItemCount(GRENADE);
+    const int before = Store()->GetEquipItemCount(GRENADES);
     ASSERT_EQ(Text(count), "Owned: " + std::to_string(before));
     Tap(std::string(EQUIP) + "/ContainerLeft/ContainerBtnBack");
     Seconds(0.5f);
@@ -304,7 +304,7 @@ TEST_F(EquipScreenTest, AClaimedRewardShowsOnTheArmouryWhenItComesBack) {
     ASSERT_EQ(Top(), "eu_reward_ui");
     Tap("UIRoot/RewardPanel(Clone)/ContainerDown/SpriteSignin");
     Tap("UIRoot/RewardPanel(Clone)/ContainerDown/SignInWidget/ScrollView/Grid/SignInItem3");
-    const int after = Store()->GetEquipItemCount(GRENADE);
+    const int after = Store()->GetEquipItemCount(GRENADES);
     ASSERT_GT(after, before);
     Tap("UIRoot/RewardPanel(Clone)/ContainerLeft/ContainerBackBtn");
     Seconds(0.5f);

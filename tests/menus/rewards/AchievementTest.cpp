@@ -22,8 +22,6 @@ constexpr const char* ACHIEVEMENTS =
     "5>-1>Stars>Two items at three stars>17>3>2>3>50\n"
     "6>-1>Broken>Measures nothing>99>>1>1>1\n";
 
-constexpr int BATON = 102;
-
 class AchievementTest : public RewardTest {
   protected:
     void SetUp() override {

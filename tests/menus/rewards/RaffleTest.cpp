@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int BIG = 1000000;  // a weight against which an r of 0 never comes up under the fixed seed
-constexpr int BATON = 102;
 
 // Dollar sets: paid draws win slot 3 (the baton, then 7 gold bars once it is owned), the free draw
 // wins slot 6 (50 experience), slot 9 is the top prize (9 honor). Gold-bar sets: slot 8 (4444

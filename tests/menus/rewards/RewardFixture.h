@@ -23,6 +23,9 @@
 
 class GameDataMgr;
 
+// The baton: a levelled catalogue item, one level per buy, that the reward tests win and buy.
+inline constexpr int BATON = 102;
+
 class RewardTest : public GameTest {
   protected:
     static constexpr const char* PANEL = "UIRoot/RewardPanel(Clone)";

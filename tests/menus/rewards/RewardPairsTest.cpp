@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int BATON = 102;    // levelled, one level per buy
 constexpr int GRENADE = 501;  // a count item, three per buy
 constexpr int MISSING = 999;  // in no catalogue row
 
