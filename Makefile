@@ -8,8 +8,8 @@ BUILD_TYPE ?= Sanitize
 else ifeq ($(CLANG),1)
 BUILD_DIR ?= build/clang
 BUILD_TYPE ?= RelWithDebInfo
-# Without precompiled headers, so a source missing an #include fails here.
-CMAKE_ARGS += -DCMAKE_CXX_COMPILER=clang++ -DCELLBLOCK_PCH=OFF
+# Without precompiled headers or batched sources, so a source missing an #include fails here.
+CMAKE_ARGS += -DCMAKE_CXX_COMPILER=clang++ -DCELLBLOCK_PCH=OFF -DCELLBLOCK_UNITY=OFF
 else
 BUILD_DIR ?= build/release
 BUILD_TYPE ?= RelWithDebInfo
