@@ -25,16 +25,6 @@ void SlotTable::Release(uint32_t index) {
     free_.push_back(index);
 }
 
-SlotTable& SlotTable::Objects() {
-    static SlotTable table;
-    return table;
-}
-
-SlotTable& SlotTable::Components() {
-    static SlotTable table;
-    return table;
-}
-
 OwnerRef::OwnerRef(const GameObject* object) {
     if (object) {
         id_ = object->Slot();

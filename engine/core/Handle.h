@@ -30,8 +30,15 @@ class SlotTable {
     uint32_t Generation(uint32_t index) const { return slots_[index].generation; }
     size_t Live() const { return slots_.size() - free_.size(); }
 
-    static SlotTable& Objects();
-    static SlotTable& Components();
+    // Inline: every handle read goes through one of these.
+    static SlotTable& Objects() {
+        static SlotTable table;
+        return table;
+    }
+    static SlotTable& Components() {
+        static SlotTable table;
+        return table;
+    }
 
   private:
     std::vector<Slot> slots_;

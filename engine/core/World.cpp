@@ -43,6 +43,7 @@ void World::OnComponentAttached(Component* c) {
     c->slot_.index = SlotTable::Components().Acquire(c);
     c->slot_.generation = SlotTable::Components().Generation(c->slot_.index);
     components_.push_back(c);
+    unstarted_.push_back(c);
     if (c->passes_ & kUpdatePass) updaters_.push_back(c);
     if (c->passes_ & kLateUpdatePass) lateUpdaters_.push_back(c);
     if (c->passes_ & kFixedUpdatePass) fixedUpdaters_.push_back(c);
@@ -263,7 +264,7 @@ void World::Compact() {
     if (!dirty_) return;
     dirty_ = false;
     auto deadComponent = [](Component* c) { return c->destroying_; };
-    for (auto* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_})
+    for (auto* list : {&components_, &unstarted_, &updaters_, &lateUpdaters_, &fixedUpdaters_})
         list->erase(std::remove_if(list->begin(), list->end(), deadComponent), list->end());
     for (GameObject* go : order_) {
         if (go->slot_.generation != 0) {
@@ -294,14 +295,18 @@ struct PassScope {
 
 void World::RunStarts() {
     PassScope pass(passDepth_);
-    size_t n = components_.size();
+    // Those attached during the pass wait for the next one.
+    size_t n = unstarted_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = unstarted_[i];
         if (c->live_ && !c->started_ && !c->destroying_) {
             c->started_ = true;
             c->Start();
         }
     }
+    unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(),
+                                    [](Component* c) { return c->started_ || c->destroying_; }),
+                     unstarted_.end());
 }
 
 void World::RunStartedPass(const std::vector<Component*>& list, void (Component::*call)()) {

@@ -93,6 +93,8 @@ class World {
     std::vector<Component*> components_;
     // The components whose type overrides each per-frame call, in creation order as above.
     std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
+    // Those not started yet, in creation order: the start pass looks at these alone.
+    std::vector<Component*> unstarted_;
     bool dirty_ = false;
 
     struct PendingDestroy {

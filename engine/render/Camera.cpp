@@ -20,22 +20,6 @@ LiveList<Camera>& Cameras() {
 
 }  // namespace
 
-bool CameraCull::Sees(const Bounds& b, int layer) const {
-    if (layer < 0 || layer >= 32 || !((mask >> layer) & 1u)) return false;
-    const float cull = cullDistances[layer];
-    if (cull > 0) {
-        float distance =
-            spherical ? Vector3::Distance(position, b.center) : Vector3::Dot(b.center - position, forward);
-        if (distance > cull) return false;
-    }
-    for (const Vector4& p : planes) {
-        const float reach =
-            std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
-        if (p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w + reach < 0) return false;
-    }
-    return true;
-}
-
 void Camera::SetFieldOfView(float degrees) {
     fieldOfView_ = Mathf::Clamp(degrees, 1e-5f, 179.0f);
 }

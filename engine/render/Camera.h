@@ -6,6 +6,7 @@
 // pixels from the bottom left with z the distance in front of the camera, viewport points the
 // same in 0..1 of the camera's rect.
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +37,22 @@ struct CameraCull {
     Vector3 position;
     Vector3 forward;
 
-    bool Sees(const Bounds& worldBounds, int layer) const;
+    // Inline: the visibility pass asks it for every renderer and camera each frame.
+    bool Sees(const Bounds& b, int layer) const {
+        if (layer < 0 || layer >= 32 || !((mask >> layer) & 1u)) return false;
+        const float cull = cullDistances[layer];
+        if (cull > 0) {
+            float distance = spherical ? Vector3::Distance(position, b.center)
+                                       : Vector3::Dot(b.center - position, forward);
+            if (distance > cull) return false;
+        }
+        for (const Vector4& p : planes) {
+            const float reach =
+                std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
+            if (p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w + reach < 0) return false;
+        }
+        return true;
+    }
 };
 
 class Camera : public Component {

@@ -107,20 +107,31 @@ const std::vector<Renderer*>& Renderer::all() {
 }
 
 void Renderer::UpdateVisibility() {
-    std::vector<CameraCull> cameras;
-    for (Camera* c : Camera::allCameras())
-        if (c->pixelRect().width > 0 && c->pixelRect().height > 0) cameras.push_back(c->Cull());
+    static std::vector<CameraCull> cameras;  // kept between passes, so a frame allocates none
+    cameras.clear();
     std::vector<Handle<Renderer>> changed;
+    unsigned int layers = 0;  // layers some camera takes
+    for (Camera* c : Camera::allCameras())
+        if (c->pixelRect().width > 0 && c->pixelRect().height > 0) {
+            cameras.push_back(c->Cull());
+            layers |= cameras.back().mask;
+        }
+    const int count = static_cast<int>(cameras.size());
     Renderers().Walk([&](Renderer* r) {
         bool visible = false;
-        if (r->isActiveAndEnabled() && !cameras.empty()) {
+        const int layer = r->gameObject()->layer();
+        // No camera takes the layer: no box is needed to know it is unseen.
+        if (r->isActiveAndEnabled() && layer >= 0 && layer < 32 && ((layers >> layer) & 1u)) {
             const Bounds b = r->bounds();
-            const int layer = r->gameObject()->layer();
-            for (const CameraCull& c : cameras)
-                if (c.Sees(b, layer)) {
+            // Any camera seeing it will do; the one that saw it last time most often still does.
+            const int first = r->seenBy_ < count ? r->seenBy_ : 0;
+            for (int k = 0; k < count && !visible; ++k) {
+                const int i = (first + k) % count;
+                if (cameras[i].Sees(b, layer)) {
                     visible = true;
-                    break;
+                    r->seenBy_ = i;
                 }
+            }
         }
         if (visible != r->visible_) {
             r->visible_ = visible;

@@ -58,6 +58,7 @@ class Renderer : public Component {
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;  // slot holds this renderer's own copy
     bool visible_ = false;
+    int seenBy_ = 0;                              // the camera, in the last pass's list, that saw it
     mutable Bounds boundsLocal_, boundsWorld_;    // the last box made, from the local box it was made of
     mutable unsigned long long boundsStamp_ = 0;  // the bounds transform's world stamp then; 0 = none
 };

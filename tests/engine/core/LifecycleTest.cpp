@@ -119,6 +119,38 @@ TEST_F(LifecycleTest, ComponentDisableStopsPerFrameCallsButNotStart) {
     EXPECT_EQ(Take(), (Calls{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, WaitingComponentsStartInCreationOrderOnceTheyGoLive) {
+    // Only components not started yet are looked at each frame: those that wait (inactive,
+    // disabled) must start in creation order when they can, once, and a destroyed one never.
+    GameObject* sleeper = GameObject::Create("Sleeper");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Recorder>()->label = "a";
+    auto* b = GameObject::Create("B")->AddComponent<Recorder>();
+    b->label = "b";
+    b->SetEnabled(false);
+    GameObject* doomed = GameObject::Create("Doomed");
+    doomed->SetActive(false);
+    doomed->AddComponent<Recorder>()->label = "d";
+    GameObject::Create("C")->AddComponent<Recorder>()->label = "c";
+    Frames(1);
+    Take();
+    engine::Destroy(doomed);
+    Frames(1);
+    b->SetEnabled(true);
+    sleeper->SetActive(true);
+    Take();
+    Frames(1);
+    Calls starts;
+    for (const std::string& call : Take())
+        if (call.ends_with(".Start")) starts.push_back(call);
+    EXPECT_EQ(starts, (Calls{"a.Start", "b.Start"}));
+    sleeper->SetActive(false);
+    sleeper->SetActive(true);
+    Take();
+    Frames(1);
+    for (const std::string& call : Take()) EXPECT_FALSE(call.ends_with(".Start")) << call;
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameThenHandlesReadNone) {
     GameObject* root = GameObject::Create("Root");
     GameObject* child = GameObject::Create("Child");

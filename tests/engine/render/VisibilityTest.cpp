@@ -85,6 +85,38 @@ TEST_F(VisibilityTest, AnyEnabledCameraCountsAndDisabledThingsAreInvisible) {
     EXPECT_FALSE(box->isVisible());
 }
 
+TEST_F(VisibilityTest, EveryCameraThatTakesTheLayerIsAskedEachPass) {
+    // The pass remembers which camera saw a renderer and asks it first: the answer must still
+    // come from all of them, as cameras, layers and places change.
+    engine::Camera* back = MakeCamera("back", {0, 0, 0}, {0, 180, 0});
+    back->SetCullingMask(1 << 3);
+    engine::MeshRenderer* box = MakeBox("box", {0, 0, 10}, 3);
+    struct Step {
+        const char* what;
+        float z;
+        int layer;
+        bool frontOn, backOn, visible;
+    };
+    const Step steps[] = {
+        {"ahead of the front camera", 10, 3, true, true, true},
+        {"moved behind, where only the back camera looks", -10, 3, true, true, true},
+        {"behind, on a layer the back camera does not take", -10, 4, true, true, false},
+        {"ahead again on that layer", 10, 4, true, true, true},
+        {"ahead, the front camera off", 10, 4, false, true, false},
+        {"behind on the back camera's layer, now the only camera", -10, 3, false, true, true},
+        {"behind, the back camera off and the front one on", -10, 3, true, false, false},
+        {"ahead, the front camera alone", 10, 3, true, false, true},
+    };
+    for (const Step& s : steps) {
+        box->transform()->SetPosition({0, 0, s.z});
+        box->gameObject()->SetLayer(s.layer);
+        cam->SetEnabled(s.frontOn);
+        back->SetEnabled(s.backOn);
+        Frames(1);
+        EXPECT_EQ(box->isVisible(), s.visible) << s.what;
+    }
+}
+
 TEST_F(VisibilityTest, ChangesCallTheObjectsComponentsOnce) {
     engine::MeshRenderer* box = MakeBox("box", {0, 0, 10});
     auto* listener = box->gameObject()->AddComponent<VisibilityListener>();
