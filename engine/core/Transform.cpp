@@ -10,8 +10,11 @@ namespace engine {
 
 const Affine& Transform::worldAffine() const {
     if (worldDirty_) {
-        const Affine local = Affine::TRS(localPosition_, localRotation_, localScale_);
-        world_ = parent_ ? parent_->worldAffine() * local : local;
+        if (localDirty_) {
+            local_ = Affine::TRS(localPosition_, localRotation_, localScale_);
+            localDirty_ = false;
+        }
+        world_ = parent_ ? parent_->worldAffine() * local_ : local_;
         worldDirty_ = false;
         worldStamp_ = ++lastWorldStamp_;
     }

@@ -70,6 +70,9 @@ class Transform : public Component {
     // Grows whenever any transform's local pose or parent changes, so caches of world poses
     // (physics, navigation) can tell cheaply that nothing moved.
     static unsigned long long poseVersion() { return poseVersion_; }
+    // A number no other transform, nor this one at another time, shares: it changes whenever this
+    // transform's local pose or parent does, so an equal serial means those are as they were.
+    unsigned long long poseSerial() const { return poseSerial_; }
 
     // Local to world as an affine, kept until this transform or one above it moves or changes
     // parent; for the bounds of what is drawn, wanted several times a frame.
@@ -108,6 +111,8 @@ class Transform : public Component {
 
     void Moved() {
         ++poseVersion_;
+        poseSerial_ = ++lastPoseSerial_;
+        localDirty_ = true;
         if (!worldDirty_) DirtyWorld();
     }
     // Marks this transform and those below it; one already marked has its subtree marked too.
@@ -119,10 +124,14 @@ class Transform : public Component {
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Affine world_;
+    mutable Affine local_;  // the local pose as an affine, made again only when that pose changes
+    mutable bool localDirty_ = true;
     mutable unsigned long long worldStamp_ = 0;
     mutable bool worldDirty_ = true;
+    unsigned long long poseSerial_ = ++lastPoseSerial_;
     static inline unsigned long long poseVersion_ = 0;
     static inline unsigned long long lastWorldStamp_ = 0;
+    static inline unsigned long long lastPoseSerial_ = 0;
 };
 
 }  // namespace engine

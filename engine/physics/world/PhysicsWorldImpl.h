@@ -42,6 +42,7 @@ inline uint64_t PairKey(uint32_t a, uint32_t b) {
 struct PoseStamp {
     struct Link {
         const Transform* transform;
+        unsigned long long serial;  // the transform's pose serial then; 0 = compare the values
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
@@ -53,6 +54,8 @@ struct PoseStamp {
         for (; t; t = t->parent(), ++i) {
             if (i >= links.size()) return false;
             const Link& l = links[i];
+            // Most of the world stands still: an untouched transform needs no comparing.
+            if (l.serial == t->poseSerial() && l.transform == t) continue;
             const Quaternion& q = t->localRotation();
             if (l.transform != t || l.position != t->localPosition() || l.scale != t->localScale() ||
                 l.rotation.x != q.x || l.rotation.y != q.y || l.rotation.z != q.z || l.rotation.w != q.w)
@@ -62,8 +65,14 @@ struct PoseStamp {
     }
     void Take(const Transform* t) {
         links.clear();
-        for (; t; t = t->parent())
-            links.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
+        for (; t; t = t->parent()) {
+            const Vector3& p = t->localPosition();
+            const Quaternion& q = t->localRotation();
+            const Vector3& s = t->localScale();
+            // A value that is not a number never compares equal, so such a pose always counts as moved.
+            const bool numbers = p == p && s == s && q.x == q.x && q.y == q.y && q.z == q.z && q.w == q.w;
+            links.push_back({t, numbers ? t->poseSerial() : 0, p, q, s});
+        }
     }
 };
 

@@ -158,6 +158,34 @@ TEST_F(QueryTest, QueriesSeeTransformChangesAndActivationAtOnce) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 20));
 }
 
+TEST_F(QueryTest, QueriesSeeMovesAnywhereAboveTheCollider) {
+    // Colliders whose transforms and ancestors were not touched are not compared again: a move
+    // of any transform above, a new parent or a pose set back must each still count.
+    GameObject* grand = GameObject::Create("Grand");
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->SetParent(grand->transform());
+    GameObject* wall = Wall();
+    wall->transform()->SetParent(parent->transform());
+    auto distance = [] {
+        RaycastHit hit;
+        return Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 40) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f);
+    grand->transform()->SetPosition({0, 0, 5});
+    EXPECT_NEAR(distance(), 9.5f, 1e-3f) << "the grandparent moved";
+    parent->transform()->SetLocalPosition({0, 0, 2});
+    EXPECT_NEAR(distance(), 11.5f, 1e-3f) << "the parent moved";
+    parent->transform()->SetLocalPosition({0, 0, 2});
+    EXPECT_NEAR(distance(), 11.5f, 1e-3f) << "set to where it was";
+    parent->transform()->SetLocalPosition({0, 0, 0});
+    EXPECT_NEAR(distance(), 9.5f, 1e-3f) << "set back";
+    wall->transform()->SetParent(nullptr);
+    grand->transform()->SetPosition({0, 0, 20});
+    EXPECT_NEAR(distance(), 9.5f, 1e-3f) << "taken out, it stays when the old grandparent moves";
+    wall->transform()->SetParent(grand->transform(), false);
+    EXPECT_NEAR(distance(), 29.5f, 1e-3f) << "put back under the grandparent as its local pose says";
+}
+
 TEST_F(QueryTest, RaycastAllGivesOneHitPerColliderNearestFirst) {
     Box("Far", {0, 0, 9}, {1, 1, 1});
     Box("Near", {0, 0, 3}, {1, 1, 1});
