@@ -7,6 +7,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/nav/NavSingleTile.h"
+
 namespace engine {
 namespace {
 
@@ -36,13 +38,7 @@ bool NavNearestPoly::Init(const dtNavMesh& nav) {
     leaves_.clear();
     cellStart_.clear();
     cellLeaves_.clear();
-    const dtMeshTile* tile = nullptr;
-    for (int i = 0; i < nav.getMaxTiles(); ++i) {
-        const dtMeshTile* t = nav.getTile(i);
-        if (!t || !t->header) continue;
-        if (tile) return false;
-        tile = t;
-    }
+    const dtMeshTile* tile = NavSingleTile(nav);
     if (!tile || !tile->bvTree || tile->header->bvNodeCount <= 0 || tile->header->offMeshConCount > 0)
         return false;
     const dtMeshHeader& h = *tile->header;

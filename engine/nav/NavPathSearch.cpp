@@ -8,6 +8,8 @@
 #include <xmmintrin.h>
 #endif
 
+#include "engine/nav/NavSingleTile.h"
+
 namespace engine {
 namespace {
 
@@ -39,13 +41,7 @@ bool NavPathSearch::Init(const dtNavMesh& nav, int maxNodes) {
     polys_.clear();
     links_.clear();
     portals_.clear();
-    const dtMeshTile* tile = nullptr;
-    for (int i = 0; i < nav.getMaxTiles(); ++i) {
-        const dtMeshTile* t = nav.getTile(i);
-        if (!t || !t->header) continue;
-        if (tile) return false;
-        tile = t;
-    }
+    const dtMeshTile* tile = NavSingleTile(nav);
     if (!tile || tile->header->offMeshConCount > 0 || tile->header->polyCount <= 0) return false;
     tile_ = tile;
     base_ = nav.getPolyRefBase(tile);
