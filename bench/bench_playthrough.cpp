@@ -25,6 +25,7 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "bench/BenchFolder.h"
 #include "engine/app/HeadlessFrontEnd.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -234,7 +235,7 @@ int main() {
                 "", "", "", "", "cpu ms", "wall", "cpu ms", "wall", "", "");
     int failed = 0;
     for (const auto& [name, script, waiting] : plays) {
-        const fs::path data = fs::temp_directory_path() / ("cellblock-bench-play-" + name);
+        const fs::path data = cellblock_bench::BenchFolder("cellblock-bench-play-" + name);
         fs::remove_all(data);
         std::fflush(stdout);
         pid_t pid = fork();

@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchFolder.h"
+
 int main() {
     std::string game = (std::filesystem::path("/proc/self/exe").parent_path() / "../app/cellblock").string();
     if (auto exe = std::filesystem::read_symlink("/proc/self/exe"); !exe.empty())
         game = (exe.parent_path().parent_path() / "app" / "cellblock").string();
-    std::string data = (std::filesystem::temp_directory_path() / "cellblock-bench-startup").string();
+    std::string data = cellblock_bench::BenchFolder("cellblock-bench-startup").string();
     double best = 1e9;
     long peakKb = 0;
     for (int run = 0; run < 5; ++run) {

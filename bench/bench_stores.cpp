@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -20,7 +21,7 @@ namespace {
 // Arg 0: the temporary folder on disk; arg 1: memory (/dev/shm), where the sync costs next to nothing.
 std::filesystem::path PrefsFile(int64_t where) {
     const std::filesystem::path base = where == 1 ? "/dev/shm" : std::filesystem::temp_directory_path();
-    return base / "cellblock_bench_stores" / "prefs.json";
+    return cellblock_bench::BenchFolder("cellblock_bench_stores", base) / "prefs.json";
 }
 
 // Writes every key the store and the tutorial store write during play.
