@@ -44,6 +44,17 @@ AIController* NPCByName(const std::string& name) {
     return go ? go->GetComponent<AIController>() : nullptr;
 }
 
+// Every awake NPC is on the live list, so a name none of them bears finds no NPC: the scene search
+// (every object) is left for names that can come back with one. A path is left to the search.
+bool SomeNPCAnswersTo(const std::string& name) {
+    if (name.find('/') != std::string::npos) return true;
+    for (const AIController* npc : AIController::All()) {
+        const engine::GameObject* go = npc->gameObject();
+        if (go->activeInHierarchy() && !go->destroyed() && go->name() == name) return true;
+    }
+    return false;
+}
+
 std::unique_ptr<Data> Floor(const char* texture, int w, int h, float xMin, float xMax, float yMin, float yMax,
                             float xScale, float xOff, float yScale, float yOff, float eulerZ) {
     return std::make_unique<Data>(texture, w, h, xMin, xMax, yMin, yMax, xScale, xOff, yScale, yOff,
@@ -192,7 +203,7 @@ AIController* SmallMap::ListedNPC(const std::string& name) {
     // Survival names its police by the clock: forget names the level no longer lists.
     if (m_dictListedNPC.size() > 64)
         std::erase_if(m_dictListedNPC, [](const auto& entry) { return !entry.second.Get(); });
-    AIController* npc = NPCByName(name);
+    AIController* npc = SomeNPCAnswersTo(name) ? NPCByName(name) : nullptr;
     m_dictListedNPC[name] = npc;
     return npc;
 }

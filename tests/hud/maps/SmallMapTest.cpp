@@ -190,3 +190,42 @@ TEST_F(SmallMapTest, NPCsShowAsDotsByCampOnThePlayersFloor) {
     ExpectNear(reborn->m_spriteBlip->transform()->localPosition(), {-5 / 0.18f + 6, 4 / 0.18f, 0},
                "the new guard's place");
 }
+
+// A listed name that finds no NPC for a while gets its dot on the frame an NPC comes to answer to it:
+// one woken from inactive, one renamed to it. A name whose first bearer is no NPC shows none.
+TEST_F(SmallMapTest, ANameWithoutAnNPCGetsItsDotOnceOneAnswersToIt) {
+    auto npcAt = [](const char* name, engine::Vector3 at) {
+        auto* npc = engine::GameObject::Create(name)->AddComponent<AIController>();
+        npc->transform()->SetPosition(at);
+        npc->Camp(EuCamp::eu_active_attack);
+        return npc;
+    };
+    LoadScene("DormitoryScene");
+    AIController* sleeper = npcAt("MapSleeper", {2, 0, 3});
+    sleeper->gameObject()->SetActive(false);
+    AIController* renamed = npcAt("MapOldName", {4, 0, 1});
+    engine::GameObject::Create("MapDecoy");
+    AIController* decoyed = npcAt("MapDecoy", {1, 0, 1});
+    GameMgr* level = GameMgr::GetInstance();
+    ASSERT_NE(level, nullptr);
+    level->m_listNPC = {"MapSleeper", "MapNewName", "MapDecoy"};
+    player = engine::GameObject::Create("Player")->transform();
+    UIMgr::GetInstance()->ActiveControlUI();
+    Frames(3);
+    EXPECT_EQ(sleeper->m_spriteBlip.Get(), nullptr);
+    EXPECT_EQ(renamed->m_spriteBlip.Get(), nullptr);
+    EXPECT_EQ(decoyed->m_spriteBlip.Get(), nullptr) << "the search finds the other object first";
+
+    sleeper->gameObject()->SetActive(true);
+    Frames(1);
+    ASSERT_NE(sleeper->m_spriteBlip.Get(), nullptr) << "woken";
+    EXPECT_TRUE(sleeper->m_spriteBlip->enabled());
+    EXPECT_EQ(renamed->m_spriteBlip.Get(), nullptr);
+
+    renamed->gameObject()->SetName("MapNewName");
+    Frames(1);
+    ASSERT_NE(renamed->m_spriteBlip.Get(), nullptr) << "renamed";
+    ExpectNear(renamed->m_spriteBlip->transform()->localPosition(), {4 / 0.18f + 6, 1 / 0.18f, 0},
+               "the renamed NPC's place");
+    EXPECT_EQ(decoyed->m_spriteBlip.Get(), nullptr);
+}
