@@ -176,8 +176,8 @@ engine::UISprite* SmallMap::CreateNPC(EuCamp camp) {
 void SmallMap::UpdateNPCBlips(const engine::Vector3& playerPos) {
     GameMgr* mgr = GameMgr::GetInstance();
     if (!mgr || !_oCurFloorData) return;
-    for (const std::string& name : mgr->m_listNPC) {
-        AIController* npc = ListedNPC(name);
+    for (size_t i = 0; i < mgr->m_listNPC.size(); ++i) {
+        AIController* npc = ListedNPC(i, mgr->m_listNPC[i]);
         if (!npc) continue;  // a name the level no longer knows
         engine::UISprite* dot = npc->m_spriteBlip.Get();
         // NPCs listed later (rebirths, reinforcements) get their dot when first seen.
@@ -194,17 +194,26 @@ void SmallMap::UpdateNPCBlips(const engine::Vector3& playerPos) {
     }
 }
 
-AIController* SmallMap::ListedNPC(const std::string& name) {
-    engine::Handle<AIController>& known = m_dictListedNPC[name];
-    if (AIController* npc = known.Get()) {
+AIController* SmallMap::ListedNPC(size_t index, const std::string& name) {
+    if (index >= m_vecListedEntry.size()) m_vecListedEntry.resize(index + 1);
+    auto& [entryName, entry] = m_vecListedEntry[index];
+    if (!entry || entryName != name) {
+        entry = &m_dictListedNPC[name];
+        entryName = name;
+    }
+    if (AIController* npc = entry->Get()) {
         const engine::GameObject* go = npc->gameObject();
         if (go->activeInHierarchy() && !go->destroyed() && go->name() == name) return npc;
     }
-    // Survival names its police by the clock: forget names the level no longer lists.
-    if (m_dictListedNPC.size() > 64)
-        std::erase_if(m_dictListedNPC, [](const auto& entry) { return !entry.second.Get(); });
     AIController* npc = SomeNPCAnswersTo(name) ? NPCByName(name) : nullptr;
-    m_dictListedNPC[name] = npc;
+    // Survival names its police by the clock: forget names the level no longer lists.
+    if (m_dictListedNPC.size() > 64) {
+        std::erase_if(m_dictListedNPC, [](const auto& e) { return !e.second.Get(); });
+        m_vecListedEntry.clear();
+        m_dictListedNPC[name] = npc;
+    } else {
+        *entry = npc;
+    }
     return npc;
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Globals.h"
@@ -77,9 +79,10 @@ class SmallMap : public engine::Component {
     // A dot on the moving map, just under the player's arrow.
     engine::UISprite* CreateNPC(EuCamp camp);
     void UpdateNPCBlips(const engine::Vector3& playerPos);
-    // The NPC a listed name stands for; the object found is kept while it still answers to the
-    // name as a search would find it, so the dots need no search of the scene every frame.
-    AIController* ListedNPC(const std::string& name);
+    // The NPC the name at this place of the level's list stands for; the object found is kept while
+    // it still answers to the name as a search would find it, so the dots need no search of the
+    // scene every frame.
+    AIController* ListedNPC(size_t index, const std::string& name);
     void ChangeMap(float height);
     void SetTextureData(const MapProjectData& data);
     void PlaceStepFlag();
@@ -100,4 +103,6 @@ class SmallMap : public engine::Component {
     std::unique_ptr<MapProjectData> m_oFirstFloorData;
     std::unique_ptr<MapProjectData> m_oSecondFloorData;
     std::unordered_map<std::string, engine::Handle<AIController>> m_dictListedNPC;
+    // The entry each place of the level's list had last frame, so an unchanged list needs no hashing.
+    std::vector<std::pair<std::string, engine::Handle<AIController>*>> m_vecListedEntry;
 };
