@@ -123,8 +123,11 @@ void AnimControl::PlayAnim(EuCharacterAnim euAnim) {
 
     m_euPlayingAnimCategory = row->m_euAnimCategory;
     const std::string name = row->m_strName;
-    if (!anim->state(name)) AddClip(name);
     AnimationState* state = anim->state(name);
+    if (!state) {
+        AddClip(name);
+        state = anim->state(name);
+    }
     if (!state) {
         WarnMissingClip(euAnim, name);
         return;
