@@ -297,6 +297,7 @@ void PhysicsWorld::AddCollider(Collider* c) {
     Impl& w = World();
     auto proxy = std::make_unique<ColliderProxy>();
     proxy->collider = c;
+    proxy->transform = c->transform();
     proxy->controller = dynamic_cast<CharacterController*>(c);
     c->proxy_ = proxy.get();
     ColliderProxy* raw = proxy.get();

@@ -48,6 +48,8 @@ struct PoseStamp {
         Vector3 scale;
     };
     std::vector<Link> links;
+    // The world stamp of the transform when the links last matched; 0 = not seen since taken.
+    unsigned long long world = 0;
 
     bool Same(const Transform* t) const {
         size_t i = 0;
@@ -63,7 +65,17 @@ struct PoseStamp {
         }
         return i == links.size();
     }
+    // Same(), without walking the links while the transform's world stamp shows that neither it
+    // nor anything above it was touched since they last matched.
+    bool Unchanged(const Transform* t) {
+        const unsigned long long now = t->worldStamp();
+        if (now == world) return true;
+        if (!Same(t)) return false;
+        world = now;
+        return true;
+    }
     void Take(const Transform* t) {
+        world = 0;
         links.clear();
         for (; t; t = t->parent()) {
             const Vector3& p = t->localPosition();
@@ -81,6 +93,7 @@ struct BodyProxy;
 // The library side of one live collider.
 struct ColliderProxy {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's, which never changes
     CharacterController* controller = nullptr;
     BodyProxy* body = nullptr;     // compound owner: solid collider carried by a body
     Rigidbody* follows = nullptr;  // standalone collider that moves with a body (triggers, meshes)

@@ -12,8 +12,8 @@ void PhysicsWorld::SyncTransforms(bool force) {
     for (auto& up : w.bodies) {
         BodyProxy& b = *up;
         Transform* t = b.rb->transform();
-        bool unchanged = b.stamp.Same(t);
-        for (ColliderProxy* c : b.children) unchanged = unchanged && c->stamp.Same(c->collider->transform());
+        bool unchanged = b.stamp.Unchanged(t);
+        for (ColliderProxy* c : b.children) unchanged = unchanged && c->stamp.Unchanged(c->transform);
         if (unchanged) continue;
         b.stamp.Take(t);
         for (ColliderProxy* c : b.children) c->stamp.Take(c->collider->transform());
@@ -61,7 +61,7 @@ void PhysicsWorld::SyncTransforms(bool force) {
         ColliderProxy& p = *up;
         if (!p.object) continue;
         Collider* c = p.collider;
-        if (p.stamp.Same(c->transform())) continue;
+        if (p.stamp.Unchanged(p.transform)) continue;
         p.stamp.Take(c->transform());
         if (c->transform()->lossyScale() != p.scale) {
             w.Detach(p);
