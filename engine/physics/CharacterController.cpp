@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/world/CallTargets.h"
 
 namespace engine {
 namespace {
@@ -223,9 +224,8 @@ int CharacterController::Move(const Vector3& motion) {
         h.transform = h.collider->transform();
         h.rigidbody = h.collider->attachedRigidbody();
         h.layer = h.gameObject->layer();
-        std::vector<Handle<Component>> targets;
-        for (auto& c : gameObject()->components())
-            if (c->isActiveAndEnabled()) targets.emplace_back(c.get());
+        CallTargets targets;
+        targets.Add(gameObject());
         for (auto& target : targets)
             if (Component* c = target.Get(); c && c->isActiveAndEnabled() && other)
                 c->OnControllerColliderHit(h);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/world/CallTargets.h"
 #include "engine/physics/world/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -57,16 +58,10 @@ namespace {
 enum EventKind { kEnter = 0, kStay = 1, kExit = 2 };
 
 // Live components of the collider's object, then of its body's object when that is another one.
-std::vector<Handle<Component>> Targets(Collider* c) {
-    std::vector<Handle<Component>> out;
-    auto add = [&out](GameObject* go) {
-        for (auto& comp : go->components())
-            if (comp->isActiveAndEnabled()) out.emplace_back(comp.get());
-    };
-    add(c->gameObject());
+void Targets(Collider* c, CallTargets& out) {
+    out.Add(c->gameObject());
     if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != c->gameObject())
-        add(rb->gameObject());
-    return out;
+        out.Add(rb->gameObject());
 }
 
 Collision MakeCollision(Collider* other, const std::vector<ContactPoint>& points, bool flip,
@@ -98,7 +93,8 @@ void PhysicsWorld::Impl::Dispatch(const ContactRecord& rec, int kind) {
     Collider* b = rec.b.Get();
     if (!a || !b) return;
     auto send = [&](Collider* self, Collider* other, bool flip) {
-        std::vector<Handle<Component>> targets = Targets(self);
+        CallTargets targets;
+        Targets(self, targets);
         if (rec.trigger) {
             for (auto& h : targets) {
                 Component* comp = h.Get();
