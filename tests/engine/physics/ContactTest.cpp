@@ -28,6 +28,38 @@ class ContactTest : public PhysicsTest {
     }
 };
 
+// Notes its number when it hears a trigger enter, and may turn another listener off then.
+class CrowdListener : public Component {
+  public:
+    static inline std::vector<int> heard;
+    int number = 0;
+    Component* silences = nullptr;
+    void OnTriggerEnter(Collider*) override {
+        heard.push_back(number);
+        if (silences) silences->SetEnabled(false);
+    }
+};
+
+TEST_F(ContactTest, EveryListenerOfACrowdedObjectHearsOnceInOrderUnlessTurnedOffFirst) {
+    // More listeners than the calls keep at hand before they spill over.
+    GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2});
+    zone->GetComponent<Collider>()->SetIsTrigger(true);
+    std::vector<CrowdListener*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(zone->AddComponent<CrowdListener>());
+        crowd.back()->number = i;
+    }
+    crowd[1]->silences = crowd[37];
+    crowd[36]->SetEnabled(false);
+    CrowdListener::heard.clear();
+    Mover("Mover", {0, 0, 0});
+    Steps();
+    std::vector<int> expected;
+    for (int i = 0; i < 40; ++i)
+        if (i != 36 && i != 37) expected.push_back(i);
+    EXPECT_EQ(CrowdListener::heard, expected);
+}
+
 TEST_F(ContactTest, TriggerCallsFollowABodyThroughAZoneStepByStep) {
     Zone("Zone", {0, 0, 5}, {2, 2, 2})->GetComponent<ContactLog>()->noteUpdates = true;
     GameObject* mover = Mover("Mover", {0, 0, 0});

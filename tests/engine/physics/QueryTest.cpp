@@ -179,6 +179,10 @@ TEST_F(QueryTest, QueriesSeeMovesAnywhereAboveTheCollider) {
     EXPECT_NEAR(distance(), 11.5f, 1e-3f) << "set to where it was";
     parent->transform()->SetLocalPosition({0, 0, 0});
     EXPECT_NEAR(distance(), 9.5f, 1e-3f) << "set back";
+    grand->transform()->SetPosition({0, 0, 6});
+    (void)wall->transform()->worldStamp();  // its world pose worked out elsewhere first, as drawing does
+    EXPECT_NEAR(distance(), 10.5f, 1e-3f) << "moved, and the world pose read before the query";
+    grand->transform()->SetPosition({0, 0, 5});
     wall->transform()->SetParent(nullptr);
     grand->transform()->SetPosition({0, 0, 20});
     EXPECT_NEAR(distance(), 9.5f, 1e-3f) << "taken out, it stays when the old grandparent moves";
