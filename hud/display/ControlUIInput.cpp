@@ -388,7 +388,9 @@ void ControlUI::ButtonKeys() {
     // only while a finger could reach the button (an untaught one is hidden).
     if (Input::GetKey(KeyCode::J) && Tappable(_objAttack.Get())) TouchSign(UISign::CONTROL_UI_ATTACK);
     if (Input::GetKeyUp(KeyCode::E) && Tappable(_objAction.Get())) ClickSign(UISign::CONTROL_UI_ACTION);
-    if (Tappable(_objSprint.Get())) {
+    // The keys first: whether the button is up is the dearer question.
+    const bool sprintKeys = Input::GetKeyDown(KeyCode::Space) || Input::GetKey(KeyCode::LeftShift);
+    if (sprintKeys && Tappable(_objSprint.Get())) {
         if (Input::GetKeyDown(KeyCode::Space)) {
             BeginTouchSign(UISign::CONTROL_UI_ACC);
             ClickSign(UISign::CONTROL_UI_ACC);
