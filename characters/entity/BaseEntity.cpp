@@ -142,8 +142,13 @@ void BaseEntity::LookTarget(const engine::Vector3& targetPos, float /*factor*/, 
     d = d.normalized();
     if (d == engine::Vector3::zero()) return;
     engine::Quaternion look = engine::Quaternion::LookRotation(d, engine::Vector3::up());
-    if (engine::Rigidbody* body = trs->gameObject()->GetComponent<engine::Rigidbody>())
-        body->MoveRotation(look);
+    // Components are only ever appended, so the first body stays first while it lives.
+    engine::Rigidbody* body = m_oLookBody.Get();
+    if (!body || body->gameObject() != trs->gameObject()) {
+        body = trs->gameObject()->GetComponent<engine::Rigidbody>();
+        m_oLookBody = body;
+    }
+    if (body) body->MoveRotation(look);
 }
 
 void BaseEntity::DecreaseHP(float damageValue, bool bAddHp) {

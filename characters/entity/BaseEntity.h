@@ -25,6 +25,7 @@
 namespace engine {
 class GameObject;
 class Renderer;
+class Rigidbody;
 class Transform;
 }  // namespace engine
 
@@ -183,4 +184,7 @@ class BaseEntity : public engine::Component, public IPlayAttackIdle {
     bool InReach(const BaseEntity& wounded, bool horizontal, EuWeaponType weapon) const;
     void PlayFistAudio(EuAudioType type, bool stopFirst);
     engine::Vector3 Position() const;
+
+    // The body LookTarget turned last, found again only when it is gone or another object is turned.
+    engine::Handle<engine::Rigidbody> m_oLookBody;
 };

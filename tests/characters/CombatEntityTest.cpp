@@ -1,5 +1,6 @@
 #include "CombatFixture.h"
 #include "characters/effects/AttackEffectMgr.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/audio/TaskSceneAudio.h"
 #include "foundation/pools/CachePool.h"
@@ -181,6 +182,32 @@ TEST_F(CombatEntityTest, MeleeBlastsTakeTheFirstFreeOfFourAndAreBusyForHalfASeco
     for (int i = 0; i < AttackEffectMgr::BLOOD_PARTICLE_COUNT; ++i)
         EXPECT_TRUE(blasts.GetBlast(i)->m_bActive);
     EXPECT_NEAR(blasts.GetBlast(0)->transform()->position().z, 2, 1e-5f);
+}
+
+// A fighter turns the rigid body of the transform it is given: another fighter's when given that one,
+// and a body put on after the first was removed.
+TEST_F(CombatEntityTest, LookTargetTurnsTheBodyOfTheGivenTransform) {
+    TargetDummy* npc = Fighter({0, 0, 0});
+    TargetDummy* other = Fighter({5, 0, 0});
+    for (TargetDummy* f : {npc, other})
+        if (!f->GetComponent<engine::Rigidbody>()) f->gameObject()->AddComponent<engine::Rigidbody>();
+    auto facing = [](TargetDummy* f, engine::Vector3 want, const char* what) {
+        Frames(1);
+        const engine::Vector3 fwd = f->transform()->forward();
+        EXPECT_NEAR(fwd.x, want.x, 1e-3f) << what;
+        EXPECT_NEAR(fwd.z, want.z, 1e-3f) << what;
+    };
+    npc->LookTarget({0, 0, 5}, 0, npc->transform());
+    facing(npc, {0, 0, 1}, "its own body");
+    npc->LookTarget({5, 0, -5}, 0, other->transform());
+    facing(other, {0, 0, -1}, "the other's body");
+    facing(npc, {0, 0, 1}, "its own left alone");
+
+    engine::Destroy(npc->GetComponent<engine::Rigidbody>());
+    Frames(1);
+    npc->gameObject()->AddComponent<engine::Rigidbody>();
+    npc->LookTarget({-5, 0, 0}, 0, npc->transform());
+    facing(npc, {-1, 0, 0}, "the new body");
 }
 
 }  // namespace
