@@ -46,6 +46,21 @@ bool LeftOut(const Collider* c, int includeLayers) {
     return false;
 }
 
+// Whether the crowd's search for a safe velocity would leave the agent standing this frame: its
+// desired speed and desired velocity are nought. The search then returns zero and the plain copy
+// the desired (signed) zeros, from which the crowd integrates the same velocity and position, so
+// the search can be left out.
+bool StandsStill(const dtCrowdAgent& ag) {
+    switch (ag.targetState) {
+        case DT_CROWDAGENT_TARGET_NONE:  // the crowd keeps the speed and velocity it last wanted
+            return ag.desiredSpeed == 0 && ag.dvel[0] == 0 && ag.dvel[1] == 0 && ag.dvel[2] == 0;
+        case DT_CROWDAGENT_TARGET_VELOCITY:
+            return false;
+        default:  // steering wants the top speed; at nought every part of the velocity is nought
+            return ag.params.maxSpeed == 0;
+    }
+}
+
 }  // namespace
 
 // The built mesh and everything that reads it.
@@ -485,15 +500,22 @@ NavMeshPath NavSystem::AgentPath(const NavMeshAgent* a) const {
 void NavSystem::Update(float dt) {
     if (!mesh_ && buildWhenNeeded_ && !agents_.empty()) EnsureBuilt();
     if (!mesh_) return;
-    std::vector<NavMeshAgent*> agents = agents_;
-    for (NavMeshAgent* a : agents) {
+    // A copy, its room kept between frames: a log line from placing an agent may reach code that
+    // adds or drops agents.
+    std::vector<NavMeshAgent*>& agents = frameAgents_;
+    agents = agents_;
+    seen_.resize(agents.size());
+    for (size_t i = 0; i < agents.size(); ++i) {
+        NavMeshAgent* a = agents[i];
         if (a->crowdIndex_ < 0) {
             Place(a);
+            seen_[i] = a->lastTransformPosition_;
             continue;
         }
         // Moved by other code since the last frame: carry on from there. A short move slides the
         // agent over the surface keeping its path and speed; a jump places it afresh.
         Vector3 now = a->transform()->position();
+        seen_[i] = now;
         float moved = Vector3::Distance(now, a->lastTransformPosition_);
         if (moved > 1.0f) {
             Place(a);
@@ -509,13 +531,23 @@ void NavSystem::Update(float dt) {
         ApplyParameters(a);
     }
     if (dt <= 0) return;
-    mesh_->crowd->update(dt, nullptr);
     for (NavMeshAgent* a : agents) {
+        if (a->crowdIndex_ < 0) continue;
+        dtCrowdAgent* ag = mesh_->crowd->getEditableAgent(a->crowdIndex_);
+        if (StandsStill(*ag)) ag->params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
+    mesh_->crowd->update(dt, nullptr);
+    for (size_t i = 0; i < agents.size(); ++i) {
+        NavMeshAgent* a = agents[i];
         if (a->crowdIndex_ < 0) continue;
         const dtCrowdAgent* ag = mesh_->crowd->getAgent(a->crowdIndex_);
         Transform* t = a->transform();
-        if (a->updatePosition_) t->SetPosition(Ours(ag->npos) + Vector3{0, a->baseOffset_, 0});
-        a->lastTransformPosition_ = t->position();
+        if (a->updatePosition_) {
+            t->SetPosition(Ours(ag->npos) + Vector3{0, a->baseOffset_, 0});
+            a->lastTransformPosition_ = t->position();
+        } else {
+            a->lastTransformPosition_ = seen_[i];  // nothing has moved the transform since
+        }
         Vector3 v = Ours(ag->vel);
         v.y = 0;
         if (a->updateRotation_ && v.sqrMagnitude() > 1e-4f) {

@@ -63,6 +63,9 @@ class NavSystem {
     std::unique_ptr<Mesh> mesh_;
     NavMeshBuildSettings settings_;
     std::vector<NavMeshAgent*> agents_;  // in order of joining
+    // A frame's agents and their transforms' positions as the frame found them, kept for reuse.
+    std::vector<NavMeshAgent*> frameAgents_;
+    std::vector<Vector3> seen_;
     bool buildWhenNeeded_ = false;
 };
 

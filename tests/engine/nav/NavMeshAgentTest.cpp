@@ -1,5 +1,6 @@
 // Agents on the test room's mesh: reaching a destination around the wall, stopping and resuming,
 // warping, following transforms moved by other code, and sharing the room.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -106,6 +107,28 @@ TEST_F(NavMeshAgentTest, StopsAndResumesKeepingItsPath) {
     agent->ResetPath();
     EXPECT_FALSE(agent->hasPath());
     EXPECT_EQ(agent->remainingDistance(), 0);
+}
+
+TEST_F(NavMeshAgentTest, AWalkerSteersAroundAStandingAgentAfterAStop) {
+    NavMeshAgent* standing = Agent("Standing", {-5, 0, -2});
+    NavMeshAgent* walker = Agent("Walker", {-5, 0, -8});
+    Frames(1);
+    Vector3 stood = standing->transform()->position();
+    ASSERT_TRUE(walker->SetDestination({-5, 0, 4}));
+    Frames(40);
+    walker->SetIsStopped(true);  // stands with its path: steering still runs, at no speed
+    Frames(30);
+    walker->SetIsStopped(false);
+    float closest = 100, t = 0;
+    while (t < 10 && walker->transform()->position().z < 3.9f) {
+        Frames(1);
+        t += 1.0f / 60;
+        closest = std::min(closest, Vector3::Distance(walker->transform()->position(), stood));
+    }
+    EXPECT_GT(walker->transform()->position().z, 3.9f);
+    // It went round: neither bumped into the other nor pushed it aside.
+    EXPECT_GT(closest, 1.0f);
+    EXPECT_LT(Vector3::Distance(standing->transform()->position(), stood), 0.01f);
 }
 
 TEST_F(NavMeshAgentTest, WarpsOntoTheMeshAndRefusesPointsOffIt) {
