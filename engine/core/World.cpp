@@ -56,6 +56,7 @@ void World::OnComponentAttached(Component* c) {
 
 void World::EnableComponent(Component* c) {
     c->live_ = true;
+    if (!c->started_) startsWaiting_ = true;
     c->OnEnable();
 }
 
@@ -294,6 +295,9 @@ struct PassScope {
 }  // namespace
 
 void World::RunStarts() {
+    // Only a component enabled since the last pass can be waiting to start.
+    if (!startsWaiting_) return;
+    startsWaiting_ = false;
     PassScope pass(passDepth_);
     // Those attached during the pass wait for the next one.
     size_t n = unstarted_.size();

@@ -95,6 +95,7 @@ class World {
     std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
     // Those not started yet, in creation order: the start pass looks at these alone.
     std::vector<Component*> unstarted_;
+    bool startsWaiting_ = false;  // a component was enabled before it started
     bool dirty_ = false;
 
     struct PendingDestroy {

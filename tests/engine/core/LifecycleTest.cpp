@@ -151,6 +151,25 @@ TEST_F(LifecycleTest, WaitingComponentsStartInCreationOrderOnceTheyGoLive) {
     for (const std::string& call : Take()) EXPECT_FALSE(call.ends_with(".Start")) << call;
 }
 
+// Enables a component made before it from its own Start.
+class EnablesInStart : public engine::Component {
+  public:
+    engine::Component* other = nullptr;
+    void Start() override {
+        Recorder::journal.push_back("enabler.Start");
+        other->SetEnabled(true);
+    }
+};
+
+TEST_F(LifecycleTest, ComponentEnabledFromAnEarlierStartStillStartsBeforeTheUpdates) {
+    auto* r = GameObject::Create("A")->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    GameObject::Create("B")->AddComponent<EnablesInStart>()->other = r;
+    Take();
+    Frames(1);
+    EXPECT_EQ(Take(), (Calls{"enabler.Start", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameThenHandlesReadNone) {
     GameObject* root = GameObject::Create("Root");
     GameObject* child = GameObject::Create("Child");
