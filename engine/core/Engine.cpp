@@ -1,7 +1,9 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -26,13 +28,18 @@ namespace {
 
 struct Hook {
     int id;
-    FramePhase phase;
     int order;
     std::function<void()> fn;
 };
 
+// A phase's hooks by order, then by when they were added. A list is replaced, never changed in
+// place, so a run goes through the hooks as they were when it began even if a hook adds or removes
+// hooks.
+using HookList = std::vector<Hook>;
+constexpr size_t kPhaseCount = static_cast<size_t>(FramePhase::Reset) + 1;
+
 struct EngineState {
-    std::vector<Hook> hooks;
+    std::array<std::shared_ptr<const HookList>, kPhaseCount> hooks;
     int nextId = 1;
     double fixedAccumulator = 0;
 };
@@ -46,11 +53,9 @@ EngineState& State() {
 }
 
 void RunHooks(FramePhase phase) {
-    // Copy: a hook may add or remove hooks.
-    std::vector<Hook> hooks;
-    for (auto& h : State().hooks)
-        if (h.phase == phase) hooks.push_back(h);
-    for (auto& h : hooks) h.fn();
+    std::shared_ptr<const HookList> hooks = State().hooks[static_cast<size_t>(phase)];
+    if (!hooks) return;
+    for (const Hook& h : *hooks) h.fn();
 }
 
 }  // namespace
@@ -68,7 +73,7 @@ void Engine::Reset() {
     RunHooks(FramePhase::Reset);
     World::Get().Clear();
     SceneManager::Reset();
-    State().hooks.clear();
+    State().hooks = {};
     State().fixedAccumulator = 0;
     Input::Reset();
     Probes::Clear();
@@ -134,16 +139,25 @@ void Engine::StepSeconds(float seconds, float frameTime) {
 int Engine::AddHook(FramePhase phase, std::function<void()> hook, int order) {
     EngineState& s = State();
     int id = s.nextId++;
-    s.hooks.push_back({id, phase, order, std::move(hook)});
-    std::stable_sort(s.hooks.begin(), s.hooks.end(),
-                     [](const Hook& a, const Hook& b) { return a.order < b.order; });
+    std::shared_ptr<const HookList>& slot = s.hooks[static_cast<size_t>(phase)];
+    auto list = slot ? std::make_shared<HookList>(*slot) : std::make_shared<HookList>();
+    auto at =
+        std::upper_bound(list->begin(), list->end(), order, [](int o, const Hook& h) { return o < h.order; });
+    list->insert(at, Hook{id, order, std::move(hook)});
+    slot = std::move(list);
     return id;
 }
 
 void Engine::RemoveHook(int id) {
-    auto& hooks = State().hooks;
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }),
-                hooks.end());
+    for (std::shared_ptr<const HookList>& slot : State().hooks) {
+        if (!slot) continue;
+        auto found = std::find_if(slot->begin(), slot->end(), [id](const Hook& h) { return h.id == id; });
+        if (found == slot->end()) continue;
+        auto list = std::make_shared<HookList>(*slot);
+        list->erase(list->begin() + (found - slot->begin()));
+        slot = std::move(list);
+        return;
+    }
 }
 
 void Engine::SetFocus(bool focused) {
