@@ -1,6 +1,8 @@
 #include "hud/maps/SmallMap.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -217,6 +219,18 @@ AIController* SmallMap::ListedNPC(size_t index, const std::string& name) {
     return npc;
 }
 
+float SmallMap::PlayerYaw(const engine::Quaternion& rotation) {
+    // Bit for bit: a signed zero can turn the angle.
+    auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+    if (!m_bYawKnown || !same(rotation.x, m_qYawFrom.x) || !same(rotation.y, m_qYawFrom.y) ||
+        !same(rotation.z, m_qYawFrom.z) || !same(rotation.w, m_qYawFrom.w)) {
+        m_bYawKnown = true;
+        m_qYawFrom = rotation;
+        m_fYaw = rotation.eulerAngles().y;
+    }
+    return m_fYaw;
+}
+
 void SmallMap::SetTextureData(const MapProjectData& data) {
     engine::UITexture* map = _textureMap.Get();
     if (!map) return;
@@ -265,7 +279,7 @@ void SmallMap::Update() {
     clamp(m.y, arrow.y, d.yMinMapPos, d.yMaxMapPos);
     if (engine::UISprite* sprite = _spritePlayer.Get()) {
         sprite->transform()->SetLocalPosition(arrow);
-        sprite->transform()->SetLocalEulerAngles({0, 0, -player->eulerAngles().y});
+        sprite->transform()->SetLocalEulerAngles({0, 0, -PlayerYaw(player->rotation())});
     }
     mapWidget->SetLocalPosition(m);
     UpdateNPCBlips(p);

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Globals.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "levels/EuStepTaskType.h"
 #include "npc/fight/EuCamp.h"
@@ -87,6 +88,8 @@ class SmallMap : public engine::Component {
     void SetTextureData(const MapProjectData& data);
     void PlaceStepFlag();
     void FindPlayer();
+    // The player's heading in degrees, worked out again only when the player has turned.
+    float PlayerYaw(const engine::Quaternion& rotation);
 
     static inline engine::Handle<SmallMap> instance;
     RESET_WITH_ENGINE(instance);
@@ -105,4 +108,7 @@ class SmallMap : public engine::Component {
     std::unordered_map<std::string, engine::Handle<AIController>> m_dictListedNPC;
     // The entry each place of the level's list had last frame, so an unchanged list needs no hashing.
     std::vector<std::pair<std::string, engine::Handle<AIController>*>> m_vecListedEntry;
+    bool m_bYawKnown = false;
+    engine::Quaternion m_qYawFrom;
+    float m_fYaw = 0;
 };

@@ -72,9 +72,11 @@ TEST_F(SmallMapTest, TheMapScrollsUnderTheArrowUntilItsEdges) {
 
 TEST_F(SmallMapTest, TheArrowTurnsWithThePlayer) {
     Enter("WareHouseScene", {});
-    player->SetEulerAngles({0, 90, 0});
-    Frame();
-    EXPECT_NEAR(Part("SpritePlayer")->localEulerAngles().z, 270, 1e-3);
+    for (float heading : {90.0f, 200.0f, 90.0f}) {
+        player->SetEulerAngles({0, heading, 0});
+        Frame();
+        EXPECT_NEAR(Part("SpritePlayer")->localEulerAngles().z, 360 - heading, 1e-3) << heading;
+    }
 }
 
 TEST_F(SmallMapTest, TheDormitoryPictureSwitchesFloorsAboveThreeMetres) {
