@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -127,21 +129,52 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     return ViewportPointToRay(ScreenToViewportPoint(screen));
 }
 
-CameraCull Camera::Cull() const {
-    CameraCull c;
-    const Matrix4x4 m = projectionMatrix() * worldToCameraMatrix();
+Camera::CullSettings Camera::cullSettings() const {
+    static_assert(sizeof(CullSettings) == (7 + kLayerCount) * 4, "compared as bytes: no padding");
+    CullSettings s;
+    s.fieldOfView = fieldOfView_;
+    s.nearClip = near_;
+    s.farClip = far_;
+    s.orthographicSize = orthographicSize_;
+    s.aspect = aspect();
+    s.cullingMask = cullingMask_;
+    s.flags = (orthographic_ ? 1 : 0) | (layerCullSpherical_ ? 2 : 0);
+    s.distances = layerCullDistances_;
+    return s;
+}
+
+const CameraCull& Camera::Cull() const {
+    // The visibility pass asks every camera each frame; many stand where they stood, with the
+    // same settings. A cull is made of the pose and the settings alone.
+    const Transform* t = transform();
+    const Vector3 position = t->position();
+    const Quaternion rotation = t->rotation();
+    const CullSettings settings = cullSettings();
+    if (cullMade_ && std::memcmp(&position, &cullPosition_, sizeof position) == 0 &&
+        std::memcmp(&rotation, &cullRotation_, sizeof rotation) == 0 &&
+        std::memcmp(&settings, &cullSettings_, sizeof settings) == 0)
+        return cull_;
+    // As worldToCameraMatrix() and forward() make them, from the pose read once.
+    const Matrix4x4 view = Matrix4x4::Rotate(Quaternion::Inverse(rotation)) * Matrix4x4::Translate(-position);
+    const Matrix4x4 m = projectionMatrix() * view;
     const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
-    c.planes[0] = r3 + r0;
-    c.planes[1] = r3 - r0;
-    c.planes[2] = r3 + r1;
-    c.planes[3] = r3 - r1;
-    c.planes[4] = r3 + r2;
-    c.planes[5] = r3 - r2;
+    CameraCull& c = cull_;
+    c.SetPlane(0, r3 + r0);
+    c.SetPlane(1, r3 - r0);
+    c.SetPlane(2, r3 + r1);
+    c.SetPlane(3, r3 - r1);
+    c.SetPlane(4, r3 + r2);
+    c.SetPlane(5, r3 - r2);
+    for (int i = 6; i < 8; ++i) c.SetPlane(i, Vector4(0, 0, 0, 0));
     c.mask = static_cast<unsigned int>(cullingMask_);
     c.cullDistances = layerCullDistances_;
     c.spherical = layerCullSpherical_;
-    c.position = transform()->position();
-    c.forward = transform()->forward();
+    c.position = position;
+    c.forward = rotation * Vector3::forward();
+    cullSettings_ = settings;
+    cullPosition_ = position;
+    cullRotation_ = rotation;
+    cullMade_ = true;
     return c;
 }
 
@@ -153,10 +186,19 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : Cameras().items())
-        if (c && c->isActiveAndEnabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
+    AllCameras(out);
     return out;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* c : Cameras().items())
+        if (c && c->isActiveAndEnabled()) {
+            // Insertion after every camera of no greater depth: equal depths keep creation order.
+            size_t at = out.size();
+            while (at > 0 && c->depth_ < out[at - 1]->depth_) --at;
+            out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), c);
+        }
 }
 
 const std::vector<Camera*>& Camera::all() {

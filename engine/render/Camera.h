@@ -15,6 +15,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -30,28 +31,54 @@ enum class CameraClearFlags : int { Skybox = 1, SolidColor = 2, Depth = 3, Nothi
 
 // A camera's view volume and culling rules, frozen for one visibility pass.
 struct CameraCull {
-    Vector4 planes[6];  // inside when Dot(plane.xyz, p) + plane.w >= 0
+    // Four floats side by side: one box is held against four planes at once, each lane working
+    // out what that plane alone would, in the same order.
+    using Lanes = float __attribute__((vector_size(16)));
+
+    // The six planes (inside when Dot(n, p) + w >= 0) in lanes 0 to 5 of each pair, with |n| as
+    // ax, ay, az; lanes 6 and 7 are zero, which no box lies outside of.
+    Lanes nx[2]{}, ny[2]{}, nz[2]{}, w[2]{}, ax[2]{}, ay[2]{}, az[2]{};
     unsigned int mask = ~0u;
     std::array<float, 32> cullDistances{};
     bool spherical = false;
     Vector3 position;
     Vector3 forward;
 
+    void SetPlane(int i, const Vector4& p) {
+        nx[i / 4][i % 4] = p.x;
+        ny[i / 4][i % 4] = p.y;
+        nz[i / 4][i % 4] = p.z;
+        w[i / 4][i % 4] = p.w;
+        ax[i / 4][i % 4] = std::fabs(p.x);
+        ay[i / 4][i % 4] = std::fabs(p.y);
+        az[i / 4][i % 4] = std::fabs(p.z);
+    }
+
     // Inline: the visibility pass asks it for every renderer and camera each frame.
     bool Sees(const Bounds& b, int layer) const {
         if (layer < 0 || layer >= 32 || !((mask >> layer) & 1u)) return false;
+        return SeesTaken(b, layer);
+    }
+    // Sees() for a layer the mask is known to take.
+    bool SeesTaken(const Bounds& b, int layer) const {
         const float cull = cullDistances[layer];
         if (cull > 0) {
             float distance = spherical ? Vector3::Distance(position, b.center)
                                        : Vector3::Dot(b.center - position, forward);
             if (distance > cull) return false;
         }
-        for (const Vector4& p : planes) {
-            const float reach =
-                std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
-            if (p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w + reach < 0) return false;
-        }
-        return true;
+        const Lanes cx = {b.center.x, b.center.x, b.center.x, b.center.x};
+        const Lanes cy = {b.center.y, b.center.y, b.center.y, b.center.y};
+        const Lanes cz = {b.center.z, b.center.z, b.center.z, b.center.z};
+        const Lanes ex = {b.extents.x, b.extents.x, b.extents.x, b.extents.x};
+        const Lanes ey = {b.extents.y, b.extents.y, b.extents.y, b.extents.y};
+        const Lanes ez = {b.extents.z, b.extents.z, b.extents.z, b.extents.z};
+        const Lanes zero = {};
+        // Outside a plane when the centre's distance plus the extents' reach along it is below 0.
+        const Lanes d0 = nx[0] * cx + ny[0] * cy + nz[0] * cz + w[0] + (ax[0] * ex + ay[0] * ey + az[0] * ez);
+        const Lanes d1 = nx[1] * cx + ny[1] * cy + nz[1] * cz + w[1] + (ax[1] * ex + ay[1] * ey + az[1] * ez);
+        const auto outside = (d0 < zero) | (d1 < zero);
+        return !(outside[0] | outside[1] | outside[2] | outside[3]);
     }
 };
 
@@ -135,7 +162,8 @@ class Camera : public Component {
     Ray ScreenPointToRay(const Vector3& screen) const;
     Ray ScreenPointToRay(const Vector2& screen) const { return ScreenPointToRay(Vector3(screen, 0)); }
 
-    CameraCull Cull() const;
+    // Kept until the camera moves or one of its settings, its rect or its target changes.
+    const CameraCull& Cull() const;
     // Whether a world box on a layer passes the mask, the layer's cull distance and the frustum.
     bool Sees(const Bounds& worldBounds, int layer) const { return Cull().Sees(worldBounds, layer); }
 
@@ -143,6 +171,8 @@ class Camera : public Component {
     static Camera* main();
     // Enabled cameras by depth, equal depths in creation order.
     static std::vector<Camera*> allCameras();
+    // The same into a list kept by the caller, so a frame allocates nothing.
+    static void AllCameras(std::vector<Camera*>& out);
     // Every camera with its creation calls run, enabled or not, in creation order.
     static const std::vector<Camera*>& all();
     static void ClearRegistry();
@@ -151,6 +181,14 @@ class Camera : public Component {
     void OnDestroy() override;
 
   private:
+    // What a cull is made of besides the pose, compared bit for bit.
+    struct CullSettings {
+        float fieldOfView, nearClip, farClip, orthographicSize, aspect;
+        int cullingMask;
+        int flags;  // 1 = orthographic, 2 = spherical cull distances
+        std::array<float, kLayerCount> distances;
+    };
+    CullSettings cullSettings() const;
     Vector3 ViewToWorld(const Vector3& view) const;
 
     float fieldOfView_ = 60;
@@ -169,6 +207,12 @@ class Camera : public Component {
     float aspect_ = 0;  // 0 = from the pixel rect
     const Shader* replacementShader_ = nullptr;
     std::string replacementTag_;
+    // The last cull made and what it was made of.
+    mutable CameraCull cull_;
+    mutable CullSettings cullSettings_{};
+    mutable Vector3 cullPosition_;
+    mutable Quaternion cullRotation_;
+    mutable bool cullMade_ = false;
 };
 
 }  // namespace engine

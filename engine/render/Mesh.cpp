@@ -61,6 +61,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::RecalculateBounds() {
+    boundsSerial_ = NextBoundsSerial();
     if (vertices_.empty()) {
         bounds_ = Bounds();
         return;
@@ -75,6 +76,7 @@ void Mesh::RecalculateBounds() {
 
 void Mesh::SetBounds(const Bounds& bounds) {
     bounds_ = bounds;
+    boundsSerial_ = NextBoundsSerial();
     Touch();
 }
 
@@ -85,6 +87,7 @@ void Mesh::Clear() {
     uv_.clear();
     colors_.clear();
     bounds_ = Bounds();
+    boundsSerial_ = NextBoundsSerial();
     Touch();
 }
 

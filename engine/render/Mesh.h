@@ -15,6 +15,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/BoundsSerial.h"
 
 namespace engine {
 
@@ -56,6 +57,8 @@ class Mesh {
     void Clear();
 
     unsigned long long version() const { return version_; }
+    // Changes with the bounds; a copy keeps it with the box it copies.
+    unsigned long long boundsSerial() const { return boundsSerial_; }
 
     // One mesh of all the pieces, vertices moved by their transforms (normals turned with them).
     static std::shared_ptr<Mesh> Combine(const std::vector<CombineInstance>& pieces);
@@ -72,6 +75,7 @@ class Mesh {
     std::vector<Vector2> uv_;
     std::vector<Color> colors_;
     Bounds bounds_;
+    unsigned long long boundsSerial_ = NextBoundsSerial();
     unsigned long long version_ = 1;
 };
 

@@ -40,6 +40,7 @@ void MeshFilter::SetShape(const std::string& shape) {
     }
     shape_ = shape;
     shapeBounds_ = ShapeBounds(shape);
+    shapeSerial_ = NextBoundsSerial();
 }
 
 Bounds MeshFilter::ShapeBounds(const std::string& shape) {

@@ -7,10 +7,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
+#include "engine/render/BoundsSerial.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
-
-class Mesh;
 
 class MeshFilter : public Component {
   public:
@@ -33,12 +33,15 @@ class MeshFilter : public Component {
 
     // The mesh's bounds, else the shape's, else an empty box at the origin.
     Bounds localBounds() const;
+    // Stands for localBounds() as a bounds serial does: equal numbers, equal boxes.
+    unsigned long long localBoundsSerial() const { return mesh_ ? mesh_->boundsSerial() : shapeSerial_; }
 
   private:
     std::shared_ptr<Mesh> mesh_;
     bool owned_ = false;
     std::string shape_;
     Bounds shapeBounds_;
+    unsigned long long shapeSerial_ = NextBoundsSerial();
 };
 
 }  // namespace engine

@@ -1,20 +1,28 @@
 #pragma once
 // Draws the mesh or shape of the object's mesh filter with its materials.
 #include "engine/core/Handle.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
-class MeshFilter;
-
 class MeshRenderer : public Renderer {
   public:
     // The filter on the same object, or null.
-    MeshFilter* meshFilter() const;
+    MeshFilter* meshFilter() const {
+        if (MeshFilter* f = filter_.Get()) return f;
+        return FindFilter();
+    }
     // The filter's bounds; an empty box without a filter.
     Bounds localBounds() const override;
+    Bounds bounds() const override;
+
+  protected:
+    const Transform* boundsTransform() const final { return transform(); }
 
   private:
+    MeshFilter* FindFilter() const;
+
     mutable Handle<MeshFilter> filter_;
 };
 

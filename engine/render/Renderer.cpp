@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
@@ -78,27 +81,39 @@ bool Renderer::SameBox(const Bounds& a, const Bounds& b) {
 
 Bounds Renderer::TransformBounds(const Bounds& local, const Transform* t) {
     const Affine& m = t->worldAffine();
-    Bounds out;
     const Vector3& c = local.center;
     const Vector3& e = local.extents;
-    for (int r = 0; r < 3; ++r) {
-        out.center[r] = m.m[r][0] * c.x + m.m[r][1] * c.y + m.m[r][2] * c.z + m.m[r][3];
-        out.extents[r] = std::fabs(m.m[r][0]) * e.x + std::fabs(m.m[r][1]) * e.y + std::fabs(m.m[r][2]) * e.z;
-    }
+    // Row by row, written out: this runs for every moving renderer every frame.
+    auto centre = [&](int r) { return m.m[r][0] * c.x + m.m[r][1] * c.y + m.m[r][2] * c.z + m.m[r][3]; };
+    auto reach = [&](int r) {
+        return std::fabs(m.m[r][0]) * e.x + std::fabs(m.m[r][1]) * e.y + std::fabs(m.m[r][2]) * e.z;
+    };
+    Bounds out;
+    out.center = Vector3(centre(0), centre(1), centre(2));
+    out.extents = Vector3(reach(0), reach(1), reach(2));
     return out;
 }
 
 Bounds Renderer::bounds() const {
+    const Transform* t = boundsTransform();
+    return KeptBounds(0, t, t->worldStamp());
+}
+
+Bounds Renderer::RemakeBounds(unsigned long long serial, const Transform* t, unsigned long long stamp) const {
     // The shadows, the visibility pass and every camera in the window ask each frame: the box is
     // made again only when the pose or the local box has changed.
+    if (serial != 0 && serial == boundsSerial_) {
+        boundsWorld_ = TransformBounds(boundsLocal_, t);
+        boundsStamp_ = stamp;
+        return boundsWorld_;
+    }
     const Bounds local = localBounds();
-    const Transform* t = boundsTransform();
-    const unsigned long long stamp = t->worldStamp();
     if (stamp != boundsStamp_ || !SameBox(local, boundsLocal_)) {
         boundsWorld_ = TransformBounds(local, t);
         boundsLocal_ = local;
         boundsStamp_ = stamp;
     }
+    boundsSerial_ = serial;
     return boundsWorld_;
 }
 
@@ -107,29 +122,44 @@ const std::vector<Renderer*>& Renderer::all() {
 }
 
 void Renderer::UpdateVisibility() {
-    static std::vector<CameraCull> cameras;  // kept between passes, so a frame allocates none
+    // Kept between passes, so a frame allocates none.
+    static std::vector<Camera*> enabled;
+    static std::vector<const CameraCull*> cameras;
+    Camera::AllCameras(enabled);
     cameras.clear();
-    std::vector<Handle<Renderer>> changed;
+    // For each layer, the cameras taking it, one bit each by their place in `cameras`.
+    std::array<std::uint64_t, 32> takers{};
     unsigned int layers = 0;  // layers some camera takes
-    for (Camera* c : Camera::allCameras())
+    for (Camera* c : enabled)
         if (c->pixelRect().width > 0 && c->pixelRect().height > 0) {
-            cameras.push_back(c->Cull());
-            layers |= cameras.back().mask;
+            const CameraCull& cull = c->Cull();
+            layers |= cull.mask;
+            if (cameras.size() < 64)
+                for (unsigned int m = cull.mask; m; m &= m - 1)
+                    takers[std::countr_zero(m)] |= std::uint64_t{1} << cameras.size();
+            cameras.push_back(&cull);
         }
     const int count = static_cast<int>(cameras.size());
+    std::vector<Handle<Renderer>> changed;
     Renderers().Walk([&](Renderer* r) {
         bool visible = false;
         const int layer = r->gameObject()->layer();
         // No camera takes the layer: no box is needed to know it is unseen.
         if (r->isActiveAndEnabled() && layer >= 0 && layer < 32 && ((layers >> layer) & 1u)) {
             const Bounds b = r->bounds();
-            // Any camera seeing it will do; the one that saw it last time most often still does.
-            const int first = r->seenBy_ < count ? r->seenBy_ : 0;
-            for (int k = 0; k < count && !visible; ++k) {
-                const int i = (first + k) % count;
-                if (cameras[i].Sees(b, layer)) {
-                    visible = true;
-                    r->seenBy_ = i;
+            if (count > 64) {
+                for (int i = 0; i < count && !visible; ++i) visible = cameras[i]->Sees(b, layer);
+            } else {
+                // Any camera taking the layer and seeing it will do; the one that saw it last
+                // time most often still does, so the bits are turned to start there.
+                const int first = r->seenBy_ < count ? r->seenBy_ : 0;
+                for (std::uint64_t left = std::rotr(takers[layer], first); left; left &= left - 1) {
+                    const int i = (std::countr_zero(left) + first) & 63;
+                    if (cameras[i]->SeesTaken(b, layer)) {
+                        visible = true;
+                        r->seenBy_ = i;
+                        break;
+                    }
                 }
             }
         }

@@ -50,17 +50,26 @@ class Renderer : public Component {
     // The transform the local bounds hang from (a skinned mesh's root bone).
     virtual const Transform* boundsTransform() const;
     static Bounds TransformBounds(const Bounds& local, const Transform* t);
+    // The world box of localBounds() hanging from t, kept while the local box's serial (see
+    // BoundsSerial.h; 0 = none, so the box is read and compared) and t's world stamp stay.
+    Bounds KeptBounds(unsigned long long serial, const Transform* t, unsigned long long stamp) const {
+        if (serial != 0 && serial == boundsSerial_ && stamp == boundsStamp_) return boundsWorld_;
+        return RemakeBounds(serial, t, stamp);
+    }
 
   private:
+    Bounds RemakeBounds(unsigned long long serial, const Transform* t, unsigned long long stamp) const;
     // Bit for bit, so a box that moved by a rounding error is made again.
     static bool SameBox(const Bounds& a, const Bounds& b);
 
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;  // slot holds this renderer's own copy
     bool visible_ = false;
-    int seenBy_ = 0;                              // the camera, in the last pass's list, that saw it
-    mutable Bounds boundsLocal_, boundsWorld_;    // the last box made, from the local box it was made of
-    mutable unsigned long long boundsStamp_ = 0;  // the bounds transform's world stamp then; 0 = none
+    unsigned char shutBy_ = 0;                  // the frustum plane that last shut it out of a camera's view
+    int seenBy_ = 0;                            // the camera, in the last pass's list, that saw it
+    mutable Bounds boundsLocal_, boundsWorld_;  // the last box made, from the local box it was made of
+    mutable unsigned long long boundsStamp_ = 0;   // the bounds transform's world stamp then; 0 = none
+    mutable unsigned long long boundsSerial_ = 0;  // the local box's serial then; 0 = none
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/BoundsSerial.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ class SkinnedMeshRenderer : public Renderer {
     void SetLocalBoundsCenter(const Vector3& center);
     void SetLocalBoundsSize(const Vector3& size);
     Bounds localBounds() const override;
+    Bounds bounds() const override;
 
   protected:
     const Transform* boundsTransform() const override;
@@ -35,6 +37,7 @@ class SkinnedMeshRenderer : public Renderer {
     std::shared_ptr<Mesh> mesh_;
     Bounds localBounds_;
     bool boundsSet_ = false;
+    unsigned long long ownSerial_ = NextBoundsSerial();  // stands for localBounds_
 };
 
 }  // namespace engine

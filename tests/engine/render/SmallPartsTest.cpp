@@ -1,8 +1,11 @@
 // Line renderers, debug lines, projectors, named render targets and skinned bounds.
+#include <memory>
+
 #include "RenderFixture.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/GUITexture.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Projector.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -82,6 +85,24 @@ TEST_F(SmallPartsTest, SkinnedBoundsFollowTheRootBone) {
     body->SetLocalBoundsSize({1, 2, 1});
     EXPECT_NEAR(body->bounds().center.z, 5, 1e-5);
     EXPECT_NEAR(body->bounds().size().y, 2, 1e-5);
+    // The box is kept between reads: a new size or another root bone must still show.
+    body->SetLocalBoundsSize({1, 4, 1});
+    EXPECT_NEAR(body->bounds().size().y, 4, 1e-5);
+    auto* spine = engine::GameObject::Create("spine");
+    spine->transform()->SetParent(body->transform());
+    spine->transform()->SetLocalPosition({0, 0, -2});
+    body->rootBone = spine->transform();
+    EXPECT_NEAR(body->bounds().center.z, -2, 1e-5);
+
+    // Without a box of its own it takes the mesh's, as that changes.
+    auto* plain = engine::GameObject::Create("plain")->AddComponent<engine::SkinnedMeshRenderer>();
+    EXPECT_NEAR(plain->bounds().size().x, 0, 1e-5);
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices({{0, 0, 0}, {2, 0, 0}});
+    plain->SetSharedMesh(mesh);
+    EXPECT_NEAR(plain->bounds().size().x, 2, 1e-5);
+    mesh->SetVertices({{0, 0, 0}, {6, 0, 0}});
+    EXPECT_NEAR(plain->bounds().size().x, 6, 1e-5);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // Renderer visibility: inside some enabled camera's frustum, culling mask and layer cull
 // distance, judged after the after-frame calls, with calls on each change.
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "RenderFixture.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
 
 using engine::Vector3;
 
@@ -163,6 +167,170 @@ TEST_F(VisibilityTest, BoundsFollowTheHierarchyAndTheMesh) {
     EXPECT_NEAR(box->bounds().extents.y, 0.5f, 1e-4);
     box->GetComponent<engine::MeshFilter>()->mesh()->SetVertices({{0, 0, 0}, {0, 3, 0}});
     EXPECT_NEAR(box->bounds().extents.y, 1.5f, 1e-4) << "the mesh changed under it";
+}
+
+TEST_F(VisibilityTest, AKeptBoxShowsEveryChangeToTheLocalBox) {
+    // Renderers keep their world box while nothing it is made of changes; each change below must
+    // still show, on the renderer changed and on one sharing its mesh.
+    engine::MeshRenderer* box = MakeBox("box", {0, 0, 0});
+    engine::MeshRenderer* twin = MakeBox("twin", {0, 0, 0});
+    auto* filter = box->GetComponent<engine::MeshFilter>();
+    auto line = std::make_shared<engine::Mesh>();
+    line->SetVertices({{-1, 0, 0}, {1, 0, 0}});
+    const auto empty = std::make_shared<engine::Mesh>();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float halfWidth, twinHalfWidth;
+    };
+    const Step steps[] = {
+        {"unit boxes", [] {}, 0.5f, 0.5f},
+        {"another shape", [&] { filter->SetShape("plane"); }, 5, 0.5f},
+        {"a mesh instead of the shape", [&] { filter->SetSharedMesh(line); }, 1, 0.5f},
+        {"the mesh shared", [&] { twin->GetComponent<engine::MeshFilter>()->SetSharedMesh(line); }, 1, 1},
+        {"the shared mesh's box set",
+         [&] {
+             line->SetBounds(engine::Bounds({0, 0, 0}, {6, 6, 6}));
+         },
+         3, 3},
+        {"the shared mesh's vertices set",
+         [&] {
+             line->SetVertices({{-2, 0, 0}, {2, 0, 0}});
+         },
+         2, 2},
+        {"another mesh copied over the shared one", [&] { *line = *empty; }, 0, 0},
+        {"an own copy built into",
+         [&] {
+             filter->mesh()->SetVertices({{0, 0, 0}, {8, 0, 0}});
+         },
+         4, 0},
+        {"the mesh taken away", [&] { filter->SetSharedMesh(nullptr); }, 5, 0},
+        {"the filter removed",
+         [&] {
+             engine::World::Get().Destroy(filter);
+             Frames(1);
+         },
+         0, 0},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        EXPECT_NEAR(box->bounds().extents.x, s.halfWidth, 1e-5) << s.what;
+        EXPECT_NEAR(twin->bounds().extents.x, s.twinHalfWidth, 1e-5) << s.what;
+    }
+}
+
+TEST_F(VisibilityTest, ACameraJudgesAgainAfterEachChangeToItOrTheScreen) {
+    // A camera keeps its view volume between passes: every change to what makes it must show.
+    engine::GameObject* rig = engine::GameObject::Create("rig");
+    cam->transform()->SetParent(rig->transform());
+    engine::MeshRenderer* box = MakeBox("box", {6, 0, 10});  // the view reaches x = 7.7 there
+    std::array<float, 32> cutOff{};
+    cutOff[0] = 11;  // the box is 10 ahead, 11.7 away
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool visible;
+    };
+    const Step steps[] = {
+        {"in view", [] {}, true},
+        {"a narrower view", [&] { cam->SetFieldOfView(30); }, false},
+        {"the view widened again", [&] { cam->SetFieldOfView(60); }, true},
+        {"the screen turned tall", [] { engine::Screen::SetSize(600, 800); }, false},
+        {"the screen back", [] { engine::Screen::SetSize(800, 600); }, true},
+        {"the far plane pulled in", [&] { cam->SetFarClipPlane(5); }, false},
+        {"the far plane back", [&] { cam->SetFarClipPlane(1000); }, true},
+        {"the camera's parent moved",
+         [&] {
+             rig->transform()->SetPosition({20, 0, 0});
+         },
+         false},
+        {"the parent back",
+         [&] {
+             rig->transform()->SetPosition({0, 0, 0});
+         },
+         true},
+        {"the parent turned",
+         [&] {
+             rig->transform()->SetEulerAngles({0, 90, 0});
+         },
+         false},
+        {"the camera turned back under it",
+         [&] {
+             cam->transform()->SetLocalEulerAngles({0, -90, 0});
+         },
+         true},
+        {"its layer masked", [&] { cam->SetCullingMask(~1); }, false},
+        {"the mask back", [&] { cam->SetCullingMask(-1); }, true},
+        {"a cull distance beyond it along the view", [&] { cam->SetLayerCullDistances(cutOff); }, true},
+        {"measured from the camera instead", [&] { cam->SetLayerCullSpherical(true); }, false},
+        {"the cull distance gone", [&] { cam->SetLayerCullDistances(std::array<float, 32>{}); }, true},
+        {"orthographic and small",
+         [&] {
+             cam->SetOrthographic(true);
+             cam->SetOrthographicSize(2);
+         },
+         false},
+        {"orthographic and large", [&] { cam->SetOrthographicSize(10); }, true},
+        {"a set aspect", [&] { cam->SetAspect(0.5f); }, false},
+        {"the aspect from the screen again", [&] { cam->ResetAspect(); }, true},
+        {"drawing into a tall texture",
+         [&] { cam->SetTargetTexture(engine::RenderTexture::Create("tall", 100, 400)); }, false},
+        {"the screen again", [&] { cam->SetTargetTexture(nullptr); }, true},
+        {"a viewport of nothing",
+         [&] {
+             cam->SetRect({0, 0, 0, 0});
+         },
+         false},
+        {"the whole screen",
+         [&] {
+             cam->SetRect({0, 0, 1, 1});
+         },
+         true},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        Frames(1);
+        EXPECT_EQ(box->isVisible(), s.visible) << s.what;
+    }
+}
+
+TEST_F(VisibilityTest, ABoxShutOutByOnePlaneIsJudgedByAllOfThemNextTime) {
+    // The pass tries first the plane that shut a box out last time; the others still count.
+    engine::MeshRenderer* box = MakeBox("box", {0, 0, 10});
+    const std::pair<Vector3, bool> places[] = {
+        {{0, 0, 1005}, false}, {{-50, 0, 10}, false}, {{0, 0, 10}, true},   {{50, 0, 10}, false},
+        {{0, 50, 10}, false},  {{0, -50, 10}, false}, {{0, 0, -10}, false}, {{0, 0, 500}, true},
+    };
+    for (const auto& [place, visible] : places) {
+        box->transform()->SetPosition(place);
+        Frames(1);
+        EXPECT_EQ(box->isVisible(), visible) << place.x << ", " << place.y << ", " << place.z;
+    }
+}
+
+TEST_F(VisibilityTest, EachOfThreeCamerasLookingApartCanBeTheOneThatSees) {
+    // Whichever camera saw the box last is asked first: the rest must still be asked, each once.
+    MakeCamera("back", {0, 0, 0}, {0, 180, 0});
+    MakeCamera("left", {0, 0, 0}, {0, -90, 0});
+    engine::MeshRenderer* box = MakeBox("box", {0, 0, 10});
+    const Vector3 ahead{0, 0, 10}, behind{0, 0, -10}, left{-10, 0, 0}, above{0, 50, 0};
+    for (const Vector3& place : {ahead, behind, left, ahead, left, behind, above, left, ahead}) {
+        box->transform()->SetPosition(place);
+        Frames(1);
+        EXPECT_EQ(box->isVisible(), place.y == 0) << place.x << ", " << place.y << ", " << place.z;
+    }
+}
+
+TEST_F(VisibilityTest, BeyondSixtyFourCamerasTheLastStillCounts) {
+    for (int i = 0; i < 69; ++i) MakeCamera("ahead " + std::to_string(i), {0, 0, 0});
+    engine::Camera* back = MakeCamera("back", {0, 0, 0}, {0, 180, 0});
+    back->SetCullingMask(1 << 3);
+    engine::MeshRenderer* box = MakeBox("box", {0, 0, -10}, 3);
+    Frames(1);
+    EXPECT_TRUE(box->isVisible());
+    back->SetEnabled(false);
+    Frames(1);
+    EXPECT_FALSE(box->isVisible());
 }
 
 }  // namespace
