@@ -96,6 +96,7 @@ void PhysicsWorld::Impl::BuildShape(ColliderProxy& p) {
 }
 
 void PhysicsWorld::Impl::Attach(ColliderProxy& p, bool buildBody) {
+    quietKnown = false;
     Collider* c = p.collider;
     p.trigger = c->isTrigger() && !p.controller;
     p.layer = c->gameObject()->layer();
@@ -143,6 +144,7 @@ void PhysicsWorld::Impl::Attach(ColliderProxy& p, bool buildBody) {
 }
 
 void PhysicsWorld::Impl::Detach(ColliderProxy& p, bool buildBody) {
+    quietKnown = false;
     if (p.body) {
         BodyProxy* b = p.body;
         b->children.erase(std::remove(b->children.begin(), b->children.end(), &p), b->children.end());

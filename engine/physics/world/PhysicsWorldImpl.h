@@ -109,6 +109,7 @@ struct ColliderProxy {
     PoseStamp stamp;
     int layer = 0;
     bool trigger = false;
+    bool stirred = false;  // its transform changed since the still colliders were gathered
     bool moving = false;   // on a body or a controller
     bool dynamic = false;  // carried by a non-kinematic body
     float volume = 0;
@@ -166,6 +167,18 @@ struct PhysicsWorld::Impl {
     unsigned long long syncedVersion = ~0ull;
     bool refreshAllPairs = false;
     int treeChanges = 0;  // objects added since the broadphase trees were last rebalanced
+
+    // Standalone colliders that stood still, passed over together while the transforms of theirs
+    // and of their ancestors keep the serials noted here; colliders joining or leaving regather.
+    struct QuietLink {
+        const Transform* transform;
+        unsigned long long serial;
+    };
+    std::vector<QuietLink> quietLinks;     // each still collider's transform, then ancestors not yet listed
+    std::vector<ColliderProxy*> restless;  // the other standalone colliders, in order of joining
+    bool quietKnown = false;
+    bool QuietUnchanged() const;
+    void GatherQuiet();
 
     // Objects added one by one leave the query trees unbalanced; rebalance after many additions.
     void OptimizeTree() {

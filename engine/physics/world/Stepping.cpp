@@ -1,7 +1,61 @@
 // Transforms into the world, one fixed step, bodies' poses back out and the contact calls.
+#include <unordered_set>
+
 #include "engine/physics/world/PhysicsWorldImpl.h"
 
 namespace engine {
+namespace {
+
+// A standalone collider's object follows its transform; a new scale builds its shape again.
+void SyncCollider(PhysicsWorld::Impl& w, ColliderProxy& p) {
+    Collider* c = p.collider;
+    if (p.stamp.Unchanged(p.transform)) return;
+    p.stirred = true;
+    p.stamp.Take(c->transform());
+    if (c->transform()->lossyScale() != p.scale) {
+        w.Detach(p);
+        w.Attach(p);
+        return;
+    }
+    Vector3 pos;
+    Quaternion rot;
+    PhysicsWorld::Impl::ShapePose(c, pos, rot);
+    if (SamePose(pos, rot, p.position, p.rotation)) return;
+    p.position = pos;
+    p.rotation = rot;
+    p.object->setWorldTransform(Pose(pos, rot));
+    w.world.updateSingleAabb(p.object.get());
+}
+
+}  // namespace
+
+bool PhysicsWorld::Impl::QuietUnchanged() const {
+    // In order: a link is read only after the one below it kept its serial, so it is still the
+    // parent there and alive.
+    for (const QuietLink& l : quietLinks)
+        if (l.transform->poseSerial() != l.serial) return false;
+    return true;
+}
+
+void PhysicsWorld::Impl::GatherQuiet() {
+    quietLinks.clear();
+    restless.clear();
+    std::unordered_set<const Transform*> listed;
+    for (auto& up : colliders) {
+        ColliderProxy& p = *up;
+        if (!p.object) continue;
+        bool quiet = !p.moving && !p.stirred && p.stamp.Same(p.transform);
+        p.stirred = false;
+        if (!quiet) {
+            restless.push_back(&p);
+            continue;
+        }
+        // Ancestors shared with a collider listed before are there already, with theirs.
+        for (const Transform* t = p.transform; t && listed.insert(t).second; t = t->parent())
+            quietLinks.push_back({t, t->poseSerial()});
+    }
+    quietKnown = true;
+}
 
 void PhysicsWorld::SyncTransforms(bool force) {
     if (!impl_) return;
@@ -57,26 +111,15 @@ void PhysicsWorld::SyncTransforms(bool force) {
         if (!b.builtKinematic) b.body->setInterpolationWorldTransform(pose);
         w.world.updateSingleAabb(b.body.get());
     }
-    for (auto& up : w.colliders) {
-        ColliderProxy& p = *up;
-        if (!p.object) continue;
-        Collider* c = p.collider;
-        if (p.stamp.Unchanged(p.transform)) continue;
-        p.stamp.Take(c->transform());
-        if (c->transform()->lossyScale() != p.scale) {
-            w.Detach(p);
-            w.Attach(p);
-            continue;
-        }
-        Vector3 pos;
-        Quaternion rot;
-        Impl::ShapePose(c, pos, rot);
-        if (SamePose(pos, rot, p.position, p.rotation)) continue;
-        p.position = pos;
-        p.rotation = rot;
-        p.object->setWorldTransform(Pose(pos, rot));
-        w.world.updateSingleAabb(p.object.get());
+    // While no transform above a still collider changed, none of them needs looking at.
+    if (w.quietKnown && w.QuietUnchanged()) {
+        for (ColliderProxy* p : w.restless)
+            if (p->object) SyncCollider(w, *p);
+        return;
     }
+    for (auto& up : w.colliders)
+        if (up->object) SyncCollider(w, *up);
+    w.GatherQuiet();
 }
 
 void PhysicsWorld::Step(float dt) {

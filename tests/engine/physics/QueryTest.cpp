@@ -190,6 +190,37 @@ TEST_F(QueryTest, QueriesSeeMovesAnywhereAboveTheCollider) {
     EXPECT_NEAR(distance(), 29.5f, 1e-3f) << "put back under the grandparent as its local pose says";
 }
 
+TEST_F(QueryTest, StillCollidersFollowASharedParentWhileABusyOneMovesAlone) {
+    // Colliders that stood still are passed over together until a transform of theirs or above
+    // them changes: a busy neighbour must not hide that, and a shared parent's move reaches all.
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* left = Box("Left", {-2, 0, 5}, {1, 1, 1});
+    left->transform()->SetParent(parent->transform());
+    auto* bead = left->AddComponent<SphereCollider>();  // a second collider on the same object
+    bead->SetRadius(0.25f);
+    bead->SetCenter({0, 0, -1});
+    GameObject* right = Box("Right", {2, 0, 5}, {1, 1, 1});
+    right->transform()->SetParent(parent->transform());
+    GameObject* busy = Box("Busy", {6, 0, 5}, {1, 1, 1});
+    auto distance = [](float x) {
+        RaycastHit hit;
+        return Physics::Raycast({x, 0, 0}, {0, 0, 1}, hit, 40) ? hit.distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(-2), 3.75f, 1e-3f);
+    for (int i = 1; i <= 3; ++i) {
+        busy->transform()->SetPosition({6, 0, 5.0f + i});
+        EXPECT_NEAR(distance(6), 4.5f + i, 1e-3f) << "the busy one moved";
+        EXPECT_NEAR(distance(2), 4.5f, 1e-3f);
+    }
+    parent->transform()->SetPosition({0, 0, 3});
+    EXPECT_NEAR(distance(2), 7.5f, 1e-3f) << "the shared parent moved";
+    EXPECT_NEAR(distance(-2), 6.75f, 1e-3f) << "with both colliders of the object under it";
+    right->transform()->SetLocalPosition({2, 0, 6});
+    EXPECT_NEAR(distance(2), 8.5f, 1e-3f) << "one of them moved on its own";
+    EXPECT_NEAR(distance(-2), 6.75f, 1e-3f);
+    EXPECT_NEAR(distance(6), 7.5f, 1e-3f);
+}
+
 TEST_F(QueryTest, RaycastAllGivesOneHitPerColliderNearestFirst) {
     Box("Far", {0, 0, 9}, {1, 1, 1});
     Box("Near", {0, 0, 3}, {1, 1, 1});
