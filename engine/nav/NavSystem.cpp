@@ -2,6 +2,7 @@
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
+#include <DetourLocalBoundary.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
@@ -59,6 +60,36 @@ bool StandsStill(const dtCrowdAgent& ag) {
         default:  // steering wants the top speed; at nought every part of the velocity is nought
             return ag.params.maxSpeed == 0;
     }
+}
+
+// Whether an agent at rest without a path (no velocity, none wanted) has nothing to dodge this
+// frame: every other agent within its query range at rest too, no wall it touches, and the walls
+// it knows kept as they are. The search's first sample, standing, then meets nothing, so it has
+// the lowest penalty there is and every other sample at best ties it: the search returns zero, as
+// for an agent that stands still. Margins keep each test on the safe side of the crowd's own.
+bool NothingToDodge(dtCrowdAgent& ag, const std::vector<dtCrowdAgent*>& crowd, dtNavMeshQuery* query,
+                    const dtQueryFilter* filter) {
+    if (ag.targetState != DT_CROWDAGENT_TARGET_NONE) return false;
+    for (int i = 0; i < 3; ++i)
+        if (ag.dvel[i] != 0 || ag.vel[i] != 0) return false;
+    const float range = ag.params.collisionQueryRange;
+    for (const dtCrowdAgent* other : crowd) {
+        if (other == &ag) continue;
+        const float apart = dtVdist2DSqr(ag.npos, other->npos);
+        if (apart <= dtSqr(range + 0.1f) &&
+            (apart < 1e-4f || other->vel[0] != 0 || other->vel[1] != 0 || other->vel[2] != 0))
+            return false;
+    }
+    dtLocalBoundary& walls = ag.boundary;
+    if (dtVdist2DSqr(ag.npos, walls.getCenter()) > dtSqr(range * 0.25f) * 0.8f ||
+        !walls.isValid(query, filter))
+        return false;  // the crowd looks the walls up afresh
+    for (int i = 0; i < walls.getSegmentCount(); ++i) {
+        const float* seg = walls.getSegment(i);
+        float t = 0;
+        if (dtDistancePtSegSqr2D(ag.npos, seg, seg + 3, t) < dtSqr(ag.params.radius + 0.05f)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -531,10 +562,12 @@ void NavSystem::Update(float dt) {
         ApplyParameters(a);
     }
     if (dt <= 0) return;
-    for (NavMeshAgent* a : agents) {
-        if (a->crowdIndex_ < 0) continue;
-        dtCrowdAgent* ag = mesh_->crowd->getEditableAgent(a->crowdIndex_);
-        if (StandsStill(*ag)) ag->params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+    placed_.clear();
+    for (NavMeshAgent* a : agents)
+        if (a->crowdIndex_ >= 0) placed_.push_back(mesh_->crowd->getEditableAgent(a->crowdIndex_));
+    for (dtCrowdAgent* ag : placed_) {
+        if (StandsStill(*ag) || NothingToDodge(*ag, placed_, mesh_->query, mesh_->crowd->getFilter(0)))
+            ag->params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
     }
     mesh_->crowd->update(dt, nullptr);
     for (size_t i = 0; i < agents.size(); ++i) {

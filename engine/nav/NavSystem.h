@@ -9,6 +9,8 @@
 #include "engine/nav/NavMeshHit.h"
 #include "engine/nav/NavMeshPath.h"
 
+struct dtCrowdAgent;
+
 namespace engine {
 
 class NavMeshAgent;
@@ -66,6 +68,7 @@ class NavSystem {
     // A frame's agents and their transforms' positions as the frame found them, kept for reuse.
     std::vector<NavMeshAgent*> frameAgents_;
     std::vector<Vector3> seen_;
+    std::vector<dtCrowdAgent*> placed_;  // the frame's agents in the crowd
     bool buildWhenNeeded_ = false;
 };
 
