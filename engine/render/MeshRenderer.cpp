@@ -17,6 +17,10 @@ Bounds MeshRenderer::localBounds() const {
     return f ? f->localBounds() : Bounds();
 }
 
+const Transform* MeshRenderer::boundsTransform() const {
+    return gameObject()->transform();  // inline, unlike transform()
+}
+
 Bounds MeshRenderer::bounds() const {
     // Asked several times a frame: the filter's serial tells whether the kept box still holds.
     // Without a filter one may be added at any time, so the box is read each time.

@@ -18,7 +18,7 @@ class MeshRenderer : public Renderer {
     Bounds bounds() const override;
 
   protected:
-    const Transform* boundsTransform() const final { return transform(); }
+    const Transform* boundsTransform() const final;
 
   private:
     MeshFilter* FindFilter() const;

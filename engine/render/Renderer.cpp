@@ -131,7 +131,7 @@ void Renderer::UpdateVisibility() {
     std::array<std::uint64_t, 32> takers{};
     unsigned int layers = 0;  // layers some camera takes
     for (Camera* c : enabled)
-        if (c->pixelRect().width > 0 && c->pixelRect().height > 0) {
+        if (const Rect px = c->pixelRect(); px.width > 0 && px.height > 0) {
             const CameraCull& cull = c->Cull();
             layers |= cull.mask;
             if (cameras.size() < 64)
