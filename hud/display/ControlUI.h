@@ -274,6 +274,8 @@ class ControlUI : public UILogic {
 
     engine::Handle<engine::GameObject> _objJoystickArea;
     engine::Handle<engine::GameObject> _objJoystick;
+    // The stick component GetJoystick found on _objJoystick last time.
+    mutable engine::Handle<Joystick> m_oJoystick;
     engine::Handle<engine::GameObject> _objAttack;
     engine::Handle<engine::GameObject> _objSprint;
     engine::Handle<engine::GameObject> _objShiftAttack;

@@ -12,7 +12,14 @@
 
 Joystick* ControlUI::GetJoystick() const {
     engine::GameObject* stick = _objJoystick.Get();
-    return stick ? stick->GetComponent<Joystick>() : nullptr;
+    if (!stick) return nullptr;
+    // Components are only appended, so the first stick stays first while it lives.
+    Joystick* joystick = m_oJoystick.Get();
+    if (!joystick || joystick->gameObject() != stick) {
+        joystick = stick->GetComponent<Joystick>();
+        m_oJoystick = joystick;
+    }
+    return joystick;
 }
 
 void ControlUI::BindJoystick() {

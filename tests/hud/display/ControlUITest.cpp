@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "characters/input/Joystick.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/Application.h"
 #include "engine/ui/UILabel.h"
@@ -143,6 +144,24 @@ TEST_F(ControlUITest, JoystickAreaHoldsTheStickUntilReleased) {
     EXPECT_FALSE(hud->IsJoystickHeld());
     EXPECT_EQ(Find(Path("JoystickArea/UIJoystick"))->transform()->localPosition(),
               engine::Vector3(-40, -15, 0));
+}
+
+// Once the stick is removed, a touch on the area holds the one put on beside it.
+TEST_F(ControlUITest, AReplacedStickIsTheOneHeld) {
+    engine::GameObject* object = Find(Path("JoystickArea/UIJoystick"));
+    Joystick* first = object->GetComponent<Joystick>();
+    ASSERT_NE(first, nullptr);
+    Pointer("JoystickArea", engine::PointerAction::Press);
+    Frames(2);
+    EXPECT_TRUE(first->IsHolding());
+    Pointer("JoystickArea", engine::PointerAction::Release);
+    Frames(2);
+    Joystick* second = object->AddComponent<Joystick>();
+    engine::Destroy(first);
+    Frames(1);
+    Pointer("JoystickArea", engine::PointerAction::Press);
+    Frames(2);
+    EXPECT_TRUE(second->IsHolding());
 }
 
 // The experience bar: clamped at once, gliding for a second on a gain, full when nothing more is
