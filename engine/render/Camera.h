@@ -78,7 +78,11 @@ struct CameraCull {
         const Lanes d0 = nx[0] * cx + ny[0] * cy + nz[0] * cz + w[0] + (ax[0] * ex + ay[0] * ey + az[0] * ez);
         const Lanes d1 = nx[1] * cx + ny[1] * cy + nz[1] * cz + w[1] + (ax[1] * ex + ay[1] * ey + az[1] * ez);
         const auto outside = (d0 < zero) | (d1 < zero);
+#if defined(__SSE__)
+        return __builtin_ia32_movmskps(reinterpret_cast<Lanes>(outside)) == 0;  // one sign bit a lane
+#else
         return !(outside[0] | outside[1] | outside[2] | outside[3]);
+#endif
     }
 };
 

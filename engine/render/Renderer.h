@@ -65,9 +65,8 @@ class Renderer : public Component {
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;  // slot holds this renderer's own copy
     bool visible_ = false;
-    unsigned char shutBy_ = 0;                  // the frustum plane that last shut it out of a camera's view
-    int seenBy_ = 0;                            // the camera, in the last pass's list, that saw it
-    mutable Bounds boundsLocal_, boundsWorld_;  // the last box made, from the local box it was made of
+    int seenBy_ = 0;                               // the camera, in the last pass's list, that saw it
+    mutable Bounds boundsLocal_, boundsWorld_;     // the last box made, from the local box it was made of
     mutable unsigned long long boundsStamp_ = 0;   // the bounds transform's world stamp then; 0 = none
     mutable unsigned long long boundsSerial_ = 0;  // the local box's serial then; 0 = none
 };
