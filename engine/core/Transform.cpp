@@ -11,7 +11,9 @@ namespace engine {
 const Affine& Transform::worldAffine() const {
     if (worldDirty_) {
         if (localDirty_) {
-            local_ = Affine::TRS(localPosition_, localRotation_, localScale_);
+            const Vector3& s = localScale_;
+            local_ = s.x == 1 && s.y == 1 && s.z == 1 ? Affine::TR(localPosition_, localRotation_)
+                                                      : Affine::TRS(localPosition_, localRotation_, s);
             localDirty_ = false;
         }
         world_ = parent_ ? parent_->worldAffine() * local_ : local_;
@@ -32,8 +34,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Moved();
+    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -43,8 +44,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
-    Moved();
+    Assign(localRotation_, parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -102,8 +102,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     if (worldSpace) {
         SetRotation(q * rotation());
     } else {
-        localRotation_ = localRotation_ * q;
-        Moved();
+        Assign(localRotation_, localRotation_ * q);
     }
 }
 

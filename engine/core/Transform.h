@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -15,26 +16,15 @@ class Transform : public Component {
   public:
     // Local pose, relative to the parent (metres, rotation, scale factors).
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) {
-        localPosition_ = p;
-        Moved();
-    }
+    // Setting the value already there (bit for bit) is no move: world poses stay cached.
+    void SetLocalPosition(const Vector3& p) { Assign(localPosition_, p); }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) {
-        localRotation_ = q;
-        Moved();
-    }
+    void SetLocalRotation(const Quaternion& q) { Assign(localRotation_, q); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) {
-        localScale_ = s;
-        Moved();
-    }
+    void SetLocalScale(const Vector3& s) { Assign(localScale_, s); }
     // Degrees, each in [0, 360).
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) {
-        localRotation_ = Quaternion::Euler(e);
-        Moved();
-    }
+    void SetLocalEulerAngles(const Vector3& e) { Assign(localRotation_, Quaternion::Euler(e)); }
 
     // World pose.
     Vector3 position() const;
@@ -108,6 +98,23 @@ class Transform : public Component {
   private:
     friend class GameObject;
     friend class World;
+
+    // A value that is not a number never counts as unchanged, as it never compares equal (the sum
+    // test may also take infinities for moved, which costs a rebuild and nothing else).
+    template <typename T>
+    void Assign(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0 && Numbers(value)) return;
+        field = value;
+        Moved();
+    }
+    static bool Numbers(const Vector3& v) {
+        const float sum = v.x + v.y + v.z;
+        return sum == sum;
+    }
+    static bool Numbers(const Quaternion& q) {
+        const float sum = q.x + q.y + q.z + q.w;
+        return sum == sum;
+    }
 
     void Moved() {
         ++poseVersion_;

@@ -20,6 +20,16 @@ struct Affine {
                  {2 * (xz - wy) * s.x, 2 * (yz + wx) * s.y, (1 - 2 * (xx + yy)) * s.z, p.z}}};
     }
 
+    // TRS with a scale of exactly one: the same numbers, less the multiplies by one.
+    static Affine TR(const Vector3& p, const Quaternion& q) {
+        const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+        const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+        const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+        return {{{1 - 2 * (yy + zz), 2 * (xy - wz), 2 * (xz + wy), p.x},
+                 {2 * (xy + wz), 1 - 2 * (xx + zz), 2 * (yz - wx), p.y},
+                 {2 * (xz - wy), 2 * (yz + wx), 1 - 2 * (xx + yy), p.z}}};
+    }
+
     // a applied after b.
     friend Affine operator*(const Affine& a, const Affine& b) {
         Affine r;
