@@ -255,10 +255,18 @@ int Animation::BoneIndex(const std::string& path) {
 void Animation::Bind(AnimationState& s) {
     const auto& tracks = s.clip_->tracks();
     s.trackBones_.assign(tracks.size(), -1);
+    s.trackKeys_.assign(tracks.size(), 0);
     for (size_t k = 0; k < tracks.size(); ++k) {
         int b = BoneIndex(tracks[k].path);
         Transform* t = bones_[b].transform.Get();
         if (t && s.Drives(t)) s.trackBones_[k] = b;
+    }
+    std::vector<bool> driven(bones_.size(), false);
+    s.distinctBones_ = true;
+    for (int b : s.trackBones_) {
+        if (b < 0) continue;
+        if (driven[b]) s.distinctBones_ = false;
+        driven[b] = true;
     }
     s.bound_ = true;
 }
@@ -273,6 +281,11 @@ void Animation::SampleInternal() {
         additive |= s->blendMode_ == AnimationBlendMode::Additive;
     }
     if (active_.empty()) return;
+    if (active_.size() == 1 && active_[0]->blendMode_ == AnimationBlendMode::Blend &&
+        active_[0]->distinctBones_) {
+        PoseAlone(*active_[0]);
+        return;
+    }
     std::stable_sort(active_.begin(), active_.end(),
                      [](const AnimationState* a, const AnimationState* b) { return a->layer_ > b->layer_; });
     accum_.assign(bones_.size(), Accum{});
@@ -308,7 +321,7 @@ void Animation::SampleInternal() {
                 a.layerSum[c] = 0;
             }
         for (size_t i = begin; i < end; ++i) {
-            const AnimationState& s = *active_[i];
+            AnimationState& s = *active_[i];
             if (s.blendMode_ != AnimationBlendMode::Blend) continue;
             const float t = s.sampleTime();
             const auto& tracks = s.clip_->tracks();
@@ -323,7 +336,8 @@ void Animation::SampleInternal() {
                 if (wp <= 0 && wr <= 0 && ws <= 0) continue;
                 Vector3 p, sc;
                 Quaternion q;
-                track.Sample(t, wp > 0 ? &p : nullptr, wr > 0 ? &q : nullptr, ws > 0 ? &sc : nullptr);
+                track.Sample(t, wp > 0 ? &p : nullptr, wr > 0 ? &q : nullptr, ws > 0 ? &sc : nullptr,
+                             &s.trackKeys_[k]);
                 if (wp > 0) {
                     a.position += p * wp;
                     a.weight[0] += wp;
@@ -383,6 +397,37 @@ void Animation::SampleInternal() {
                                      Quaternion::Slerp(Quaternion::identity(), delta, w));
             }
         }
+    }
+}
+
+// Most frames one clip alone poses its bones, each bone from one track. The layer pass below then
+// reduces to one weight for every channel and every bone, and to a sum of one term per channel;
+// this is that pass with the bookkeeping left out, the same operations in the same order, so the
+// pose is the same to the bit.
+void Animation::PoseAlone(AnimationState& s) {
+    const float share = std::min(s.weight_, 1.0f);
+    const float w = s.weight_ * (share / s.weight_);
+    if (!(w > 0)) return;
+    const float t = s.sampleTime();
+    const auto& tracks = s.clip_->tracks();
+    for (size_t k = 0; k < tracks.size(); ++k) {
+        const int b = s.trackBones_[k];
+        if (b < 0) continue;
+        Transform* tr = bones_[b].transform.Get();
+        if (!tr) continue;
+        const BoneTrack& track = tracks[k];
+        Vector3 p, sc;
+        Quaternion q;
+        track.Sample(t, &p, &q, &sc, &s.trackKeys_[k]);
+        // The sums start from zero, as in the layer pass: 0 + -0 is +0.
+        if (track.hasPosition()) tr->SetLocalPosition((Vector3() + p * w) / (0.0f + w));
+        if (track.hasRotation()) {
+            const Quaternion r{0.0f + q.x * w, 0.0f + q.y * w, 0.0f + q.z * w, 0.0f + q.w * w};
+            const float length = std::sqrt(Quaternion::Dot(r, r));
+            if (length > 1e-6f)
+                tr->SetLocalRotation({r.x / length, r.y / length, r.z / length, r.w / length});
+        }
+        if (track.hasScale()) tr->SetLocalScale((Vector3() + sc * w) / (0.0f + w));
     }
 }
 

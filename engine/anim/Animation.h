@@ -102,6 +102,7 @@ class Animation : public Component {
     void Bind(AnimationState& state);
     int BoneIndex(const std::string& path);
     void SampleInternal();
+    void PoseAlone(AnimationState& state);
     void WarnMissing(const std::string& what, const std::string& name) const;
 
     std::vector<std::unique_ptr<AnimationState>> states_;

@@ -12,12 +12,22 @@ namespace engine {
 namespace {
 
 // Index of the key at or before `time` (0 before the first key), and the blend towards the next.
-int KeyAt(const std::vector<float>& times, float time, float* blend) {
+// `last`, when given, is the key of the previous call: time mostly moves forward within a key or
+// into the next, found without a search (the same key the search gives, the last at or before).
+int KeyAt(const std::vector<float>& times, float time, float* blend, int* last = nullptr) {
     *blend = 0;
     if (times.size() < 2 || time <= times.front()) return 0;
-    if (time >= times.back()) return static_cast<int>(times.size()) - 1;
-    auto it = std::upper_bound(times.begin(), times.end(), time);
-    int i = static_cast<int>(it - times.begin()) - 1;
+    const int n = static_cast<int>(times.size());
+    if (time >= times.back()) return n - 1;
+    int i = last ? *last : -1;
+    if (i < 0 || i + 1 >= n || !(times[i] <= time)) {
+        i = static_cast<int>(std::upper_bound(times.begin(), times.end(), time) - times.begin()) - 1;
+    } else if (!(time < times[i + 1])) {
+        ++i;
+        if (i + 1 >= n || !(time < times[i + 1]))
+            i = static_cast<int>(std::upper_bound(times.begin() + i, times.end(), time) - times.begin()) - 1;
+    }
+    if (last) *last = i;
     float span = times[i + 1] - times[i];
     *blend = span > 0 ? (time - times[i]) / span : 0;
     return i;
@@ -104,9 +114,9 @@ Vector3 BoneTrack::SampleScale(float time) const {
     return LerpKeys(times, scales, time);
 }
 
-void BoneTrack::Sample(float time, Vector3* position, Quaternion* rotation, Vector3* scale) const {
+void BoneTrack::Sample(float time, Vector3* position, Quaternion* rotation, Vector3* scale, int* key) const {
     float t;
-    const int i = KeyAt(times, time, &t);
+    const int i = KeyAt(times, time, &t, key);
     const bool between = t > 0 && i + 1 < static_cast<int>(times.size());
     if (position && !positions.empty())
         *position = between ? Vector3::LerpUnclamped(positions[i], positions[i + 1], t) : positions[i];

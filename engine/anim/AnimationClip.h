@@ -55,7 +55,9 @@ struct BoneTrack {
     Vector3 SamplePosition(float time) const;
     // All channels with one key search; channels that are not animated, or whose out pointer is
     // null, are left alone. The rotation is the plain blend of the two keys, not yet unit length.
-    void Sample(float time, Vector3* position, Quaternion* rotation, Vector3* scale) const;
+    // `key` (optional) keeps the key found between calls, so forward play seldom searches.
+    void Sample(float time, Vector3* position, Quaternion* rotation, Vector3* scale,
+                int* key = nullptr) const;
     Quaternion SampleRotation(float time) const;
     Vector3 SampleScale(float time) const;
 };

@@ -105,6 +105,10 @@ class AnimationState {
 
     // Bone binding, one entry per clip track: index into the owner's bones, or -1.
     std::vector<int> trackBones_;
+    // Per clip track, the key the last sample was at.
+    std::vector<int> trackKeys_;
+    // No two tracks drive the same bone.
+    bool distinctBones_ = false;
     bool bound_ = false;
 };
 
