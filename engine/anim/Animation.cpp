@@ -409,16 +409,24 @@ void Animation::PoseAlone(AnimationState& s) {
     const float w = s.weight_ * (share / s.weight_);
     if (!(w > 0)) return;
     const float t = s.sampleTime();
-    const auto& tracks = s.clip_->tracks();
+    const AnimationClip& clip = *s.clip_;
+    const auto& tracks = clip.tracks();
+    // Tracks keyed at the same times (most of a clip's) share one key lookup.
+    int keyedLike = -1, key = 0;
+    float blend = 0;
     for (size_t k = 0; k < tracks.size(); ++k) {
         const int b = s.trackBones_[k];
         if (b < 0) continue;
         Transform* tr = bones_[b].transform.Get();
         if (!tr) continue;
         const BoneTrack& track = tracks[k];
+        if (clip.sameTimesAs(k) != keyedLike) {
+            keyedLike = clip.sameTimesAs(k);
+            key = track.KeyAt(t, &blend, &s.trackKeys_[k]);
+        }
         Vector3 p, sc;
         Quaternion q;
-        track.Sample(t, &p, &q, &sc, &s.trackKeys_[k]);
+        track.SampleAt(key, blend, &p, &q, &sc);
         // The sums start from zero, as in the layer pass: 0 + -0 is +0.
         if (track.hasPosition()) tr->SetLocalPosition((Vector3() + p * w) / (0.0f + w));
         if (track.hasRotation()) {

@@ -14,7 +14,7 @@ namespace {
 // Index of the key at or before `time` (0 before the first key), and the blend towards the next.
 // `last`, when given, is the key of the previous call: time mostly moves forward within a key or
 // into the next, found without a search (the same key the search gives, the last at or before).
-int KeyAt(const std::vector<float>& times, float time, float* blend, int* last = nullptr) {
+int FindKey(const std::vector<float>& times, float time, float* blend, int* last = nullptr) {
     *blend = 0;
     if (times.size() < 2 || time <= times.front()) return 0;
     const int n = static_cast<int>(times.size());
@@ -36,7 +36,7 @@ int KeyAt(const std::vector<float>& times, float time, float* blend, int* last =
 template <typename V>
 V LerpKeys(const std::vector<float>& times, const std::vector<V>& values, float time) {
     float t;
-    int i = KeyAt(times, time, &t);
+    int i = FindKey(times, time, &t);
     if (t <= 0 || i + 1 >= static_cast<int>(values.size())) return values[i];
     return Vector3::LerpUnclamped(values[i], values[i + 1], t);
 }
@@ -116,7 +116,15 @@ Vector3 BoneTrack::SampleScale(float time) const {
 
 void BoneTrack::Sample(float time, Vector3* position, Quaternion* rotation, Vector3* scale, int* key) const {
     float t;
-    const int i = KeyAt(times, time, &t, key);
+    const int i = KeyAt(time, &t, key);
+    SampleAt(i, t, position, rotation, scale);
+}
+
+int BoneTrack::KeyAt(float time, float* blend, int* key) const {
+    return FindKey(times, time, blend, key);
+}
+
+void BoneTrack::SampleAt(int i, float t, Vector3* position, Quaternion* rotation, Vector3* scale) const {
     const bool between = t > 0 && i + 1 < static_cast<int>(times.size());
     if (position && !positions.empty())
         *position = between ? Vector3::LerpUnclamped(positions[i], positions[i + 1], t) : positions[i];
@@ -137,7 +145,7 @@ void BoneTrack::Sample(float time, Vector3* position, Quaternion* rotation, Vect
 
 Quaternion BoneTrack::SampleRotation(float time) const {
     float t;
-    int i = KeyAt(times, time, &t);
+    int i = FindKey(times, time, &t);
     if (t <= 0 || i + 1 >= static_cast<int>(rotations.size())) return rotations[i];
     return Quaternion::LerpUnclamped(rotations[i], rotations[i + 1], t);
 }
@@ -155,6 +163,13 @@ bool AnimationClip::AddTrack(BoneTrack track) {
     auto fits = [n](size_t size) { return size == 0 || size == n; };
     if (!fits(track.positions.size()) || !fits(track.rotations.size()) || !fits(track.scales.size()))
         return false;
+    int same = static_cast<int>(tracks_.size());
+    for (size_t k = 0; k < tracks_.size(); ++k)
+        if (sameTimes_[k] == static_cast<int>(k) && tracks_[k].times == track.times) {
+            same = static_cast<int>(k);
+            break;
+        }
+    sameTimes_.push_back(same);
     tracks_.push_back(std::move(track));
     return true;
 }

@@ -58,6 +58,10 @@ struct BoneTrack {
     // `key` (optional) keeps the key found between calls, so forward play seldom searches.
     void Sample(float time, Vector3* position, Quaternion* rotation, Vector3* scale,
                 int* key = nullptr) const;
+    // Sample in two steps: the key at or before `time` with the blend towards the next, then the
+    // channels there; tracks with the same key times share the first step.
+    int KeyAt(float time, float* blend, int* key = nullptr) const;
+    void SampleAt(int key, float blend, Vector3* position, Quaternion* rotation, Vector3* scale) const;
     Quaternion SampleRotation(float time) const;
     Vector3 SampleScale(float time) const;
 };
@@ -84,6 +88,8 @@ class AnimationClip {
     void AddEvent(AnimationEvent event);
 
     const std::vector<BoneTrack>& tracks() const { return tracks_; }
+    // The first track with the same key times as track `k` (k itself when none before has them).
+    int sameTimesAs(size_t k) const { return sameTimes_[k]; }
     // False (and nothing added) when the channels do not match the key times or the times are
     // not ascending.
     bool AddTrack(BoneTrack track);
@@ -101,6 +107,7 @@ class AnimationClip {
     WrapMode wrapMode_ = WrapMode::Default;
     std::vector<AnimationEvent> events_;
     std::vector<BoneTrack> tracks_;
+    std::vector<int> sameTimes_;
 };
 
 // Wrap modes in templates: a name or the number.

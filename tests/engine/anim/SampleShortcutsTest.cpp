@@ -42,7 +42,7 @@ TEST(BoneTrackKeyTest, RememberedKeyFindsWhatTheSearchFinds) {
 
 class AloneTest : public AnimTest {
   protected:
-    // Uneven keys, minus zeros and a scale channel, on three bones.
+    // Uneven keys, minus zeros and a scale channel; some bones keyed at the same times, some not.
     static std::shared_ptr<engine::AnimationClip> Wave() {
         auto clip = std::make_shared<engine::AnimationClip>("wave", 1, WrapMode::Loop);
         BoneTrack hips;
@@ -59,6 +59,14 @@ class AloneTest : public AnimTest {
                            Quaternion::Euler(5, 0, 0)};
         spine.scales = {{1, 1, 1}, {1.1f, 0.9f, 1}, {1, 1, 1}};
         clip->AddTrack(spine);
+        BoneTrack tail = spine;  // as many keys as the spine, at other times
+        tail.path = "Hips/Tail";
+        tail.times = {0, 0.6f, 1};
+        clip->AddTrack(tail);
+        BoneTrack arm = hips;  // keyed at the hips' times
+        arm.path = "Hips/Spine/Arm";
+        arm.positions.clear();
+        clip->AddTrack(arm);
         BoneTrack leg;
         leg.path = "Leg";  // found deeper in the model
         leg.times = {0.2f, 0.8f};
@@ -75,6 +83,9 @@ TEST_F(AloneTest, AClipAlonePosesAsTheFullLayerPassDoes) {
     Transform* twinHips = Child(twinModel->transform(), "Hips");
     Transform* twinSpine = Child(twinHips, "Spine");
     Transform* twinLeg = Child(twinHips, "Leg");
+    Transform* twinArm = Child(twinSpine, "Arm");
+    Transform* tail = Child(hips, "Tail");
+    Transform* twinTail = Child(twinHips, "Tail");
     auto* twin = twinModel->AddComponent<engine::Animation>();
     auto decoy = std::make_shared<engine::AnimationClip>("decoy", 1, WrapMode::Loop);
     BoneTrack nowhere;
@@ -97,7 +108,11 @@ TEST_F(AloneTest, AClipAlonePosesAsTheFullLayerPassDoes) {
         for (int frame = 0; frame < 12; ++frame) {
             Frames(1);
             SCOPED_TRACE(frame);
-            for (auto [a, b] : {std::pair{hips, twinHips}, {spine, twinSpine}, {leg, twinLeg}}) {
+            for (auto [a, b] : {std::pair{hips, twinHips},
+                                {spine, twinSpine},
+                                {leg, twinLeg},
+                                {arm, twinArm},
+                                {tail, twinTail}}) {
                 EXPECT_TRUE(SameBits(a->localPosition(), b->localPosition())) << a->name();
                 EXPECT_TRUE(SameBits(a->localRotation(), b->localRotation())) << a->name();
                 EXPECT_TRUE(SameBits(a->localScale(), b->localScale())) << a->name();
