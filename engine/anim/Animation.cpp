@@ -324,7 +324,10 @@ void Animation::SampleInternal() {
             AnimationState& s = *active_[i];
             if (s.blendMode_ != AnimationBlendMode::Blend) continue;
             const float t = s.sampleTime();
-            const auto& tracks = s.clip_->tracks();
+            const AnimationClip& clip = *s.clip_;
+            const auto& tracks = clip.tracks();
+            int keyedLike = -1, key = 0;
+            float blend = 0;
             for (size_t k = 0; k < tracks.size(); ++k) {
                 int b = s.trackBones_[k];
                 if (b < 0) continue;
@@ -336,8 +339,12 @@ void Animation::SampleInternal() {
                 if (wp <= 0 && wr <= 0 && ws <= 0) continue;
                 Vector3 p, sc;
                 Quaternion q;
-                track.Sample(t, wp > 0 ? &p : nullptr, wr > 0 ? &q : nullptr, ws > 0 ? &sc : nullptr,
-                             &s.trackKeys_[k]);
+                if (clip.sameTimesAs(k) != keyedLike) {
+                    keyedLike = clip.sameTimesAs(k);
+                    key = track.KeyAt(t, &blend, &s.trackKeys_[k]);
+                }
+                track.SampleAt(key, blend, wp > 0 ? &p : nullptr, wr > 0 ? &q : nullptr,
+                               ws > 0 ? &sc : nullptr);
                 if (wp > 0) {
                     a.position += p * wp;
                     a.weight[0] += wp;
@@ -411,7 +418,7 @@ void Animation::PoseAlone(AnimationState& s) {
     const float t = s.sampleTime();
     const AnimationClip& clip = *s.clip_;
     const auto& tracks = clip.tracks();
-    // Tracks keyed at the same times (most of a clip's) share one key lookup.
+    // Tracks keyed at the same times (most of a clip's) share one key lookup, as in the layer pass.
     int keyedLike = -1, key = 0;
     float blend = 0;
     for (size_t k = 0; k < tracks.size(); ++k) {

@@ -40,6 +40,18 @@ TEST(BoneTrackKeyTest, RememberedKeyFindsWhatTheSearchFinds) {
     }
 }
 
+TEST(BoneTrackKeyTest, TracksShareAKeyLookupOnlyWithTheSameKeyTimes) {
+    engine::AnimationClip clip("c", 2);
+    for (std::vector<float> times : {std::vector<float>{0, 1}, {0, 1}, {0, 2}, {0, 1}, {0, 1, 2}, {0, 2}}) {
+        BoneTrack track;
+        track.times = times;
+        track.positions.assign(times.size(), Vector3());
+        clip.AddTrack(track);
+    }
+    const int expected[] = {0, 0, 2, 0, 4, 2};
+    for (size_t k = 0; k < clip.tracks().size(); ++k) EXPECT_EQ(clip.sameTimesAs(k), expected[k]) << k;
+}
+
 class AloneTest : public AnimTest {
   protected:
     // Uneven keys, minus zeros and a scale channel; some bones keyed at the same times, some not.
