@@ -19,18 +19,26 @@ const Affine& Transform::worldAffine() const {
         world_ = parent_ ? parent_->worldAffine() * local_ : local_;
         worldDirty_ = false;
         worldStamp_ = ++lastWorldStamp_;
+        Unmark();
     }
     return world_;
 }
 
 void Transform::DirtyWorld() {
+    marked_ = true;
     worldDirty_ = true;
+    positionKept_ = rotationKept_ = false;
     for (Transform* c : children_)
-        if (!c->worldDirty_) c->DirtyWorld();
+        if (!c->marked_) c->DirtyWorld();
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!positionKept_) {
+        worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+        positionKept_ = true;
+        Unmark();
+    }
+    return worldPosition_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -38,9 +46,14 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    Quaternion q = localRotation_;
-    for (Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
-    return q;
+    if (!rotationKept_) {
+        Quaternion q = localRotation_;
+        for (Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
+        worldRotation_ = q;
+        rotationKept_ = true;
+        Unmark();
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {

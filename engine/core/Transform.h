@@ -26,7 +26,7 @@ class Transform : public Component {
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { Assign(localRotation_, Quaternion::Euler(e)); }
 
-    // World pose.
+    // World pose; position and rotation are kept until this transform or one above it moves.
     Vector3 position() const;
     void SetPosition(const Vector3& p);
     Quaternion rotation() const;
@@ -120,10 +120,15 @@ class Transform : public Component {
         ++poseVersion_;
         poseSerial_ = ++lastPoseSerial_;
         localDirty_ = true;
-        if (!worldDirty_) DirtyWorld();
+        if (!marked_) DirtyWorld();
     }
-    // Marks this transform and those below it; one already marked has its subtree marked too.
+    // Drops the kept world values of this transform and those below it; one already marked keeps
+    // none below it either.
     void DirtyWorld();
+    // After keeping a world value here: this and the transforms above are no longer all cleared.
+    void Unmark() const {
+        for (const Transform* t = this; t && t->marked_; t = t->parent_) t->marked_ = false;
+    }
 
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -135,6 +140,11 @@ class Transform : public Component {
     mutable bool localDirty_ = true;
     mutable unsigned long long worldStamp_ = 0;
     mutable bool worldDirty_ = true;
+    mutable bool marked_ = true;  // nothing kept here nor below
+    mutable bool positionKept_ = false;
+    mutable bool rotationKept_ = false;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
     unsigned long long poseSerial_ = ++lastPoseSerial_;
     static inline unsigned long long poseVersion_ = 0;
     static inline unsigned long long lastWorldStamp_ = 0;

@@ -1,5 +1,5 @@
-// World poses kept between frames: what moves shows at once, and setting the pose already there
-// leaves the kept pose alone.
+// World poses kept between frames (affine, position, rotation): what moves shows at once, and
+// setting the pose already there leaves the kept pose alone.
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -71,9 +71,19 @@ TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeAboveOrAtTheTransform) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const unsigned long long before = hand->worldStamp();
+        hand->position();
+        hand->rotation();
         c.change();
         EXPECT_NE(hand->worldStamp(), before);
         ExpectAffineMatchesChain(hand);
+        // The kept world position and rotation are what walking the chain gives now.
+        Quaternion chain = hand->localRotation();
+        for (const Transform* t = hand->parent(); t; t = t->parent()) chain = t->localRotation() * chain;
+        const Vector3 position = hand->position();
+        const Vector3 expected = hand->parent()->TransformPoint(hand->localPosition());
+        const Quaternion rotation = hand->rotation();
+        EXPECT_EQ(std::memcmp(&position, &expected, sizeof(Vector3)), 0);
+        EXPECT_EQ(std::memcmp(&rotation, &chain, sizeof(Quaternion)), 0);
     }
 }
 
