@@ -37,6 +37,19 @@ std::string ComponentTypes(const GameObject* go) {
     return out;
 }
 
+// Tracks keyed at the same times (most of a clip's) share one key lookup a frame: the key is
+// looked up again only when a track keyed at other times comes.
+struct SharedKey {
+    int keyedLike = -1;
+    int key = 0;
+    float blend = 0;
+    void Find(const AnimationClip& clip, size_t k, float time, int* kept) {
+        if (clip.sameTimesAs(k) == keyedLike) return;
+        keyedLike = clip.sameTimesAs(k);
+        key = clip.tracks()[k].KeyAt(time, &blend, kept);
+    }
+};
+
 }  // namespace
 
 void Animation::AddClips(const AnimationClipList& list) {
@@ -326,8 +339,7 @@ void Animation::SampleInternal() {
             const float t = s.sampleTime();
             const AnimationClip& clip = *s.clip_;
             const auto& tracks = clip.tracks();
-            int keyedLike = -1, key = 0;
-            float blend = 0;
+            SharedKey shared;
             for (size_t k = 0; k < tracks.size(); ++k) {
                 int b = s.trackBones_[k];
                 if (b < 0) continue;
@@ -339,11 +351,8 @@ void Animation::SampleInternal() {
                 if (wp <= 0 && wr <= 0 && ws <= 0) continue;
                 Vector3 p, sc;
                 Quaternion q;
-                if (clip.sameTimesAs(k) != keyedLike) {
-                    keyedLike = clip.sameTimesAs(k);
-                    key = track.KeyAt(t, &blend, &s.trackKeys_[k]);
-                }
-                track.SampleAt(key, blend, wp > 0 ? &p : nullptr, wr > 0 ? &q : nullptr,
+                shared.Find(clip, k, t, &s.trackKeys_[k]);
+                track.SampleAt(shared.key, shared.blend, wp > 0 ? &p : nullptr, wr > 0 ? &q : nullptr,
                                ws > 0 ? &sc : nullptr);
                 if (wp > 0) {
                     a.position += p * wp;
@@ -418,22 +427,17 @@ void Animation::PoseAlone(AnimationState& s) {
     const float t = s.sampleTime();
     const AnimationClip& clip = *s.clip_;
     const auto& tracks = clip.tracks();
-    // Tracks keyed at the same times (most of a clip's) share one key lookup, as in the layer pass.
-    int keyedLike = -1, key = 0;
-    float blend = 0;
+    SharedKey shared;
     for (size_t k = 0; k < tracks.size(); ++k) {
         const int b = s.trackBones_[k];
         if (b < 0) continue;
         Transform* tr = bones_[b].transform.Get();
         if (!tr) continue;
         const BoneTrack& track = tracks[k];
-        if (clip.sameTimesAs(k) != keyedLike) {
-            keyedLike = clip.sameTimesAs(k);
-            key = track.KeyAt(t, &blend, &s.trackKeys_[k]);
-        }
+        shared.Find(clip, k, t, &s.trackKeys_[k]);
         Vector3 p, sc;
         Quaternion q;
-        track.SampleAt(key, blend, &p, &q, &sc);
+        track.SampleAt(shared.key, shared.blend, &p, &q, &sc);
         // The sums start from zero, as in the layer pass: 0 + -0 is +0.
         if (track.hasPosition()) tr->SetLocalPosition((Vector3() + p * w) / (0.0f + w));
         if (track.hasRotation()) {
