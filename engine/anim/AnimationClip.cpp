@@ -11,12 +11,13 @@
 namespace engine {
 namespace {
 
-// Index of the key at or before `time` (0 before the first key), and the blend towards the next.
-// `last`, when given, is the key of the previous call: time mostly moves forward within a key or
-// into the next, found without a search (the same key the search gives, the last at or before).
+// Index of the key at or before `time` (0 before the first key, and for a time that is not a
+// number, which no search can place), and the blend towards the next. `last`, when given, is the
+// key of the previous call: time mostly moves forward within a key or into the next, found
+// without a search (the same key the search gives, the last at or before).
 int FindKey(const std::vector<float>& times, float time, float* blend, int* last = nullptr) {
     *blend = 0;
-    if (times.size() < 2 || time <= times.front()) return 0;
+    if (times.size() < 2 || !(time > times.front())) return 0;
     const int n = static_cast<int>(times.size());
     if (time >= times.back()) return n - 1;
     int i = last ? *last : -1;

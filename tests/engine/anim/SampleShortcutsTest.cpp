@@ -1,6 +1,7 @@
 // Sampling shortcuts must pose exactly as the full computation: the key remembered between
 // samples, and a clip posing alone without the layer bookkeeping.
 #include <cstring>
+#include <limits>
 
 #include "AnimFixture.h"
 
@@ -37,6 +38,23 @@ TEST(BoneTrackKeyTest, RememberedKeyFindsWhatTheSearchFinds) {
         track.Sample(t, &p2, &q2, nullptr);
         EXPECT_TRUE(SameBits(p1, p2));
         EXPECT_TRUE(SameBits(q1, q2));
+    }
+}
+
+// A clip time that is not a number (a NaN speed, say) poses the first key, with or without a
+// remembered key, instead of reading past the last one.
+TEST(BoneTrackKeyTest, ATimeThatIsNotANumberPosesTheFirstKey) {
+    BoneTrack track;
+    track.times = {0, 0.5f, 1};
+    track.positions = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int remembered : {-1, 0, 1, 2}) {
+        SCOPED_TRACE(remembered);
+        int key = remembered;
+        Vector3 p;
+        track.Sample(nan, &p, nullptr, nullptr, remembered < 0 ? nullptr : &key);
+        EXPECT_TRUE(SameBits(p, Vector3(1, 2, 3)));
+        EXPECT_TRUE(SameBits(track.SamplePosition(nan), Vector3(1, 2, 3)));
     }
 }
 
