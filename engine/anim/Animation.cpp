@@ -289,7 +289,8 @@ void Animation::SampleInternal() {
     bool additive = false;
     for (auto& s : states_) {
         if (!s->enabled_ || s->weight_ <= 0 || !s->clip_ || s->clip_->tracks().empty()) continue;
-        if (!s->bound_) Bind(*s);
+        // A clip can gain tracks after a state was bound to it.
+        if (!s->bound_ || s->trackBones_.size() != s->clip_->tracks().size()) Bind(*s);
         active_.push_back(s.get());
         additive |= s->blendMode_ == AnimationBlendMode::Additive;
     }

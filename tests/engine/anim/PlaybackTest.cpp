@@ -28,6 +28,21 @@ TEST_F(PlaybackTest, OnceClipPosesItsLastFrameThenStopsAndRewinds) {
     EXPECT_FLOAT_EQ(leg->localPosition().x, 0.25f);
 }
 
+TEST_F(PlaybackTest, ATrackAddedWhileTheClipPlaysPosesItsBoneFromTheNextFrame) {
+    auto clip = Ramp("walk", 1, WrapMode::Loop, {"Hips/Leg"});
+    anim->AddClip(clip);
+    ASSERT_TRUE(anim->Play("walk"));
+    Frames(2);
+    engine::BoneTrack track;
+    track.path = "Hips/Spine/Arm";
+    track.times = {0, 1};
+    track.positions = {{0, 5, 0}, {0, 5, 0}};
+    ASSERT_TRUE(clip->AddTrack(track));
+    Frames(1);
+    EXPECT_FLOAT_EQ(arm->localPosition().y, 5.0f);
+    EXPECT_FLOAT_EQ(leg->localPosition().x, 0.375f);
+}
+
 TEST_F(PlaybackTest, WrapModesAtAndPastTheEnd) {
     struct Case {
         WrapMode wrap;
