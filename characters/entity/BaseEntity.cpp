@@ -142,13 +142,7 @@ void BaseEntity::LookTarget(const engine::Vector3& targetPos, float /*factor*/, 
     d = d.normalized();
     if (d == engine::Vector3::zero()) return;
     engine::Quaternion look = engine::Quaternion::LookRotation(d, engine::Vector3::up());
-    // Components are only ever appended, so the first body stays first while it lives.
-    engine::Rigidbody* body = m_oLookBody.Get();
-    if (!body || body->gameObject() != trs->gameObject()) {
-        body = trs->gameObject()->GetComponent<engine::Rigidbody>();
-        m_oLookBody = body;
-    }
-    if (body) body->MoveRotation(look);
+    if (engine::Rigidbody* body = m_oLookBody.Get(trs->gameObject())) body->MoveRotation(look);
 }
 
 void BaseEntity::DecreaseHP(float damageValue, bool bAddHp) {

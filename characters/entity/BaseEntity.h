@@ -14,6 +14,7 @@
 #include "characters/entity/IPlayAttackIdle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/KeptComponent.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
 #include "foundation/common/Delegates.h"
@@ -185,6 +186,6 @@ class BaseEntity : public engine::Component, public IPlayAttackIdle {
     void PlayFistAudio(EuAudioType type, bool stopFirst);
     engine::Vector3 Position() const;
 
-    // The body LookTarget turned last, found again only when it is gone or another object is turned.
-    engine::Handle<engine::Rigidbody> m_oLookBody;
+    // The body LookTarget turns, on the object it last turned.
+    engine::KeptComponent<engine::Rigidbody> m_oLookBody;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/KeptComponent.h"
 #include "engine/math/Vector3.h"
 #include "foundation/common/Delegates.h"
 #include "foundation/common/EuProp.h"
@@ -274,8 +275,8 @@ class ControlUI : public UILogic {
 
     engine::Handle<engine::GameObject> _objJoystickArea;
     engine::Handle<engine::GameObject> _objJoystick;
-    // The stick component GetJoystick found on _objJoystick last time.
-    mutable engine::Handle<Joystick> m_oJoystick;
+    // The stick component on _objJoystick.
+    mutable engine::KeptComponent<Joystick> m_oJoystick;
     engine::Handle<engine::GameObject> _objAttack;
     engine::Handle<engine::GameObject> _objSprint;
     engine::Handle<engine::GameObject> _objShiftAttack;

@@ -11,15 +11,7 @@
 #include "levels/GameMgr.h"
 
 Joystick* ControlUI::GetJoystick() const {
-    engine::GameObject* stick = _objJoystick.Get();
-    if (!stick) return nullptr;
-    // Components are only appended, so the first stick stays first while it lives.
-    Joystick* joystick = m_oJoystick.Get();
-    if (!joystick || joystick->gameObject() != stick) {
-        joystick = stick->GetComponent<Joystick>();
-        m_oJoystick = joystick;
-    }
-    return joystick;
+    return m_oJoystick.Get(_objJoystick.Get());
 }
 
 void ControlUI::BindJoystick() {

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/KeptComponent.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -28,6 +29,24 @@ TEST_F(SmallPartsTest, EventDropsSubscribersWhoseOwnerIsDestroyed) {
     changed.Unsubscribe(freeId);
     changed.Raise(3);
     EXPECT_EQ(freeCalls, 2);
+}
+
+TEST_F(SmallPartsTest, KeptComponentIsTheFirstOnTheObjectAskedAboutEvenAfterItGoes) {
+    engine::GameObject* a = engine::GameObject::Create("A");
+    engine::GameObject* b = engine::GameObject::Create("B");
+    auto* first = a->AddComponent<Recorder>();
+    engine::KeptComponent<Recorder> kept;
+    EXPECT_EQ(kept.Get(a), first);
+    auto* second = a->AddComponent<Recorder>();
+    EXPECT_EQ(kept.Get(a), first);
+    EXPECT_EQ(kept.Get(b), nullptr);
+    auto* onB = b->AddComponent<Recorder>();
+    EXPECT_EQ(kept.Get(b), onB);
+    EXPECT_EQ(kept.Get(a), first);
+    engine::World::Get().Destroy(first);
+    Frames(1);
+    EXPECT_EQ(kept.Get(a), second);
+    EXPECT_EQ(kept.Get(static_cast<engine::GameObject*>(nullptr)), nullptr);
 }
 
 TEST_F(SmallPartsTest, DatesRoundTripAndTheClockRunsOnFromTheSetDate) {
