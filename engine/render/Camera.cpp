@@ -20,6 +20,11 @@ LiveList<Camera>& Cameras() {
     return list;
 }
 
+// World to camera space for a camera standing at `position`, turned by `rotation`.
+Matrix4x4 ViewMatrix(const Vector3& position, const Quaternion& rotation) {
+    return Matrix4x4::Rotate(Quaternion::Inverse(rotation)) * Matrix4x4::Translate(-position);
+}
+
 }  // namespace
 
 void Camera::SetFieldOfView(float degrees) {
@@ -56,8 +61,8 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    Transform* t = transform();
-    return Matrix4x4::Rotate(Quaternion::Inverse(t->rotation())) * Matrix4x4::Translate(-t->position());
+    const Transform* t = transform();
+    return ViewMatrix(t->position(), t->rotation());
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {
@@ -154,9 +159,7 @@ const CameraCull& Camera::Cull() const {
         std::memcmp(&rotation, &cullRotation_, sizeof rotation) == 0 &&
         std::memcmp(&settings, &cullSettings_, sizeof settings) == 0)
         return cull_;
-    // As worldToCameraMatrix() and forward() make them, from the pose read once.
-    const Matrix4x4 view = Matrix4x4::Rotate(Quaternion::Inverse(rotation)) * Matrix4x4::Translate(-position);
-    const Matrix4x4 m = projectionMatrix() * view;
+    const Matrix4x4 m = projectionMatrix() * ViewMatrix(position, rotation);
     const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
     CameraCull& c = cull_;
     c.SetPlane(0, r3 + r0);

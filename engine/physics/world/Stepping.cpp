@@ -8,18 +8,17 @@ namespace {
 
 // A standalone collider's object follows its transform; a new scale builds its shape again.
 void SyncCollider(PhysicsWorld::Impl& w, ColliderProxy& p) {
-    Collider* c = p.collider;
     if (p.stamp.Unchanged(p.transform)) return;
     p.stirred = true;
-    p.stamp.Take(c->transform());
-    if (c->transform()->lossyScale() != p.scale) {
+    p.stamp.Take(p.transform);
+    if (p.transform->lossyScale() != p.scale) {
         w.Detach(p);
         w.Attach(p);
         return;
     }
     Vector3 pos;
     Quaternion rot;
-    PhysicsWorld::Impl::ShapePose(c, pos, rot);
+    PhysicsWorld::Impl::ShapePose(p.collider, pos, rot);
     if (SamePose(pos, rot, p.position, p.rotation)) return;
     p.position = pos;
     p.rotation = rot;
@@ -70,7 +69,7 @@ void PhysicsWorld::SyncTransforms(bool force) {
         for (ColliderProxy* c : b.children) unchanged = unchanged && c->stamp.Unchanged(c->transform);
         if (unchanged) continue;
         b.stamp.Take(t);
-        for (ColliderProxy* c : b.children) c->stamp.Take(c->collider->transform());
+        for (ColliderProxy* c : b.children) c->stamp.Take(c->transform);
         Vector3 pos = t->position();
         Quaternion rot = t->rotation();
         // A scaled or re-posed child inside the body needs the compound rebuilt.
@@ -80,7 +79,7 @@ void PhysicsWorld::SyncTransforms(bool force) {
             Vector3 cp;
             Quaternion cr;
             Impl::ShapePose(c->collider, cp, cr);
-            if (c->collider->transform()->lossyScale() != c->scale) {
+            if (c->transform->lossyScale() != c->scale) {
                 rebuild = true;
                 break;
             }
