@@ -32,6 +32,7 @@ class PlayThroughTest : public ::testing::TestWithParam<std::string> {
 
     // The progress of a player who has won `won` levels: the main menu has closed the tutorial, each
     // mini-game's first-time lesson is behind him, and his purse pays for a few skipped games.
+    // scripts/sweep-seeds writes the same progress for its runs under other seeds.
     void SeedProgress(int won, int goldBars = 0, long long dollars = -1) {
         std::ofstream(dir / "data" / "prefs.json")
             << R"({"goldBar": {"i": )" << goldBars
