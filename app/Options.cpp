@@ -47,6 +47,8 @@ const char* UsageText() {
   --date YYYY-MM-DD[THH:MM:SS]
                         set the device clock; time runs on from there
   --fullscreen          open the window full screen (F11 toggles)
+  --no-multisample      draw the window without multisampling (it asks for 4x by default,
+                        and draws without where the GL refuses it)
   --screenshot FILE     write a PNG of the window at the end of the run
   --help                show this text
   --version             show the version
@@ -85,6 +87,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.offline = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--no-multisample") {
+            o.multisample = false;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--resources") {

@@ -13,6 +13,7 @@ struct Options {
     bool trace = false;
     bool offline = false;
     bool fullscreen = false;
+    bool multisample = true;  // smooth the window's edges with 4x multisampling
     std::string script;
     std::string resources;
     std::string dataDir;

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     if (!options->headless) {
         engine::WindowOptions window;
         window.fullscreen = options->fullscreen;
+        window.multisample = options->multisample;
         window.screenshot = options->screenshot;
         window.maxFrames = options->frames;
         window.maxSeconds = options->maxSeconds;

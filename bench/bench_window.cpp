@@ -1,5 +1,6 @@
 // Frame rate and peak memory of the window: 200 primitives under a 300-widget screen.
 // Run under a display (or `xvfb-run -a build/release/bench/bench_window`); prints figures.
+// BENCH_MULTISAMPLE=0 draws without multisampling, for the cost of it side by side.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -29,6 +30,8 @@ int main() {
     cellblock::InstallModules();
     engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
     engine::WindowOptions options;
+    const char* multisample = std::getenv("BENCH_MULTISAMPLE");
+    options.multisample = !multisample || std::atoi(multisample) != 0;
     std::string why;
     if (!engine::WindowFrontEnd::Open(options, &why)) {
         std::printf("bench_window: no window (%s); run it under a display or xvfb-run\n", why.c_str());
@@ -70,7 +73,7 @@ int main() {
             w->AddComponent<engine::UILabel>()->SetText("W" + std::to_string(i));
         }
     }
-    engine::WindowOptions run;
+    engine::WindowOptions run = options;
     run.maxFrames = 300;
     auto start = std::chrono::steady_clock::now();
     engine::WindowFrontEnd::Run(run, nullptr);
@@ -78,8 +81,9 @@ int main() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf(
-        "window, 200 primitives under 300 widgets: %.1f frames a second (goal 60; vsync may cap it)\n",
-        300 / seconds);
+        "window, 200 primitives under 300 widgets, multisampling %s: %.1f frames a second, %.2f ms a frame "
+        "(goal 60 a second; vsync may cap it)\n",
+        options.multisample ? "asked" : "off", 300 / seconds, 1000 * seconds / 300);
     std::printf("peak memory: %.1f MB (goal < 150 MB)\n", usage.ru_maxrss / 1024.0);
     engine::WindowFrontEnd::Close();
     engine::Engine::Reset();

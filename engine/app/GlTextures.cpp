@@ -23,6 +23,7 @@ struct Target {
 struct ImageEntry {
     unsigned tex = 0;
     int width = 0, height = 0;
+    bool mipmaps = false;
     bool used = true;
 };
 
@@ -42,8 +43,8 @@ std::map<std::string, ImageEntry>& Images() {
     return i;
 }
 
-void Params() {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+void Params(bool mipmaps = false) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -89,8 +90,9 @@ unsigned GlTextures::FindTarget(const std::string& name) {
     return it->second.color;
 }
 
-unsigned GlTextures::Image(const std::string& path, int* width, int* height) {
-    auto [it, fresh] = Images().try_emplace(path);
+unsigned GlTextures::Image(const std::string& path, int* width, int* height, bool mipmaps) {
+    // The two kinds of the same picture are kept apart, each with its own filtering.
+    auto [it, fresh] = Images().try_emplace(mipmaps ? path + "#mip" : path);
     ImageEntry& e = it->second;
     e.used = true;
     if (fresh) {
@@ -105,7 +107,9 @@ unsigned GlTextures::Image(const std::string& path, int* width, int* height) {
                 glBindTexture(GL_TEXTURE_2D, e.tex);
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
                              GL_UNSIGNED_BYTE, pixels.data());
-                Params();
+                if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+                Params(mipmaps);
+                e.mipmaps = mipmaps;
                 e.width = static_cast<int>(image.width);
                 e.height = static_cast<int>(image.height);
             }
@@ -146,7 +150,9 @@ long long GlTextures::ReleaseUnused() {
             ++it;
             continue;
         }
-        bytes += 4LL * it->second.width * it->second.height;
+        // A mip chain adds a third to the picture's bytes.
+        const long long picture = 4LL * it->second.width * it->second.height;
+        bytes += it->second.mipmaps ? picture * 4 / 3 : picture;
         glDeleteTextures(1, &it->second.tex);
         it = Images().erase(it);
     }

@@ -12,7 +12,10 @@ class GlTextures {
     // A render target's texture if one has been drawn, else 0.
     static unsigned FindTarget(const std::string& name);
     // A PNG under the resource root (extension optional), cached; 0 when missing or unreadable.
-    static unsigned Image(const std::string& path, int* width = nullptr, int* height = nullptr);
+    // `mipmaps` gives it a mip chain with trilinear filtering, for surfaces seen at a slant or far
+    // off; widgets, drawn near their own size, keep one level and cannot bleed across atlas cells.
+    static unsigned Image(const std::string& path, int* width = nullptr, int* height = nullptr,
+                          bool mipmaps = false);
     static void Clear();
 
     // At a scene change: from now on, note which images and targets are drawn. Holders of texture

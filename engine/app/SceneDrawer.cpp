@@ -263,7 +263,7 @@ struct SceneDrawer::Impl {
             if (auto m = renderer->sharedMaterial()) {
                 color = m->color();
                 if (auto t = m->mainTexture(); t && !t->file().empty())
-                    texture = GlTextures::Image(t->file().string());
+                    texture = GlTextures::Image(t->file().string(), nullptr, nullptr, true);
             }
             if (auto* mr = dynamic_cast<MeshRenderer*>(renderer)) {
                 MeshFilter* filter = mr->meshFilter();

@@ -27,6 +27,8 @@
 namespace engine {
 namespace {
 
+constexpr int kSamples = 4;  // multisampling asked of the GL for smooth edges
+
 // Resident memory in MB, for the trace (0 where /proc cannot tell).
 double ResidentMb() {
     long pages = 0, resident = 0;
@@ -215,14 +217,26 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
     if (size.width != o.width || size.height != o.height)
         Log::Info("window " + std::to_string(size.width) + "x" + std::to_string(size.height) +
                   " fits the desktop's " + std::to_string(usable.w) + "x" + std::to_string(usable.h));
-    s.window = SDL_CreateWindow("Cellblock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                size.height, flags);
+    // Multisampled first when asked; a display or driver that refuses it gets a plain window.
+    for (int samples : {o.multisample ? kSamples : 0, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        s.window = SDL_CreateWindow("Cellblock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                    size.height, flags);
+        if (s.window) {
+            s.gl = SDL_GL_CreateContext(s.window);
+            if (s.gl) break;
+            SDL_DestroyWindow(s.window);
+            s.window = nullptr;
+        }
+        if (samples > 0) Log::Info(std::string("no multisampled window: ") + SDL_GetError());
+        if (samples == 0) break;
+    }
     if (!s.window) {
         *why = SDL_GetError();
         SDL_Quit();
         return false;
     }
-    s.gl = SDL_GL_CreateContext(s.window);
     if (!s.gl) {
         *why = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
         SDL_DestroyWindow(s.window);
@@ -235,8 +249,15 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
     s.font = o.fontFile;
     if (!o.keyMapFile.empty()) s.keys.LoadFile(o.keyMapFile);
     UpdateScreenSize();
+    // What the GL gave, which may be less than was asked.
+    GLint buffers = 0, samples = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &buffers);
+    glGetIntegerv(GL_SAMPLES, &samples);
+    if (buffers < 1) samples = 0;
+    if (samples > 0) glEnable(GL_MULTISAMPLE);
     Log::Info(std::string("window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
-              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+              (samples > 0 ? std::to_string(samples) + "x multisampling" : "no multisampling"));
     return true;
 }
 
@@ -255,8 +276,23 @@ bool WindowFrontEnd::Screenshot(const std::string& file) {
     int w = Screen::width(), h = Screen::height();
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // A multisampled back buffer is resolved into a plain one first: the samples blend the edges.
+    unsigned fbo = 0, colour = 0;
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &colour);
+    glDeleteFramebuffers(1, &fbo);
     std::vector<uint8_t> flipped(pixels.size());
     for (int y = 0; y < h; ++y)
         std::copy_n(pixels.begin() + static_cast<size_t>(h - 1 - y) * w * 4, w * 4,

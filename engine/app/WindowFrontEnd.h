@@ -14,6 +14,7 @@ struct WindowOptions {
     int width = 1280;  // pixels
     int height = 768;
     bool fullscreen = false;
+    bool multisample = true;   // ask for 4x multisampling; falls back to none where refused
     std::string screenshot;    // PNG written when the run ends; empty = none
     long long maxFrames = 0;   // 0 = no limit
     double maxSeconds = 0;     // 0 = no limit

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/WindowRun.h"
 
@@ -34,6 +37,57 @@ TEST_F(WindowTest, DemoSceneDrawsAndTakesATapUnderXvfb) {
     }
     EXPECT_GT(colours.size(), 50u) << "the picture is blank";
     EXPECT_GT(bright, 20u) << "no label text drawn";
+}
+
+// Pixels of the rectangle [x0, x1) x [y0, y1) whose colour lies strictly between its two commonest
+// colours in every channel: where a slanted edge between two flat surfaces has been blended.
+size_t BlendedPixels(const Picture& p, unsigned x0, unsigned y0, unsigned x1, unsigned y1) {
+    std::map<unsigned, size_t> count;
+    auto at = [&p](unsigned x, unsigned y) { return &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4]; };
+    auto key = [](const unsigned char* c) { return static_cast<unsigned>(c[0] << 16 | c[1] << 8 | c[2]); };
+    for (unsigned y = y0; y < y1; ++y)
+        for (unsigned x = x0; x < x1; ++x) ++count[key(at(x, y))];
+    std::vector<std::pair<size_t, unsigned>> ranked;
+    for (const auto& [colour, n] : count) ranked.emplace_back(n, colour);
+    std::sort(ranked.rbegin(), ranked.rend());
+    if (ranked.size() < 2) return 0;
+    const unsigned a = ranked[0].second, b = ranked[1].second;
+    size_t blended = 0;
+    for (unsigned y = y0; y < y1; ++y)
+        for (unsigned x = x0; x < x1; ++x) {
+            const unsigned c = key(at(x, y));
+            bool between = true;
+            for (int shift : {16, 8, 0}) {
+                const unsigned v = c >> shift & 255, lo = std::min(a >> shift & 255, b >> shift & 255),
+                               hi = std::max(a >> shift & 255, b >> shift & 255);
+                between = between && v > lo && v < hi;
+            }
+            blended += between ? 1 : 0;
+        }
+    return blended;
+}
+
+// The window asks for 4x multisampling, so the floor's slanted edge against the dark around the demo
+// scene is blended; the flag turns it off and the edge is a bare staircase of the two colours.
+TEST_F(WindowTest, EdgesAreMultisampledUnlessTheFlagTurnsItOff) {
+    struct Case {
+        const char* flag;
+        const char* log;
+        bool blended;
+    };
+    for (const Case& c :
+         {Case{"", "4x multisampling", true}, Case{"--no-multisample", "no multisampling", false}}) {
+        SCOPED_TRACE(*c.flag ? c.flag : "default");
+        ASSERT_NO_FATAL_FAILURE(Shoot(std::string("--scene Demo --frames 3 ") + c.flag, "1280x768x24"));
+        EXPECT_NE(run.output.find(c.log), std::string::npos) << run.output;
+        // The floor's left edge runs down from the far corner to the picture's left side, clear of text.
+        const size_t blended = BlendedPixels(pic, 0, 300, 280, 450);
+        if (c.blended) {
+            EXPECT_GT(blended, 100u);
+        } else {
+            EXPECT_EQ(blended, 0u);
+        }
+    }
 }
 
 // The least, of the left and the right two fifths of the picture, share of a row darker than the
