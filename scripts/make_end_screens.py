@@ -52,7 +52,7 @@ def revive_panel():
         node("SpriteBtnRevive", (0, -95), [sprite("AnNiuA", 220, 56, 3, sliced=True), TOUCH], [
             node("Label", (-40, 0), [label("REVIVE", 22, 110, 40, 5)]),
             node("SpriteIcon", (40, 0), [sprite("huoBi_zuanShi", 30, 30, 5)]),
-            node("LabelReviveCostCount", (78, 0), [label("10", 22, 50, 36, 5, align="Left")]),
+            node("LabelReviveCostCount", (82, 0), [label("10", 22, 50, 36, 5, align="Left")]),
         ]),
     ])
 

@@ -70,7 +70,7 @@ def equip_widget():
         sub_tab("SpriteBtnAll", -141, False), sub_tab("SpriteBtnMelee", -47, True),
         sub_tab("SpriteBtnGun", 47, True), sub_tab("SpriteBtnBullet", 141, True),
         node("ScrollView", (0, -20), [panel(13, (0, 0, 380, 360)), scroll()], [
-            node("Grid", (0, 106), [grid("Vertical", 186, 150)]),
+            node("Grid", (0, 97), [grid("Vertical", 186, 168)]),
         ]),
     ])
 
@@ -86,7 +86,8 @@ def slot(i, x):
     n = str(i)
     return node(f"Slot{n}Widget", (x, 0), [sprite("frame_bg", 120, 76, 4, sliced=True), TOUCH], [
         node("SpriteSlotBG", (0, 0), [sprite("", 60, 60, 5, color="7a7a7a")]),
-        node(f"SpriteSlot{n}Equipped", (0, 4), [sprite("", 60, 60, 6)]),
+        # The picture at three quarters of its listed size, clear of the count in the corner.
+        node(f"SpriteSlot{n}Equipped", (0, 8), [sprite("", 60, 60, 6)], scale=[0.75, 0.75, 1]),
         node("Label", (30, -26), [label("", 16, 60, 22, 7, align="Right")]),
     ])
 
@@ -135,7 +136,9 @@ def equip_ui():
 
 
 def equip_item_widget():
-    stars = [node(f"SpriteStar{i + 1}", (-48 + 24 * i, -22), [sprite("zhuangBeiXingXingDi", 20, 20, 6)])
+    # Rows from the top: the name, the equipped mark, the picture (drawn at three quarters of its listed
+    # size, so the tallest fits its row), the stars or the count owned, then the price and the button.
+    stars = [node(f"SpriteStar{i + 1}", (-48 + 24 * i, -32), [sprite("zhuangBeiXingXingDi", 20, 20, 6)])
              for i in range(5)]
     refs = {"type": "EquipItemInfo", "_arrStarSprite": [f"SpriteStar{i + 1}" for i in range(5)],
             "_spriteEquipped": "SpriteEquipped", "_objBtnBuy": "SpriteBtnBuy", "_labBtnTitle": "SpriteBtnBuy/Label",
@@ -143,50 +146,54 @@ def equip_item_widget():
             "_spriteCurrencyUnit": "SpriteCurrencyUnit", "_spriteLock": "SpriteLock", "_labOwnCount": "LabelOwnCount"}
     return layered({
         "name": "EquipItemWidget",
-        "components": [sprite("frame_bg", 180, 142, 3, sliced=True), TOUCH, refs, {"type": "EquipItem"}],
+        "components": [sprite("frame_bg", 180, 160, 3, sliced=True), TOUCH, refs, {"type": "EquipItem"}],
         "children": [
-            node("LabelName", (0, 54), [label("", 16, 168, 24, 6)]),
-            node("SpriteIcon", (0, 14), [sprite("", 64, 64, 5)]),
-            node("SpriteLock", (66, 28), [sprite("icon_lock", 28, 28, 7)]),
-            node("SpriteEquipped", (-56, 28), [label("EQUIPPED", 13, 70, 20, 8, color=GREEN)]),
-            node("LabelOwnCount", (0, -22), [label("", 15, 160, 20, 6)]),
+            node("LabelName", (0, 62), [label("", 16, 168, 24, 6)]),
+            node("SpriteIcon", (0, 8), [sprite("", 64, 64, 5)], scale=[0.75, 0.75, 1]),
+            node("SpriteLock", (66, 36), [sprite("icon_lock", 28, 28, 7)]),
+            node("SpriteEquipped", (0, 44), [label("EQUIPPED", 13, 100, 16, 8, color=GREEN)]),
+            node("LabelOwnCount", (0, -32), [label("", 15, 160, 20, 6)]),
         ] + stars + [
-            node("SpriteCurrencyUnit", (-66, -50), [sprite("huoBi_meiYuan", 28, 24, 6)]),
-            node("LabelCurrencyCount", (-22, -50), [label("", 15, 64, 22, 6, color=GOLD, align="Left")]),
-            node("SpriteBtnBuy", (44, -50), [sprite("AnNiuA", 80, 32, 6, sliced=True), TOUCH], [
-                node("Label", (0, 0), [label("BUY", 15, 72, 24, 8)])]),
+            node("SpriteCurrencyUnit", (-66, -58), [sprite("huoBi_meiYuan", 28, 24, 6)]),
+            node("LabelCurrencyCount", (-21, -58), [label("", 15, 54, 22, 6, color=GOLD, align="Left")]),
+            node("SpriteBtnBuy", (46, -58), [sprite("AnNiuA", 76, 32, 6, sliced=True), TOUCH], [
+                node("Label", (0, 0), [label("BUY", 15, 68, 24, 8)])]),
         ],
     })
 
 
 def capacity_bar(i, y):
-    return node(f"SpriteProperty{i}", (-90, y), [sprite("bar_fill", 180, 14, 6, sliced=True, color=GREEN,
+    # The bar fills from its left end, 180 long at full; its name and value stand on the row above it
+    # and the gain of an upgrade right of the value, all inside the popup's right column.
+    return node(f"SpriteProperty{i}", (-20, y), [sprite("bar_fill", 180, 14, 6, sliced=True, color=GREEN,
                                                          pivot="Left")], [
         node("SpriteBarBG", (90, 0), [sprite("bar_bg", 184, 18, 5, sliced=True)]),
-        node("LabelName", (-50, 18), [label("", 15, 100, 20, 7, align="Right")]),
-        node("LabelMax", (90, 18), [label("0", 15, 80, 20, 7)]),
-        node("BuffWidget", (170, 18), [widget(60, 20, 7)], [
-            node("LabelBuff", (0, 0), [label("", 15, 60, 20, 8)])]),
+        node("LabelName", (60, 18), [label("", 15, 120, 20, 7, align="Left")]),
+        node("LabelMax", (150, 18), [label("0", 15, 60, 20, 7, align="Right")]),
+        node("BuffWidget", (212, 18), [widget(56, 20, 7)], [
+            node("LabelBuff", (0, 0), [label("", 15, 56, 20, 8)])]),
     ])
 
 
 def buy_upgrade_ui():
-    stars = [node(f"SpriteStar{i + 1}", (-150 + 26 * i, 40), [sprite("zhuangBeiXingXingDi", 22, 22, 5)])
+    # Two columns under the title: the item's picture, stars, description and count on the left, its
+    # bars on the right; the price above the buy button.
+    stars = [node(f"SpriteStar{i + 1}", (-197 + 26 * i, 46), [sprite("zhuangBeiXingXingDi", 22, 22, 5)])
              for i in range(5)]
     body = node("Widget", (0, 0), [pop_in()], [
         node("SpriteFrame", (0, 0), [sprite("panel_bg", 520, 360, 1, sliced=True)]),
         node("LabelTitle", (0, 150), [label("", 24, 420, 32, 4)]),
         node("SpriteClose", (236, 156), [sprite("icon_close", 40, 40, 4), TOUCH]),
-        node("SpriteItemIcon", (-110, 90), [sprite("", 64, 64, 4)]),
-        node("LabelProperty", (-110, 0), [label("", 15, 220, 70, 4)]),
-        node("LabelOwnTitle", (-150, -50), [label("Owned:", 16, 80, 22, 4)]),
-        node("LabelOwnCount", (-95, -50), [label("0", 16, 60, 22, 4, color=GOLD)]),
+        node("SpriteItemIcon", (-145, 94), [sprite("", 64, 64, 4)]),
+        node("LabelProperty", (-145, -6), [label("", 15, 200, 62, 4)]),
+        node("LabelOwnTitle", (-170, -58), [label("Owned:", 16, 80, 22, 4)]),
+        node("LabelOwnCount", (-110, -58), [label("0", 16, 50, 22, 4, color=GOLD)]),
         node("LabelBuyCount", (-20, -128), [label("", 16, 50, 22, 8)]),
-        node("LabelMaxLevelDesc", (0, -94), [label("", 15, 440, 40, 4, color=GOLD)]),
+        node("LabelMaxLevelDesc", (0, -88), [label("", 15, 440, 30, 4, color=GOLD)]),
     ] + stars + [
-        capacity_bar(1, 90), capacity_bar(2, 40), capacity_bar(3, -10),
-        node("SpriteCurrencyUnit", (60, -72), [sprite("huoBi_meiYuan", 28, 24, 5)], [
-            node("LabelCount", (46, 0), [label("", 18, 80, 24, 5, color=GOLD, align="Left")])]),
+        capacity_bar(1, 96), capacity_bar(2, 48), capacity_bar(3, 0),
+        node("SpriteCurrencyUnit", (82, -82), [sprite("huoBi_meiYuan", 28, 24, 5)], [
+            node("LabelCount", (58, 0), [label("", 18, 80, 24, 5, color=GOLD, align="Left")])]),
         node("SpriteBuyBG", (120, -128), [sprite("AnNiuC", 150, 44, 1, sliced=True)]),
         node("SpriteBuy", (120, -128), [sprite("AnNiuA", 150, 44, 6, sliced=True), TOUCH], [
             node("Label", (0, 0), [label("BUY", 18, 130, 28, 7)])]),
@@ -275,8 +282,10 @@ def skill_bar_bg():
                         node("LabelLV", (-238, 14), [label("LV", 12, 22, 16, 5)]),
                         node("SpriteLevelTen", (-243, -8), [sprite("", 10, 14, 5)]),
                         node("SpriteLevelOne", (-233, -8), [sprite("", 10, 14, 5)]),
-                        node("SpriteUnlockShell", (0, 0), [sprite("dim_bg", 500, 104, 10, sliced=True)]),
-                        node("LabelUnlock", (0, 0), [label("", 20, 400, 30, 11, color=GOLD)]),
+                        # A locked bar is shaded, with its notice across the shade.
+                        node("SpriteUnlockShell", (0, 0), [sprite("dim_bg", 500, 104, 10, sliced=True)],
+                             tag="Overlay"),
+                        node("LabelUnlock", (0, 0), [label("", 20, 400, 30, 11, color=GOLD)], tag="Overlay"),
                     ]})
 
 

@@ -200,8 +200,9 @@ def bar(name, pos, width, height, fill, depth):
 
 def tool(name, pos):
     return button(name, pos, "AnJian01", 60, children=[
-        node("Sprite", components=[sprite("Grenade", 28, 34, 11, GAME_ATLAS)]),
-        node("Label", (8, -18, 0), components=[label("x0", 40, 20, 13, 16, alignment="Right")]),
+        # The picture up and left, the count in the corner below right of it.
+        node("Sprite", (-6, 5, 0), components=[sprite("Grenade", 28, 34, 11, GAME_ATLAS)]),
+        node("Label", (10, -19, 0), components=[label("x0", 40, 20, 13, 16, alignment="Right")]),
         node("CDShell", components=[sprite("benPaoJianCD", 60, 60, 12, GAME_ATLAS, spriteType="Filled",
                                            fillDirection="Radial360", alpha=0.7, enabled=False)]),
     ])
@@ -263,11 +264,11 @@ def control_ui():
         node("LabelHP", (-230, 215, 0), components=[label("", 120, 20, 7, 16)]),
         bar("SpriteEXP", (-330, 195, 0), 200, 8, "loading_bar_fill", 4),
         node("LabelExp", (-230, 182, 0), components=[label("", 120, 16, 7, 12)]),
-        node("LabelLevel", (-105, 215, 0), components=[label("LV.1", 60, 22, 7, 18, alignment="Left")]),
+        node("LabelLevel", (-96, 215, 0), components=[label("LV.1", 60, 22, 7, 18, alignment="Left")]),
         node("LabelLeftTime", (0, 212, 0), components=[label("", 140, 36, 7, 28)]),
-        # Shown in survival only, where the number beside it is the score.
-        node("LabelScoreTitle", (-115, 212, 0), components=[
-            label("SCORE", 90, 28, 7, 18, alignment="Right", color="f2c224", enabled=False)]),
+        # Shown in survival only, under the number at the top, which is the score there.
+        node("LabelScoreTitle", (0, 186, 0), components=[
+            label("SCORE", 90, 18, 7, 14, color="f2c224", enabled=False)]),
         node("MessagePrompt", (0, 0, 0), active=False, components=[
             label("LEVEL UP!", 420, 36, 40, 24, color="ffd54f")]),
         node("MonitorAlarm", active=False, components=[

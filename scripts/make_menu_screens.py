@@ -74,7 +74,7 @@ def first_ui():
                  [node("LabelDesc", (0, -76), [label("30 missions", 18, 160, 28, 6)])])
     survive = card("TextureSurviveMode", "SURVIVAL", (266, -80.3), 0.775, "c0504d", "mode_survival", [
         node("LabelScore", (0, -76), [label("High Score 0", 18, 160, 28, 6)]),
-        node("NoUnlockFlag", (0, 0), [sprite("dim_bg", 180, 214, 7)], [
+        node("NoUnlockFlag", (0, 0), [sprite("dim_bg", 180, 214, 7)], tag="Overlay", children=[
             node("SpriteLock", (0, 10), [sprite("icon_lock", 48, 48, 8)]),
             node("LabelLock", (0, -36), [label("Mission 5", 18, 150, 26, 9)]),
         ]),
@@ -122,7 +122,7 @@ def level_item():
                 node("SpriteIcon", (-26, 0), [sprite("huoBi_EXP", 26, 12, 5)]),
                 node("Label", (12, 0), [label("0", 16, 50, 22, 6, align="Left")]),
             ]),
-            node("SpriteLockShell", (0, 0), [sprite("dim_bg", 180, 124, 8)], [
+            node("SpriteLockShell", (0, 0), [sprite("dim_bg", 180, 124, 8)], tag="Overlay", children=[
                 node("SpriteLock", (0, 4), [sprite("icon_lock", 40, 40, 9)]),
             ]),
         ],

@@ -175,8 +175,10 @@ def tables():
 # ---- widget trees ----
 
 # Not the shared node: these templates give every node a transform, after its "active".
-def node(name, pos=(0, 0), components=(), children=(), active=True, scale=None):
+def node(name, pos=(0, 0), components=(), children=(), active=True, scale=None, tag=None):
     n = {"name": name}
+    if tag:
+        n["tag"] = tag  # "Overlay": meant to lie over the rest of the widget it belongs to
     if not active:
         n["active"] = False
     t = {"position": [pos[0], pos[1], 0]}
@@ -240,7 +242,8 @@ def reward_panel():
     raffle = node("RaffleWidget", (0, 0), [{"type": "UIWidget", "width": 2, "height": 2},
                                            {"type": "RaffleUI"}], [
         tab_frame(),
-        node("SpriteBgDownFrame", (42, -6), [sprite("frame_bg", 560, 300, 2, True),
+        # The prize grid's frame ends under the mode bar, so the mode buttons' titles stay off its rim.
+        node("SpriteBgDownFrame", (42, -14), [sprite("frame_bg", 560, 284, 2, True),
                                              {"type": "TweenAlpha", "from": 1, "to": 0.7, "duration": 1.2,
                                               "style": "PingPong"}]),
         node("SpriteBgTopFrame", (42, 150), [sprite("tab_bg", 560, 44, 2, True),
@@ -254,15 +257,17 @@ def reward_panel():
             node("Label", (14, 0), [label("GEM", 16, 70, 24, 5)])]),
         node("SpriteBtnSelectedLight", (-120, 128), [sprite("bar_fill", 110, 6, 5)]),
         node("SpriteRaffleUnit", (200, 150), [sprite("chouJiang_meiYuanTiSheng", 60, 36, 4)]),
-        node("LabelLuckvalue", (120, -150), [label("", 18, 220, 26, 4)]),
+        # Under the prize grid, clear of its frame.
+        node("LabelLuckvalue", (42, -176), [label("", 18, 260, 26, 4)]),
         node("SpriteFrame", (-35, -6), [sprite("frame_bg", 96, 84, 6, True)]),
         node("SpriteIcon", (-35, 0), [sprite("huoBi_meiYuan", 60, 60, 7)], active=False),
         node("LabelCount", (-35, -34), [label("", 16, 90, 22, 8)], active=False),
         node("SpriteStart", (120, -6), [sprite("button_bg", 120, 60, 6, True), TOUCH,
                                         {"type": "TweenScale", "from": [1, 1, 1], "to": [1.05, 1.05, 1],
                                          "duration": 0.6, "style": "PingPong"}], [
-            node("SpriteIcon", (-30, 0), [sprite("ZhuJieMian_MeiYuan", 30, 30, 7)]),
-            node("LabelCount", (14, 0), [label("", 20, 80, 28, 7)])]),
+            # The price starts right of the currency icon, so "FREE" without the icon stays near the middle.
+            node("SpriteIcon", (-40, 0), [sprite("ZhuJieMian_MeiYuan", 30, 30, 7)]),
+            node("LabelCount", (18, 0), [label("", 20, 76, 28, 7, align="Left")])]),
         node("SpriteGlitterItem", (-190, 86), [sprite("tiShiDianQuan", 100, 90, 9)], active=False),
     ])
     signin = node("SignInWidget", (0, 0), [{"type": "UIWidget", "width": 2, "height": 2},
@@ -309,7 +314,7 @@ def signin_item():
         node("SpriteBGFrame", (0, 0), [sprite("daoJuPinZhi_baiSe", 96, 84, 20)]),
         node("SpriteTypeIcon", (0, 6), [sprite("huoBi_meiYuan", 48, 48, 21)]),
         node("LabelCount", (0, -28), [dict(label("", 16, 88, 22, 22), effect="Outline")]),
-        node("SpriteBlackShell", (0, 0), [sprite("dim_bg", 96, 84, 23, True)], active=False),
+        node("SpriteBlackShell", (0, 0), [sprite("dim_bg", 96, 84, 23, True)], active=False, tag="Overlay"),
         node("SpriteClaimFlag", (24, 22), [sprite("equipped", 40, 30, 24)], active=False),
     ])
 
@@ -318,7 +323,8 @@ def raffle_sub_item():
     return node("RaffleSubItem", (0, 0), [touch(autoFit=False, size=[96, 84]),
                                           {"type": "RaffleSubItem"}], [
         node("SpriteBGFrame", (0, 0), [sprite("daoJuPinZhi_baiSe", 96, 84, 5)]),
-        node("SpriteIcon", (0, 6), [sprite("huoBi_meiYuan", 48, 48, 6)]),
+        # At three quarters of the listed size, so the widest prize stays inside its frame.
+        node("SpriteIcon", (0, 8), [sprite("huoBi_meiYuan", 48, 48, 6)], scale=0.75),
         node("LabelCount", (0, -28), [dict(label("", 16, 88, 22, 7), effect="Outline")]),
     ])
 

@@ -17,9 +17,12 @@ UI_LAYER = 13
 # ---- widget trees ----
 
 
-def node(name, pos=None, comps=None, children=None, active=True, scale=None, layer=None):
-    """A scene-tree node; the transform is left out when neither a position nor a scale is given."""
+def node(name, pos=None, comps=None, children=None, active=True, scale=None, layer=None, tag=None):
+    """A scene-tree node; the transform is left out when neither a position nor a scale is given. The tag
+    "Overlay" marks a widget meant to lie over the others of the widget it belongs to (a shade, a notice)."""
     n = {"name": name}
+    if tag:
+        n["tag"] = tag
     if layer is not None:
         n["layer"] = layer
     t = {}

@@ -1,6 +1,7 @@
 #include "app/ScreenFit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -9,9 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDrawList.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITouchCollider.h"
 #include "engine/ui/UIWidget.h"
 
@@ -116,6 +119,50 @@ std::string Blank(const std::string& s) {
     return s.find_first_not_of(" \n\t") == std::string::npos ? "" : s;
 }
 
+Box Intersect(const Box& a, const Box& b) {
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
+            std::min(a.top, b.top)};
+}
+
+// Two drawn things meet when they share more than the slack both ways.
+bool Meet(const Box& a, const Box& b) {
+    const Box both = Intersect(a, b);
+    return both.width() > kSlack && both.height() > kSlack;
+}
+
+Box ScreenBox(const std::array<Vector2, 4>& corners) {
+    Box box;
+    for (Vector2 p : corners) box.Add(p);
+    return box;
+}
+
+// What a clipping panel (and those above it) lets through of a box.
+Box ClipTo(Box box, const engine::UIDrawList& list, int clip) {
+    for (; clip >= 0; clip = list.clips()[clip].parent)
+        box = Intersect(box, ScreenBox(list.clips()[clip].screenCorners));
+    return box;
+}
+
+// The template marks a widget that is meant to lie over (or under) the pictures and labels of the
+// widget it belongs to, its parent and what hangs below that, with the tag "Overlay": a shade over a
+// locked cell, the notice on it.
+bool MarkedOver(const engine::Transform* t, const engine::Transform* other) {
+    if (t->gameObject()->tag() != "Overlay") return false;
+    const engine::Transform* parent = t->parent();
+    return parent && (other == parent || other->IsChildOf(parent));
+}
+bool MeantOver(const engine::Transform* a, const engine::Transform* b) {
+    return MarkedOver(a, b) || MarkedOver(b, a);
+}
+
+// A picture drawn at all: a sprite the atlas has, a filled one with some of it showing, a texture.
+bool Drawn(const engine::UIDrawItem& item) {
+    if (item.color.a <= 0.02f) return false;
+    if (item.kind == engine::UIDrawItem::Kind::Texture) return true;
+    if (item.kind != engine::UIDrawItem::Kind::Sprite || !item.spriteData) return false;
+    return item.sprite->type() != engine::UISprite::Type::Filled || item.sprite->fillAmount() > 0.02f;
+}
+
 }  // namespace
 
 FitReport CheckFit(const std::string& copyPattern) {
@@ -163,6 +210,42 @@ FitReport CheckFit(const std::string& copyPattern) {
             if (sitsOn && !Inside(text, plate))
                 problem(w->transform(), copy,
                         quoted + " runs past " + parent->gameObject()->name() + " " + Describe(plate));
+        }
+    }
+
+    // Text meets other text, or a picture that is not its background: a picture drawn beneath it
+    // with the text all inside (a button's face, a panel, a plate) is its background.
+    const engine::UIDrawList& list = engine::UIDrawList::Build();
+    const auto& items = list.items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const engine::UIDrawItem& item = items[i];
+        if (item.kind != engine::UIDrawItem::Kind::Label || !Shown(item.widget)) continue;
+        const engine::Transform* lt = item.widget->transform();
+        const engine::Transform* copy = CopyOf(lt, copyName);
+        if (!copy || Blank(item.label->printedText()).empty()) continue;
+        const Box text = ClipTo(TextOnScreen(item.label), list, item.clip);
+        if (text.width() <= 0 || text.height() <= 0) continue;
+        const std::string quoted = "text \"" + item.label->printedText() + "\" " + Describe(text);
+        for (size_t j = 0; j < items.size(); ++j) {
+            const engine::UIDrawItem& other = items[j];
+            const engine::Transform* ot = other.widget->transform();
+            if (j == i || CopyOf(ot, copyName) != copy || !Shown(other.widget) || MeantOver(lt, ot)) continue;
+            if (other.kind == engine::UIDrawItem::Kind::Label) {
+                if (j < i || Blank(other.label->printedText()).empty()) continue;  // each pair once
+                const Box otherText = ClipTo(TextOnScreen(other.label), list, other.clip);
+                if (Meet(text, otherText))
+                    problem(lt, copy,
+                            quoted + " overlaps the text \"" + other.label->printedText() + "\" " +
+                                Describe(otherText) + " of " + RelativePath(ot, copy));
+                continue;
+            }
+            if (!Drawn(other)) continue;
+            const Box picture = ClipTo(ScreenBox(other.screenCorners), list, other.clip);
+            if (!Meet(text, picture)) continue;
+            if (j < i && Inside(text, picture)) continue;  // its background
+            problem(lt, copy,
+                    quoted + (j > i ? " lies under the picture " : " lies over the picture ") +
+                        RelativePath(ot, copy) + " " + Describe(picture));
         }
     }
 

@@ -1,7 +1,7 @@
 // Every screen template as a player first sees it, at the design size and at the narrowest and
 // widest screens the game supports: label text (measured with the window's font) stays inside its
-// widget, no widget of an open screen hangs partly off the screen, and no button lies under another
-// widget that would take its touches.
+// widget and clear of other text and of pictures that are not its background, no widget of an open screen
+// hangs partly off the screen, and no button lies under another widget that would take its touches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +32,7 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/display/ControlUI.h"
 #include "levels/NormalModeLevel.h"
+#include "levels/SurviveModeLevel.h"
 #include "levels/minigames/EuSmallGameType.h"
 #include "menus/fitting/MyWidgetScale.h"
 #include "support/GameFixture.h"
@@ -54,6 +55,7 @@ struct ScreenCase {
     std::function<void(ScreenFitCheck&)> open;
     const char* copy = nullptr;  // a pattern of the names its copies take, when not "<template>(Clone)"
     std::vector<const char*> taps = {};  // taps to the screen's other states, each checked in turn
+    const char* variant = nullptr;       // names a second case of the same template
 };
 void PrintTo(const ScreenCase& c, std::ostream* os) {
     *os << c.screen;
@@ -130,6 +132,13 @@ void StoryLevelOne(ScreenFitCheck& t) {
     t.LoadScene("DormitoryScene");
     t.Settle();
 }
+// A survival run in its first scene: the display shows the score with its title.
+void SurvivalRun(ScreenFitCheck& t) {
+    GameDataMgr::m_euLevelMode = EuLevelMode::eu_survive_level;
+    GameDataMgr::GetInstance()->m_oSurviveModeLevel = std::make_unique<SurviveModeLevel>(0, 1);
+    t.LoadScene("DormitoryScene");
+    t.Settle();
+}
 auto SmallGame(EuSmallGameType type) {
     return InLevel([type](UIMgr* m) { m->ActiveSmallGame(type, nullptr); });
 }
@@ -184,6 +193,7 @@ const ScreenCase kScreens[] = {
     {"DialogPanel", InLevel([](UIMgr* m) { m->ActiveDialogUI(1, nullptr); })},
     {"TransitionPanel", InLevel([](UIMgr* m) { m->ActiveTransitionUI(nullptr); })},
     {"ControlUI", StoryLevelOne},
+    {"ControlUI", SurvivalRun, nullptr, {}, "Survival"},
     {"MiniMapPanel", InLevel([](UIMgr* m) { m->ActiveMiniMapUI(); })},
     {"PausePanel", InLevel([](UIMgr* m) { m->ActivePauseUI(); })},
     {"RevivePanel", InLevel([](UIMgr* m) { m->ActiveReviveUI(); })},
@@ -293,6 +303,7 @@ TEST(ScreenFitCheckCases, CoverEveryTemplate) {
 
 std::string CaseName(const ::testing::TestParamInfo<ScreenCase>& info) {
     std::string s = info.param.screen;
+    if (info.param.variant) s += std::string("_") + info.param.variant;
     std::replace(s.begin(), s.end(), '/', '_');
     return s;
 }
