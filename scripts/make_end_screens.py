@@ -57,24 +57,29 @@ def revive_panel():
     ])
 
 
-# Each choice names itself above its picture, where the guide's finger, which points in from
-# below right, leaves the name clear.
+# Each choice names itself above its button, off its rim, where the guide's finger, which points
+# in from below right at the button's middle, leaves the name clear.
+CHOICE_ICON_Y = 0
+CHOICE_LABEL_Y = 68
+
+
 def failed_choice(name, pos, icon, text, icon_extra=()):
     return node(name, pos, [widget(150, 110, 2), TOUCH], [
         node("SpriteBg", (0, 0), [sprite("frame_bg", 150, 110, 2, sliced=True)]),
-        node("SpriteIcon", (0, -10), [sprite(icon, 56, 56, 3)] + list(icon_extra)),
-        node("Label", (0, 38), [label(text, 18, 140, 26, 4)]),
+        node("SpriteIcon", (0, CHOICE_ICON_Y), [sprite(icon, 56, 56, 3)] + list(icon_extra)),
+        node("Label", (0, CHOICE_LABEL_Y), [label(text, 18, 150, 26, 4)]),
     ])
 
 
 def failed_panel(name, choices):
     children = frame(620, 380, "MISSION FAILED") + [
-        node("LabelHint", (0, 110), [label("Get stronger and try again.", 20, 520, 30, 4)]),
+        node("LabelHint", (0, 124), [label("Get stronger and try again.", 20, 520, 30, 4)]),
     ] + choices + [
         button("SpriteBtnQuit", (-110, -140), 180, 50, "MENU"),
         button("SpriteBtnRestart", (110, -140), 180, 50, "RESTART", bg="AnNiuA"),
+        # "FREE" beside the video button, clear of its play mark and of the choices below.
         node("SpriteVideoAd", (250, 140), [sprite("yeQianA", 70, 50, 5), TOUCH],
-             [node("Label", (0, 0), [label("FREE", 16, 60, 24, 6)])]),
+             [node("Label", (-68, 0), [label("FREE", 16, 60, 24, 6, align="Right")])]),
     ]
     return screen(name, "FailedUI", 30, children)
 
@@ -82,19 +87,19 @@ def failed_panel(name, choices):
 def failed_panels():
     first = [
         node("SpriteBtnShop", (-190, 20), [sprite("AnNiuB", 150, 110, 2, sliced=True), TOUCH], [
-            node("SpriteIcon", (0, -10), [sprite("daoJuAoCao_yiFu", 56, 56, 3)]),
-            node("Label", (0, 38), [label("EQUIPMENT", 18, 140, 26, 4)])]),
+            node("SpriteIcon", (0, CHOICE_ICON_Y), [sprite("daoJuAoCao_yiFu", 56, 56, 3)]),
+            node("Label", (0, CHOICE_LABEL_Y), [label("EQUIPMENT", 18, 150, 26, 4)])]),
         node("SpriteBtnUpgrade", (0, 20), [sprite("AnNiuA", 150, 110, 2, sliced=True), TOUCH], [
-            node("SpriteIcon", (0, -10), [sprite("daoJuAoCao_biShou", 56, 56, 3)]),
-            node("Label", (0, 38), [label("UPGRADE", 18, 140, 26, 4)])]),
+            node("SpriteIcon", (0, CHOICE_ICON_Y), [sprite("daoJuAoCao_biShou", 56, 56, 3)]),
+            node("Label", (0, CHOICE_LABEL_Y), [label("UPGRADE", 18, 150, 26, 4)])]),
         # The gift icon flips through its seven frames.
         failed_choice("ContainerReward", (190, 20), "Gifts_s_01", "REWARDS", [{"type": "SequenceFrameAnim"}]),
     ]
     second = [
         failed_choice("ContainerSkill", (-190, 20), "icon_star", "SKILLS"),
         node("SpriteBtnUpgrade", (0, 20), [sprite("AnNiuA", 150, 110, 2, sliced=True), TOUCH], [
-            node("SpriteIcon", (0, -10), [sprite("daoJuAoCao_biShou", 56, 56, 3)]),
-            node("Label", (0, 38), [label("UPGRADE", 18, 140, 26, 4)])]),
+            node("SpriteIcon", (0, CHOICE_ICON_Y), [sprite("daoJuAoCao_biShou", 56, 56, 3)]),
+            node("Label", (0, CHOICE_LABEL_Y), [label("UPGRADE", 18, 150, 26, 4)])]),
         failed_choice("ContainerSurviveMode", (190, 20), "Game_CiSha", "SURVIVAL"),
     ]
     return failed_panel("FailedPanel", first), failed_panel("FailedPanel2", second)
@@ -103,10 +108,11 @@ def failed_panels():
 def success_panel():
     # The four loot cards go in at (-202 .. 200, 53).
     return screen("SuccessPanel", "SuccessUI", 30, frame(680, 420, "MISSION COMPLETE") + [
-        node("SpriteExp", (-170, -70), [sprite("huoBi_EXP", 34, 34, 3)]),
-        node("LabelExp", (-90, -70), [label("0", 24, 120, 34, 4, align="Left")]),
-        node("SpriteDollar", (40, -70), [sprite("huoBi_meiYuan", 34, 34, 3)]),
-        node("LabelDollar", (120, -70), [label("0", 24, 120, 34, 4, align="Left")]),
+        # The rewards stand under the first card, left of where the first draw's hint box goes.
+        node("SpriteExp", (-300, -52), [sprite("huoBi_EXP", 34, 34, 3)]),
+        node("LabelExp", (-222, -52), [label("0", 24, 120, 34, 4, align="Left")]),
+        node("SpriteDollar", (-300, -92), [sprite("huoBi_meiYuan", 34, 34, 3)]),
+        node("LabelDollar", (-222, -92), [label("0", 24, 120, 34, 4, align="Left")]),
         # Open-all shows its price in gems: what the cards still face down cost together.
         node("SpriteBtnOpenBox", (0, -130), [sprite("AnNiuB", 220, 46, 3, sliced=True), TOUCH], [
             node("Label", (-40, 0), [label("OPEN ALL", 20, 120, 36, 5)]),
