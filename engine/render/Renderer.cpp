@@ -1,9 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,18 @@ namespace {
 LiveList<Renderer>& Renderers() {
     static LiveList<Renderer> list;
     return list;
+}
+
+// The place of a view in `views` that sees the box, tried outward from `from` (which did not):
+// from - 1, from + 1, from - 2 ...; views.size() when none does.
+std::size_t SeerAround(const std::vector<const CameraCull*>& views, std::size_t from, const Bounds& b,
+                       int layer, std::size_t& tests) {
+    const std::size_t n = views.size();
+    for (std::size_t d = 1; d <= from || from + d < n; ++d) {
+        if (d <= from && (++tests, views[from - d]->SeesTaken(b, layer))) return from - d;
+        if (from + d < n && (++tests, views[from + d]->SeesTaken(b, layer))) return from + d;
+    }
+    return n;
 }
 
 }  // namespace
@@ -124,22 +137,19 @@ const std::vector<Renderer*>& Renderer::all() {
 void Renderer::UpdateVisibility() {
     // Kept between passes, so a frame allocates none.
     static std::vector<Camera*> enabled;
-    static std::vector<const CameraCull*> cameras;
+    // For each layer, the views of the cameras taking it, in camera order; any number of them.
+    static std::array<std::vector<const CameraCull*>, 32> takers;
     Camera::AllCameras(enabled);
-    cameras.clear();
-    // For each layer, the cameras taking it, one bit each by their place in `cameras`.
-    std::array<std::uint64_t, 32> takers{};
+    for (auto& list : takers) list.clear();
     unsigned int layers = 0;  // layers some camera takes
     for (Camera* c : enabled)
         if (const Rect px = c->pixelRect(); px.width > 0 && px.height > 0) {
             const CameraCull& cull = c->Cull();
             layers |= cull.mask;
-            if (cameras.size() < 64)
-                for (unsigned int m = cull.mask; m; m &= m - 1)
-                    takers[std::countr_zero(m)] |= std::uint64_t{1} << cameras.size();
-            cameras.push_back(&cull);
+            for (unsigned int m = cull.mask; m; m &= m - 1) takers[std::countr_zero(m)].push_back(&cull);
         }
-    const int count = static_cast<int>(cameras.size());
+    std::size_t tests = 0;
+    std::array<std::size_t, 32> lastSeen{};  // per layer, the place that saw the last renderer
     std::vector<Handle<Renderer>> changed;
     Renderers().Walk([&](Renderer* r) {
         bool visible = false;
@@ -147,27 +157,30 @@ void Renderer::UpdateVisibility() {
         // No camera takes the layer: no box is needed to know it is unseen.
         if (r->isActiveAndEnabled() && layer >= 0 && layer < 32 && ((layers >> layer) & 1u)) {
             const Bounds b = r->bounds();
-            if (count > 64) {
-                for (int i = 0; i < count && !visible; ++i) visible = cameras[i]->Sees(b, layer);
-            } else {
-                // Any camera taking the layer and seeing it will do; the one that saw it last
-                // time most often still does, so the bits are turned to start there.
-                const int first = r->seenBy_ < count ? r->seenBy_ : 0;
-                for (std::uint64_t left = std::rotr(takers[layer], first); left; left &= left - 1) {
-                    const int i = (std::countr_zero(left) + first) & 63;
-                    if (cameras[i]->SeesTaken(b, layer)) {
-                        visible = true;
-                        r->seenBy_ = i;
-                        break;
-                    }
-                }
+            const std::vector<const CameraCull*>& list = takers[layer];
+            const std::size_t n = list.size();
+            // Any camera taking the layer and seeing it will do. The one that saw it last time most
+            // often still does, and when a camera before it came or went it stands a place or two
+            // away: the places are tried outward from there. A renderer not seen before starts where
+            // the one before it on its layer was seen: a character's meshes come one after another,
+            // as do the characters and their shadow cameras. So a frame costs a test or two per
+            // renderer however many cameras take its layer.
+            std::size_t& last = lastSeen[layer];
+            std::size_t at = std::min(r->seenBy_ != kNotSeen ? r->seenBy_ : last, n - 1);
+            ++tests;
+            visible = list[at]->SeesTaken(b, layer);
+            if (!visible) {
+                at = SeerAround(list, at, b, layer, tests);
+                visible = at < n;
             }
+            if (visible) r->seenBy_ = last = at;
         }
         if (visible != r->visible_) {
             r->visible_ = visible;
             changed.emplace_back(r);
         }
     });
+    lastPassTests_ = tests;
     // Calls go out after the pass, so what they do cannot disturb it.
     for (auto& handle : changed) {
         Renderer* r = handle.Get();

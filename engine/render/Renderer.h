@@ -2,6 +2,7 @@
 // Base of everything drawn: materials (shared, or the renderer's own copy), world bounds, and
 // whether some enabled camera sees it, with became-visible / became-invisible calls to the
 // object's components when that changes.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,9 @@ class Renderer : public Component {
     // The visibility pass: every renderer against every enabled camera, then the calls for
     // what changed. The module runs it in the render phase.
     static void UpdateVisibility();
+    // Box-against-view tests the last pass made: one or two for a renderer seen where it was seen
+    // the pass before, however many cameras take its layer.
+    static std::size_t lastPassTests() { return lastPassTests_; }
     static void ClearRegistry();
 
     void Awake() override;
@@ -65,10 +69,13 @@ class Renderer : public Component {
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;  // slot holds this renderer's own copy
     bool visible_ = false;
-    int seenBy_ = 0;                               // the camera, in the last pass's list, that saw it
+    static constexpr std::size_t kNotSeen = ~std::size_t{0};
+    std::size_t seenBy_ =
+        kNotSeen;  // the place, among the cameras taking its layer, of the one that saw it last
     mutable Bounds boundsLocal_, boundsWorld_;     // the last box made, from the local box it was made of
     mutable unsigned long long boundsStamp_ = 0;   // the bounds transform's world stamp then; 0 = none
     mutable unsigned long long boundsSerial_ = 0;  // the local box's serial then; 0 = none
+    static inline std::size_t lastPassTests_ = 0;
 };
 
 }  // namespace engine

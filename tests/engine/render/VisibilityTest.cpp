@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/core/TypeRegistry.h"
@@ -119,6 +121,45 @@ TEST_F(VisibilityTest, EveryCameraThatTakesTheLayerIsAskedEachPass) {
         Frames(1);
         EXPECT_EQ(box->isVisible(), s.visible) << s.what;
     }
+}
+
+TEST_F(VisibilityTest, APassCostsATestOrTwoARendererHoweverManyCamerasTakeItsLayer) {
+    // Each shadowed character has a camera of its own over its meshes, all on one layer: a renderer
+    // is found by the camera that saw it before, not tried against the whole crowd's cameras, also
+    // after a character before it in the list has gone with its camera.
+    cam->SetEnabled(false);
+    constexpr int kCrowd = 200;
+    std::vector<engine::MeshRenderer*> boxes;
+    std::vector<engine::Camera*> shadows;
+    for (int i = 0; i < kCrowd; ++i) {
+        const Vector3 at(10.0f * static_cast<float>(i), 0, 0);
+        boxes.push_back(MakeBox("body" + std::to_string(i), at, 10));
+        engine::Camera* shadow = MakeCamera("shadow" + std::to_string(i), at + Vector3(0, 0, -5));
+        shadow->SetOrthographic(true);
+        shadow->SetOrthographicSize(2);
+        shadow->SetAspect(1);
+        shadow->SetCullingMask(1 << 10);
+        shadows.push_back(shadow);
+    }
+    auto seen = [&] {
+        int count = 0;
+        for (engine::MeshRenderer* box : boxes) count += box->isVisible() ? 1 : 0;
+        return count;
+    };
+    Frames(1);
+    EXPECT_EQ(seen(), kCrowd);
+    EXPECT_LE(engine::Renderer::lastPassTests(), static_cast<std::size_t>(3 * kCrowd))
+        << "the crowd's first pass: each body comes after the one before, as does its camera";
+    Frames(1);
+    EXPECT_LE(engine::Renderer::lastPassTests(), static_cast<std::size_t>(kCrowd));
+    boxes[3]->gameObject()->SetActive(false);
+    shadows[3]->gameObject()->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(seen(), kCrowd - 1);
+    EXPECT_LE(engine::Renderer::lastPassTests(), static_cast<std::size_t>(2 * kCrowd))
+        << "every camera after the one gone stands a place earlier";
+    Frames(1);
+    EXPECT_LE(engine::Renderer::lastPassTests(), static_cast<std::size_t>(kCrowd));
 }
 
 TEST_F(VisibilityTest, ChangesCallTheObjectsComponentsOnce) {
