@@ -1,0 +1,255 @@
+// How a frame's cost grows with the crowd: the ring of guards of bench_npc (each guard faces the
+// player hidden in a pillar, so every one casts its sight ray each frame, and each has its shadow
+// camera) at 10 to 160 guards. Prints the engine's whole step per frame, CPU time and instructions,
+// with the cost per guard and its ratio to that at 20 guards, so a cost that grows faster than the
+// crowd shows at a glance (goal: at 160 within 1.3 times the cost per guard at 20).
+//
+// Instructions come from the processor's counter where the kernel lends it; elsewhere each size is
+// run again under callgrind (when valgrind is installed), counting only the measured frames.
+// `--only N` measures 20 and N guards alone, `--no-callgrind` skips the callgrind runs, and
+// `--case N` is one size's callgrind run.
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/BenchGame.h"
+#include "characters/Character.h"
+#include "characters/player/PlayerMgr.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "levels/GameMgr.h"
+#include "npc/NPCPool.h"
+#include "npc/ai/AIController.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define CROWD_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define CROWD_TOGGLE_COLLECT() ((void)0)
+#endif
+
+namespace {
+
+constexpr int kSizes[] = {10, 20, 40, 80, 160};
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWarmFrames = 30;   // guards settle into their stance, kept boxes and views are made
+constexpr int kBlocks = 5;        // the median block's figure is kept
+constexpr int kBlockFrames = 40;  // frames a block
+constexpr int kCallgrindFrames = 20;
+
+std::vector<AIController*> RingOfGuards(int count) {
+    cellblock_bench::FreshGame();
+    GameMgr* level = cellblock_bench::RunningLevel();
+    cellblock_bench::AddFloor(30);
+    engine::GameObject* pillar = engine::GameObject::Create("Pillar");
+    pillar->SetLayer(8);
+    pillar->transform()->SetPosition({0, 1.5f, 0});
+    pillar->AddComponent<engine::BoxCollider>()->SetSize({2, 3, 2});
+    engine::GameObject* hero = engine::GameObject::Create("Player");
+    hero->SetLayer(10);
+    PlayerMgr* player = hero->AddComponent<PlayerMgr>();
+    player->m_fFullHP = player->m_fHp = 100;
+    const auto* row = GameDataMgr::GetInstance()->m_oEnemyDataTable->GetEnemyDataByID(101);
+    std::vector<AIController*> npcs;
+    for (int i = 0; i < count; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+        const engine::Vector3 at(4 * std::sin(a), 0, 4 * std::cos(a));
+        AIController* npc = level->m_oNPCPool->Spawn(
+            i % 2 ? EuCharacter::eu_police1 : EuCharacter::eu_prisoner2, "guard" + std::to_string(i));
+        npc->transform()->SetPosition(at);
+        npc->transform()->LookAt(engine::Vector3(0, 0, 0));
+        Character post;
+        post._Pos = at;
+        post.m_reserveData = 1 + (i % 2);
+        npc->CreateFSM(*row, post, static_cast<int>(EuCamp::eu_active_attack), false, false);
+        npcs.push_back(npc);
+    }
+    engine::Engine::StepFrames(kWarmFrames, kFrame);
+    return npcs;
+}
+
+int Blocked(const std::vector<AIController*>& npcs) {
+    int blocked = 0;
+    for (AIController* npc : npcs) blocked += npc->IsSightBlocked() ? 1 : 0;
+    return blocked;
+}
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The user-space instruction counter of this thread, or -1 where the kernel lends none.
+class InstructionCounter {
+  public:
+    InstructionCounter() {
+        perf_event_attr attr{};
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.size = sizeof attr;
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.disabled = 1;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        fd_ = static_cast<int>(syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+    }
+    ~InstructionCounter() {
+        if (fd_ >= 0) close(fd_);
+    }
+    InstructionCounter(const InstructionCounter&) = delete;
+    InstructionCounter& operator=(const InstructionCounter&) = delete;
+    bool available() const { return fd_ >= 0; }
+    void Start() {
+        if (fd_ < 0) return;
+        ioctl(fd_, PERF_EVENT_IOC_RESET, 0);
+        ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
+    }
+    long long Stop() {
+        if (fd_ < 0) return -1;
+        ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
+        long long count = 0;
+        if (read(fd_, &count, sizeof count) != static_cast<ssize_t>(sizeof count)) return -1;
+        return count;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+struct Figures {
+    int npcs = 0;
+    double cpuMicros = 0;      // a frame, the median block
+    double instructions = -1;  // a frame; < 0 = not counted
+    int blocked = 0;           // guards whose last sight ray met the pillar
+};
+
+Figures Measure(int count) {
+    std::vector<AIController*> npcs = RingOfGuards(count);
+    InstructionCounter counter;
+    std::vector<double> cpu, instructions;
+    for (int b = 0; b < kBlocks; ++b) {
+        counter.Start();
+        const double t0 = ThreadSeconds();
+        engine::Engine::StepFrames(kBlockFrames, kFrame);
+        const double t1 = ThreadSeconds();
+        const long long n = counter.Stop();
+        cpu.push_back((t1 - t0) * 1e6 / kBlockFrames);
+        if (n >= 0) instructions.push_back(static_cast<double>(n) / kBlockFrames);
+    }
+    Figures f;
+    f.npcs = count;
+    std::sort(cpu.begin(), cpu.end());
+    f.cpuMicros = cpu[cpu.size() / 2];
+    if (!instructions.empty()) {
+        std::sort(instructions.begin(), instructions.end());
+        f.instructions = instructions[instructions.size() / 2];
+    }
+    f.blocked = Blocked(npcs);
+    engine::Engine::Reset();
+    GameDataMgr::ResetInstance();
+    return f;
+}
+
+// Under callgrind (started with collection off): the instructions of the measured frames only.
+void CallgrindCase(int count) {
+    std::vector<AIController*> npcs = RingOfGuards(count);
+    CROWD_TOGGLE_COLLECT();
+    engine::Engine::StepFrames(kCallgrindFrames, kFrame);
+    CROWD_TOGGLE_COLLECT();
+    std::printf("case %d blocked %d\n", count, Blocked(npcs));
+    engine::Engine::Reset();
+    GameDataMgr::ResetInstance();
+}
+
+bool HaveValgrind() {
+    return std::system("valgrind --version > /dev/null 2>&1") == 0;
+}
+
+// Runs this program's one case under callgrind and reads the instructions it counted, a frame.
+double CallgrindInstructions(int count) {
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() /
+        ("bench_crowd-" + std::to_string(getpid()) + "-" + std::to_string(count));
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command =
+        "valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=" + out.string() + " " + self +
+        " --case " + std::to_string(count) + " > /dev/null 2>&1";
+    double total = -1;
+    if (std::system(command.c_str()) == 0) {
+        std::ifstream in(out);
+        std::string line;
+        while (std::getline(in, line))
+            if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0) {
+                total = std::strtod(line.c_str() + line.find(':') + 1, nullptr);
+                break;
+            }
+    }
+    std::error_code ignored;
+    std::filesystem::remove(out, ignored);
+    return total < 0 ? -1 : total / kCallgrindFrames;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool callgrind = true;
+    std::vector<int> sizes(std::begin(kSizes), std::end(kSizes));
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) sizes = {20, std::atoi(argv[++i])};
+        if (std::strcmp(argv[i], "--case") == 0 && i + 1 < argc) {
+            CallgrindCase(std::atoi(argv[i + 1]));
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--no-callgrind") == 0) callgrind = false;
+    }
+    std::vector<Figures> rows;
+    for (int n : sizes) rows.push_back(Measure(n));
+    const bool counted = rows.front().instructions >= 0;
+    const char* source = counted ? "processor counter" : "callgrind";
+    if (!counted) {
+        if (callgrind && HaveValgrind())
+            for (Figures& f : rows) f.instructions = CallgrindInstructions(f.npcs);
+        else
+            source = "not counted: no processor counter, valgrind not run";
+    }
+    const Figures* base = nullptr;
+    for (const Figures& f : rows)
+        if (f.npcs == 20) base = &f;
+    std::printf("Engine::Step a frame with N guards in a ring (instructions: %s)\n", source);
+    std::printf("%6s %12s %10s %8s %14s %12s %8s %8s\n", "NPCs", "CPU us", "us/NPC", "x @20", "instructions",
+                "instr/NPC", "x @20", "looked");
+    for (const Figures& f : rows) {
+        const double perNpc = f.cpuMicros / f.npcs;
+        const double basePerNpc = base->cpuMicros / base->npcs;
+        std::printf("%6d %12.1f %10.2f %8.2f", f.npcs, f.cpuMicros, perNpc, perNpc / basePerNpc);
+        if (f.instructions >= 0 && base->instructions > 0) {
+            const double iPerNpc = f.instructions / f.npcs;
+            std::printf(" %14.0f %12.0f %8.2f", f.instructions, iPerNpc,
+                        iPerNpc / (base->instructions / base->npcs));
+        } else {
+            std::printf(" %14s %12s %8s", "-", "-", "-");
+        }
+        std::printf(" %5d/%d\n", f.blocked, f.npcs);
+    }
+    std::printf(
+        "CPU: the main thread's, median of %d runs of %d frames; x @20: cost per guard over that at 20;\n"
+        "looked: guards whose last sight ray met the pillar\n",
+        kBlocks, kBlockFrames);
+    return 0;
+}
