@@ -28,6 +28,7 @@
 #include "foundation/stores/GuideProgressMgr.h"
 #include "hud/CharacterSessionUI.h"
 #include "hud/display/ControlUI.h"
+#include "hud/endscreens/LevelResult.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "menus/equip/EquipUI.h"
@@ -607,6 +608,8 @@ void UIMgr::ActiveEndUI(bool isFailed, float delayShowUITime) {
     if (mgr) mgr->StopAudio(EuAudioType::eu_trigger_warning);
     if (ControlUI* hud = ControlUI::GetInstance()) hud->StopJoyOperate();
     ++g_iFailedCounter;
+    // A win is kept from the moment it is won, whatever becomes of the screen that shows it.
+    if (!isFailed) LevelResult::SaveOnLevelEnd();
     isExecuteEndCoroutine = true;
     StartCoroutine(EndLevel(isFailed, delayShowUITime));
 }

@@ -15,7 +15,6 @@
 #include "engine/ui/UITouchCollider.h"
 #include "foundation/common/ChildLookup.h"
 #include "foundation/common/EuLevelMode.h"
-#include "foundation/common/Saturating.h"
 #include "foundation/flow/ShiftScene.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
@@ -23,6 +22,7 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "hud/TutorialUI.h"
+#include "hud/endscreens/LevelResult.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/cards/CardItem.h"
@@ -154,27 +154,19 @@ void SuccessUI::SetButtonLook(engine::UISprite* sprite, engine::UILabel* label, 
 }
 
 void SuccessUI::SetRewardData() {
+    // Saved when the level ended; the screen shows it.
+    const LevelResult result = LevelResult::Take();
     GameDataMgr* data = GameDataMgr::GetInstance();
     const LevelInfoDataTable* table = data->m_oLevelInfoTable.get();
-    int levelIndex = -1;
-    int rowIndex = 0;
-    bool firstWin = false;
-    int evil = 0;
     if (IsStory()) {
         totalCoast = 30;
-        NormalModeLevel* level = StoryLevel();
-        int levelId = level ? level->m_iLevelId : SelectLevelUI::g_iCurSelectedLevelId;
-        levelIndex = levelId - 1;
-        firstWin = data->IsFirstWin(levelIndex);
-        rowIndex = levelId;
+        // The level played: saving its first win has already moved the selection on.
+        _iNextLevelId = result.levelIndex + 1;
     } else {
-        firstWin = data->IsFirstWinSurviveMode();
-        if (GameMgr* mgr = GameMgr::GetInstance()) evil = mgr->GetEvilValue();
-        if (data->GetSurviveModeHighScore() < evil) data->SetSurviveModeHighScore(evil);
         m_iSurviveModeFreeRaffleTimes = 4;
         totalCoast = 0;
         for (const SurviveCardTier& tier : SURVIVE_TIERS) {
-            if (evil <= tier.maxEvil) {
+            if (result.evil <= tier.maxEvil) {
                 m_iSurviveModeFreeRaffleTimes = tier.freeDraws;
                 totalCoast = tier.openAllPrice;
                 break;
@@ -187,32 +179,21 @@ void SuccessUI::SetRewardData() {
         if (engine::UISprite* icon = _spriteExpIcon.Get()) icon->gameObject()->SetActive(false);
         if (engine::UILabel* lab = _labGainExp.Get()) lab->gameObject()->SetActive(false);
     }
-
-    int exp = 0;
-    int dollar = 0;
-    const LevelInfoDataTable::LevelData* row = table ? table->Item(rowIndex) : nullptr;
-    if (row) {
-        exp = firstWin ? row->m_iFirstWinRewardExp : row->m_iRepeatRewardExp;
-        dollar = firstWin ? row->m_iFirstWinRewardBanknoteCount : row->m_iRepeatRewardBanknoteCount;
-        const auto& cells = firstWin ? row->m_arrFirstWinRaffleData : row->m_arrRepeatWinRaffleData;
+    if (const LevelInfoDataTable::LevelData* row = table ? table->Item(result.rowIndex) : nullptr) {
+        const auto& cells = result.firstWin ? row->m_arrFirstWinRaffleData : row->m_arrRepeatWinRaffleData;
         for (int i = 0; i < CARD_COUNT; ++i) arrRaffleItem[i] = cells[i].get();
-    } else {
-        engine::Log::Warning("no level information row " + std::to_string(rowIndex));
-    }
-    if (!IsStory()) {
-        dollar = static_cast<int>(static_cast<float>(evil) * 0.1f);
-        data->SetPlayerHonor(AddSaturating(data->GetPlayerHonor(), dollar));
     }
     for (auto& card : m_arrCardItem)
         if (CardItem* c = card.Get()) c->SetReverCardSpend(m_iReverseCardCost);
     ShowOpenAllPrice();
+    const int exp = result.exp;
+    const int dollar = result.dollar;
     if (exp > 0 || dollar > 0) {
         StartCoroutine(CountUp(exp, dollar));
     } else {
         if (engine::UILabel* lab = _labGainExp.Get()) lab->SetText(std::to_string(exp));
         if (engine::UILabel* lab = _labGainDollar.Get()) lab->SetText(std::to_string(dollar));
     }
-    data->SaveLevelData(levelIndex, exp, dollar);
 }
 
 void SuccessUI::ShowOpenAllPrice() {

@@ -1,6 +1,6 @@
 #pragma once
-// Closes a won level or a survival run: counts up the experience and cash of the reward, saves the
-// result, offers four face-down loot cards bought one by one with gold bars (the first is free),
+// Closes a won level or a survival run: counts up the experience and cash of the reward saved as the
+// level ended, offers four face-down loot cards bought one by one with gold bars (the first is free),
 // runs the success-screen tutorial steps, and leads to the menus or straight into the next level.
 #include <array>
 
