@@ -26,6 +26,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
+#include "engine/core/UnusableResources.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsModule.h"
@@ -156,7 +157,11 @@ void InstallWindowDrawing() {
 
 int FinishRun(const Options& options, const ScriptRunner& script, engine::StopReason reason) {
     int code = 0;
-    if (script.failed()) {
+    if (const std::string& why = engine::UnusableResources::first(); !why.empty()) {
+        // The run was stopped there; a failed check after it would only be its consequence.
+        std::cerr << "cellblock: the game cannot go on: " << why << "\n";
+        code = 2;
+    } else if (script.failed()) {
         std::cerr << script.failure() << "\n";
         code = 1;
     } else if (!options.script.empty() && reason != engine::StopReason::SourceDone &&

@@ -33,6 +33,10 @@ using QDX_DATA_TABLE::TextTable;
 NormalModeLevel::NormalModeLevel(int levelIndex) : m_iLevelId(levelIndex + 1) {
     GameDataMgr::GetInstance()->SaveEnterTimes(levelIndex);
     Init(1, m_iLevelId, [this](int stepID, std::string_view chunk) { ParseLevelData(stepID, chunk); });
+    // A story step without a task could never be finished.
+    for (int step = 1; m_strRefusedFile.empty() && step <= m_iMaxStep; ++step)
+        if (StateOfStep(step)->m_dictStepTask.empty())
+            RefuseFile(DisplayFilePath(1, m_iLevelId, step), "gives its step no task");
     ResetLevelData();
 }
 
@@ -96,7 +100,10 @@ void NormalModeLevel::ParseLevelData(int stepID, std::string_view chunk) {
         return;
     }
     std::unique_ptr<StepTask> task = CreateTask(act, f[2], pos);
-    if (!task) return;
+    if (!task) {
+        engine::Log::Error("not deal step task type " + std::to_string(act) + ", skipped");
+        return;
+    }
     state->m_dictStepTask[id] = std::move(task);
     if (id > state->m_iLastSmallStepId) state->m_iLastSmallStepId = id;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/UnusableResources.h"
 
 namespace engine {
 namespace {
@@ -280,6 +281,8 @@ std::shared_ptr<AnimationClip> AnimationClip::LoadResource(std::string_view path
     auto doc = Resources::LoadJson(path);  // logs a miss or a parse error with the path
     if (!doc) return nullptr;
     auto clip = FromJson(*doc, std::string(path));
+    // A character cannot play without its clips; what FromJson refuses is no clip.
+    if (!clip) UnusableResources::Report(path, "is not an animation clip (a JSON object)");
     if (clip && !doc->contains("name")) clip->SetName(LastPathPart(path));
     return clip;
 }

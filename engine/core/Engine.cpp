@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/UnusableResources.h"
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 
@@ -65,6 +67,10 @@ void Engine::RegisterCoreTypes() {
     Resources::RegisterLoader<Prefab>([](std::string_view path) -> std::shared_ptr<Prefab> {
         auto doc = Resources::LoadJson(path);
         if (!doc) return nullptr;
+        if (!doc->is_object()) {
+            UnusableResources::Report(path, "is not a template (its root is not a JSON object)");
+            return nullptr;
+        }
         return std::make_shared<Prefab>(std::string(path), doc);
     });
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Globals.h"
 #include "engine/core/Log.h"
+#include "engine/core/UnusableResources.h"
 
 namespace engine {
 namespace {
@@ -170,6 +171,7 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
     auto doc = nlohmann::json::parse(DecodeText(bytes), nullptr, false, true);
     if (doc.is_discarded()) {
         Log::Error("bad JSON in resource " + key);
+        UnusableResources::Report(key, bytes.empty() ? "is empty" : "is not readable JSON");
         return nullptr;
     }
     auto shared = std::make_shared<const nlohmann::json>(std::move(doc));

@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Trace.h"
 #include "engine/core/Transform.h"
+#include "engine/core/UnusableResources.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -167,6 +168,7 @@ bool SceneManager::LoadNow(const std::string& name) {
         TemplateBuilder::Resolve(ctx, s.active.get());
     } else {
         Log::Error(file + ": no \"objects\" list");
+        UnusableResources::Report(file, "has no \"objects\" list");
     }
     for (GameObject* go : roots) World::Get().FinishConstruction(go);
     s.loaded.Raise(s.active.get());

@@ -5,6 +5,7 @@
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/UnusableResources.h"
 
 namespace engine {
 
@@ -89,7 +90,11 @@ std::shared_ptr<UIAtlas> UIAtlas::Parse(const std::string& path, const std::stri
 std::shared_ptr<UIAtlas> UIAtlas::FromFile(std::string_view path) {
     auto text = Resources::LoadText(path);
     if (!text) return nullptr;
-    return Parse(std::string(path), text->text);
+    std::shared_ptr<UIAtlas> atlas = Parse(std::string(path), text->text);
+    // Every screen draws from the atlases: one that cannot be read is no atlas at all.
+    if (!atlas)
+        UnusableResources::Report(path, text->text.empty() ? "is empty" : "is not an atlas (a JSON object)");
+    return atlas;
 }
 
 }  // namespace engine

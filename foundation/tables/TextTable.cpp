@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/UnusableResources.h"
 #include "engine/math/Mathf.h"
 #include "foundation/common/CommonData.h"
 
@@ -25,7 +26,14 @@ void TextTable::Read(std::string_view table, const std::function<bool(const Row&
     std::string path = std::string(CommonData::DATA_TABLE_FILENAME) + std::string(table);
     auto asset = engine::Resources::LoadText(path);
     if (!asset) return;
-    Parse(table, asset->text, build);
+    int taken = 0;
+    Parse(table, asset->text, [&](const Row& row) {
+        const bool ok = build(row);
+        if (ok) ++taken;
+        return ok;
+    });
+    // Every table is needed whole by the game; one without a row would only fail later, quietly.
+    if (taken == 0) engine::UnusableResources::Report(path + ".txt", "holds no record this game can read");
 }
 
 void TextTable::Parse(std::string_view table, std::string_view text,

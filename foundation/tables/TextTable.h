@@ -51,7 +51,8 @@ class TextTable {
     };
 
     // Reads "Data/QDX_TableData/<table>" and hands every non-empty line to `build` in file order.
-    // A missing resource gives no rows (the engine logs the path).
+    // A missing resource gives no rows (the engine logs the path); a file from which `build` takes
+    // no row is reported as unusable, which stops the run.
     static void Read(std::string_view table, const std::function<bool(const Row&)>& build);
     // The same over a text already in memory.
     static void Parse(std::string_view table, std::string_view text,

@@ -5,6 +5,7 @@
 #include "characters/Character.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/UnusableResources.h"
 #include "foundation/common/TextNumber.h"
 #include "foundation/tables/TextTable.h"
 #include "npc/group/BaseGroup.h"
@@ -16,6 +17,12 @@ namespace {
 
 const std::vector<std::unique_ptr<Group>> kNoGroups;
 const std::vector<SceneDoorData> kNoDoors;
+
+// A record as a log line shows it: long ones are cut.
+std::string Excerpt(std::string_view record) {
+    constexpr size_t kMax = 80;
+    return record.size() <= kMax ? std::string(record) : std::string(record.substr(0, kMax)) + "...";
+}
 
 // Lines end at a line feed only; the last line needs none.
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -49,7 +56,7 @@ BaseLevel::~BaseLevel() = default;
 
 void BaseLevel::Init(int chapterID, int levelID, const ParaseOtherData& handler) {
     m_listStepData.clear();
-    m_strEmptyFile.clear();
+    m_strRefusedFile.clear();
     m_iMaxStep = 0;
     m_bHasGroupFile = LoadGroupData(chapterID, levelID);
     for (int s = 1; s <= m_iMaxStep; ++s)
@@ -67,15 +74,30 @@ bool BaseLevel::LoadGroupData(int chapter, int level) {
     }
     std::shared_ptr<const engine::TextAsset> asset = engine::Resources::LoadText(path);
     if (!asset) return false;
-    NoteEmptyFile(path, ParseGroupText(asset->text));
+    const int records = ParseGroupText(asset->text);
+    NoteEmptyFile(path, records);
+    // A step in a scene that does not exist (a line cut short, a misspelt name) could never be played.
+    for (int s = 0; records > 0 && s < m_iMaxStep; ++s) {
+        const std::string& scene = m_listStepData[s]->m_strSceneName;
+        if (GetSceneTypeFromName(scene) != EuScene::eu_default) continue;
+        RefuseFile(path + ".txt", "names a scene that does not exist: " + Excerpt(scene));
+        break;
+    }
     return true;
 }
 
 void BaseLevel::NoteEmptyFile(const std::string& path, int records) {
-    if (records > 0) return;
-    const std::string file = path + ".txt";
-    engine::Log::Error(file + " holds no record this game can read");
-    if (m_strEmptyFile.empty()) m_strEmptyFile = file;
+    if (records == 0) RefuseFile(path + ".txt", "holds no record this game can read");
+}
+
+void BaseLevel::RefuseFile(const std::string& file, const std::string& why) {
+    engine::UnusableResources::Report(file, why);
+    if (m_strRefusedFile.empty()) m_strRefusedFile = file + " " + why;
+}
+
+std::string BaseLevel::DisplayFilePath(int chapter, int level, int step) {
+    return std::string(LEVEL_DATA_FOLDER) + "Level_display_" + std::to_string(chapter) + "_" +
+           std::to_string(level) + "_" + std::to_string(step) + ".txt";
 }
 
 std::string BaseLevel::WhyUnplayable(int chapter, int level) {
@@ -83,8 +105,7 @@ std::string BaseLevel::WhyUnplayable(int chapter, int level) {
     files.Init(chapter, level, nullptr);
     const std::string group = std::string(LEVEL_DATA_FOLDER) + "Level_group_" + std::to_string(chapter) +
                               "_" + std::to_string(level) + ".txt";
-    if (!files.EmptyLevelFile().empty())
-        return "cannot be played: " + files.EmptyLevelFile() + " holds no record this game can read";
+    if (!files.RefusedLevelFile().empty()) return "cannot be played: " + files.RefusedLevelFile();
     if (!files.HasLevelFiles() || files.GetSceneType() == EuScene::eu_default)
         return "has no level files (" + group + " naming a known scene)";
     return {};
@@ -125,8 +146,8 @@ int BaseLevel::ParseGroupText(std::string_view text) {
 
 void BaseLevel::LoadDisplayData(int chapter, int level, int step, StepData& stepData,
                                 const ParaseOtherData& handler) {
-    std::string path = std::string(LEVEL_DATA_FOLDER) + "Level_display_" + std::to_string(chapter) + "_" +
-                       std::to_string(level) + "_" + std::to_string(step);
+    std::string path = DisplayFilePath(chapter, level, step);
+    path.resize(path.size() - 4);  // the engine finds the extension
     if (!engine::Resources::Exists(path)) {
         engine::Log::Info(path);
         return;
@@ -139,6 +160,22 @@ int BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& stepD
                                 const ParaseOtherData& handler) {
     int records = 0;
     std::vector<std::string_view> chunks = TextTable::Split(text, ']');
+    // The writer closes every record with ']' (and may end its file with a line feed): what follows
+    // the last one is a record cut short, whose numbers may be cut too.
+    std::string_view& last = chunks.back();
+    while (!last.empty() && (last.back() == '\n' || last.back() == '\r')) last.remove_suffix(1);
+    std::string_view cut;
+    if (chunks.size() > 1) {
+        cut = last;
+        chunks.pop_back();
+    } else if (size_t bar = last.rfind('|'); bar != std::string_view::npos) {
+        cut = last.substr(bar + 1);
+        last = last.substr(0, bar + 1);
+    } else {
+        cut = last;
+        last = {};
+    }
+    if (!cut.empty()) engine::Log::Error("cut record at the end, skipped: " + Excerpt(cut));
     for (std::string_view entry : TextTable::Split(chunks[0], '|')) {
         if (entry.empty()) continue;
         std::vector<std::string_view> v = TextTable::Split(entry, ',');
@@ -156,15 +193,17 @@ int BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& stepD
     const std::string_view prefix = STEP_DATA_PREFIX;
     for (size_t c = 1; c < chunks.size(); ++c) {
         std::string_view chunk = chunks[c];
-        // The writer ends its file with a line feed after the last ']'.
-        if (chunk.empty() || chunk == "\n" || chunk == "\r\n") continue;
+        if (chunk.empty()) continue;
         if (chunk.substr(0, prefix.size()) == prefix) {
             if (handler) handler(step, chunk);
             ++records;
             continue;
         }
         std::optional<Group> layout = BaseGroup::Unserialize(chunk);
-        if (!layout) continue;
+        if (!layout) {
+            engine::Log::Error("bad group layout, skipped: " + Excerpt(chunk));
+            continue;
+        }
         ++records;
         for (std::unique_ptr<Group>& group : stepData.m_listGroup) {
             if (group->m_iId != layout->m_iId) continue;

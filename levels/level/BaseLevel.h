@@ -69,9 +69,10 @@ class BaseLevel {
     void SaveCurPlayerHP(float hp) { m_fPlayerHp = hp; }
     // The level's group file was there and named at least one scene.
     bool HasLevelFiles() const { return m_bHasGroupFile && m_iMaxStep > 0; }
-    // The first of the level's files that is there but gave no record (empty, or every line refused):
-    // a level with one cannot be won. Empty when every file present was read.
-    const std::string& EmptyLevelFile() const { return m_strEmptyFile; }
+    // The first of the level's files refused, with why ("<file> holds no record ..."): there but gave
+    // no record (empty, or every line refused), a group file naming a scene that does not exist, or a
+    // story step without a task. A level with one cannot be won. Empty when none was refused.
+    const std::string& RefusedLevelFile() const { return m_strRefusedFile; }
     // Why level `level` of `chapter` cannot be played, as words to follow the level's name ("has no level
     // files (...)", "cannot be played: ... holds no record ..."), read from its files alone; empty when it
     // can.
@@ -88,9 +89,15 @@ class BaseLevel {
     int m_iMaxStep = 0;
     int m_iTargetDoorID = -1;  // 1-based door of the next scene; -1 = the born point
 
+    // The display file of 1-based step `step`.
+    static std::string DisplayFilePath(int chapter, int level, int step);
+
   protected:
+    // Refuses a level file, which stops the run (see RefusedLevelFile).
+    void RefuseFile(const std::string& file, const std::string& why);
+
     bool m_bHasGroupFile = false;
-    std::string m_strEmptyFile;
+    std::string m_strRefusedFile;
 
   private:
     void NoteEmptyFile(const std::string& path, int records);

@@ -1,0 +1,204 @@
+// The game's own files damaged one at a time (emptied, cut short, every record refused): a file the
+// game needs and cannot use stops it with exit 2 naming the file; a file partly readable plays, with a
+// log line for each record skipped; a level won is saved as it ends, whatever becomes of its screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/GameRun.h"
+#include "support/TestFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Edit = std::function<std::string(const std::string&)>;
+
+std::string ShippedBytes(const std::string& file) {
+    std::ifstream in(fs::path(CELLBLOCK_RESOURCES) / file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+Edit CutTo(size_t size) {
+    return [size](const std::string& bytes) { return bytes.substr(0, size); };
+}
+std::string Emptied(const std::string&) {
+    return {};
+}
+std::string CutInHalf(const std::string& bytes) {
+    return bytes.substr(0, bytes.size() / 2);
+}
+// Every "]"-closed record of a display file that starts with `prefix` taken out.
+Edit WithoutRecords(const std::string& prefix) {
+    return [prefix](const std::string& bytes) {
+        std::string out;
+        size_t start = 0;
+        while (start < bytes.size()) {
+            size_t end = bytes.find(']', start);
+            end = end == std::string::npos ? bytes.size() : end + 1;
+            if (bytes.compare(start, prefix.size(), prefix) != 0) out += bytes.substr(start, end - start);
+            start = end;
+        }
+        return out;
+    };
+}
+// Each line cut to its first field, too few for any table row.
+std::string FirstFieldsOnly(const std::string& bytes) {
+    std::string out;
+    std::istringstream lines(bytes);
+    for (std::string line; std::getline(lines, line);) out += line.substr(0, line.find('>')) + "\n";
+    return out;
+}
+
+class DamagedResourcesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(dir / "data");
+        // Consent given and every lesson behind the player, so no guide holds the screens.
+        std::ofstream(dir / "data" / "prefs.json") << R"({"Privacy": {"i": 1}, "mainGuide": {"i": 21},
+            "successUIGuide": {"i": 6}, "shiftAttackTypeGuide": {"i": 1}})";
+    }
+
+    // The shipped resources under a scratch root, every entry a link to them but the files given, which
+    // hold the bytes given.
+    fs::path Resources(const std::map<std::string, std::string>& files) {
+        const fs::path root = dir / "res";
+        fs::remove_all(root);
+        Mirror(CELLBLOCK_RESOURCES, root, "", files);
+        return root;
+    }
+
+    cellblock_test::GameRun PlayLevel1(const fs::path& root, const std::string& script) {
+        std::ofstream(dir / "script.txt") << script;
+        return cellblock_test::RunGame("--level 1 --seed 1 --resources " + root.string() + " --data-dir " +
+                                       (dir / "data").string() + " --script " +
+                                       (dir / "script.txt").string());
+    }
+
+    nlohmann::json SavedPrefs() {
+        std::ifstream in(dir / "data" / "prefs.json");
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+    const cellblock_test::ScratchFolder scratch{"cellblock_damaged"};
+    const fs::path& dir = scratch.path();
+
+  private:
+    static void Mirror(const fs::path& from, const fs::path& to, const std::string& at,
+                       const std::map<std::string, std::string>& files) {
+        fs::create_directories(to);
+        for (const auto& entry : fs::directory_iterator(from)) {
+            const std::string name = entry.path().filename().string();
+            const std::string path = at.empty() ? name : at + "/" + name;
+            if (auto it = files.find(path); it != files.end()) {
+                std::ofstream(to / name, std::ios::binary) << it->second;
+                continue;
+            }
+            bool above = false;
+            for (const auto& [file, bytes] : files) above = above || file.rfind(path + "/", 0) == 0;
+            if (above)
+                Mirror(entry.path(), to / name, path, files);
+            else
+                fs::create_symlink(entry.path(), to / name);
+        }
+        for (const auto& [file, bytes] : files) {
+            const fs::path rel(file);
+            if (rel.parent_path() == fs::path(at) && !fs::exists(to / rel.filename()))
+                std::ofstream(to / rel.filename(), std::ios::binary) << bytes;
+        }
+    }
+};
+
+constexpr const char* kDisplay = "Data/QDX_LevelData/Level_display_1_1_1.txt";
+
+TEST_F(DamagedResourcesTest, ARequiredFileThatHoldsNothingUsableStopsTheGameNamingIt) {
+    struct Case {
+        const char* file;
+        Edit damage;
+        const char* why;
+    };
+    const Case cases[] = {
+        // Born point and group layouts, but none of the step's tasks.
+        {kDisplay, CutTo(172), "gives its step no task"},
+        {kDisplay, CutTo(200), "gives its step no task"},
+        {kDisplay, WithoutRecords("prefixStepData,"), "gives its step no task"},
+        {"Data/QDX_TableData/EquipDataTable.txt", Emptied, "holds no record this game can read"},
+        {"Data/QDX_TableData/PlayerDataTable.txt", Emptied, "holds no record this game can read"},
+        {"Data/QDX_TableData/LevelInfoTable.txt", FirstFieldsOnly, "holds no record this game can read"},
+        {"UI/ControlUI.json", CutInHalf, "is not readable JSON"},
+        {"UI/ControlUI.json", [](const std::string&) { return std::string("[1, 2]"); }, "is not a template"},
+        {"UI/Atlas/GameAtlas.json", [](const std::string&) { return std::string("[]"); }, "is not an atlas"},
+        {"Anim/player_stand.json", [](const std::string&) { return std::string("[]"); },
+         "is not an animation clip"},
+        {"Scenes/DormitoryScene.json", CutInHalf, "is not readable JSON"},
+        {"Scenes/DormitoryScene.json", Emptied, "is empty"},
+        {"Scenes/DormitoryScene.json", [](const std::string&) { return std::string("{}"); },
+         "has no \"objects\" list"},
+        // The cut leaves a step in the scene "pas".
+        {"Data/QDX_LevelData/Level_group_1_1.txt", CutInHalf, "names a scene that does not exist: pas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.why);
+        const fs::path root = Resources({{c.file, c.damage(ShippedBytes(c.file))}});
+        cellblock_test::GameRun r = PlayLevel1(root, "until probe level_state eu_running 30\nwait 3\n");
+        EXPECT_EQ(r.code, 2) << r.output;
+        EXPECT_NE(r.output.find(std::string(c.file) + " " + c.why), std::string::npos) << r.output;
+    }
+}
+
+TEST_F(DamagedResourcesTest, APartlyReadableLevelFilePlaysAndLogsEachRecordSkipped) {
+    const std::string shipped = ShippedBytes(kDisplay);
+    struct Case {
+        std::string bytes;
+        const char* logged;
+        int tasks;  // the step's tasks left once it runs
+    };
+    std::string badLayout = shipped;
+    badLayout.replace(badLayout.find("]B|1|2|"), 7, "]B|x|2|");
+    std::string unknownTask = shipped;
+    unknownTask.replace(unknownTask.find("prefixStepData,3,2,"), 19, "prefixStepData,3,99,");
+    const Case cases[] = {
+        {badLayout, "bad group layout, skipped: B|x|2|", 4},
+        {unknownTask, "not deal step task type 99, skipped", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        const fs::path root = Resources({{kDisplay, c.bytes}});
+        cellblock_test::GameRun r =
+            PlayLevel1(root, "until probe level_state eu_running 30\nexpect probe level_tasks_left " +
+                                 std::to_string(c.tasks) + "\n");
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_NE(r.output.find(c.logged), std::string::npos) << r.output;
+    }
+}
+
+// The success screen is made after the level has ended; the win must not hang on it.
+TEST_F(DamagedResourcesTest, AWinIsSavedAsTheLevelEndsWhateverBecomesOfItsScreen) {
+    const fs::path root = Resources({
+        {"UI/SuccessPanel.json", ""},
+        // Level 1 of one step whose one task is done where the player is born.
+        {"Data/QDX_LevelData/Level_group_1_1.txt", "prison>1>1.5>30>0>0>2>1>101\n"},
+        {kDisplay, "-12,0,5,0,90,0|]prefixStepData,1,1,,-12,0,5,]"},
+        {"Data/QDX_LevelData/Level_door_1_1.txt", "door>prison_1>0>>_0>0\n"},
+    });
+    cellblock_test::GameRun r = PlayLevel1(root,
+                                           "until probe level_state eu_end 30\n"
+                                           "expect pref levelSuccessTimes0 1\n"
+                                           "expect pref UNLOCK_LEVEL_ID 1\n"
+                                           "wait 5\n");
+    EXPECT_EQ(r.code, 2) << r.output;
+    EXPECT_NE(r.output.find("UI/SuccessPanel.json is empty"), std::string::npos) << r.output;
+    const nlohmann::json prefs = SavedPrefs();
+    EXPECT_EQ(prefs["levelSuccessTimes0"]["i"], 1) << prefs.dump();
+    EXPECT_EQ(prefs["UNLOCK_LEVEL_ID"]["i"], 1) << prefs.dump();
+}
+
+}  // namespace
