@@ -603,13 +603,15 @@ void UIMgr::ActiveEndUI(bool isFailed, float delayShowUITime) {
         isFailed = false;
     }
     GameMgr* mgr = GameMgr::GetInstance();
+    // A level ends once, however many of its roads (the last task, the kill-cam) report it.
+    const bool alreadyEnded = mgr && mgr->m_euGameState == EuGameState::eu_end;
     if (mgr) mgr->m_euGameState = EuGameState::eu_end;
     if (isExecuteEndCoroutine) return;
     if (mgr) mgr->StopAudio(EuAudioType::eu_trigger_warning);
     if (ControlUI* hud = ControlUI::GetInstance()) hud->StopJoyOperate();
     ++g_iFailedCounter;
     // A win is kept from the moment it is won, whatever becomes of the screen that shows it.
-    if (!isFailed) LevelResult::SaveOnLevelEnd();
+    if (!isFailed && !alreadyEnded) LevelResult::SaveOnLevelEnd();
     isExecuteEndCoroutine = true;
     StartCoroutine(EndLevel(isFailed, delayShowUITime));
 }

@@ -54,7 +54,6 @@ void Save(const LevelResult& r) {
 }  // namespace
 
 void LevelResult::SaveOnLevelEnd() {
-    if (g_oSaved) return;
     g_oSaved = WorkOut();
     Save(*g_oSaved);
 }

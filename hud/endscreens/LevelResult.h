@@ -9,7 +9,7 @@ struct LevelResult {
     int exp = 0;     // its row's experience; granted in story only
     int dollar = 0;  // dollars of a story level; honor in survival
 
-    // Works out the result of the level ending now and saves it; once per ending.
+    // Works out the result of the level ending now and saves it; the caller calls it once per ending.
     static void SaveOnLevelEnd();
     // The result saved for the ending now shown, saved first when nothing saved it; then forgotten.
     static LevelResult Take();
