@@ -1,5 +1,7 @@
 #include "levels/world/SliderDoor.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -26,16 +28,30 @@ void SliderDoor::Place() {
     SlideTravel::Place(_trsRightDoor.Get(), rightDoorInitPos, rightDoorEndPos, _fProcess);
 }
 
-// No count of bodies is kept: the first to leave closes the door even with another inside.
+// An NPC moves to its own layer while the player walks; it is a character to the door either way.
+bool SliderDoor::IsCharacter(const engine::Collider* other) {
+    const int layer = other->gameObject()->layer();
+    return layer == Layer::CHARACTER || layer == Layer::NPC;
+}
+
 void SliderDoor::OnTriggerEnter(engine::Collider* other) {
-    if (other->gameObject()->layer() != Layer::CHARACTER) return;
+    if (!IsCharacter(other)) return;
+    if (std::find(m_listInZone.begin(), m_listInZone.end(), other) == m_listInZone.end())
+        m_listInZone.emplace_back(other);
     entenTriggerTime = engine::Time::realtimeSinceStartup();
     m_bOpenState = false;
     StartCoroutine(Opening());
 }
 
+// The door closes only behind the last one out: closing on someone still in the doorway would shut
+// him in front of the glass, and he would never walk into the zone again to reopen it.
 void SliderDoor::OnTriggerExit(engine::Collider* other) {
-    if (other->gameObject()->layer() != Layer::CHARACTER) return;
+    const auto it = std::find(m_listInZone.begin(), m_listInZone.end(), other);
+    if (it == m_listInZone.end()) return;
+    m_listInZone.erase(it);
+    std::erase_if(m_listInZone,
+                  [](const engine::Handle<engine::Collider>& c) { return !c.Get() || !c.Get()->inWorld(); });
+    if (!m_listInZone.empty()) return;
     m_bOpenState = true;
     StartCoroutine(Closing());
 }

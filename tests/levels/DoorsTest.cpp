@@ -134,7 +134,7 @@ TEST_F(DoorsTest, OnASmallPhoneACellDoorDrawsNoGlazing) {
     GameDataStatics::g_euPhoneConfig = EuPhoneConfiguration::eu_config_normal;
 }
 
-TEST_F(DoorsTest, TheAutomaticDoorOpensForCharactersAndClosesWhenTheFirstLeaves) {
+TEST_F(DoorsTest, TheAutomaticDoorOpensForCharactersAndClosesBehindTheLastOneOut) {
     engine::GameObject* root = engine::GameObject::Create("Glass");
     root->transform()->SetPosition({0, 0, 10});
     root->SetActive(false);
@@ -147,6 +147,7 @@ TEST_F(DoorsTest, TheAutomaticDoorOpensForCharactersAndClosesWhenTheFirstLeaves)
     door->_trsRightDoor.Get()->SetLocalEulerAngles({0, 180, 0});
     root->SetActive(true);
     Frame();
+    auto shut = [&] { return std::abs(door->_trsLeftDoor.Get()->localPosition().x + 0.6f) < 1e-4f; };
 
     engine::GameObject* crate = MakeBody("Crate", {0, 0, 10});
     crate->SetLayer(0);  // not a character: the door stays shut
@@ -164,12 +165,26 @@ TEST_F(DoorsTest, TheAutomaticDoorOpensForCharactersAndClosesWhenTheFirstLeaves)
     int opened = ear->Count(EuAudioType::eu_door3);
     EXPECT_GE(opened, 1);
 
-    Walk(guard, {0, 0, 20}, 40);  // the prisoner is still inside: the door closes anyway
-    EXPECT_FALSE(door->m_bOpenState);
-    EXPECT_NEAR(door->_trsLeftDoor.Get()->localPosition().x, -0.6f, 1e-4f);
+    Walk(guard, {0, 0, 20}, 40);  // the prisoner is still in the doorway
+    EXPECT_NEAR(door->_trsLeftDoor.Get()->localPosition().x, -2.6f, 1e-4f) << "closed on the prisoner";
+    // An NPC is on its own layer while the player walks: it still holds the door, and its leaving
+    // while there closes it.
+    prisoner->SetLayer(Layer::NPC);
+    Walk(prisoner, {0, 0, 9.5f}, 10);
+    EXPECT_FALSE(shut());
+    Walk(prisoner, {0, 0, 20}, 40);
+    EXPECT_TRUE(shut()) << "left open after the last one out";
     EXPECT_EQ(ear->Count(EuAudioType::eu_door3), opened + 1)
         << "closing more than a second after the entry sounds";
-    (void)prisoner;
+
+    // One coming on the NPC layer opens it too, and one whose body is taken away inside counts as
+    // gone.
+    guard->SetLayer(Layer::NPC);
+    Walk(guard, {0, 0, 10}, 40);
+    EXPECT_FALSE(shut()) << "no way through for an NPC while the player walks";
+    guard->SetActive(false);
+    Frames(40);
+    EXPECT_TRUE(shut());
 }
 
 }  // namespace
