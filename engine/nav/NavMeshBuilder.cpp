@@ -139,6 +139,13 @@ bool BuildNavTile(const NavMeshBuildSettings& s, const std::vector<Vector3>& ver
         Log::Error("navigation mesh build: could not create the mesh data");
         return false;
     }
+    // This Detour counts two tree nodes a polygon but fills one fewer (a binary tree over n leaves has
+    // 2n - 1). The spare node, left zero, reads as a leaf of polygon 0 boxed at the mesh's lowest
+    // corner, so every query near that corner found polygon 0 wherever it lies and paths from there
+    // set off across the scene. Only the nodes the tree has are counted.
+    auto* header = reinterpret_cast<dtMeshHeader*>(tile.data);
+    if (header->polyCount > 0 && header->bvNodeCount == 2 * header->polyCount)
+        header->bvNodeCount = 2 * header->polyCount - 1;
     tile.polygons = pm.npolys;
     return true;
 }
