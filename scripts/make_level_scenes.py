@@ -523,8 +523,10 @@ def office():
     s.cabinet(-14.4, 5.5, y=3.0)
     s.props("desk", -12, 6.5, 6, 0, 3, 180, y=3.0)
     s.props("pillar", -5, 3.8, 10, 0, 2)
-    s.prop("plant", -14, -9, 0)
-    s.prop("plant", 14, -9, 0)
+    # Set into the corners: a pot a body's width off the walls leaves a pocket a fight can knock the
+    # player into and that he can only leave the way he came.
+    s.prop("plant", -14.3, -9.3, 0)
+    s.prop("plant", 14.3, -9.3, 0)
     return s
 
 
