@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/BodyTrace.h"
 #include "app/LevelLaunch.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
@@ -88,6 +89,8 @@ int StartGame(const Options& o) {
         return 2;
     }
     engine::Engine::Reset();
+    // The window sets its drawable size once it opens; the scene it loads now sees the same.
+    engine::Screen::SetSize(o.width, o.height);
     engine::Trace::SetEnabled(o.trace);
     InstallModules();
     engine::Resources::SetRoot(resources);
@@ -115,8 +118,9 @@ int StartGame(const Options& o) {
         engine::LocalClock::Set(SystemLocalTime());
     }
     if (auto mode = engine::AdsSimulation::ParseMode(o.ads)) engine::AdsSimulation::SetMode(*mode);
-    // Headless, ads load on the frame clock; the window keeps real time.
-    engine::AdsSimulation::SetClock(o.headless ? engine::AdsClock::Frame : engine::AdsClock::Wall);
+    // On the fixed frame clock ads load by frames too, so a window playing a script sees them on the
+    // frames the headless game does; a window played by hand keeps real time.
+    engine::AdsSimulation::SetClock(FixedClock(o) ? engine::AdsClock::Frame : engine::AdsClock::Wall);
     engine::SceneManager::SetBuildList(SceneList());
     const auto& scenes = engine::SceneManager::buildList();
     const std::string first = o.scene.empty() ? scenes.front() : o.scene;
@@ -169,6 +173,7 @@ int FinishRun(const Options& options, const ScriptRunner& script, engine::StopRe
         std::cerr << "cellblock: the script did not finish before the run stopped\n";
         code = 1;
     }
+    FinishBodyTrace();
     // The engine's reset drops the store too, so its level objects go before the statics torn down
     // after it.
     engine::Engine::Reset();

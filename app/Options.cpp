@@ -13,6 +13,8 @@ namespace {
 constexpr float kLeastFrameTime = 0.0001f;  // seconds
 constexpr float kMostFrameTime = 1.0f;
 constexpr float kMostSeconds = 1.0e6f;  // about eleven days of game clock
+constexpr int kLeastSide = 64;          // pixels
+constexpr int kMostSide = 16384;
 
 std::string Seconds(float s) {
     char buf[32];
@@ -46,13 +48,21 @@ const char* UsageText() {
   --survival            enter a survival run once the start-up road has passed, as the main menu would
   --date YYYY-MM-DD[THH:MM:SS]
                         set the device clock; time runs on from there
+  --size WxH            the screen's size in pixels, headless and for the window (default
+                        1280x768); the camera's view, and so what counts as seen, follows it
   --fullscreen          open the window full screen (F11 toggles)
   --no-multisample      draw the window without multisampling (it asks for 4x by default,
                         and draws without where the GL refuses it)
   --screenshot FILE     write a PNG of the window at the end of the run
+  --body-trace FILE     write each frame's number, a hash of where the player and the NPCs
+                        stand and their positions to FILE, one line a frame
   --help                show this text
   --version             show the version
 )";
+}
+
+bool FixedClock(const Options& o) {
+    return o.headless || !o.script.empty() || o.frames > 0;
 }
 
 std::string DefaultDataDir() {
@@ -97,6 +107,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--body-trace") {
+            if (!value(o.bodyTrace)) return std::nullopt;
         } else if (a == "--device") {
             if (!value(o.device)) return std::nullopt;
             if (o.device != "normal" && o.device != "small") {
@@ -156,6 +168,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 o.frameTime = f;
             else
                 o.maxSeconds = f;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            const size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !engine::Mathf::ParseInt(v.substr(0, x), w) ||
+                !engine::Mathf::ParseInt(v.substr(x + 1), h) || w < kLeastSide || h < kLeastSide ||
+                w > kMostSide || h > kMostSide) {
+                *error = "--size takes WIDTHxHEIGHT in pixels, each from " + std::to_string(kLeastSide) +
+                         " to " + std::to_string(kMostSide);
+                return std::nullopt;
+            }
+            o.width = w;
+            o.height = h;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             int n = 0;

@@ -20,6 +20,7 @@ struct Options {
     std::string device = "normal";
     std::string date;
     std::string screenshot;
+    std::string bodyTrace;  // a file for each frame's hash of where the player and the NPCs stand
     std::string platform = "desktop";
     std::string ads = "fill";
     std::string scene;
@@ -29,7 +30,13 @@ struct Options {
     float frameTime = 1.0f / 60.0f;
     double maxSeconds = 0;
     long long frames = 0;
+    int width = 1280;  // the screen in pixels: the headless one, and the window asked for
+    int height = 768;
 };
+
+// The run keeps the fixed frame clock: headless, or a window playing a script or counting frames,
+// so that the same frames play the same way however fast the machine draws them.
+bool FixedClock(const Options& o);
 
 // Parses argv; on a bad argument returns none and sets *error.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error);

@@ -1,6 +1,7 @@
 // cellblock: the game's executable.
 #include <iostream>
 
+#include "app/BodyTrace.h"
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
@@ -38,6 +39,12 @@ int main(int argc, char** argv) {
     }
     engine::HeadlessFrontEnd::InstallSignalHandlers();
     if (int code = cellblock::StartGame(*options); code >= 0) return code;
+    if (!options->bodyTrace.empty() && !cellblock::InstallBodyTrace(options->bodyTrace)) {
+        std::cerr << "cellblock: cannot write the body trace " << options->bodyTrace << "\n";
+        engine::Engine::Shutdown();
+        engine::Engine::Reset();
+        return 2;
+    }
 
     engine::FrameSource* source = options->script.empty() ? nullptr : &script;
     script.SetFrameTime(options->frameTime);
@@ -46,15 +53,23 @@ int main(int argc, char** argv) {
         engine::WindowOptions window;
         window.fullscreen = options->fullscreen;
         window.multisample = options->multisample;
+        window.width = options->width;
+        window.height = options->height;
         window.screenshot = options->screenshot;
         window.maxFrames = options->frames;
         window.maxSeconds = options->maxSeconds;
         // A script or a frame limit counts frames, so it keeps the fixed clock in the window too:
         // the same frames show the same picture however fast the machine draws them.
-        if (source || options->frames > 0) window.fixedFrameTime = options->frameTime;
+        if (cellblock::FixedClock(*options)) window.fixedFrameTime = options->frameTime;
         window.keyMapFile = engine::Application::persistentDataPath() + "/keymap.json";
         std::string why;
         if (engine::WindowFrontEnd::Open(window, &why)) {
+            // The camera's view, and so what the game counts as seen, follows the window's size.
+            if (window.fixedFrameTime > 0 &&
+                (engine::Screen::width() != window.width || engine::Screen::height() != window.height))
+                std::cerr << "cellblock: the window is " << engine::Screen::width() << "x"
+                          << engine::Screen::height() << ", not " << window.width << "x" << window.height
+                          << "; its frames can part from the headless game's at that size\n";
             cellblock::InstallWindowDrawing();
             engine::StopReason reason = engine::WindowFrontEnd::Run(window, source);
             engine::Engine::Shutdown();

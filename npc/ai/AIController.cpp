@@ -73,6 +73,7 @@ void AIController::Awake() {
     engine::Probes::Set("npcs", [] { return std::to_string(LivingCount()); });
     engine::Probes::Set("alarm", [] { return IsAlarmRaised() ? std::string("1") : std::string("0"); });
     engine::Probes::Set("foes", [] { return FoesText(); });
+    engine::Probes::Set("bodies", [] { return BodiesText(); });
 }
 
 void AIController::Start() {
@@ -376,6 +377,21 @@ std::string AIController::FoesText() {
                       static_cast<double>(p.z), engaged ? 1 : 0);
         text += entry;
     }
+    return text;
+}
+
+std::string AIController::BodiesText() {
+    std::string text;
+    auto add = [&text](const std::string& name, const engine::Vector3& p) {
+        char entry[160];
+        std::snprintf(entry, sizeof entry, "%s%s %.9g %.9g %.9g", text.empty() ? "" : ";", name.c_str(),
+                      static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z));
+        text += entry;
+    };
+    if (PlayerMgr* player = PlayerMgr::GetInstance()) add("Player", player->transform()->position());
+    for (const AIController* npc : Live())
+        if (npc->gameObject()->activeInHierarchy())
+            add(npc->gameObject()->name(), npc->transform()->position());
     return text;
 }
 

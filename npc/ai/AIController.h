@@ -156,6 +156,9 @@ class AIController : public FSM::FSMSystem {
     // The foes a player would fight, as "name x y z engaged" entries cut at ";": living NPCs that can be
     // hit and are hostile (marked as enemies on the radar) or already chase or strike the player.
     static std::string FoesText();
+    // Where the player and every NPC of the scene stand, bit for bit, as "name x y z" entries cut at
+    // ";": the player first, then the NPCs in the order they were made.
+    static std::string BodiesText();
 
     engine::Handle<AIGroup> m_oGroup;
     EuCamp m_euCamp = EuCamp::eu_no_active_attack;

@@ -22,7 +22,10 @@ TEST(Options, BadNumbersAndEmptyValuesAreRefused) {
         {"--screenshot", ""},      {"--resources", ""},
         {"--level", "0"},          {"--level", "-3"},
         {"--level", "two"},        {"--level", ""},
-        {"--level", "1e9"},
+        {"--level", "1e9"},        {"--size", "0x0"},
+        {"--size", "1280"},        {"--size", "1280x-768"},
+        {"--size", "99999x768"},   {"--size", "x768"},
+        {"--body-trace", ""},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + " '" + args[1] + "'");
@@ -34,13 +37,16 @@ TEST(Options, BadNumbersAndEmptyValuesAreRefused) {
 
 TEST(Options, NumbersInRangeAreTaken) {
     std::string error;
-    auto o = cellblock::ParseOptions(
-        {"--frame-time", "0.5", "--max-seconds", "600", "--frames", "100", "--scene", "Demo"}, &error);
+    auto o = cellblock::ParseOptions({"--frame-time", "0.5", "--max-seconds", "600", "--frames", "100",
+                                      "--scene", "Demo", "--size", "800x600"},
+                                     &error);
     ASSERT_TRUE(o) << error;
     EXPECT_FLOAT_EQ(o->frameTime, 0.5f);
     EXPECT_DOUBLE_EQ(o->maxSeconds, 600);
     EXPECT_EQ(o->frames, 100);
     EXPECT_EQ(o->scene, "Demo");
+    EXPECT_EQ(o->width, 800);
+    EXPECT_EQ(o->height, 600);
 }
 
 TEST(Options, ALevelFlagChoosesOneLevelAndNoScene) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/GameRun.h"
+#include "support/LevelProgress.h"
 #include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -30,18 +31,8 @@ class PlayThroughTest : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override { fs::create_directories(dir / "data"); }
 
-    // The progress of a player who has won `won` levels: the main menu has closed the tutorial, each
-    // mini-game's first-time lesson is behind him, and his purse pays for a few skipped games.
-    // scripts/sweep-seeds writes the same progress for its runs under other seeds.
     void SeedProgress(int won, int goldBars = 0, long long dollars = -1) {
-        std::ofstream(dir / "data" / "prefs.json")
-            << R"({"goldBar": {"i": )" << goldBars
-            << R"(}, "tutorialCompleteFlag": {"i": 1}, "mainGuide": {"i": 21}, "playerLevel": {"i": )"
-            << 1 + won << R"(}, "dollar": {"i": )" << (dollars >= 0 ? dollars : 1000 + 1000 * won)
-            << R"(}, "UNLOCK_LEVEL_ID": {"i": )" << won
-            << R"(}, "needleUnlockGame": {"i": 1}, "RotateDataUnlockGame": {"i": 1},)"
-            << R"( "GUESSDataUnlockGame": {"i": 1}, "trimthreadUnlockGame": {"i": 1}, "shiftAttackTypeGuide": {"i": )"
-            << (won >= 2 ? 1 : 0) << "}}";
+        cellblock_test::WriteLevelProgress(dir / "data", won, goldBars, dollars);
     }
     const cellblock_test::ScratchFolder scratch{"cellblock_play"};
     const fs::path& dir = scratch.path();

@@ -29,11 +29,13 @@ inline bool HaveXvfb() {
 // can pick the same one and fail on the other's cookie, so the runs take turns on one lock.
 // The system's GL and D-Bus libraries keep allocations for the process's life; the leak checker
 // of sanitized builds would count them against us.
-inline WindowRun RunInWindow(const std::string& arguments, const std::string& screen = "1280x768x24") {
+inline WindowRun RunInWindow(const std::string& arguments, const std::string& screen = "1280x768x24",
+                             int seconds = 60) {
     std::string cmd =
         "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy flock /tmp/cellblock-xvfb.lock "
-        "timeout 60 xvfb-run -a -s '-screen 0 " +
-        screen + "' " + std::string(CELLBLOCK_BIN) + " " + arguments + " 2>&1";
+        "timeout " +
+        std::to_string(seconds) + " xvfb-run -a -s '-screen 0 " + screen + "' " + std::string(CELLBLOCK_BIN) +
+        " " + arguments + " 2>&1";
     GameRun run = RunCommand(cmd);
     return {run.code >= 0, run.code, std::move(run.output)};
 }
