@@ -63,8 +63,9 @@ def frame(title, time_label="LabelRemainTime", skip=True):
     return nodes
 
 
-def screen(name, game, children, depth=40, extra=None):
-    # `extra` holds the game component's own fields.
+def screen(name, game, children, depth=28, extra=None):
+    # `extra` holds the game component's own fields. Above the display (10), below the level's end
+    # screens (30 and up): an end that comes while a game is open covers it.
     return ui.screen(name, dict({"type": game}, **(extra or {})), depth, children)
 
 

@@ -31,6 +31,7 @@
 #include "hud/endscreens/LevelResult.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
+#include "levels/minigames/BaseSmallGame.h"
 #include "menus/equip/EquipUI.h"
 #include "menus/rewards/DailyTaskProgressMgr.h"
 
@@ -414,6 +415,7 @@ void UIMgr::InactiveVideoAdUI() {
 }
 
 void UIMgr::ActiveReviveUI() {
+    CloseSmallGameForLevelEnd();
     OpenUI(EuUIType::eu_revive_ui);
 }
 void UIMgr::InactiveReviveUI() {
@@ -508,8 +510,19 @@ engine::Routine UIMgr::SmallGameHandBack(bool isSuccess, engine::Handle<engine::
     // Copied first: the handler may open the next mini-game.
     ActionBoolDelegate handler = SmallGameSuccessHandler;
     if (handler) handler(isSuccess);
+    // An ended level stays held behind its result screen.
+    GameMgr* mgr = GameMgr::GetInstance();
+    if (mgr && mgr->m_euGameState == EuGameState::eu_end) co_return;
     if (PlayerMgr* player = PlayerMgr::GetInstance()) player->ResumeMoveOperate();
     ResumeStoryTasks();
+}
+
+void UIMgr::CloseSmallGameForLevelEnd() {
+    engine::GameObject* go = m_objSmallGame.Get();
+    if (!go || go->destroyed() || !go->activeSelf()) return;
+    if (BaseSmallGame* game = go->GetComponent<BaseSmallGame>()) game->LoseToLevelEnd();
+    TraceScreen("close", GetSmallGameUIType(_euGameType));
+    engine::UITools::SetActiveRecursively(go, false);
 }
 
 void UIMgr::FlurrySmallGameEvent(EuSmallGameType gameType, bool isSuccess) {
@@ -606,6 +619,7 @@ void UIMgr::ActiveEndUI(bool isFailed, float delayShowUITime) {
     // A level ends once, however many of its roads (the last task, the kill-cam) report it.
     const bool alreadyEnded = mgr && mgr->m_euGameState == EuGameState::eu_end;
     if (mgr) mgr->m_euGameState = EuGameState::eu_end;
+    CloseSmallGameForLevelEnd();
     if (isExecuteEndCoroutine) return;
     if (mgr) mgr->StopAudio(EuAudioType::eu_trigger_warning);
     if (ControlUI* hud = ControlUI::GetInstance()) hud->StopJoyOperate();

@@ -149,6 +149,9 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     static void CloseUI(engine::Handle<engine::GameObject>& slot);
     // Deactivates and destroys the live copy and empties the slot.
     void DestroyUI(EuUIType uiType);
+    // The level's end comes before an open mini-game: it is lost, if still undecided, and closed at
+    // once, so the end screens lie on top and answer.
+    void CloseSmallGameForLevelEnd();
     engine::Routine SmallGameHandBack(bool isSuccess, engine::Handle<engine::GameObject> copy, int report);
     engine::Routine EndLevel(bool isFailed, float delayShowUITime);
     bool isExecuteEndCoroutine = false;

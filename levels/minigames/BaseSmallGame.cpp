@@ -156,6 +156,13 @@ void BaseSmallGame::GameFailed() {
     _oSmallGameModel->Failed();
 }
 
+void BaseSmallGame::LoseToLevelEnd() {
+    if (IsDecided()) return;
+    m_bDecided = true;
+    StopCountdown();
+    if (UIMgr* mgr = UIMgr::GetInstance()) mgr->InactiveSmallGameUI(false);
+}
+
 void BaseSmallGame::Register() {
     engine::TypeBuilder<BaseSmallGame>("BaseSmallGame")
         .Base<UILogic>()

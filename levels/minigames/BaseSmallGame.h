@@ -41,6 +41,9 @@ class BaseSmallGame : public UILogic {
     virtual void InitInstance() = 0;
     // Reports a loss unless the game is already won.
     virtual void GameFailed();
+    // Lost to the level's end (the clock run out, the player down): reported as a loss without the
+    // alarm, since the level is over or is being bought back. Nothing once decided.
+    void LoseToLevelEnd();
 
     // The skip button "SpriteSkipBtn" (with its price "LabelCount") and the video button "SpriteVideoAd".
     void InitSkipBtn();

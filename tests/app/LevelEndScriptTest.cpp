@@ -25,20 +25,44 @@ class LevelEndScriptTest : public ::testing::Test {
             if (entry.path().filename() != "Data")
                 fs::create_directory_symlink(entry.path(), dir / "res" / entry.path().filename());
         for (const auto& entry : fs::directory_iterator(shipped / "Data"))
-            if (entry.path().filename() != "QDX_LevelData")
+            if (entry.path().filename() != "QDX_LevelData" && entry.path().filename() != "QDX_TableData")
                 fs::create_directory_symlink(entry.path(), dir / "res" / "Data" / entry.path().filename());
+        fs::create_directories(dir / "res" / "Data" / "QDX_TableData");
+        for (const auto& entry : fs::directory_iterator(shipped / "Data" / "QDX_TableData"))
+            if (entry.path().filename() != "LevelInfoTable.txt")
+                fs::create_symlink(entry.path(),
+                                   dir / "res" / "Data" / "QDX_TableData" / entry.path().filename());
+        SetTimeLimit(0);
         for (const auto& entry : fs::directory_iterator(shipped / "Data" / "QDX_LevelData")) {
             const std::string name = entry.path().filename().string();
             if (name.find("_1_1.") == std::string::npos && name.find("_1_1_") == std::string::npos)
                 fs::create_symlink(entry.path(), levels / name);
         }
         std::ofstream(levels / "Level_group_1_1.txt") << "prison>1>1.5>30>0>0>2>1>101\n";
-        fs::create_directories(dir / "data");
-        // Every lesson behind the player, so no guide holds the screens.
-        std::ofstream(dir / "data" / "prefs.json")
-            << R"({"mainGuide": {"i": 21}, "successUIGuide": {"i": 6}, "shiftAttackTypeGuide": {"i": 1}})";
+        NewPlayer();
     }
 
+    // A player who has seen every lesson, so no guide holds the screens, with gold bars for a revive.
+    void NewPlayer() {
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        std::ofstream(dir / "data" / "prefs.json")
+            << R"({"mainGuide": {"i": 21}, "successUIGuide": {"i": 6}, "failedUIGuide": {"i": 1},
+                   "shiftAttackTypeGuide": {"i": 1}, "goldBar": {"i": 100}})";
+    }
+
+    // Level 1's time limit in seconds; 0 keeps the shipped one.
+    void SetTimeLimit(int seconds) {
+        const fs::path shipped =
+            fs::path(CELLBLOCK_RESOURCES) / "Data" / "QDX_TableData" / "LevelInfoTable.txt";
+        std::ifstream in(shipped, std::ios::binary);
+        std::ofstream out(dir / "res" / "Data" / "QDX_TableData" / "LevelInfoTable.txt", std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (seconds > 0 && line.rfind("1>", 0) == 0)
+                line = "1>" + std::to_string(seconds) + line.substr(line.find('>', 2));
+            out << line << "\n";
+        }
+    }
     // Runs a script of tests/app/scripts on level 1 with the one task `act,content` at the born point.
     int Play(const std::string& task, const std::string& scriptName, const std::string& flags,
              std::string* output) {
@@ -69,6 +93,18 @@ TEST_F(LevelEndScriptTest, AWonLevelsNextButtonEntersTheNextLevel) {
 TEST_F(LevelEndScriptTest, APasswordLockOpenedFromATaskIsWonWithTaps) {
     std::string output;
     EXPECT_EQ(Play("4,6", "password_lock_task.txt", "--seed 5", &output), 0) << output;
+}
+
+// The clock runs out with the lock open: the end closes the lock, its screens lie on top and each
+// way out answers, the failed screen's Restart and Quit as the revive offer's Revive.
+TEST_F(LevelEndScriptTest, TheClockRunningOutOnAnOpenLockLeavesThroughTheEndScreens) {
+    SetTimeLimit(14);
+    for (const char* script : {"clock_out_lock.txt", "clock_out_lock_revive.txt"}) {
+        SCOPED_TRACE(script);
+        NewPlayer();
+        std::string output;
+        EXPECT_EQ(Play("4,6", script, "--seed 5", &output), 0) << output;
+    }
 }
 
 TEST_F(LevelEndScriptTest, AGuardKilledFromBehindWinsItsKillTask) {

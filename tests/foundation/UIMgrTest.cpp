@@ -40,6 +40,33 @@ class UIMgrTest : public GameTest {
             n += t->gameObject()->name() == name && !t->gameObject()->destroyed();
         return n;
     }
+    // Every button of `above` that shows on screen takes the finger itself; false when none shows.
+    static bool ButtonsAnswerOn(engine::GameObject* above) {
+        int reached = 0;
+        for (BaseButton* button : above->GetComponentsInChildren<BaseButton>()) {
+            auto* collider = button->GetComponent<engine::UITouchCollider>();
+            auto* widget = button->GetComponent<engine::UIWidget>();
+            if (!collider || !collider->isActiveAndEnabled() || (widget && !widget->isActiveAndEnabled()))
+                continue;
+            const engine::Vector2 p = engine::UIScriptDriver::TargetPoint(button->gameObject());
+            if (p.x < 0 || p.y < 0 || p.x > engine::Screen::width() || p.y > engine::Screen::height())
+                continue;
+            engine::GameObject* hit = engine::UIEventSystem::HitTop(p);
+            EXPECT_NE(hit, nullptr) << button->gameObject()->name();
+            if (!hit) continue;
+            EXPECT_TRUE(hit->transform()->IsChildOf(above->transform()))
+                << button->gameObject()->name() << " lies under " << hit->transform()->Path();
+            ++reached;
+        }
+        return reached > 0;
+    }
+    // Every lesson behind the player: no tutorial overlay opens with the result screens.
+    static void SeeEveryLesson() {
+        engine::Prefs::SetInt(std::string(GuideProgressMgr::SUCCESS_UI_GUIDE), 6);
+        engine::Prefs::SetInt(std::string(GuideProgressMgr::FAILED_UI_GUIDE), 1);
+        GuideProgressMgr::ResetInstance();
+        TeachEveryControl();
+    }
     UIMgr* mgr = nullptr;
 };
 
@@ -271,35 +298,56 @@ TEST_F(UIMgrTest, AScreenOpenedOverAnotherTakesTheTouchesOnItsButtons) {
         {T::eu_shop_ui, T::eu_video_ad_ui},
         {T::eu_select_level_ui, T::eu_video_ad_ui},
     };
-    // Every lesson behind the player: no tutorial overlay opens with the result screens.
-    engine::Prefs::SetInt(std::string(GuideProgressMgr::SUCCESS_UI_GUIDE), 6);
-    engine::Prefs::SetInt(std::string(GuideProgressMgr::FAILED_UI_GUIDE), 1);
-    GuideProgressMgr::ResetInstance();
-    TeachEveryControl();
+    SeeEveryLesson();
     for (const auto& [lower, upper] : pairs) {
         SCOPED_TRACE(EnumToString(upper) + " over " + EnumToString(lower));
         engine::GameObject* below = mgr->CloneUI(mgr->GetUIPrefab(lower));
         engine::GameObject* above = mgr->CloneUI(mgr->GetUIPrefab(upper));
         ASSERT_TRUE(below && above);
         Seconds(0.5f);  // the slide-ins end
-        int reached = 0;
-        for (BaseButton* button : above->GetComponentsInChildren<BaseButton>()) {
-            auto* collider = button->GetComponent<engine::UITouchCollider>();
-            auto* widget = button->GetComponent<engine::UIWidget>();
-            if (!collider || !collider->isActiveAndEnabled() || (widget && !widget->isActiveAndEnabled()))
-                continue;
-            const engine::Vector2 p = engine::UIScriptDriver::TargetPoint(button->gameObject());
-            if (p.x < 0 || p.y < 0 || p.x > engine::Screen::width() || p.y > engine::Screen::height())
-                continue;
-            engine::GameObject* hit = engine::UIEventSystem::HitTop(p);
-            ASSERT_NE(hit, nullptr) << button->gameObject()->name();
-            EXPECT_TRUE(hit->transform()->IsChildOf(above->transform()))
-                << button->gameObject()->name() << " lies under " << hit->transform()->Path();
-            ++reached;
-        }
-        EXPECT_GT(reached, 0);
+        EXPECT_TRUE(ButtonsAnswerOn(above));
         engine::World::Get().DestroyImmediate(above);
         engine::World::Get().DestroyImmediate(below);
+    }
+    GuideProgressMgr::ResetInstance();
+}
+
+// A mini-game opens over the display and takes its touches; the screens that end a level take theirs
+// over any mini-game panel, whether the panel was opened before the end screen or after it.
+TEST_F(UIMgrTest, TheEndScreensAnswerOverEveryMiniGamePanel) {
+    using T = EuUIType;
+    const T games[] = {T::eu_puzzle_game_ui,     T::eu_guessdata_game_ui,  T::eu_passwordlock_game_ui,
+                       T::eu_rotatedata_game_ui, T::eu_trimthread_game_ui, T::eu_needleunlock_game_ui};
+    SeeEveryLesson();
+    GuideProgressMgr* guides = GuideProgressMgr::GetInstance();
+    guides->SaveFinishedNeedleUnlockGuide();
+    guides->SaveFinishedRotateDataUnlockGuide();
+    guides->SaveFinishedGuessDataUnlockGuide();
+    guides->SaveFinishedTrimthreadGuide();
+    for (T game : games) {
+        SCOPED_TRACE(EnumToString(game));
+        engine::GameObject* hud = mgr->CloneUI(mgr->GetUIPrefab(T::eu_control_ui));
+        engine::GameObject* panel = mgr->CloneUI(mgr->GetUIPrefab(game));
+        ASSERT_TRUE(hud && panel);
+        Seconds(0.5f);
+        // The puzzle has pieces to drag and no buttons.
+        if (game != T::eu_puzzle_game_ui) {
+            EXPECT_TRUE(ButtonsAnswerOn(panel)) << "over the display";
+        }
+        for (T end : {T::eu_revive_ui, T::eu_failed_ui, T::eu_success_ui}) {
+            for (bool gameFirst : {true, false}) {
+                SCOPED_TRACE(EnumToString(end) + (gameFirst ? " opened over the game" : " opened under it"));
+                engine::GameObject* first = mgr->CloneUI(mgr->GetUIPrefab(gameFirst ? game : end));
+                engine::GameObject* second = mgr->CloneUI(mgr->GetUIPrefab(gameFirst ? end : game));
+                ASSERT_TRUE(first && second);
+                Seconds(0.5f);
+                EXPECT_TRUE(ButtonsAnswerOn(gameFirst ? second : first));
+                engine::World::Get().DestroyImmediate(second);
+                engine::World::Get().DestroyImmediate(first);
+            }
+        }
+        engine::World::Get().DestroyImmediate(panel);
+        engine::World::Get().DestroyImmediate(hud);
     }
     GuideProgressMgr::ResetInstance();
 }
