@@ -260,6 +260,8 @@ void PlayerMgr::SetPlayerForward() {
 void PlayerMgr::SuspendMoveOperate() {
     if (_bSuspend) return;
     _bSuspend = true;
+    // The display lets go of the stick: a thumb lifted meanwhile leaves no walk behind it.
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->StopJoyOperate();
     if (ThirdPersonControl* motor = Motor()) motor->SuspendMoveOperate(10);
 }
 

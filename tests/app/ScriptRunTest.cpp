@@ -158,6 +158,12 @@ TEST_F(ScriptRunTest, TheSneakLessonEndsInAGuardKilledFromBehind) {
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
+// A thumb on the stick as the pause comes, lifted during the pause: the resumed player stands.
+TEST_F(ScriptRunTest, AThumbLiftedDuringThePauseLeavesThePlayerStandingAfterIt) {
+    GameRun r = RunShipped("stick_pause_release.txt", "--level 1", kLessonsSeen);
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
 TEST_F(ScriptRunTest, TheDisplaysButtonsDriveTheLevel) {
     GameRun r = RunShipped("hud_buttons.txt", "", kLessonsSeen);
     EXPECT_EQ(r.code, 0) << r.output;
