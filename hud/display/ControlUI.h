@@ -262,6 +262,8 @@ class ControlUI : public UILogic {
     // A copy of the finger pointer beside a prop button.
     engine::GameObject* AddFingerGuide(int propIndex, const std::string& name);
     void ShowButton(engine::GameObject* button);
+    // The prop buttons of the slots the loadout fills.
+    void ShowFilledPropButtons();
     static int CurrentStoryLevel();
     static bool IsTutorialRunning();
 

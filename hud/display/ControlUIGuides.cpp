@@ -93,6 +93,12 @@ void ControlUI::ShowButton(engine::GameObject* button) {
     ActiveUI(button, true);
 }
 
+void ControlUI::ShowFilledPropButtons() {
+    GameDataMgr* data = GameDataMgr::GetInstance();
+    for (int j = 0; j < 3; ++j)
+        if (data->m_arrSelectedProp[j] != EuProp::eu_null) ShowButton(_objProps[j].Get());
+}
+
 void ControlUI::HideUntaughtButtons() {
     GuideProgressMgr* guides = Guides();
     int unlocked = GameDataMgr::GetInstance()->GetUnlockLevelId();
@@ -173,6 +179,7 @@ void ControlUI::ActiveGuide() {
         case EuGudie::eu_melee_attack_control_ui:
             button = _objAttack.Get();
             ShowButton(button);
+            ShowFilledPropButtons();
             break;
         case EuGudie::eu_both_joystick_fastrun_control_ui:
             button = _objSprint.Get();
@@ -186,6 +193,7 @@ void ControlUI::ActiveGuide() {
             break;
     }
 
+    StopJoyOperate();
     TutorialUI* overlay = OpenOverlay();
     if (!overlay) return;
     engine::Handle<ControlUI> self(this);

@@ -114,6 +114,27 @@ TEST_F(GuideTest, LevelOneTeachesMovingLookingTalkingAndFightingInOrder) {
     EXPECT_FALSE(TutorialOverlayOpen());
 }
 
+// The fight lesson brings the prop buttons the loadout fills with the attack button, and lets go of a
+// thumb on the stick: the player stands while the lesson shows.
+TEST_F(GuideTest, TheFightLessonShowsTheFilledPropButtonsAndLetsGoOfTheStick) {
+    ControlUI* hud = EnterLevel(1, Step::eu_melee_attack_control_ui);
+    Seconds(0.2f);
+    EXPECT_FALSE(ButtonShown("BtnTool1")) << "not taught yet";
+    std::string why;
+    ASSERT_TRUE(
+        engine::ScriptHooks::Pointer(HudChild("JoystickArea"), engine::PointerAction::Press, {}, &why))
+        << why;
+    Frames(2);
+    ASSERT_TRUE(hud->IsJoystickHeld());
+    hud->ActiveClickAttackBtn();
+    Frames(2);
+    EXPECT_FALSE(hud->IsJoystickHeld());
+    EXPECT_TRUE(ButtonShown("BtnTool1"));
+    engine::ScriptHooks::Pointer(HudChild("JoystickArea"), engine::PointerAction::Release, {}, &why);
+    hud->EndGuide();
+    EXPECT_TRUE(ButtonShown("BtnTool1")) << "shown for good";
+}
+
 TEST_F(GuideTest, TheTalkLessonEndsWhenTheActionButtonRunsItsAction) {
     ControlUI* hud = EnterLevel(1, Step::eu_dialogue_control_ui);
     int talks = 0;
