@@ -93,6 +93,9 @@ class PlayerMgr : public BaseEntity {
     float Attack();
     float MeleeAttack();
     float RangedAttack();
+    // The melee twin of the turn before a shot: waits until the player faces the locked target within
+    // 10 degrees, then strikes it from the current state. Nothing in the game starts it.
+    engine::Routine MeleeAimRoutine();
     bool IsRangedAttackState() const;
     bool IsLockNPC() const;
     EuAttackInterface GetCurAttackInterface() const;
@@ -243,6 +246,8 @@ class PlayerMgr : public BaseEntity {
     // What the three kinds share before the kill plays.
     void PrepareSneak(AIController* npc, EuWeaponType weapon);
     bool SneakConditionsHold(AIController* npc) const;
+    // A target is locked and the player faces more than 10 degrees away from it.
+    bool IsTurningToTarget() const;
     engine::Routine RangedAimRoutine();
     engine::Routine AimAtTargetRoutine();
     engine::Routine ThrowRoutine(bool grenade);
@@ -256,5 +261,4 @@ class PlayerMgr : public BaseEntity {
     static inline engine::Handle<PlayerMgr> m_oInstance;
     RESET_WITH_ENGINE(m_oInstance);
     bool _bSuspend = false;
-    bool m_bAimPending = false;
 };

@@ -139,8 +139,8 @@ float PlayerMgr::RangedAttack() {
         const float angle = engine::Vector3::Angle(transform()->forward(), d);
         AdjustForward(d.normalized());
         if (angle > kShotAngle) {
-            // One turn-then-shoot at a time; a second press meanwhile only restarts the cool-down.
-            if (!m_bAimPending) StartCoroutine(RangedAimRoutine());
+            // Each press turns and then shoots once the player faces the target.
+            StartCoroutine(RangedAimRoutine());
             return m_oPlayerData->RangedAttackInterval();
         }
     }
@@ -149,21 +149,27 @@ float PlayerMgr::RangedAttack() {
     return m_oPlayerData->RangedAttackInterval();
 }
 
+bool PlayerMgr::IsTurningToTarget() const {
+    AIController* target = m_oLastAttackControl.Get();
+    if (!target) return false;
+    const engine::Vector3 d = Flat(target->transform()->position() - transform()->position());
+    return engine::Vector3::Angle(transform()->forward(), d) >= kShotAngle;
+}
+
 engine::Routine PlayerMgr::RangedAimRoutine() {
-    m_bAimPending = true;
-    while (true) {
-        AIController* target = m_oLastAttackControl.Get();
-        if (!target) break;
-        const engine::Vector3 d = Flat(target->transform()->position() - transform()->position());
-        if (engine::Vector3::Angle(transform()->forward(), d) < kShotAngle) break;
-        co_await engine::NextFrame();
-    }
-    m_bAimPending = false;
+    while (IsTurningToTarget()) co_await engine::NextFrame();
     AIController* target = m_oLastAttackControl.Get();
     // The delayed shot belongs to the ranged state: a roll or a switch meanwhile cancels it.
     if (!target || !IsMoving() || !m_oAttackState || !m_oAttackState->IsRangedAttackState()) co_return;
     m_oAttackState->ExecuteCurState(target, RangedDamage(target));
     if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdateBulletCount();
+}
+
+engine::Routine PlayerMgr::MeleeAimRoutine() {
+    while (IsTurningToTarget()) co_await engine::NextFrame();
+    AIController* target = m_oLastAttackControl.Get();
+    if (!target || !m_oAttackState) co_return;
+    m_oAttackState->ExecuteCurState(target, MeleeDamage(target));
 }
 
 void PlayerMgr::LockOn(AIController* npc) {

@@ -118,9 +118,9 @@ TEST_F(PlayerFightTest, AShotTurnsTowardTheTargetFirstAndFiresOnlyFromTheRangedS
     player->transform()->SetRotation(engine::Quaternion::identity());
     Seconds(1);
     player->Attack();
-    player->Attack();  // a second press adds no second pending shot
+    player->Attack();  // a second press while turning shoots too
     Stick({0, 1}, 30, true);
-    EXPECT_EQ(Remaining(), 10);
+    EXPECT_EQ(Remaining(), 9);
     player->EndMove();
     player->EndSmoothAim();
     player->transform()->SetRotation(engine::Quaternion::identity());
@@ -128,7 +128,24 @@ TEST_F(PlayerFightTest, AShotTurnsTowardTheTargetFirstAndFiresOnlyFromTheRangedS
     player->Attack();
     player->ShiftWeapon();  // back to melee before the turn is done
     Stick({0, 1}, 30, true);
-    EXPECT_EQ(Remaining(), 10) << "the switch cancelled the delayed shot";
+    EXPECT_EQ(Remaining(), 9) << "the switch cancelled the delayed shot";
+}
+
+// The melee twin of the delayed shot, started by hand: the player turns toward the locked NPC and
+// strikes it once he faces it, standing still.
+TEST_F(PlayerFightTest, TheMeleeTurnThenStrikeHitsTheLockedNpcOnceThePlayerFacesIt) {
+    TargetDummy* npc = Npc({1.1f, 0, 0.5f});
+    Frames(2);
+    player->BeginSmoothAim(npc);
+    player->StartCoroutine(player->MeleeAimRoutine());
+    Frames(2);
+    EXPECT_EQ(npc->hits, 0);
+    EXPECT_GT(engine::Vector3::Angle(player->transform()->forward(), npc->transform()->position()), 10)
+        << "still turning";
+    Seconds(1.5f);
+    EXPECT_LT(engine::Vector3::Angle(player->transform()->forward(), npc->transform()->position()), 12);
+    EXPECT_EQ(npc->hits, 1);
+    EXPECT_GT(npc->lastValue, 0);
 }
 
 TEST_F(PlayerFightTest, TheBatonIsInHandAfterARollWithOrWithoutAnAttackInItsLastPart) {
