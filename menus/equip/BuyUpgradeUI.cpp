@@ -27,6 +27,8 @@
 #include "foundation/tables/EquipInfoTable.h"
 #include "foundation/tables/SkillInfoTable.h"
 #include "hud/TutorialUI.h"
+#include "menus/equip/EquipItemInfo.h"
+#include "menus/equip/EquipItemUIData.h"
 #include "menus/equip/EquipUI.h"
 #include "menus/equip/ShopUI.h"
 
@@ -404,6 +406,12 @@ engine::Routine BuyUpgradeUI::CompletionRoutine(bool stackable, bool closeAfter)
             equip->UpdateItemStateData(row);
             equip->ActiveGuide();
         }
+    } else if (EquipUI* equip = EquipUI::GetInstance()) {
+        // Opened from a slot or for a level: the row's record is made anew, and its cell when the
+        // grid shows it, so neither keeps the old count or level.
+        EquipItemUIData* data = equip->UpdateItemStateData(row);
+        EquipItemInfo* shown = equip->GetEquipItemInfo(row);
+        if (data && shown) shown->UpdateUIState(*data);
     }
     m_bBusy = false;
     SetBuyCollider(true);

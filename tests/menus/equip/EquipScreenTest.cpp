@@ -203,6 +203,30 @@ TEST_F(EquipScreenTest, EquipFromThePopupWithNoCellOnScreenStillFillsTheSlot) {
     EXPECT_EQ(Equip()->EquippedArmorsIndex()[0], -1);
 }
 
+// Bullets bought from the popup of the bullet slot while their cell is off the grid: the bullet tab
+// shows the new count when it comes up.
+TEST_F(EquipScreenTest, ABuyFromASlotWithItsCellOffTheGridShowsOnTheCellLater) {
+    Store()->SetDollar(1000);
+    Own(PISTOL, 0);
+    Open();
+    GunTab();
+    Tap(Cell(0));
+    Seconds(0.6f);
+    ASSERT_EQ(Equip()->EquippedWeaponIndex()[2], BULLETS_A1);
+    ASSERT_EQ(Equip()->GetEquipItemInfo(BULLETS_A1), nullptr);
+    Tap(Slot(2));
+    Seconds(0.2f);
+    ASSERT_EQ(Top(), "eu_buyupgrade_ui");
+    ASSERT_EQ(Popup()->m_iEquipIndex, BULLETS_A1);
+    Tap(std::string(POPUP) + "/SpriteBuy");
+    Frames(2);
+    EXPECT_EQ(Store()->GetEquipItemCount(BULLETS_A1), 30);
+    Tap(std::string(POPUP) + "/SpriteClose");
+    Seconds(0.5f);
+    Tap(std::string(EQUIP) + "/ContainerRight/ContainerEquip/SpriteBtnBullet");
+    EXPECT_EQ(Text(Cell(0) + "/LabelOwnCount"), "Owned: 30");
+}
+
 TEST_F(EquipScreenTest, StatisticsFollowTheWorkingLoadout) {
     Own(PISTOL, 2);
     Open();
