@@ -126,7 +126,7 @@ class GameMgr : public MonoBaseSingleton<GameMgr>, public LoadedScene {
     void AddNPCToDict(AIController* ai);
     bool EraseAI(const std::string& name);
     AIController* GetNPCByName(const std::string& name) const;
-    // The registered NPCs that still exist, in name order.
+    // The registered NPCs that still exist, in the order they first joined.
     std::vector<AIController*> RegisteredNPCs() const;
     // The nearest living NPC closer than field for which the predicate holds.
     AIController* FindNearestNPC(float field, const std::function<bool(AIController*)>& predicate) const;

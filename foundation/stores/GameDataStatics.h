@@ -18,6 +18,6 @@ struct GameDataStatics {
 
     // Calendar days between two times in seconds (local device time).
     static int IntervalDay(int64_t lastTimeSeconds, int64_t currentTimeSeconds);
-    // Both arguments are seconds; the same month of the same year.
+    // Both arguments are seconds; the same month number, whatever the year.
     static bool IsSameMonth(int64_t lastTimeMillis, int64_t currentTimeMillis);
 };
