@@ -115,6 +115,13 @@ class ControlUI : public UILogic {
     // Ends the level t seconds of game time later through the level-end sequence.
     void ShowReplay(float t, bool isFailed);
 
+    // Developers' operations, called by no game flow: the weapon in use named in `_labWeapon`, and
+    // the scene after the loaded one in the cycle of the first five loaded by name.
+    engine::Handle<engine::UILabel> _labWeapon;
+    void ShowWeaponFlag();
+    void NextScene();
+    static const char* NextSceneName(const std::string& loaded);
+
     // Props: the three buttons filled from the equipped props at creation, with their cool-downs.
     void UseProp(int slotIndex);
     void UpdatePropSlotData(int slotIndex);

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "characters/player/PlayerMgr.h"
+#include "engine/ui/UILabel.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/HudFixture.h"
 #include "support/PlayerOnFloor.h"
@@ -80,4 +82,38 @@ TEST_F(HudButtonsTest, WorldIconAndCandidateMarkerFollowTheWorld) {
     EXPECT_NEAR(marker->transform()->localPosition().y, atFeet.y, 1e-3) << "one unit over the ground point";
     hud->UpdateTmpSelectedNPC(false, {0, 0, 0});
     EXPECT_FALSE(marker->activeSelf());
+}
+
+// The developers' operations: the weapon in use named on the weapon label, and the scene cycle.
+TEST_F(HudButtonsTest, TheDebugOperationsNameTheWeaponInUseAndCycleTheScenes) {
+    ASSERT_NE(player, nullptr);
+    Frames(5);
+    engine::GameObject* go = engine::GameObject::Create("LabelWeapon");
+    auto* label = go->AddComponent<engine::UILabel>();
+    hud->_labWeapon = label;
+    hud->ShowWeaponFlag();
+    EXPECT_EQ(label->text(), "bare");
+    struct Case {
+        int id;
+        bool ranged;
+        const char* shown;
+    } cases[] = {{101, false, "knife"}, {102, false, "baton"}, {104, false, ""},
+                 {201, true, "pistol"}, {210, true, "bow"},    {209, true, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        if (c.ranged)
+            player->ShiftRangedWeapon(c.id, 0, 301, 1);
+        else
+            player->ShiftMeleeWeapon(c.id, 0);
+        Frames(2);
+        label->SetText("?");
+        hud->ShowWeaponFlag();
+        EXPECT_EQ(label->text(), c.shown);
+    }
+    const std::pair<const char*, const char*> cycle[] = {
+        {"DormitoryScene", "OutdoorScene"},     {"OutdoorScene", "WareHouseScene"},
+        {"WareHouseScene", "AntechamberScene"}, {"AntechamberScene", "OfficeHall"},
+        {"OfficeHall", "DormitoryScene"},       {"ArchivesScene", "DormitoryScene"},
+        {"MenuScene", "DormitoryScene"}};
+    for (const auto& [loaded, next] : cycle) EXPECT_STREQ(ControlUI::NextSceneName(loaded), next) << loaded;
 }
