@@ -8,6 +8,7 @@
 #include "FuzzSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
@@ -16,7 +17,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Scratch();
-    auto doc = nlohmann::json::parse(fuzz::Bytes(data, size), nullptr, false);
+    auto doc = engine::ParseJson(fuzz::Bytes(data, size));
     if (doc.is_discarded()) return 0;
     engine::Engine::Reset();
     InstallEngineModules();

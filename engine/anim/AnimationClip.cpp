@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonNumber.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/UnusableResources.h"
@@ -212,7 +213,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& nod
             if (ParseWrapMode(value, &mode))
                 clip->SetWrapMode(mode);
             else
-                bad(key, "unknown wrap mode " + value.dump());
+                bad(key, "unknown wrap mode " + JsonExcerpt(value));
         } else if (key == "events") {
             if (!value.is_array()) {
                 bad(key, "expected a list");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -35,7 +36,7 @@ void KeyMap::LoadFile(const std::string& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return;
     bool ok = false;
-    auto doc = nlohmann::json::parse(ReadFileBytes(file, &ok), nullptr, false);
+    auto doc = ParseJson(ReadFileBytes(file, &ok));
     if (!ok || doc.is_discarded() || !doc.is_object()) {
         Log::Error("key map " + file + " is not a JSON object; using the default keys");
         return;
@@ -45,7 +46,7 @@ void KeyMap::LoadFile(const std::string& file) {
         bool stick = target == "stick-up" || target == "stick-down" || target == "stick-left" ||
                      target == "stick-right";
         if (!stick && KeyCodeFromName(target) == KeyCode::None) {
-            Log::Error("key map " + file + ": unknown game key for " + key);
+            Log::Error("key map " + file + ": unknown game key for " + TextExcerpt(key));
             continue;
         }
         map_[key] = target;

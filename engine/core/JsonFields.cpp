@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonNumber.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Resources.h"
 
 namespace engine::detail {
@@ -20,7 +21,7 @@ bool ReadFloats(const nlohmann::json& j, float* out, int count, std::string* err
             return false;
         }
         if (!JsonNumber(j[i], out[i])) {
-            *error = j[i].dump() + " is out of range";
+            *error = JsonExcerpt(j[i]) + " is out of range";
             return false;
         }
     }
@@ -97,7 +98,7 @@ bool ReadNumber(const nlohmann::json& j, T& out, bool integer, std::string* erro
         return false;
     }
     if (!JsonNumber(j, out)) {
-        *error = j.dump() + " is out of range";
+        *error = JsonExcerpt(j) + " is out of range";
         return false;
     }
     return true;

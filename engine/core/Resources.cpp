@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/core/Globals.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/UnusableResources.h"
 
@@ -168,10 +169,13 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path)
         Log::Error("missing resource " + key);
         return nullptr;
     }
-    auto doc = nlohmann::json::parse(DecodeText(bytes), nullptr, false, true);
+    std::string why;
+    auto doc = ParseJson(DecodeText(bytes), true, &why);
     if (doc.is_discarded()) {
-        Log::Error("bad JSON in resource " + key);
-        UnusableResources::Report(key, bytes.empty() ? "is empty" : "is not readable JSON");
+        Log::Error("bad JSON in resource " + key + (why.empty() ? "" : " (" + why + ")"));
+        UnusableResources::Report(key, bytes.empty() ? "is empty"
+                                       : why.empty() ? "is not readable JSON"
+                                                     : "is not readable JSON: " + why);
         return nullptr;
     }
     auto shared = std::make_shared<const nlohmann::json>(std::move(doc));

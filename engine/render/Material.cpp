@@ -1,9 +1,13 @@
 #include "engine/render/Material.h"
 
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/core/JsonNumber.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Shader.h"
@@ -29,8 +33,14 @@ void SetValue(std::vector<std::pair<std::string, V>>& list, const std::string& n
     list.emplace_back(name, std::move(value));
 }
 
-std::map<std::string, std::weak_ptr<Material>>& InlineCache() {
-    static std::map<std::string, std::weak_ptr<Material>> cache;
+// Inline materials by file and the hash of their text; equal hashes are told apart by comparing the
+// nodes, so no key holds a copy of the text.
+struct InlineEntry {
+    nlohmann::json node;
+    std::weak_ptr<Material> material;
+};
+std::map<std::pair<std::string, size_t>, std::vector<InlineEntry>>& InlineCache() {
+    static std::map<std::pair<std::string, size_t>, std::vector<InlineEntry>> cache;
     return cache;
 }
 
@@ -116,7 +126,7 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& node, const s
             if (s)
                 m->SetShader(s);
             else
-                bad(key, "unknown shader " + value.dump() + ", using Diffuse");
+                bad(key, "unknown shader " + JsonExcerpt(value) + ", using Diffuse");
         } else if (key == "color") {
             Color c;
             if (detail::ReadColor(value, c, &error))
@@ -130,7 +140,7 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& node, const s
             if (value.is_number_integer() && JsonNumber(value, queue))
                 m->SetRenderQueue(queue);
             else
-                bad(key, "expected an integer, got " + value.dump());
+                bad(key, "expected an integer, got " + JsonExcerpt(value));
         } else if (key == "colors" || key == "floats" || key == "textures") {
             if (!value.is_object()) {
                 bad(key, "expected an object of property names");
@@ -149,7 +159,7 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json& node, const s
                     if (JsonNumber(v, f))
                         m->SetFloat(prop, f);
                     else
-                        bad(where, "expected a number, got " + v.dump());
+                        bad(where, "expected a number, got " + JsonExcerpt(v));
                 } else if (auto t = texture(where, v)) {
                     m->SetTexture(prop, t);
                 }
@@ -173,12 +183,19 @@ std::shared_ptr<Material> Material::LoadResource(std::string_view path) {
 }
 
 std::shared_ptr<Material> Material::SharedInline(const nlohmann::json& node, const std::string& file) {
-    std::string key = file + "\n" + node.dump();
-    auto& cache = InlineCache();
-    if (auto it = cache.find(key); it != cache.end())
-        if (auto live = it->second.lock()) return live;
+    std::vector<InlineEntry>& same = InlineCache()[{file, std::hash<nlohmann::json>{}(node)}];
+    InlineEntry* reuse = nullptr;
+    for (InlineEntry& entry : same) {
+        if (entry.node != node) continue;
+        if (auto live = entry.material.lock()) return live;
+        reuse = &entry;
+    }
     auto m = FromJson(node, file);
-    if (m) cache[key] = m;
+    if (!m) return m;
+    if (reuse)
+        reuse->material = m;
+    else
+        same.push_back({node, m});
     return m;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonNumber.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -132,7 +133,7 @@ std::shared_ptr<Mesh> Mesh::LoadResource(std::string_view path) {
             float f[3];
             if (!v.is_array() || v.size() != 3 || !JsonNumber(v[0], f[0]) || !JsonNumber(v[1], f[1]) ||
                 !JsonNumber(v[2], f[2])) {
-                bad(key, "expected a list of [x, y, z], got " + v.dump());
+                bad(key, "expected a list of [x, y, z], got " + JsonExcerpt(v));
                 out.clear();
                 return false;
             }

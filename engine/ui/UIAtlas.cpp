@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonNumber.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/UnusableResources.h"
@@ -25,9 +26,10 @@ void UIAtlas::AddSprite(UISpriteData sprite) {
 }
 
 std::shared_ptr<UIAtlas> UIAtlas::Parse(const std::string& path, const std::string& text) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    std::string why;
+    auto doc = ParseJson(text, false, &why);
     if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error(path + ": atlas is not a JSON object");
+        Log::Error(path + ": atlas is not a JSON object" + (why.empty() ? "" : " (" + why + ")"));
         return nullptr;
     }
     auto atlas = std::make_shared<UIAtlas>();
@@ -40,7 +42,7 @@ std::shared_ptr<UIAtlas> UIAtlas::Parse(const std::string& path, const std::stri
         if (doc[key].is_number_integer() && JsonNumber(doc[key], value) && value >= 0)
             *out = value;
         else
-            Log::Error(path + ": atlas " + key + " " + doc[key].dump() + " is not a size in pixels");
+            Log::Error(path + ": atlas " + key + " " + JsonExcerpt(doc[key]) + " is not a size in pixels");
     }
     if (!doc.contains("sprites") || !doc["sprites"].is_array()) {
         Log::Error(path + ": atlas has no \"sprites\" list");
@@ -60,7 +62,8 @@ std::shared_ptr<UIAtlas> UIAtlas::Parse(const std::string& path, const std::stri
             if (!s[key].is_number()) {
                 Log::Error(where + " (" + data.name + ")." + key + " is not a number");
             } else if (!JsonNumber(s[key], out)) {
-                Log::Error(where + " (" + data.name + ")." + key + " " + s[key].dump() + " is out of range");
+                Log::Error(where + " (" + data.name + ")." + key + " " + JsonExcerpt(s[key]) +
+                           " is out of range");
             }
         };
         readInt("x", data.x);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/JsonNumber.h"
+#include "engine/core/JsonParse.h"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ bool FieldReader<UICurve>::Read(const nlohmann::json& j, UICurve& out, FieldCont
         float f[4] = {0, 0, 0, 0};
         for (size_t i = 0; i < k.size(); ++i)
             if (!JsonNumber(k[i], f[i])) {
-                *error = "curve keys hold numbers that fit a float, not " + k[i].dump();
+                *error = "curve keys hold numbers that fit a float, not " + JsonExcerpt(k[i]);
                 return false;
             }
         UICurve::Key key{f[0], f[1], f[2], f[3]};

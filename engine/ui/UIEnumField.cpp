@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonNumber.h"
+#include "engine/core/JsonParse.h"
 
 namespace engine::detail {
 
@@ -11,7 +12,7 @@ bool ReadEnumIndex(const nlohmann::json& j, const std::string_view* names, size_
     if (j.is_number_integer()) {
         int v = -1;
         if (!JsonNumber(j, v) || v < 0 || static_cast<size_t>(v) >= count) {
-            *error = "enumeration value " + j.dump() + " out of range";
+            *error = "enumeration value " + JsonExcerpt(j) + " out of range";
             return false;
         }
         index = static_cast<size_t>(v);

@@ -1,6 +1,8 @@
 // Atlas numbers that do not fit their fields are logged with the file and sprite, and defaulted.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/ui/UIAtlas.h"
 
@@ -34,5 +36,28 @@ TEST(AtlasNumbers, OutOfRangeNumbersAreLoggedAndDefaulted) {
     ASSERT_NE(fine, nullptr);
     EXPECT_EQ(fine->width, 3);
     EXPECT_FLOAT_EQ(fine->border.w, 4);
+    engine::Log::SetEcho(true);
+}
+
+// An atlas nested far deeper than any the game ships is refused as one that is not JSON, and a
+// value quoted in a log line is cut short however long it is.
+TEST(AtlasNumbers, DeepAtlasesAreRefusedAndLoggedValuesCutShort) {
+    engine::Log::SetEcho(false);
+    engine::LogCapture log;
+    for (int depth : {65, 12000, 50000}) {
+        const std::string deep = std::string(depth, '[') + std::string(depth, ']');
+        EXPECT_EQ(UIAtlas::Parse("UI/Atlas/Deep", R"({"width": )" + deep + R"(, "sprites": []})"), nullptr);
+        EXPECT_EQ(log.Count("UI/Atlas/Deep: atlas is not a JSON object (nested deeper than 64 levels)"), 1);
+        log.Clear();
+    }
+    const std::string wide = "[" + std::string(50, '[') + std::string(50, ']') + "]";
+    auto atlas = UIAtlas::Parse("UI/Atlas/Long", R"({"width": ")" + std::string(100000, 'w') +
+                                                     R"(", "height": 4, "sprites": [{"name": "A", "x": )" +
+                                                     wide + "}]}");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(
+        log.Count("UI/Atlas/Long: atlas width \"" + std::string(39, 'w') + "... is not a size in pixels"), 1);
+    EXPECT_EQ(log.Count("UI/Atlas/Long: sprites[0] (A).x is not a number"), 1);
+    for (const auto& [level, line] : log.Lines()) EXPECT_LT(line.size(), 120u) << line.substr(0, 120);
     engine::Log::SetEcho(true);
 }

@@ -1,0 +1,134 @@
+#include "engine/core/JsonParse.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr size_t kExcerptChars = 40;
+
+// Length of the UTF-8 sequence starting at text[i], or 0 when it is not a whole, valid one.
+size_t Utf8Length(std::string_view text, size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) return 1;
+    size_t n = 0;
+    uint32_t cp = 0;
+    if ((b & 0xE0) == 0xC0) {
+        n = 2;
+        cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        n = 3;
+        cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        n = 4;
+        cp = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        if ((c & 0xC0) != 0x80) return 0;
+        cp = cp << 6 | (c & 0x3F);
+    }
+    const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+// Appends text to out, printable, until out holds `limit` bytes.
+void AppendPrintable(std::string_view text, std::string& out, size_t limit) {
+    for (size_t i = 0; i < text.size() && out.size() < limit;) {
+        const size_t n = Utf8Length(text, i);
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (n == 0 || b < 0x20 || b == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            out += hex;
+            ++i;
+        } else {
+            out.append(text.substr(i, n));
+            i += n;
+        }
+    }
+}
+
+// Writes a value as JSON until out holds `limit` bytes; each level writes at least one character,
+// so the walk goes no deeper than the excerpt is long.
+void AppendJson(const json& v, std::string& out, size_t limit) {
+    if (out.size() >= limit) return;
+    if (v.is_object()) {
+        out += '{';
+        bool first = true;
+        for (auto it = v.begin(); it != v.end() && out.size() < limit; ++it) {
+            if (!first) out += ", ";
+            first = false;
+            out += '"';
+            AppendPrintable(it.key(), out, limit);
+            out += "\": ";
+            AppendJson(it.value(), out, limit);
+        }
+        out += '}';
+    } else if (v.is_array()) {
+        out += '[';
+        bool first = true;
+        for (auto it = v.begin(); it != v.end() && out.size() < limit; ++it) {
+            if (!first) out += ", ";
+            first = false;
+            AppendJson(*it, out, limit);
+        }
+        out += ']';
+    } else if (v.is_string()) {
+        out += '"';
+        AppendPrintable(v.get_ref<const std::string&>(), out, limit);
+        out += '"';
+    } else {
+        out += v.dump();  // a number, true, false or null: a few characters
+    }
+}
+
+std::string Cut(std::string text) {
+    if (text.size() <= kExcerptChars) return text;
+    // Not inside a UTF-8 sequence.
+    size_t end = kExcerptChars;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text + "...";
+}
+
+}  // namespace
+
+json ParseJson(std::string_view text, bool comments, std::string* why) {
+    bool tooDeep = false;
+    json::parser_callback_t bound = [&tooDeep](int depth, json::parse_event_t event, json&) {
+        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+            depth >= kMaxJsonDepth) {
+            tooDeep = true;
+            return false;  // not kept: nothing that deep is ever built
+        }
+        return !tooDeep;
+    };
+    json doc = json::parse(text, bound, false, comments);
+    if (tooDeep) {
+        if (why) *why = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return json(json::value_t::discarded);
+    }
+    return doc;
+}
+
+std::string TextExcerpt(std::string_view text) {
+    std::string out;
+    AppendPrintable(text, out, kExcerptChars + 1);  // one more than shown tells a cut
+    return Cut(std::move(out));
+}
+
+std::string JsonExcerpt(const json& value) {
+    std::string out;
+    AppendJson(value, out, kExcerptChars + 1);
+    return Cut(std::move(out));
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+// Outside JSON nested far deeper than any file the game has is refused where it is parsed, as text
+// that is not JSON is: every later walk of a value (printing, copying, comparing) recurses and would
+// end the process. Values quoted in log lines are cut short.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "CoreFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonParse.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "support/TestFolder.h"
+
+namespace {
+
+std::string Nested(int depth, const std::string& inner = "1") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+class DeepJsonTest : public CoreTest {
+  protected:
+    void Write(const std::string& path, const std::string& text) {
+        const auto file = scratch.path() / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    const cellblock_test::ScratchFolder scratch{"cellblock_deep"};
+};
+
+TEST_F(DeepJsonTest, TextNestedBeyondTheBoundIsNotJson) {
+    struct Case {
+        std::string text;
+        bool read;
+    };
+    const Case cases[] = {
+        {Nested(64), true},  // objects and lists 64 deep: the bound itself
+        {Nested(65), false},
+        {Nested(12000), false},
+        {Nested(50000), false},
+        {"{\"a\": " + Nested(63, "{}") + "}", false},
+        {"[\"" + std::string(70, '[') + "\"]", true},  // brackets inside a string are text
+        {"[1, 2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        std::string why;
+        const nlohmann::json doc = engine::ParseJson(c.text, false, &why);
+        EXPECT_EQ(!doc.is_discarded(), c.read);
+        EXPECT_EQ(doc.is_discarded() && why.empty(), c.text == "[1, 2") << "only depth is told";
+    }
+    std::string why;
+    engine::ParseJson(Nested(100), true, &why);
+    EXPECT_EQ(why, "nested deeper than 64 levels");
+}
+
+// A scene (holding an inline material) and a template read through the resources, as the game reads
+// them: refused with the reason, and loading goes on.
+TEST_F(DeepJsonTest, DeepScenesAndTemplatesAreRefusedAsBadJson) {
+    const std::string material = R"({"shader": "Diffuse", "floats": {"_X": )" + Nested(50000) + "}}";
+    Write("Scenes/Deep.json",
+          R"({"objects": [{"name": "Box", "components": [{"type": "MeshRenderer", "material": )" + material +
+              "}]}]}");
+    Write("Templates/Deep.json",
+          R"({"name": "Deep", "components": [{"type": "MeshRenderer", "material": )" + material + "}]}");
+    Write("Scenes/Empty.json", R"({"objects": []})");
+    engine::Resources::SetRoot(scratch.path());
+    engine::SceneManager::SetBuildList({"Empty", "Deep"});
+    engine::LogCapture log;
+    engine::SceneManager::LoadNow("Deep");
+    EXPECT_EQ(engine::Instantiate("Templates/Deep"), nullptr);
+    Frames(2);
+    EXPECT_TRUE(log.Contains("bad JSON in resource Scenes/Deep (nested deeper than 64 levels)"));
+    EXPECT_TRUE(log.Contains("bad JSON in resource Templates/Deep (nested deeper than 64 levels)"));
+    EXPECT_TRUE(engine::SceneManager::LoadNow("Empty"));
+}
+
+TEST_F(DeepJsonTest, ExcerptsAreShortPrintableAndCutAtACharacter) {
+    struct Case {
+        std::string shown;
+        std::string want;
+    };
+    nlohmann::json deep = 1;
+    for (int i = 0; i < 50000; ++i) deep = nlohmann::json::array({std::move(deep)});
+    const std::string longText(100000, 'x');
+    const Case cases[] = {
+        {engine::TextExcerpt("short"), "short"},
+        {engine::TextExcerpt(longText), std::string(40, 'x') + "..."},
+        {engine::TextExcerpt("a\xff\xfe\x01"
+                             "b"),
+         "a\\xFF\\xFE\\x01b"},
+        {engine::TextExcerpt(std::string(39, 'x') + "\xc3\xa9z"), std::string(39, 'x') + "..."},
+        {engine::JsonExcerpt(deep), std::string(40, '[') + "..."},
+        {engine::JsonExcerpt(nlohmann::json{{"i", longText}}), "{\"i\": \"" + std::string(33, 'x') + "..."},
+        {engine::JsonExcerpt(nlohmann::json::parse(R"({"s": [1, 2.5, null, true]})")),
+         R"({"s": [1, 2.5, null, true]})"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.shown, c.want);
+}
+
+}  // namespace
