@@ -206,11 +206,11 @@ bool Prefs::Open(const std::filesystem::path& file) {
         Log::Error(s.notSaved + "; progress will not be saved this run and the file is left as it is");
         return true;
     }
-    auto values = ReadTypedValues(bytes, [](const std::string& key, const std::string& value) {
-        Log::Warning("preference " + key + " has a bad value (" + value + "); ignored");
-    });
+    std::string damage;
+    auto values = ReadTypedValues(
+        bytes, [](const StoreEntryProblem& p) { Log::Warning(DescribeProblem("preference", p)); }, &damage);
     if (!values) {
-        SetAside(file, "not a JSON object");
+        SetAside(file, damage);
         return true;
     }
     s.values = std::move(*values);

@@ -1,8 +1,12 @@
 #include "engine/core/TypedValueText.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
 #include <vector>
+
+#include "engine/core/JsonParse.h"
 
 namespace engine {
 namespace {
@@ -13,15 +17,22 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Walks a top-level object by hand, for text the JSON parser refuses as a whole (a number such as
-// 1e999 fails the entire document). Each entry's value is kept as raw text; none when the object
-// itself is broken (unclosed, not an object, a key that is not a string).
+// One entry of the top-level object, as written.
+struct RawEntry {
+    std::string_view key;  // with its quotes
+    std::string_view value;
+};
+
+// Walks a top-level object by hand, so that an entry the JSON parser refuses (a number such as
+// 1e999, a key with bytes that are not text) fails that entry instead of the whole document. None
+// when the object itself is broken (unclosed, not an object, a key that is not a string) or nests
+// deeper than outside JSON may.
 class ObjectWalker {
   public:
     explicit ObjectWalker(std::string_view text) : text_(text) {}
 
-    std::optional<std::vector<std::pair<std::string, std::string_view>>> Entries() {
-        std::vector<std::pair<std::string, std::string_view>> out;
+    std::optional<std::vector<RawEntry>> Entries() {
+        std::vector<RawEntry> out;
         if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
         SkipSpace();
         if (!Take('{')) return std::nullopt;
@@ -31,13 +42,12 @@ class ObjectWalker {
                 SkipSpace();
                 const size_t keyStart = pos_;
                 if (!SkipString()) return std::nullopt;
-                json key = json::parse(text_.substr(keyStart, pos_ - keyStart), nullptr, false);
-                if (!key.is_string()) return std::nullopt;
+                const std::string_view key = text_.substr(keyStart, pos_ - keyStart);
                 SkipSpace();
                 if (!Take(':')) return std::nullopt;
                 std::optional<std::string_view> value = Value();
                 if (!value) return std::nullopt;
-                out.emplace_back(key.get<std::string>(), *value);
+                out.push_back({key, *value});
                 if (Take('}')) break;
                 if (!Take(',')) return std::nullopt;
             }
@@ -46,6 +56,7 @@ class ObjectWalker {
         if (pos_ != text_.size()) return std::nullopt;
         return out;
     }
+    bool tooDeep() const { return tooDeep_; }
 
   private:
     void SkipSpace() {
@@ -79,7 +90,11 @@ class ObjectWalker {
                 continue;
             }
             if (c == '{' || c == '[') {
-                ++depth;
+                // The store's own object is the first level.
+                if (++depth >= kMaxJsonDepth) {
+                    tooDeep_ = true;
+                    return std::nullopt;
+                }
             } else if (c == '}' || c == ']') {
                 if (depth == 0) break;
                 --depth;
@@ -96,38 +111,72 @@ class ObjectWalker {
 
     std::string_view text_;
     size_t pos_ = 0;
+    bool tooDeep_ = false;
 };
 
-std::string Shown(std::string_view raw) {
-    constexpr size_t kShown = 40;
-    return raw.size() <= kShown ? std::string(raw) : std::string(raw.substr(0, kShown)) + "...";
+// {"i": n} with a whole number beyond an int, as the nearest int.
+std::optional<int> WideInt(const json& entry) {
+    if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+    auto it = entry.begin();
+    if (it.key() != "i") return std::nullopt;
+    if (it->is_number_unsigned()) return INT_MAX;  // an int that fits has already been read
+    if (it->is_number_integer()) return it->get<int64_t>() < 0 ? INT_MIN : INT_MAX;
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::map<std::string, TypedValue, std::less<>>> ReadTypedValues(std::string_view text,
-                                                                              const BadEntry& bad) {
-    std::map<std::string, TypedValue, std::less<>> values;
-    json doc = json::parse(text, nullptr, false);
-    if (!doc.is_discarded()) {
-        if (!doc.is_object()) return std::nullopt;
-        for (auto& [key, entry] : doc.items()) {
-            if (auto value = DecodeTypedValue(entry))
-                values[key] = *value;
-            else
-                bad(key, Shown(entry.dump()));
-        }
-        return values;
+std::string DescribeProblem(std::string_view store, const StoreEntryProblem& p) {
+    const std::string name = std::string(store) + " ";
+    switch (p.kind) {
+        case StoreEntryProblem::Kind::BadKey:
+            return name + "key " + p.key + " is not readable text; its entry is ignored";
+        case StoreEntryProblem::Kind::RepeatedKey:
+            return name + p.key + " is written more than once; the last readable one is kept";
+        case StoreEntryProblem::Kind::WideNumber:
+            return name + p.key + " " + p.excerpt + " is beyond a whole number's range; read as " +
+                   std::to_string(p.readAs);
+        case StoreEntryProblem::Kind::BadValue:
+            break;
     }
-    auto entries = ObjectWalker(text).Entries();
-    if (!entries) return std::nullopt;
-    for (auto& [key, raw] : *entries) {
-        json entry = json::parse(raw, nullptr, false);
+    return name + p.key + " has a bad value (" + p.excerpt + "); ignored";
+}
+
+std::optional<std::map<std::string, TypedValue, std::less<>>> ReadTypedValues(std::string_view text,
+                                                                              const BadEntry& bad,
+                                                                              std::string* why) {
+    ObjectWalker walker(text);
+    auto entries = walker.Entries();
+    if (!entries) {
+        if (why)
+            *why = walker.tooDeep() ? "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"
+                                    : "not a JSON object";
+        return std::nullopt;
+    }
+    std::map<std::string, TypedValue, std::less<>> values;
+    std::set<std::string, std::less<>> seen;
+    for (const RawEntry& raw : *entries) {
+        json key = ParseJson(raw.key);
+        if (!key.is_string()) {
+            bad({StoreEntryProblem::Kind::BadKey, TextExcerpt(raw.key), TextExcerpt(raw.value)});
+            continue;
+        }
+        const std::string name = key.get<std::string>();
+        if (!seen.insert(name).second) bad({StoreEntryProblem::Kind::RepeatedKey, TextExcerpt(name), {}});
+        json entry = ParseJson(raw.value);
         std::optional<TypedValue> value = entry.is_discarded() ? std::nullopt : DecodeTypedValue(entry);
-        if (value)
-            values[key] = *value;
-        else
-            bad(key, Shown(raw));
+        if (!value && !entry.is_discarded()) {
+            if (std::optional<int> wide = WideInt(entry)) {
+                value = *wide;
+                bad({StoreEntryProblem::Kind::WideNumber, TextExcerpt(name),
+                     TextExcerpt(entry.begin()->dump()), *wide});
+            }
+        }
+        if (!value) {
+            bad({StoreEntryProblem::Kind::BadValue, TextExcerpt(name), TextExcerpt(raw.value)});
+            continue;
+        }
+        values.insert_or_assign(name, std::move(*value));
     }
     return values;
 }

@@ -51,11 +51,12 @@ void Load(StoreState& s) {
                           "; its values will not be saved this run and the file is left as it is");
         return;
     }
-    auto values = ReadTypedValues(bytes, [](const std::string& key, const std::string& value) {
-        ServiceLog::Warning("app preference " + key + " has a bad value (" + value + "); ignored");
-    });
+    std::string damage;
+    auto values = ReadTypedValues(
+        bytes, [](const StoreEntryProblem& p) { ServiceLog::Warning(DescribeProblem("app preference", p)); },
+        &damage);
     if (!values) {
-        SetAside(s.file, "not a JSON object");
+        SetAside(s.file, damage);
         return;
     }
     // The same typed values as the game's own store.

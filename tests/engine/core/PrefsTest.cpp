@@ -316,12 +316,98 @@ TEST_F(PrefsTest, NumbersThatDoNotFitAreRefused) {
     std::ofstream(file) << R"({"Big": {"f": 1e300}, "Wide": {"i": 99999999999}, "Real": {"i": 1e10},
                                "Huge": {"i": 18446744073709551615}, "Gold": {"i": -2147483648}, "Vol": {"f": 3.5}})";
     ASSERT_TRUE(Prefs::Open(file));
-    for (const char* key : {"Big", "Wide", "Real", "Huge"}) {
+    for (const char* key : {"Big", "Real"}) {
         EXPECT_FALSE(Prefs::HasKey(key)) << key;
         EXPECT_TRUE(log.Contains(std::string("preference ") + key + " has a bad value")) << key;
     }
     EXPECT_EQ(Prefs::GetInt("Gold"), -2147483648);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("Vol"), 3.5f);
+}
+
+// A whole number beyond an int is read as the nearest one, so that the key's own range can clamp
+// it as it clamps any other value; it is not dropped for its default.
+TEST_F(PrefsTest, WholeNumbersBeyondAnIntReadAsTheNearestOne) {
+    fs::create_directories(dir);
+    std::ofstream(file) << R"({"Wide": {"i": 99999999999}, "Low": {"i": -2147483649},
+                               "Huge": {"i": 18446744073709551615}})";
+    engine::LogCapture log;
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt("Wide"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::GetInt("Low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Prefs::GetInt("Huge"), std::numeric_limits<int>::max());
+    EXPECT_EQ(log.Count("preference Wide 99999999999 is beyond a whole number's range; read as 2147483647"),
+              1);
+    EXPECT_EQ(log.Count("preference Low -2147483649 is beyond a whole number's range; read as -2147483648"),
+              1);
+    EXPECT_EQ(log.Count("has a bad value"), 0);
+}
+
+// Reading a value recurses into it, so a hand-made file nested tens of thousands deep would end the
+// process at every start. Such a file is damage: set aside like any other, and the store starts.
+TEST_F(PrefsTest, AFileNestedFarDeeperThanTheGameWritesIsSetAside) {
+    for (int depth : {64, 12000, 50000}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(file) << R"({"Gold": {"i": 5}, "Deep": )" << std::string(depth, '[')
+                            << std::string(depth, ']') << "}";
+        engine::LogCapture log;
+        ASSERT_TRUE(Prefs::Open(file)) << depth;
+        EXPECT_EQ(Prefs::keyCount(), 0) << depth;
+        EXPECT_TRUE(log.Contains("is damaged (nested deeper than 64 levels)")) << depth;
+        EXPECT_TRUE(fs::exists(dir / "prefs.json.damaged")) << depth;
+    }
+    // Within the bound it is only a bad value.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(file) << R"({"Gold": {"i": 5}, "Deep": )" << std::string(62, '[') << std::string(62, ']')
+                        << "}";
+    engine::LogCapture log;
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt("Gold"), 5);
+    EXPECT_EQ(log.Count("preference Deep has a bad value (" + std::string(40, '[') + "...); ignored"), 1);
+    EXPECT_FALSE(fs::exists(dir / "prefs.json.damaged"));
+}
+
+// A key that is not text costs its own entry, as a bad value does, and the log line shows what was
+// written without passing bytes that are not text on.
+TEST_F(PrefsTest, AnEntryWhoseKeyOrTextIsNotTextCostsThatEntryOnly) {
+    struct Case {
+        std::string entry;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"\"\xff\xfe\": {\"i\": 1}",
+         "preference key \"\\xFF\\xFE\" is not readable text; its entry is ignored"},
+        {R"("\ud800": {"i": 1})", R"(preference key "\ud800" is not readable text; its entry is ignored)"},
+        {R"("a\udc00b": {"s": "x"})",
+         R"(preference key "a\udc00b" is not readable text; its entry is ignored)"},
+        {"\"Bad\": {\"s\": \"\xff\x01\"}", R"(preference Bad has a bad value ({"s": "\xFF\x01"}); ignored)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(file) << R"({"Gold": {"i": 5}, )" << c.entry << R"(, "Name": {"s": "x"}})";
+        engine::LogCapture log;
+        ASSERT_TRUE(Prefs::Open(file));
+        EXPECT_EQ(Prefs::GetInt("Gold"), 5);
+        EXPECT_EQ(Prefs::GetString("Name"), "x");
+        EXPECT_EQ(Prefs::keyCount(), 2);
+        EXPECT_EQ(log.Count(c.line), 1);
+        EXPECT_FALSE(fs::exists(dir / "prefs.json.damaged"));
+    }
+}
+
+TEST_F(PrefsTest, AKeyWrittenTwiceIsToldAndItsLastReadableValueKept) {
+    fs::create_directories(dir);
+    std::ofstream(file)
+        << R"({"Gold": {"i": 1}, "Name": {"s": "x"}, "Gold": {"i": 2}, "Name": {"i": 1e999}})";
+    engine::LogCapture log;
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_EQ(Prefs::GetInt("Gold"), 2);
+    EXPECT_EQ(Prefs::GetString("Name"), "x");
+    EXPECT_EQ(log.Count("preference Gold is written more than once; the last readable one is kept"), 1);
+    EXPECT_EQ(log.Count("preference Name is written more than once"), 1);
 }
 
 }  // namespace
