@@ -47,8 +47,9 @@ int64_t DateTime::ToSeconds() const {
 }
 
 DateTime DateTime::FromSeconds(int64_t seconds) {
-    int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
-    int64_t rest = seconds - days * 86400;
+    seconds = seconds < 0 ? 0 : seconds > kMaxSeconds ? kMaxSeconds : seconds;
+    const int64_t days = seconds / 86400;
+    const int64_t rest = seconds - days * 86400;
     DateTime t;
     CivilFromDays(days + kYear1Days, t.year, t.month, t.day);
     t.hour = static_cast<int>(rest / 3600);

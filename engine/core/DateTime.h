@@ -17,8 +17,13 @@ struct DateTime {
     int minute = 0;
     int second = 0;
 
+    // The calendar's last moment, 9999-12-31T23:59:59, in seconds; its first is 0.
+    static constexpr int64_t kMaxSeconds = 315537897599;
+    static constexpr bool InCalendar(int64_t seconds) { return seconds >= 0 && seconds <= kMaxSeconds; }
+
     // Whole seconds since 0001-01-01 00:00:00.
     int64_t ToSeconds() const;
+    // A moment outside the calendar is taken as its nearer end.
     static DateTime FromSeconds(int64_t seconds);
     // 0 = Sunday.
     int DayOfWeek() const;

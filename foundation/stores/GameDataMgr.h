@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -360,8 +361,9 @@ class GameDataMgr : public GameDataKeys, public GameDataStatics {
     // Owned level or count of a table id, or null for an id without a catalogue row.
     int* FindEquipItemValue(int tableId);
     const int* FindEquipItemValue(int tableId) const;
-    // A stored decimal time; a value that does not parse is logged and read as 0.
-    static int64_t ParseStoredTime(std::string_view key, const std::string& text);
+    // A stored decimal time (seconds, or ticks); one that cannot be read is logged once and read as 0.
+    int64_t ParseStoredTime(std::string_view key, const std::string& text, bool ticks = false) const;
+    mutable std::set<std::string, std::less<>> m_setToldBadTimes;  // key and text already logged
 
     std::unordered_map<int, int> _dictEquipItemLevel;  // table id -> owned level or count
     std::map<EuScene, std::vector<SurviveModeDataNode>> _dictSurviveModeData;

@@ -1,14 +1,16 @@
 // The progress store's day clocks: the monthly sign-in, the daily free dollar draw and the survival
 // tries, all on the device's local clock.
-#include <charconv>
+#include <optional>
 #include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "foundation/stores/StoredTime.h"
 #include "foundation/tables/TextTable.h"
 
 using engine::Prefs;
@@ -25,15 +27,13 @@ int64_t GetServerTime() {
 
 }  // namespace
 
-int64_t GameDataMgr::ParseStoredTime(std::string_view key, const std::string& text) {
-    int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) {
-        engine::Log::Error("bad preference " + std::string(key) + " \"" + text + "\", read as 0");
-        return 0;
-    }
-    return value;
+int64_t GameDataMgr::ParseStoredTime(std::string_view key, const std::string& text, bool ticks) const {
+    if (std::optional<int64_t> value = ticks ? ReadStoredTicks(text) : ReadStoredSeconds(text)) return *value;
+    // The menu start and the main menu's reward hint both read the sign-in time.
+    if (m_setToldBadTimes.insert(std::string(key) + " " + text).second)
+        engine::Log::Error("bad preference " + std::string(key) + " \"" + engine::TextExcerpt(text) +
+                           "\", read as 0");
+    return 0;
 }
 
 int GameDataStatics::IntervalDay(int64_t lastTimeSeconds, int64_t currentTimeSeconds) {
@@ -128,8 +128,8 @@ int64_t GameDataMgr::GetNowTicks() {
 
 void GameDataMgr::InitSurviveModeData() {
     m_iSurviveLeftTimes = SURVIVE_LEFT_TIMES.Read(SurviveModeTotalTimes);
-    m_lRecoveryTimesBeginTime = ParseStoredTime(SURVIVE_RECOVERY_TIMES_BEGIN_TIME,
-                                                Prefs::GetString(SURVIVE_RECOVERY_TIMES_BEGIN_TIME, "0"));
+    m_lRecoveryTimesBeginTime = ParseStoredTime(
+        SURVIVE_RECOVERY_TIMES_BEGIN_TIME, Prefs::GetString(SURVIVE_RECOVERY_TIMES_BEGIN_TIME, "0"), true);
     const int64_t now = GetSurviveModeUseTime();
     if (now / TICKS_PER_DAY != m_lRecoveryTimesBeginTime / TICKS_PER_DAY) {
         m_iSurviveLeftTimes = SurviveModeTotalTimes;
@@ -146,6 +146,7 @@ void GameDataMgr::InitSurviveModeData() {
 }
 
 void GameDataMgr::SetSurviveLeftTimes(int value) {
+    value = SURVIVE_LEFT_TIMES.Clamp(value);
     m_iSurviveLeftTimes = value;
     if (value <= SurviveModeTotalTimes - 1) SetSurviveModeTimesBeginRecoveryTime();
     Prefs::SetInt(SURVIVE_LEFT_TIMES, value);

@@ -1,12 +1,14 @@
 #include "menus/rewards/DailyTaskProgressMgr.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataStatics.h"
+#include "foundation/stores/StoredTime.h"
 #include "foundation/tables/TextTable.h"
 #include "menus/rewards/DailyTaskDataTable.h"
 #include "menus/rewards/SignInUI.h"
@@ -39,15 +41,10 @@ constexpr CounterSlot COUNTERS[] = {
 };
 
 int64_t ParseSeconds(const std::string& text) {
-    int64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        engine::Log::Error("bad preference " + std::string(DailyTaskProgressMgr::LAST_REFRESH_TIME) + " \"" +
-                           text + "\", read as 0");
-        return 0;
-    }
-    return value;
+    if (std::optional<int64_t> value = ReadStoredSeconds(text)) return *value;
+    engine::Log::Error("bad preference " + std::string(DailyTaskProgressMgr::LAST_REFRESH_TIME) + " \"" +
+                       engine::TextExcerpt(text) + "\", read as 0");
+    return 0;
 }
 
 }  // namespace

@@ -163,3 +163,40 @@ TEST_F(DayClockTest, SurvivalCountdownText) {
     Store()->SetSurviveLeftTimes(3);
     EXPECT_EQ(Store()->UpdateSurviveTimesTime(), "");
 }
+
+// Hand-edited times outside the calendar would overflow the day and month arithmetic: they are
+// unreadable, read as 0 with one log line however often the menus read them.
+TEST_F(DayClockTest, TimesOutsideTheCalendarReadAsZeroWithOneLogLine) {
+    struct Case {
+        const char* key;
+        std::string stored;
+        const char* text;  // the time as the log line shows it
+    };
+    const Case cases[] = {
+        {"lastSignTime", "-9223372036854775808", "-9223372036854775808"},
+        {"lastSignTime", "9223372036854775807", "9223372036854775807"},
+        {"lastSignTime", "-1", "-1"},
+        {"signinEquipTime", "4010,-9223372036854775808,", "-9223372036854775808"},
+        {"surviveRecoveryTimesBeginTime", "-9223372036854775808", "-9223372036854775808"},
+        {"lastFreeRaffleTimeUseDollar", "315537897600", "315537897600"},  // a second after 9999
+        {"dailyTaskLastRefreshTime", "-9223372036854775808", "-9223372036854775808"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + std::string(" ") + c.stored);
+        Prefs::DeleteAll();
+        DropStores();
+        Prefs::SetString(c.key, c.stored);
+        engine::LogCapture log;
+        EXPECT_EQ(Store()->GetSurviveLeftTimes(), 3);
+        Store()->SetSurviveLeftTimes(2);  // a refill period from now, measured from the stored time
+        // The menu start and the main menu's reward hint both read the day clocks.
+        for (int read = 0; read < 2; ++read) {
+            Store()->InitDailyBonus();
+            Store()->InitDataNeedServiveTime();
+            EXPECT_FALSE(Store()->IsSigninInCurMonth(4010));
+            EXPECT_FALSE(Store()->IsSignComplete()) << "a time read as 0 is another day";
+            EXPECT_EQ(Store()->GetUseDollarFreeRaffleTimes(), 1);
+        }
+        EXPECT_EQ(log.Count("bad preference " + std::string(c.key) + " \"" + c.text + "\", read as 0"), 1);
+    }
+}

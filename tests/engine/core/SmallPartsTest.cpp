@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "CoreFixture.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
@@ -58,11 +60,16 @@ TEST_F(SmallPartsTest, DatesRoundTripAndTheClockRunsOnFromTheSetDate) {
         {{1, 1, 2, 0, 0, 1}, 86401},
         {{2024, 2, 29, 23, 59, 59}, 63844847999},
         {{2027, 1, 1, 0, 0, 0}, 63934358400},
+        {{9999, 12, 31, 23, 59, 59}, engine::DateTime::kMaxSeconds},
     };
     for (auto& c : cases) {
         EXPECT_EQ(c.t.ToSeconds(), c.seconds) << c.t.ToString();
         EXPECT_EQ(engine::DateTime::FromSeconds(c.seconds), c.t);
     }
+    // Moments beyond the calendar, as a hand-edited save can hold, read as its ends.
+    EXPECT_EQ(engine::DateTime::FromSeconds(INT64_MIN), (engine::DateTime{1, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(engine::DateTime::FromSeconds(-1), (engine::DateTime{1, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(engine::DateTime::FromSeconds(INT64_MAX), (engine::DateTime{9999, 12, 31, 23, 59, 59}));
     EXPECT_FALSE(engine::DateTime::Parse("2026-02-30"));
     EXPECT_FALSE(engine::DateTime::Parse("2026-13-01"));
     ASSERT_TRUE(engine::DateTime::Parse("2026-12-31T23:59:30"));
