@@ -73,7 +73,9 @@ void ControlUI::ShowExp(int curExp, int upNeedExp) {
 void ControlUI::UpdateExp(int curExp, int upNeedExp) {
     if (!gameObject()->activeInHierarchy()) return;
     if (engine::UILabel* lab = _labExp.Get()) lab->SetText(std::to_string(curExp));
-    StartCoroutine(ExpBarAnim(static_cast<int>(ExpFraction(curExp, upNeedExp) * m_iBgWidth)));
+    // Clamped as ShowExp does: a stored experience far past the need would not fit an int.
+    StartCoroutine(
+        ExpBarAnim(static_cast<int>(engine::Mathf::Clamp01(ExpFraction(curExp, upNeedExp)) * m_iBgWidth)));
 }
 
 engine::Routine ControlUI::ExpBarAnim(int target) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -191,6 +192,12 @@ TEST_F(ControlUITest, ExperienceBarShowsTheFractionOfTheNeededExperience) {
     hud->gameObject()->SetActive(false);
     hud->UpdateExp(90, 100);
     EXPECT_EQ(label->text(), "50");
+
+    // Experience at the top of its stored range, far past the need, fills the bar as ShowExp does.
+    hud->gameObject()->SetActive(true);
+    hud->UpdateExp(INT_MAX, 200);
+    Seconds(1.1f);
+    EXPECT_EQ(bar->width(), full);
 }
 
 // The alarm shows at once and calls the police later; an error hint takes it down without the
