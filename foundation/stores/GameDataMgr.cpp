@@ -1,5 +1,6 @@
 #include "foundation/stores/GameDataMgr.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Globals.h"
@@ -106,6 +107,12 @@ void StoreCounter(int& field, const StoredInt& key, int value) {
     Prefs::SetInt(key, field);
 }
 
+void StoreVolume(float& field, const StoredFloat& key, float value) {
+    if (std::isnan(value)) return;  // the store refuses it too; the volume stays as it was
+    field = key.Clamp(value);
+    Prefs::SetFloat(key, field);
+}
+
 }  // namespace
 
 void GameDataMgr::RaiseCurrencyEvent(int unit) {
@@ -136,43 +143,35 @@ void GameDataMgr::SetUnlockLevelId(int value) {
 }
 
 void GameDataMgr::SetSound(float value) {
-    m_fSound = value;
-    Prefs::SetFloat(SOUND, value);
+    StoreVolume(m_fSound, SOUND, value);
 }
 
 void GameDataMgr::SetMusic(float value) {
-    m_fMusic = value;
-    Prefs::SetFloat(MUSIC, value);
+    StoreVolume(m_fMusic, MUSIC, value);
 }
 
 void GameDataMgr::SetNotification(int value) {
-    m_iNotificationFlag = value;
-    Prefs::SetInt(NOTIFICATION, value);
+    StoreCounter(m_iNotificationFlag, NOTIFICATION, value);
 }
 
 void GameDataMgr::SetSurviveModeHighScore(int value) {
-    m_iSurviveModeHighScore = value;
-    Prefs::SetInt(SURVIVE_MODE_HIGH_SCORE, value);
+    StoreCounter(m_iSurviveModeHighScore, SURVIVE_MODE_HIGH_SCORE, value);
 }
 
 void GameDataMgr::SetDollarRaffleLuckyValue(int value) {
-    m_iDollarRaffleLuckyValue = value;
-    Prefs::SetInt(DOLLAR_RAFFLE_LUCKY_VALUE, value);
+    StoreCounter(m_iDollarRaffleLuckyValue, DOLLAR_RAFFLE_LUCKY_VALUE, value);
 }
 
 void GameDataMgr::SetDiamondRaffleLuckyValue(int value) {
-    m_iDiamondRaffleLuckyValue = value;
-    Prefs::SetInt(DIAMOND_RAFFLE_LUCKY_VALUE, value);
+    StoreCounter(m_iDiamondRaffleLuckyValue, DIAMOND_RAFFLE_LUCKY_VALUE, value);
 }
 
 void GameDataMgr::SetHaveSignedDays(int value) {
-    m_iHaveSignedDays = value;
-    Prefs::SetInt(SIGNIN_TIMES, value);
+    StoreCounter(m_iHaveSignedDays, SIGNIN_TIMES, value);
 }
 
 void GameDataMgr::SetUseDollarFreeRaffleTimes(int value) {
-    m_iFreeRaffleTimesUseDollar = value;
-    Prefs::SetInt(FREE_RAFFLE_TIMES_USE_DOLLAR, value);
+    StoreCounter(m_iFreeRaffleTimesUseDollar, FREE_RAFFLE_TIMES_USE_DOLLAR, value);
 }
 
 // ---- lifetime counters ----

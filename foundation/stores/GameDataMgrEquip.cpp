@@ -28,11 +28,20 @@ bool IsLevelled(const EquipInfo& row) {
 }  // namespace
 
 void GameDataMgr::InitEquipData() {
-    m_iEquippedMeleeId = EQUIPPED_MELEE_ID.Read(-1);
-    m_iEquippedRangedId = EQUIPPED_RANGED_ID.Read(-1);
-    m_iEquippedBulletsId = EQUIPPED_BULLETS.Read(-1);
+    // A hand-edited id the catalogue has no row for reads as an empty slot. It is not written back:
+    // an empty props slot in the file would be filled with the first start's props.
+    auto catalogued = [this](const StoredInt& range, const std::string& key) {
+        const int id = range.ReadKey(key, -1);
+        if (id == -1 || m_oEquipAttackDataTable->HasEquip(id)) return id;
+        engine::Log::Warning("preference " + key + " " + std::to_string(id) +
+                             " is outside the equipment catalogue; read as -1");
+        return -1;
+    };
+    m_iEquippedMeleeId = catalogued(EQUIPPED_MELEE_ID, std::string(EQUIPPED_MELEE_ID));
+    m_iEquippedRangedId = catalogued(EQUIPPED_RANGED_ID, std::string(EQUIPPED_RANGED_ID));
+    m_iEquippedBulletsId = catalogued(EQUIPPED_BULLETS, std::string(EQUIPPED_BULLETS));
     for (int slot = 0; slot < 3; ++slot)
-        m_arrEquippedArmorsId[slot] = EQUIPPED_ARMORS.ReadKey(SlotKey(EQUIPPED_ARMORS, slot), -1);
+        m_arrEquippedArmorsId[slot] = catalogued(EQUIPPED_ARMORS, SlotKey(EQUIPPED_ARMORS, slot));
     for (int slot = 0; slot < 3; ++slot) {
         const std::string key = SlotKey(EQUIPPED_PROPS, slot);
         int id = EQUIPPED_PROPS.ReadKey(key, -1);
@@ -40,6 +49,8 @@ void GameDataMgr::InitEquipData() {
         if (id == -1 && slot < 2) {
             id = slot == 0 ? DEFAULT_THROWABLE_EQUIP_ID : DEFAULT_MEDKIT_EQUIP_ID;
             Prefs::SetInt(key, id);
+        } else if (id != -1) {
+            id = catalogued(EQUIPPED_PROPS, key);
         }
         m_arrEquippedPropsId[slot] = id;
     }

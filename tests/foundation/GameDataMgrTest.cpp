@@ -109,8 +109,8 @@ TEST_F(GameDataMgrTest, EverySetterWritesItsKeyWithoutAFlush) {
         {"equipUpgradeTimes", [](GameDataMgr& s, int v) { s.SetEquipUpgradeTimes(v); }},
     };
     for (const Case& c : cases) {
-        c.set(*store, 7);
-        EXPECT_EQ(Prefs::GetInt(c.key, -100), 7) << c.key;
+        c.set(*store, 1);  // within every key's range
+        EXPECT_EQ(Prefs::GetInt(c.key, -100), 1) << c.key;
     }
     store->SetSound(0.25f);
     store->SetMusic(0.5f);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -105,4 +107,102 @@ TEST_F(StoredRangesTest, MoneyExperienceAndCountsStopAtTheirLimit) {
     // Spending below nothing stops at nothing.
     store->SetGoldBar(-5);
     EXPECT_EQ(store->GetGoldBar(), 0);
+}
+
+// A whole number beyond an int in a hand-edited file is clamped to the key's range too, not dropped
+// for the default.
+TEST_F(StoredRangesTest, NumbersBeyondAnIntAreClampedToTheKeysRange) {
+    struct Case {
+        const char* stored;
+        int dollar;
+    };
+    for (const Case& c : {Case{"-2147483649", 0}, Case{"99999999999", INT_MAX}, Case{"-5", 0}}) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(Prefs::Save());  // nothing of the last round left to land over the edit
+        std::ofstream(file_, std::ios::trunc) << R"({"dollar": {"i": )" << c.stored << "}}";
+        Restart();
+        EXPECT_EQ(Store()->GetDollar(), c.dollar);
+        EXPECT_EQ(Prefs::GetInt("dollar"), c.dollar);
+    }
+}
+
+// Loadout ids are kept in the catalogue's terms: one without a row is an empty slot, told as an
+// out-of-range value is, rather than a gun "9999" in the hand or an empty buy popup.
+TEST_F(StoredRangesTest, LoadoutIdsWithoutACatalogueRowReadAsEmpty) {
+    struct Case {
+        const char* key;
+        int stored;
+    };
+    const Case cases[] = {{"equippedMeleeId", 1099},    {"equippedRangedId", 99990},
+                          {"equippedBullets", 3060},    {"EquippedArmors_2", 4999},
+                          {"EquippedProps_0", 55550},   {"EquippedProps_2", 7},
+                          {"equippedRangedId", INT_MAX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + std::string(" ") + std::to_string(c.stored));
+        Prefs::DeleteAll();
+        Prefs::SetInt("equippedRangedId", 2010);  // a pistol the catalogue has
+        Prefs::SetInt(c.key, c.stored);
+        ASSERT_TRUE(Prefs::Save());
+        engine::LogCapture log;
+        Restart();
+        GameDataMgr* store = Store();
+        EXPECT_EQ(log.Count("preference " + std::string(c.key) + " " + std::to_string(c.stored) +
+                            " is outside the equipment catalogue; read as -1"),
+                  1);
+        if (std::string(c.key) == "equippedRangedId") {
+            EXPECT_EQ(store->GetRangedEquipData(), nullptr);
+            EXPECT_EQ(store->m_euSelectedRangedWeapon, EuWeaponType::eu_null);
+        } else {
+            EXPECT_EQ(store->m_euSelectedRangedWeapon, EuWeaponType::eu_pistol_1);
+        }
+        if (std::string(c.key) == "EquippedProps_0") {
+            EXPECT_EQ(store->m_arrEquippedPropsId[0], -1);
+            EXPECT_EQ(store->GetCurSlotPropId(0), EuProp::eu_null);
+        }
+        if (std::string(c.key) == "equippedMeleeId") {
+            EXPECT_EQ(store->m_euSelectedMeleeWeapon, EuWeaponType::eu_bare_handed);
+        }
+    }
+}
+
+// Every setter keeps its key within the range a read would clamp it to.
+TEST_F(StoredRangesTest, SettersKeepTheValueWithinTheKeysRange) {
+    GameDataMgr* s = Store();
+    struct Case {
+        const char* key;
+        void (GameDataMgr::*set)(int);
+        int (GameDataMgr::*get)() const;
+        int value;
+        int kept;
+    };
+    const Case cases[] = {
+        {"notification", &GameDataMgr::SetNotification, &GameDataMgr::GetNotification, 5, 1},
+        {"notification", &GameDataMgr::SetNotification, &GameDataMgr::GetNotification, -1, 0},
+        {"signinTimes", &GameDataMgr::SetHaveSignedDays, &GameDataMgr::GetHaveSignedDays, 99, 31},
+        {"signinTimes", &GameDataMgr::SetHaveSignedDays, &GameDataMgr::GetHaveSignedDays, -3, 0},
+        {"dollarRaffleLuckyValue", &GameDataMgr::SetDollarRaffleLuckyValue,
+         &GameDataMgr::GetDollarRaffleLuckyValue, -1, 0},
+        {"diamondRaffleLuckyValue", &GameDataMgr::SetDiamondRaffleLuckyValue,
+         &GameDataMgr::GetDiamondRaffleLuckyValue, INT_MIN, 0},
+        {"freeRaffleTimesUseDollar", &GameDataMgr::SetUseDollarFreeRaffleTimes,
+         &GameDataMgr::GetUseDollarFreeRaffleTimes, 7, 1},
+        {"SurviveModeHighScore", &GameDataMgr::SetSurviveModeHighScore, &GameDataMgr::GetSurviveModeHighScore,
+         -10, 0},
+        {"surviveLeftTimes", &GameDataMgr::SetSurviveLeftTimes, &GameDataMgr::GetSurviveLeftTimes, 9, 3},
+        {"surviveLeftTimes", &GameDataMgr::SetSurviveLeftTimes, &GameDataMgr::GetSurviveLeftTimes, -2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + std::string(" ") + std::to_string(c.value));
+        (s->*c.set)(c.value);
+        EXPECT_EQ((s->*c.get)(), c.kept);
+        EXPECT_EQ(Prefs::GetInt(c.key), c.kept);
+    }
+    s->SetSound(3.5f);
+    s->SetMusic(-1.0f);
+    EXPECT_FLOAT_EQ(s->GetSound(), 1.0f);
+    EXPECT_FLOAT_EQ(s->GetMusic(), 0.0f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("sound"), 1.0f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("music"), 0.0f);
+    s->SetMusic(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(s->GetMusic(), 0.0f) << "a volume that is not a number is refused";
 }
