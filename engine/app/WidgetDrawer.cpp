@@ -221,16 +221,18 @@ struct WidgetDrawer::Impl {
             }
     }
 
+    // A clockwise wipe from the top over the disc that fills the sprite's rectangle (an ellipse when
+    // the rectangle is not square), so a round cool-down cover stays on its round button.
     void RadialFill(const UIDrawItem& item, float f) {
         const auto& s = item.screenCorners;
         Vector2 centre = (s[0] + s[2]) * 0.5f;
+        const Vector2 across = (s[3] - s[0]) * 0.5f, up = (s[1] - s[0]) * 0.5f;
         int steps = std::max(1, static_cast<int>(48 * f));
-        float radius = std::max((s[2] - s[0]).magnitude(), 1.0f) * 0.5f;
         for (int i = 0; i < steps; ++i) {
             float a0 = 3.14159265f / 2 - 2 * 3.14159265f * f * i / steps;
             float a1 = 3.14159265f / 2 - 2 * 3.14159265f * f * (i + 1) / steps;
-            Vector2 c[4] = {centre, centre + Vector2{std::cos(a0), std::sin(a0)} * radius,
-                            centre + Vector2{std::cos(a1), std::sin(a1)} * radius, centre};
+            Vector2 c[4] = {centre, centre + across * std::cos(a0) + up * std::sin(a0),
+                            centre + across * std::cos(a1) + up * std::sin(a1), centre};
             Vector2 uv[4] = {};
             Quad(c, uv, item.color, 0);
         }

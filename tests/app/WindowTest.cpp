@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -139,6 +140,40 @@ TEST_F(WindowTest, NoLineCrossesTheSplashOrAConversation) {
             Shoot(std::string(c.arguments) + " --script " + (dir / "script.txt").string(), "1280x720x24"));
         EXPECT_LT(LineAcross(pic), 0.25);
     }
+}
+
+// The attack button's cool-down wipe, just after a blow, lies on the button: the pale cover shows
+// on its face and nowhere in the ring around it.
+TEST_F(WindowTest, TheAttackCoolDownCoversItsButtonOnly) {
+    std::filesystem::remove_all(dir / "data");
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.json")
+        << R"({"tutorialCompleteFlag": {"i": 1}, "mainGuide": {"i": 21}})";
+    std::ofstream(dir / "script.txt")
+        << "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 20\n"
+           "wait 1.5\ntap BtnAttack\nwait 0.1\n";
+    ASSERT_NO_FATAL_FAILURE(
+        Shoot("--level 1 --seed 1 --script " + (dir / "script.txt").string(), "1280x720x24"));
+    // The window keeps the display's 800 x 480 design shape: the button, 110 units across, stands 320
+    // units right of and 160 below the middle.
+    const float unit = static_cast<float>(pic.height) / 480;
+    const float cx = static_cast<float>(pic.width) / 2 + 320 * unit,
+                cy = static_cast<float>(pic.height) / 2 + 160 * unit;
+    const float radius = 55 * unit;
+    auto paleAt = [&](float r) {
+        int pale = 0;
+        for (int deg = 0; deg < 360; deg += 3) {
+            const float a = static_cast<float>(deg) * 3.14159265f / 180;
+            const auto x = static_cast<unsigned>(cx + r * std::cos(a)),
+                       y = static_cast<unsigned>(cy + r * std::sin(a));
+            if (x >= pic.width || y >= pic.height) continue;
+            const unsigned char* c = &pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4];
+            pale += c[0] + c[1] + c[2] > 600 ? 1 : 0;
+        }
+        return pale;
+    };
+    EXPECT_GT(paleAt(radius * 0.5f), 20) << "no cool-down cover on the button";
+    EXPECT_EQ(paleAt(radius * 1.25f), 0) << "the cover reaches past the button";
 }
 
 }  // namespace
