@@ -201,7 +201,7 @@ def buy_upgrade_ui():
             node("Label", (0, 0), [label("EQUIP", 18, 130, 28, 7)])]),
     ])
     return layered(screen("BuyEquipUIPanel", {"type": "BuyUpgradeUI", "trsWidget": "Widget"}, 25, [
-        node("SpriteDim", (0, 0), [sprite("dim_bg", 800, 480, 0), TOUCH, {"type": "MyWidgetScale"}]),
+        node("SpriteDim", (0, 0), [sprite("dim_bg", 1600, 960, 0), TOUCH, {"type": "MyWidgetScale"}]),
         body,
     ]))
 
@@ -255,7 +255,7 @@ def skill_ui():
         ]),
     ])
     return layered(screen("SkillPanel", {"type": "SkillUI"}, 12, [
-        node("SpriteBG", (0, 0), [sprite("panel_bg", 800, 480, 0, color="1f2a36"), TOUCH, {"type": "MyWidgetScale"}]),
+        node("SpriteBG", (0, 0), [sprite("panel_bg", 1600, 960, 0, color="1f2a36"), TOUCH, {"type": "MyWidgetScale"}]),
         left, top, top2, down, cell,
         currency("ContainerBanknote", (10, 212), "ZhuJieMian_MeiYuan"),
         currency("ContainerDiamond", (150, 212), "ZhuJieMian_ZuanShi"),

@@ -35,7 +35,7 @@ def currency(name, pos, icon, depth=3):
 
 def dialog_frame(w, h, title):
     return [
-        node("SpriteDim", (0, 0), [sprite("dim_bg", 800, 480, 0), TOUCH, {"type": "MyWidgetScale"}]),
+        node("SpriteDim", (0, 0), [sprite("dim_bg", 1600, 960, 0), TOUCH, {"type": "MyWidgetScale"}]),
         node("SpriteFrame", (0, 0), [sprite("panel_bg", w, h, 1, sliced=True)]),
         node("LabelHeading", (0, h // 2 - 30), [label(title, 26, w - 60, 36, 4)]),
     ]
@@ -146,7 +146,9 @@ def select_level_ui():
         node("LabelChapter", (0, 170), [label("MISSIONS", 26, 300, 34, 4)]),
         panel,
         node("BtnLeft", (-325, -14), [widget(56, 140, 4), TOUCH],
-             [node("SpriteLeft", (0, 0), [sprite("guanKaLieBiao_fanYe_weiXuanZhong", 16, 114, 5)])]),
+             # The next page's arrow mirrored.
+             [node("SpriteLeft", (0, 0), [sprite("guanKaLieBiao_fanYe_weiXuanZhong", 16, 114, 5)],
+                   scale=[-1, 1, 1])]),
         node("BtnRight", (325, -14), [widget(56, 140, 4), TOUCH],
              [node("SpriteRight", (0, 0), [sprite("guanKaLieBiao_fanYe_XuanZhong", 28, 126, 5)])]),
         node("SpriteLastSelectedLevel", (0, 0), [sprite("frame_bg", 192, 136, 1, sliced=True, color="ffd54f")]),
@@ -162,7 +164,7 @@ def select_level_ui():
         "_arrFlipPageFlag": [f"ContainerDown/SpritePageFlag{i}" for i in range(5)],
     }
     return screen("SelectLevelUIPanel", comp, 20, [
-        node("SpriteBG", (0, 0), [sprite("panel_bg", 800, 480, 0, color="2b3a4a"), TOUCH, {"type": "MyWidgetScale"}]),
+        node("SpriteBG", (0, 0), [sprite("panel_bg", 1600, 960, 0, color="2b3a4a"), TOUCH, {"type": "MyWidgetScale"}]),
         left, down,
         currency("ContainerBanknote", (130, 212), "ZhuJieMian_MeiYuan"),
         currency("ContainerDiamond", (270, 212), "ZhuJieMian_ZuanShi"),
@@ -201,7 +203,7 @@ def shop_ui():
     right = node("ContainerRight", (0, -400), children=[dollars, bars])
     # Above every screen it opens over, the revive offer (35) of a level included.
     return screen("ShopPanel", {"type": "ShopUI"}, 36, [
-        node("SpriteBG", (0, 0), [sprite("panel_bg", 800, 480, 0, color="1f2a36"), TOUCH, {"type": "MyWidgetScale"}]),
+        node("SpriteBG", (0, 0), [sprite("panel_bg", 1600, 960, 0, color="1f2a36"), TOUCH, {"type": "MyWidgetScale"}]),
         left, right,
         currency("ContainerBanknote", (130, 212), "ZhuJieMian_MeiYuan"),
         currency("ContainerDiamond", (270, 212), "ZhuJieMian_ZuanShi"),
@@ -237,7 +239,7 @@ def credits_ui():
 
 def exit_ui():
     children = [
-        node("SpriteDim", (0, 0), [sprite("dim_bg", 800, 480, 0), TOUCH, {"type": "MyWidgetScale"}]),
+        node("SpriteDim", (0, 0), [sprite("dim_bg", 1600, 960, 0), TOUCH, {"type": "MyWidgetScale"}]),
         node("SpriteFrame", (0, 0), [sprite("panel_bg", 520, 300, 1, sliced=True)]),
         node("LabelTitle", (0, 50), [label("Leave the prison for now?", 26, 460, 36, 4)]),
         button("SpriteBtnYes", (-160, -50), 130, 48, "QUIT", bg="button_bg_red"),

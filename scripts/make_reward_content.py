@@ -259,7 +259,9 @@ def reward_panel():
         node("SpriteRaffleUnit", (200, 150), [sprite("chouJiang_meiYuanTiSheng", 60, 36, 4)]),
         # Under the prize grid, clear of its frame.
         node("LabelLuckvalue", (42, -176), [label("", 18, 260, 26, 4)]),
-        node("SpriteFrame", (-35, -6), [sprite("frame_bg", 96, 84, 6, True)]),
+        # Its mark stands in for the prize until the first draw shows one.
+        node("SpriteFrame", (-35, -6), [sprite("frame_bg", 96, 84, 6, True)], [
+            node("LabelMark", (0, 0), [dict(label("?", 44, 80, 60, 7, color="ffd54f"), effect="Outline")])]),
         node("SpriteIcon", (-35, 0), [sprite("huoBi_meiYuan", 60, 60, 7)], active=False),
         node("LabelCount", (-35, -34), [label("", 16, 90, 22, 8)], active=False),
         node("SpriteStart", (120, -6), [sprite("button_bg", 120, 60, 6, True), TOUCH,
@@ -287,7 +289,7 @@ def reward_panel():
             node("Label", (10, 0), [label("0", 20, 110, 28, 7)])])
 
     return node("RewardPanel", (0, 0), [{"type": "UIPanel", "depth": 12}, {"type": "RewardUI"}], [
-        node("SpriteBG", (0, 0), [sprite("dim_bg", 800, 480, 0, True)]),
+        node("SpriteBG", (0, 0), [sprite("dim_bg", 1600, 960, 0, True)]),
         left, down,
         counter("ContainerBanknote", "ZhuJieMian_MeiYuan", (150, 210)),
         counter("ContainerDiamond", "ZhuJieMian_ZuanShi", (310, 210)),
@@ -312,7 +314,8 @@ def signin_item():
     return node("SignInItem", (0, 0), [touch(autoFit=False, size=[96, 84]),
                                        {"type": "SigninItem"}], [
         node("SpriteBGFrame", (0, 0), [sprite("daoJuPinZhi_baiSe", 96, 84, 20)]),
-        node("SpriteTypeIcon", (0, 6), [sprite("huoBi_meiYuan", 48, 48, 21)]),
+        # A little under the listed size, so the widest reward (the baton) stays inside its cell.
+        node("SpriteTypeIcon", (0, 6), [sprite("huoBi_meiYuan", 48, 48, 21)], scale=0.85),
         node("LabelCount", (0, -28), [dict(label("", 16, 88, 22, 22), effect="Outline")]),
         node("SpriteBlackShell", (0, 0), [sprite("dim_bg", 96, 84, 23, True)], active=False, tag="Overlay"),
         node("SpriteClaimFlag", (24, 22), [sprite("equipped", 40, 30, 24)], active=False),
@@ -331,7 +334,7 @@ def raffle_sub_item():
 
 def video_ad_panel():
     return node("VideoAdRewardPanel", (0, 0), [{"type": "UIPanel", "depth": 45}, {"type": "VideoAdRewardUI"}], [
-        node("SpriteBG", (0, 0), [sprite("dim_bg", 800, 480, 0, True)]),
+        node("SpriteBG", (0, 0), [sprite("dim_bg", 1600, 960, 0, True)]),
         node("SpriteFrame", (0, 0), [sprite("panel_bg", 360, 260, 1, True)]),
         node("LabelTitle", (0, 95), [label("VIDEO BONUS", 24, 300, 32, 2)]),
         node("SpriteIcon", (0, 20), [sprite("dollar2", 130, 78, 2)]),

@@ -44,7 +44,7 @@ def lab(text, size, depth, w=160, h=40, **extra):
 def frame(title, time_label="LabelRemainTime", skip=True):
     """What every game screen shows: the dimmed screen, the title, the time left, skip and video."""
     nodes = [
-        node("SpriteDim", components=[spr("sg_dim", 800, 480, 0, True), touch()]),
+        node("SpriteDim", components=[spr("sg_dim", 1600, 960, 0, True), touch()]),
         # The needle lock takes this sprite's atlas for its pins.
         node("SpriteTitleBg", (0, 205), [spr("sg_title", 320, 44, 1, True)],
              [node("LabelTitle", components=[lab(title, 24, 2, 300, 36)])]),

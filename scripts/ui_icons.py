@@ -543,10 +543,11 @@ def page_grey(a):
 
 
 def page_turner(a, colour):
-    a.rect(1.5, 1.5, a.W - 3, a.H - 3, colour, r=a.W / 2 - 1.5)
-    mid, s = a.H / 2, a.W * 0.3
-    a.poly([(a.W / 2, mid - s * 2.2), (a.W / 2 + s, mid - s * 0.8), (a.W / 2 - s, mid - s * 0.8)], P["white"])
-    a.poly([(a.W / 2, mid + s * 2.2), (a.W / 2 + s, mid + s * 0.8), (a.W / 2 - s, mid + s * 0.8)], P["white"])
+    # The next page's arrow, a notched chevron pointing right across the middle of the tall button;
+    # the previous page's button shows it mirrored.
+    mid, w = a.H / 2, a.W
+    h = min(a.H * 0.6, w * 2.4)
+    a.poly([(w * 0.1, mid - h / 2), (w * 0.92, mid), (w * 0.1, mid + h / 2), (w * 0.42, mid)], colour)
 
 
 def video_offer(motif, ready):

@@ -421,11 +421,17 @@ def knife(a, x, y, w, h):
 
 
 def baton(a, x, y, w, h):
-    m = y + h * 0.45
-    a.rect(x, m - h * 0.22, w, h * 0.44, P["dark"], r=h * 0.22)
-    a.rect(x + w * 0.2, m, w * 0.06, h * 0.55, P["dark"], r=2)
-    a.rect(x + w * 0.02, m - h * 0.22, w * 0.16, h * 0.44, P["iron"], r=h * 0.2)
-    a.shine(x + w * 0.6, m - h * 0.08, w * 0.3, h * 0.06, 0.3)
+    # The box is six times as wide as high: a thin outline and a shaft that fills most of the height
+    # keep it a light stick with a ribbed grip and side handle, not a line, where it is shown small.
+    line = 0.9
+    th = h * 0.66
+    m = y + th / 2 + 0.3
+    a.rect(x, m - th / 2, w, th, P["silver"], r=th / 2, line=line)
+    a.rect(x + w * 0.3, m, w * 0.07, y + h - m, P["iron"], r=1, line=line)
+    a.rect(x, m - th / 2, w * 0.3, th, P["iron"], r=th / 2, line=line)
+    for i in range(3):
+        a.rect(x + w * (0.07 + 0.075 * i), m - th / 2 + 0.8, w * 0.03, th - 1.6, P["dark"], outline=False)
+    a.shine(x + w * 0.45, m - th * 0.32, w * 0.48, th * 0.18, 0.55)
 
 
 def wrench(a, x, y, w, h):

@@ -39,6 +39,12 @@ void SetShown(const engine::Handle<T>& widget, bool shown) {
     if (T* w = widget.Get()) w->gameObject()->SetActive(shown);
 }
 
+// The prize frame's mark ("?") stands in for the prize while the frame has none to show.
+void ShowPrizeMark(const engine::Handle<engine::UISprite>& frame, bool shown) {
+    if (engine::UISprite* f = frame.Get())
+        if (engine::Transform* mark = f->transform()->Find("LabelMark")) mark->gameObject()->SetActive(shown);
+}
+
 }  // namespace
 
 void RaffleUI::Awake() {
@@ -142,6 +148,7 @@ void RaffleUI::ChangeBtnState(bool isPlayAudio, bool bHideRaffleSlotItem) {
     if (bHideRaffleSlotItem) {
         SetShown(_spriteTypeIcon, false);
         SetShown(_labTypeCount, false);
+        ShowPrizeMark(_spriteFrame, true);
     }
     SetShown(_spriteGlitter, false);
     SetShown(_spriteRaffleUnit, true);
@@ -329,6 +336,7 @@ void RaffleUI::ShowSlotInBigDisplay(int slot) {
 
 engine::Routine RaffleUI::SpinRoutine(int target) {
     SetIdleAnimations(false);
+    ShowPrizeMark(_spriteFrame, false);
     SetShown(_spriteTypeIcon, true);
     SetShown(_labTypeCount, true);
     SetShown(_spriteGlitter, true);

@@ -249,6 +249,25 @@ FitReport CheckFit(const std::string& copyPattern) {
         }
     }
 
+    // A backdrop (a picture across most of the screen, from one edge to the other) covers all of it:
+    // one that keeps the design's shape leaves bands at the sides or at the top and bottom.
+    for (const engine::UIDrawItem& item : items) {
+        if (item.kind == engine::UIDrawItem::Kind::Label || !Drawn(item) || !Shown(item.widget)) continue;
+        const engine::Transform* t = item.widget->transform();
+        const engine::Transform* copy = CopyOf(t, copyName);
+        if (!copy || item.clip >= 0) continue;
+        const Box box = ScreenBox(item.screenCorners);
+        const bool across = box.left <= kSlack && box.right >= W - kSlack;
+        const bool upDown = box.bottom <= kSlack && box.top >= H - kSlack;
+        const bool most = Intersect(box, {0, 0, W, H}).width() >= W * 2 / 3 &&
+                          Intersect(box, {0, 0, W, H}).height() >= H * 2 / 3;
+        if (most && across != upDown)
+            problem(t, copy,
+                    "backdrop " + Describe(box) + " leaves bands of the " +
+                        std::to_string(static_cast<int>(W)) + "x" + std::to_string(static_cast<int>(H)) +
+                        " screen uncovered");
+    }
+
     // A button is covered when a tap on its middle goes to another widget.
     for (engine::UITouchCollider* c : engine::UITouchCollider::live()) {
         const engine::Transform* t = c->transform();

@@ -144,6 +144,8 @@ auto SmallGame(EuSmallGameType type) {
 }
 
 const ScreenCase kScreens[] = {
+    // The consent panel of the first scene, laid into the scene itself.
+    {"PrivacyPanel", [](ScreenFitCheck& t) { t.LoadScene("SplashScene"); }, "PrivacyPanel"},
     {"FirstUIPanel", MenuOn(EuUIType::eu_first_ui)},
     {"EquipUIPanel",
      MenuOn(EuUIType::eu_equip_ui),

@@ -181,6 +181,22 @@ TEST_F(RaffleTest, TooLittleMoneyOpensTheShopBoxAndTakesNothing) {
 namespace {
 
 // A baton, wider at its listed size than a cell, shrinks into its frame, keeping its shape.
+// Before the first draw the prize frame shows its mark instead of an empty frame; the spin puts the
+// prize in its place, and the mark stays away while a prize is shown.
+TEST_F(RaffleTest, ThePrizeFrameShowsItsMarkUntilADrawShowsAPrize) {
+    OpenRaffle();
+    auto shown = [](const char* child) { return Find(Widget(child))->activeInHierarchy(); };
+    EXPECT_TRUE(shown("SpriteFrame/LabelMark"));
+    EXPECT_FALSE(Find(Widget("SpriteIcon"))->activeSelf());
+    Tap(Widget("SpriteStart"));
+    Frame();
+    EXPECT_FALSE(Find(Widget("SpriteFrame/LabelMark"))->activeSelf());
+    EXPECT_TRUE(shown("SpriteIcon"));
+    WaitForSpin();
+    EXPECT_FALSE(Find(Widget("SpriteFrame/LabelMark"))->activeSelf());
+    EXPECT_TRUE(shown("SpriteIcon"));
+}
+
 TEST_F(RaffleTest, ALongWeaponsPictureStaysInsideItsCell) {
     OpenRaffle();
     auto* slot = Find(Widget("RaffleSubItem3"))->GetComponent<RaffleSubItem>();
