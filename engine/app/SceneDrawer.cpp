@@ -8,15 +8,18 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/app/GlProgram.h"
 #include "engine/app/GlTextures.h"
+#include "engine/app/ImageBlit.h"
 #include "engine/app/PrimitiveMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -117,6 +120,7 @@ void Free(GpuMesh& g) {
 
 struct SceneDrawer::Impl {
     GlProgram program;
+    ImageBlit blit;
     std::map<std::string, std::vector<Vertex>> shapes;
     GpuMesh scratch;  // particles, lines, shadows
     GpuMesh solid;    // the meshes of a camera in world space: one draw call a texture
@@ -416,6 +420,8 @@ SceneDrawer::~SceneDrawer() {
 
 bool SceneDrawer::Init() {
     impl_->ok = impl_->program.Build(kVertex, kFragment, "scene");
+    // Without it, cameras with an image effect draw straight to their target.
+    impl_->blit.Init();
     return impl_->ok;
 }
 
@@ -435,16 +441,43 @@ void SceneDrawer::Draw(int width, int height) {
     glEnable(GL_PROGRAM_POINT_SIZE);
     s.program.Use();
     glUniform1f(s.program.Uniform("uPointSize"), 1);
-    // Cameras that draw into textures go first, so the screen's cameras and widgets can show them.
-    for (Camera* cam : cams) {
+    // The copy an image effect asked for from this camera's image, if any.
+    auto effectCopy = [](const Camera* cam) -> const Graphics::BlitCall* {
+        const std::string image = Graphics::CameraImageName(*cam);
+        for (const Graphics::BlitCall& call : Graphics::frameBlits())
+            if (call.source == image) return &call;
+        return nullptr;
+    };
+    // Binds the camera's target (the screen when it has none); false when it cannot be drawn into.
+    auto bindTarget = [](const Camera* cam, int w, int h) {
         const auto& target = cam->targetTexture();
-        if (!target) continue;
-        if (!GlTextures::Target(target->name(), target->width(), target->height(), true)) continue;
-        s.DrawCamera(cam, target->width(), target->height());
+        if (!target) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return true;
+        }
+        return GlTextures::Target(target->name(), w, h, true) != 0;
+    };
+    // A camera with an image effect draws into its image first, which the effect's copy then brings
+    // to the target.
+    auto drawCamera = [&](Camera* cam, int w, int h) {
+        const Graphics::BlitCall* copy = effectCopy(cam);
+        if (copy && GlTextures::Target(copy->source, w, h, true)) {
+            s.DrawCamera(cam, w, h);
+            if (bindTarget(cam, w, h)) {
+                const float grey = copy->material ? copy->material->GetFloat("_LuminosityAmount") : 0;
+                s.blit.Draw(GlTextures::FindTarget(copy->source), w, h, grey);
+            }
+            s.program.Use();
+        } else if (bindTarget(cam, w, h)) {
+            s.DrawCamera(cam, w, h);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
+    };
+    // Cameras that draw into textures go first, so the screen's cameras and widgets can show them.
     for (Camera* cam : cams)
-        if (!cam->targetTexture()) s.DrawCamera(cam, width, height);
+        if (const auto& target = cam->targetTexture()) drawCamera(cam, target->width(), target->height());
+    for (Camera* cam : cams)
+        if (!cam->targetTexture()) drawCamera(cam, width, height);
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
     glViewport(0, 0, width, height);

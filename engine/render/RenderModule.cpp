@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/GUITexture.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -98,9 +99,11 @@ void RenderModule::Install() {
     Engine::AddHook(FramePhase::Render, [] {
         ParticleSystem::SimulateAll(Time::deltaTime());
         Renderer::UpdateVisibility();
+        Graphics::RunImageEffects();
     });
     Engine::AddHook(FramePhase::Reset, [] {
         Camera::ClearRegistry();
+        Graphics::Reset();
         Renderer::ClearRegistry();
         ParticleSystem::ClearRegistry();
         Projector::ClearRegistry();

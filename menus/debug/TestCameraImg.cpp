@@ -1,6 +1,7 @@
 #include "menus/debug/TestCameraImg.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 
@@ -9,7 +10,7 @@ void TestCameraImg::Awake() {
 }
 
 void TestCameraImg::Start() {
-    if (_shader && !_shader->isSupported()) SetEnabled(false);
+    if (!engine::Graphics::SupportsImageEffects() || (_shader && !_shader->isSupported())) SetEnabled(false);
 }
 
 void TestCameraImg::Update() {
@@ -21,11 +22,11 @@ engine::Material* TestCameraImg::GetMaterial() {
     return _curMaterial.get();
 }
 
-// The front ends draw no image effects of the game's own; the material carries the strength for
-// one that does.
-void TestCameraImg::OnRenderImage() {
+void TestCameraImg::OnRenderImage(const engine::RenderTexture& source,
+                                  const engine::RenderTexture* destination) {
     engine::Material* material = GetMaterial();
     if (_shader) material->SetFloat(LUMINOSITY, _grayScaleAmount);
+    engine::Graphics::Blit(source, destination, material);
 }
 
 void TestCameraImg::OnDestroy() {
@@ -35,6 +36,5 @@ void TestCameraImg::OnDestroy() {
 void TestCameraImg::Register() {
     engine::TypeBuilder<TestCameraImg>("TestCameraImg")
         .Attr("_shader", &TestCameraImg::_shaderName)
-        .Attr("_grayScaleAmount", &TestCameraImg::_grayScaleAmount)
-        .Method("OnRenderImage", &TestCameraImg::OnRenderImage);
+        .Attr("_grayScaleAmount", &TestCameraImg::_grayScaleAmount);
 }

@@ -3,14 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/render/ImageEffect.h"
 
 namespace engine {
 class Material;
+class RenderTexture;
 class Shader;
 }  // namespace engine
 
-class TestCameraImg : public engine::Component {
+class TestCameraImg : public engine::ImageEffect {
   public:
     static constexpr const char* LUMINOSITY = "_LuminosityAmount";
 
@@ -21,10 +22,9 @@ class TestCameraImg : public engine::Component {
     void Awake() override;
     void Start() override;
     void Update() override;
-    // After the frame's updates, where the engine's image effects take the rendered image.
-    void LateUpdate() override { OnRenderImage(); }
-    // Copies the rendered image to the target through the effect's material.
-    void OnRenderImage();
+    // Copies the camera's image to its target through the effect's material.
+    void OnRenderImage(const engine::RenderTexture& source,
+                       const engine::RenderTexture* destination) override;
     void OnDestroy() override;
 
     // Made from the shader on first use.

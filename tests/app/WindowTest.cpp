@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -38,6 +39,27 @@ TEST_F(WindowTest, DemoSceneDrawsAndTakesATapUnderXvfb) {
     }
     EXPECT_GT(colours.size(), 50u) << "the picture is blank";
     EXPECT_GT(bright, 20u) << "no label text drawn";
+}
+
+// The developers' grey camera draws its image through the grey copy: the scene's green background
+// shows grey around the widgets, which are drawn after it in their colours.
+TEST_F(WindowTest, TheGreyCameraEffectDrawsTheSceneInGrey) {
+    ASSERT_NO_FATAL_FAILURE(Shoot("--scene DebugScripts --frames 5"));
+    ASSERT_EQ(pic.width, 1280u);
+    auto at = [this](unsigned x, unsigned y) {
+        return &pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4];
+    };
+    for (auto [x, y] : {std::pair{20u, 20u}, std::pair{600u, 700u}, std::pair{1270u, 740u}}) {
+        const unsigned char* c = at(x, y);
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_GT(c[0] + c[1] + c[2], 30) << "the camera's background is drawn";
+        EXPECT_LE(std::abs(c[0] - c[1]), 2);
+        EXPECT_LE(std::abs(c[1] - c[2]), 2);
+    }
+    std::set<unsigned> hues;
+    for (size_t i = 0; i < pic.rgba.size(); i += 4 * 7)
+        if (std::abs(pic.rgba[i] - pic.rgba[i + 2]) > 40) hues.insert(pic.rgba[i] << 16 | pic.rgba[i + 2]);
+    EXPECT_GT(hues.size(), 3u) << "the widgets keep their colours";
 }
 
 // Pixels of the rectangle [x0, x1) x [y0, y1) whose colour lies strictly between its two commonest

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
@@ -133,6 +135,27 @@ TEST_F(DebugScriptsTest, TheGreyEffectClampsItsStrengthAndKeepsItInItsMaterial) 
     engine::Material* first = effect->GetMaterial();
     Frame();
     EXPECT_EQ(effect->GetMaterial(), first) << "made once, then kept";
+}
+
+// Each frame the effect copies the camera's image to the screen through its material, which carries
+// the strength; switched off, it copies nothing.
+TEST_F(DebugScriptsTest, TheGreyEffectCopiesTheCameraImageToTheScreenThroughItsMaterial) {
+    LoadScene("DebugScripts");
+    engine::GameObject* camera = Find("Main Camera");
+    TestCameraImg* effect = camera->GetComponent<TestCameraImg>();
+    ASSERT_NE(effect, nullptr);
+    effect->_grayScaleAmount = 0.25f;
+    Frame();
+    const std::vector<engine::Graphics::BlitCall>& copies = engine::Graphics::frameBlits();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].source, engine::Graphics::CameraImageName(*camera->GetComponent<engine::Camera>()));
+    EXPECT_EQ(copies[0].destination, "") << "to the screen";
+    ASSERT_NE(copies[0].material, nullptr);
+    EXPECT_EQ(copies[0].material->shader(), effect->_shader);
+    EXPECT_FLOAT_EQ(copies[0].material->GetFloat(TestCameraImg::LUMINOSITY), 0.25f);
+    effect->SetEnabled(false);
+    Frame();
+    EXPECT_TRUE(engine::Graphics::frameBlits().empty());
 }
 
 }  // namespace
