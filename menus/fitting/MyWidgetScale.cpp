@@ -12,11 +12,6 @@ float MyWidgetScale::InitAdaptedX() {
         const float w = static_cast<float>(engine::Screen::width());
         const float h = static_cast<float>(engine::Screen::height());
         g_fAdaptedX = w / h / 1.6666666f;
-        // A root that fits the whole design on narrow screens shows at least its design width:
-        // widen to what the root shows, never narrow below the design.
-        if (const engine::UIRoot* root = engine::UIRoot::first())
-            g_fAdaptedX = w * root->UnitsPerPixel(engine::Screen::width(), engine::Screen::height()) /
-                          static_cast<float>(root->manualWidth());
         g_bInit = false;
         g_iFactorWidth = engine::Screen::width();
         g_iFactorHeight = engine::Screen::height();

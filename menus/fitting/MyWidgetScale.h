@@ -1,6 +1,7 @@
 #pragma once
-// Widens a widget laid out for a 5:3 screen by the screen's aspect ratio when it is created, and
-// again when a resized window takes another shape, as a phone of that shape would show it.
+// Widens a widget laid out for a 5:3 screen by the screen's aspect ratio when it is created (narrows
+// it below 5:3), and again when a resized window takes another shape, as a phone of that shape would
+// show it: the desktop window is the one screen whose shape changes while the game runs.
 #include "engine/core/Component.h"
 #include "engine/core/Globals.h"
 
@@ -9,9 +10,8 @@ class MyWidgetScale : public engine::Component {
     // The factor is still to be computed.
     static inline bool g_bInit = true;
     RESET_WITH_ENGINE(g_bInit);
-    // The screen's width in UI units over the design width: (screen width / screen height) / (5 / 3)
-    // under a root of fixed height, at least 1 under one that fits the design; 0 until computed,
-    // then kept for the engine's life.
+    // (screen width / screen height) / (5 / 3): 0.8 at 4:3, 1.0667 at 16:9; 0 until computed, then
+    // kept until the window takes another shape.
     static inline float g_fAdaptedX = 0;
     RESET_WITH_ENGINE(g_fAdaptedX);
 
