@@ -1,8 +1,9 @@
 // The script runner's `fight`: plays a fight as a thumb and a finger would. It walks the stick along
 // the navigation path to the nearest foe (the one the radar marks and the HUD picks out), follows it
-// as it moves, and stands and taps the attack button while the foe is within a blow's reach; the game's own
-// lock and turn do the aiming; a guide that holds the game still is tapped away. It ends when no foe
-// is near or after the player, or when the time is up.
+// as it moves, and stands and taps the attack button while the foe is within a blow's reach; the
+// game's own lock and turn do the aiming; a guide that holds the game still is tapped away; low on
+// health, he taps a medkit's button while he has one left. It ends when no foe is near or after the
+// player, or when the time is up.
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UIScriptDriver.h"
+#include "engine/ui/UISprite.h"
 
 namespace cellblock {
 namespace {
@@ -31,6 +33,8 @@ constexpr float kOtherFloor = 2;
 constexpr int kReplanFrames = 10;
 constexpr int kTapGapFrames = 6;
 constexpr long long kCircleTurnFrames = 90;
+// Below this share of his health bar the player heals from a medkit slot before he swings again.
+constexpr float kHealBelow = 0.4f;
 
 struct Foe {
     std::string name;
@@ -70,6 +74,36 @@ bool OutOfBullets() {
         engine::ScriptHooks::FindByPath("UIRoot/ControlUI(Clone)/BtnAttack/LabelCount", &why);
     auto text = label ? engine::ScriptHooks::ReadText(label) : std::nullopt;
     return text && *text == "0";
+}
+
+// The health bar's share as the display draws it: the bar's width over its background's.
+float HealthShown() {
+    std::string why;
+    const engine::GameObject* bar = engine::ScriptHooks::FindByPath("SpriteHP", &why);
+    const auto* fill = bar ? bar->GetComponent<engine::UISprite>() : nullptr;
+    const engine::Transform* back = bar ? bar->transform()->Find("Sprite") : nullptr;
+    const auto* whole = back ? back->gameObject()->GetComponent<engine::UISprite>() : nullptr;
+    if (!fill || !whole || whole->width() <= 0) return 1;
+    return fill->enabled() ? static_cast<float>(fill->width()) / static_cast<float>(whole->width()) : 0;
+}
+
+// The prop button that shows a medkit with some left and no cool-down running, or none.
+std::string MedkitButton() {
+    for (const char* name : {"BtnTool1", "BtnTool2", "BtnTool3"}) {
+        std::string why;
+        engine::GameObject* button = engine::ScriptHooks::FindByPath(name, &why);
+        if (!button || !button->activeInHierarchy()) continue;
+        const engine::Transform* icon = button->transform()->Find("Sprite");
+        const auto* picture = icon ? icon->gameObject()->GetComponent<engine::UISprite>() : nullptr;
+        if (!picture || picture->spriteName() != "YiLiaoBao") continue;
+        const engine::Transform* shell = button->transform()->Find("CDShell");
+        const auto* cooling = shell ? shell->gameObject()->GetComponent<engine::UISprite>() : nullptr;
+        if (cooling && cooling->enabled()) continue;
+        const engine::Transform* label = button->transform()->Find("Label");
+        const auto text = label ? engine::ScriptHooks::ReadText(label->gameObject()) : std::nullopt;
+        if (text && text->size() > 1 && (*text)[0] == 'x' && text->substr(1) != "0") return name;
+    }
+    return {};
 }
 
 bool TapButton(const std::string& name) {
@@ -175,6 +209,13 @@ bool ScriptRunner::StepFight() {
     }
     LeanStickAlong(way);
     if (fightTapFrames_ > 0) --fightTapFrames_;
+    // Low on health, a player heals from his medkits before he swings again.
+    if (fightTapFrames_ == 0 && HealthShown() < kHealBelow) {
+        if (const std::string medkit = MedkitButton(); !medkit.empty() && TapButton(medkit)) {
+            fightTapFrames_ = engine::UIScriptDriver::FramesFor(engine::PointerAction::Tap) + kTapGapFrames;
+            return true;
+        }
+    }
     if (d <= reach && fightTapFrames_ == 0) {
         // An empty gun goes back for the fists; a hidden button (a hit reaction, a dialogue) waits.
         const bool tapped = gun && OutOfBullets() ? TapButton("BtnShiftAttack") : TapButton("BtnAttack");

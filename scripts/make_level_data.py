@@ -373,17 +373,11 @@ GRENADE_FROM = 7.0  # metres from the group where he throws: out of its sight, w
 
 
 def use_prop(props, prop, lines):
-    if props.get(prop, 0) > 0:
+    # The last medkit is left to `fight`, which heals when health runs low and may have used some: a
+    # tap on a slot it emptied would offer to buy more.
+    if props.get(prop, 0) > (1 if prop == MEDKIT else 0):
         props[prop] -= 1
         lines += ["tap %s" % PROP_BUTTONS[prop], "wait %s" % ("3" if prop == GRENADE else "1")]
-
-
-# The office's automatic glass door (its line across the hall at z -4) shuts when anyone leaves its
-# zone, so a foe dying in the doorway can leave it shut on a player inside: before he walks past it
-# after a fight he steps off north, out of the zone if he is in it on that side (the office camera
-# looks along +x), and walking back in opens it again.
-GLASS_DOORS = {"office": -4.0}
-GLASS_STEP_OFF = "stick -1 0 0.6"
 
 
 def play_where(pos):
@@ -491,7 +485,6 @@ def play_level(lv, convs):
                   "expect inactive UIRoot/TutorialPanel(Clone)/SpriteBg"]
     for i, st in enumerate(lv.steps):
         healed = set()
-        fought_here = False
         lines.append("# step %d: %s" % (i + 1, st.scene))
         for (rid, act, content, pos, facing) in st.items:
             if act in (8, 9):  # a tool the doors ask for, a club or knife to fight with
@@ -537,14 +530,12 @@ def play_level(lv, convs):
                 lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
                 play_fight(lines)
             else:
-                if fought_here and st.scene in GLASS_DOORS and pos[2] < GLASS_DOORS[st.scene]:
-                    lines.append(GLASS_STEP_OFF)
                 lines += ["goto %s 40" % play_where(pos), "wait 0.5"]
                 # Foes that came after the player on the way are fought off first, then back to it.
                 lines += ["fight 60 0", "goto %s 40" % play_where(pos), "wait 0.5"]
             here = pos
             if word == "kill":
-                fought = fought_here = True
+                fought = True
                 lines += heal_up(st, healed)
                 here = lines.pop() or here
             elif word == "talk":
