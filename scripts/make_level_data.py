@@ -352,8 +352,9 @@ def survival_play():
              "until probe level_time >%d %d" % (SURVIVAL_MINUTE, SURVIVAL_MINUTE),
              "expect probe level_state eu_running", "expect probe player alive", "expect probe groups_killed >1",
              "# Then he stops fighting: up to the nearest foe, one blow to draw it, and he stands there until",
-             "# he is killed. The run ends on its result screen, whose first frame saves the high score.",
-             "goto foe 60", "tap BtnAttack", "until probe player dead 400",
+             "# he is killed, which a weak foe can take many minutes over. The run ends on its result",
+             "# screen, whose first frame saves the high score.",
+             "goto foe 60", "tap BtnAttack", "until probe player dead 1800",
              "until probe top_screen eu_success_ui 30", "wait 1", "expect pref SurviveModeHighScore >0",
              ""]
     return SURVIVAL_HEAD + "\n".join(lines)
