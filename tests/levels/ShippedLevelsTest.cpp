@@ -5,6 +5,7 @@
 // camera's first view at each level's born point and at each conversation is clear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "foundation/tables/LevelInfoDataTable.h"
 #include "foundation/tables/PlayerDataTable.h"
 #include "levels/level/BaseLevel.h"
+#include "levels/world/BaseDoor.h"
 #include "levels/world/Cabinet.h"
 #include "levels/world/SceneEntryMgr.h"
 #include "npc/dog/Dog.h"
@@ -83,6 +85,9 @@ const std::map<std::string, std::string> kSceneFiles = {
     {"passageZ", "cj_zouLang01"},     {"passageU", "cj_zouLang02"},   {"passageL", "cj_zouLang03"},
     {"passageR", "cj_zouLang04"},     {"passageT", "cj_zouLang05"}};
 
+// The most of the first view that anything before the player may cover.
+constexpr float kMostCovered = 0.1f;
+
 const std::set<int> kTaskActs = {1, 2, 3, 4, 13, 14, 15, 16, 17, 18};
 const std::set<int> kGameTasks = {4, 14, 15, 16, 17, 18};
 
@@ -133,29 +138,43 @@ struct FirstView {
         }
         return false;
     }
-    // The share of the 4:3 frame that props nearer than `depth` metres fill.
-    float PropShare(float depth) const {
+    // The share of the middle half of the 4:3 frame that something nearer than `depth` metres covers:
+    // a prop, a wall, a slab overhead, any surface the camera sees before the player but the ground he
+    // stands on. A corridor's walls stand at the frame's sides. `worst` names what covers most.
+    float CoverShare(float depth, const engine::Vector3& feet, std::string* worst = nullptr) const {
         constexpr int kColumns = 40, kRows = 30;
-        int covered = 0;
-        for (int i = 0; i < kColumns; ++i)
+        std::map<const engine::Collider*, int> covered;
+        int total = 0;
+        for (int i = kColumns / 4; i < kColumns * 3 / 4; ++i)
             for (int j = 0; j < kRows; ++j) {
                 float x = (2 * (i + 0.5f) / kColumns - 1) * std::tan(kHalfFov) * kAspect;
                 float y = (2 * (j + 0.5f) / kRows - 1) * std::tan(kHalfFov);
+                engine::Vector3 ray = (forward + right * x + up * y).normalized();
                 engine::RaycastHit hit;
-                if (engine::Physics::Raycast(eye, (forward + right * x + up * y).normalized(), hit, depth,
-                                             Mask(), engine::QueryTriggerInteraction::Ignore) &&
-                    IsProp(hit.collider))
-                    ++covered;
+                // Ahead, not along the slanted ray: the same depth across the frame.
+                float reach = depth / engine::Vector3::Dot(ray, forward);
+                if (engine::Physics::Raycast(eye, ray, hit, reach, Mask(),
+                                             engine::QueryTriggerInteraction::Ignore) &&
+                    !Ground(hit, feet) && !SeeThrough(hit.collider)) {
+                    ++covered[hit.collider];
+                    ++total;
+                }
             }
-        return static_cast<float>(covered) / (kColumns * kRows);
+        if (worst) {
+            const auto most =
+                std::max_element(covered.begin(), covered.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+            *worst = most == covered.end() ? "" : Name(most->first);
+        }
+        return static_cast<float>(total) / (kColumns / 2 * kRows);
     }
-    // Furniture of the scene model, not its floors, walls, ramps and fences.
-    static bool IsProp(const engine::Collider* c) {
-        const std::string& name = c->gameObject()->name();
-        for (const char* shell : {"Floor_", "Wall_", "Lintel_", "Ramp_", "Fence_"})
-            if (name.rfind(shell, 0) == 0) return false;
-        const std::string& root = c->transform()->root()->gameObject()->name();
-        return root.size() > 7 && root.compare(root.size() - 7, 7, "(Clone)") == 0;
+    // Fences are bars: the view passes between them.
+    static bool SeeThrough(const engine::Collider* c) {
+        return c->gameObject()->name().rfind("Fence_", 0) == 0;
+    }
+    // Floor facing up no higher than a step above the feet: what the player walks on.
+    static bool Ground(const engine::RaycastHit& hit, const engine::Vector3& feet) {
+        return hit.normal.y > 0.7f && hit.point.y < feet.y + 0.5f;
     }
     static std::string Name(const engine::Collider* c) {
         const engine::Transform* t = c->transform();
@@ -451,14 +470,21 @@ TEST_F(ShippedLevelsTest, TheCamerasFirstViewShowsThePlayerAndWhoHeTalksToClearl
                 const BaseLevel::StepData& step = *level.m_listStepData[s - 1];
                 if (step.m_strSceneName != name) continue;
                 SCOPED_TRACE("level " + shipped->Name() + " step " + std::to_string(s));
+                // The doors as the step leaves them: through one left open the camera backs out of
+                // the room, and the wall around the doorway stands between it and the player.
+                for (BaseDoor* door : engine::FindObjectsOfType<BaseDoor>()) door->CloseDoor(false);
+                for (const SceneDoorData& d : step.m_listDoorData) entry->SetDoorData(&d);
+                Seconds(2);
                 // The camera turns as the player faces when the step starts: at the born point on the
                 // first step, through the door the last step left by on the others.
                 float yaw = step.m_listBornEuler[0].y;
                 if (s == 1) {
-                    FirstView born(step.m_listBornPos[0], yaw);
-                    EXPECT_LT(born.PropShare(born.Ahead(step.m_listBornPos[0] + engine::Vector3(0, 1, 0))),
-                              0.05f)
-                        << "props fill the view at the born point";
+                    const engine::Vector3 feet = step.m_listBornPos[0];
+                    FirstView born(feet, yaw);
+                    std::string what;
+                    const float share =
+                        born.CoverShare(born.Ahead(feet + engine::Vector3(0, 1, 0)), feet, &what);
+                    EXPECT_LT(share, kMostCovered) << what << " covers the view at the born point";
                 } else {
                     int door = 0;
                     for (const Record& r : shipped->records[s - 1])
@@ -500,7 +526,9 @@ TEST_F(ShippedLevelsTest, TheCamerasFirstViewShowsThePlayerAndWhoHeTalksToClearl
                                 }
                         }
                     }
-                    EXPECT_LT(view.PropShare(view.Ahead(player + chest)), 0.05f) << "props fill the view";
+                    std::string what;
+                    const float share = view.CoverShare(view.Ahead(player + chest), player, &what);
+                    EXPECT_LT(share, kMostCovered) << what << " covers the view";
                 }
             }
         }
