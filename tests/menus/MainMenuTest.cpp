@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "MenuFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/flow/EuScene.h"
 #include "foundation/flow/LoadedScene.h"
 #include "foundation/screens/UIMgr.h"
@@ -10,6 +16,7 @@
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
 #include "menus/FirstUI.h"
+#include "menus/equip/DisplayRolerUI.h"
 
 namespace {
 
@@ -29,6 +36,42 @@ TEST_F(MainMenuTest, TheStoryCardOpensLevelSelectionOnceTheMenuHasSlidOut) {
     EXPECT_FALSE(Shown(FIRST));
     EXPECT_FALSE(Shown("UIRoot/DisplayRolerPanel(Clone)"));
     EXPECT_EQ(GameDataMgr::m_euLevelMode, EuLevelMode::eu_normal_level);
+}
+
+// The nearest stage surface (any mesh but the figure's) along a ray, or infinity.
+float StageAlong(const engine::Ray& ray, const engine::GameObject* figure) {
+    float best = std::numeric_limits<float>::infinity();
+    for (engine::Renderer* r : engine::Renderer::all()) {
+        if (!r->isActiveAndEnabled() || !dynamic_cast<engine::MeshRenderer*>(r)) continue;
+        if (r->transform()->IsChildOf(figure->transform())) continue;
+        float d = 0;
+        if (r->bounds().IntersectRay(ray.origin, ray.direction, &d) && d > 0) best = std::min(best, d);
+    }
+    return best;
+}
+
+// The main menu's figure stands on a floor before a wall: from the narrowest screen to the widest,
+// every part of the picture around him shows the stage, not the empty sky of the camera.
+TEST_F(MainMenuTest, TheFigureStandsOnAStageThatFillsThePicture) {
+    EnterMenu();
+    ASSERT_NE(DisplayRolerUI::GetInstance(), nullptr);
+    const engine::GameObject* figure = DisplayRolerUI::GetInstance()->ManDisplay();
+    ASSERT_NE(figure, nullptr);
+    const engine::Vector3 feet = figure->transform()->position();
+    EXPECT_NEAR(StageAlong({feet + engine::Vector3(0, 0.5f, 0), engine::Vector3::down()}, figure), 0.5f,
+                0.05f)
+        << "no floor under his feet";
+    engine::Camera* camera = engine::GameObject::FindWithTag("MainCamera")->GetComponent<engine::Camera>();
+    for (float aspect : {4.0f / 3, 5.0f / 3, 21.0f / 9}) {
+        camera->SetAspect(aspect);
+        for (int i = 0; i <= 8; ++i)
+            for (int j = 0; j <= 6; ++j) {
+                const engine::Vector3 at(i / 8.0f, j / 6.0f, 0);
+                EXPECT_LT(StageAlong(camera->ViewportPointToRay(at), figure), 40.0f)
+                    << "nothing at (" << at.x << ", " << at.y << ") of a " << aspect << " picture";
+            }
+    }
+    camera->ResetAspect();
 }
 
 TEST_F(MainMenuTest, TheFirstTapOnTheSurvivalCardOnlySelectsIt) {
