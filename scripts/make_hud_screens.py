@@ -156,20 +156,21 @@ def level_info_popup():
 
 
 def small_map_panel():
-    # The display's minimap, a clipped view of 100 x 100: the picture and the destination move with the
-    # map widget; the player's arrow stays at the view's centre until the map reaches its edges.
+    # The display's minimap, a clipped view of 112 x 112: the picture and the destination move with the
+    # map widget; the player's arrow stays at the view's centre until the map reaches its edges. A
+    # destination beyond the view waits 45 from the centre, so the view's half leaves room for its ring.
     return {"name": "SmallMapPanel", "layer": UI_LAYER, "components": [
-        {"type": "UIPanel", "depth": 0, "clipping": "SoftClip", "clipRegion": [0, 0, 100, 100],
+        {"type": "UIPanel", "depth": 0, "clipping": "SoftClip", "clipRegion": [0, 0, 112, 112],
          "clipSoftness": [2, 2]},
         {"type": "SmallMap"}], "children": [
-        node("Bg", components=[sprite("dim_bg", 104, 104, 0, GAME_ATLAS)]),
+        node("Bg", components=[sprite("dim_bg", 116, 116, 0, GAME_ATLAS)]),
         node("MapWidget", children=[
             node("TextureMap", components=[{"type": "UITexture", "width": 100, "height": 100, "depth": 1}]),
             node("SpriteTaskStepPoint", components=[sprite("tiShiDian", 14, 14, 4, GAME_ATLAS)], children=[
                 node("SpriteCircle", components=[sprite("tiShiDianQuan", 22, 22, 3, GAME_ATLAS)])]),
         ]),
         node("SpritePlayer", components=[sprite("icon_arrow_up", 12, 12, 6, GAME_ATLAS)]),
-        node("Frame", components=[sprite("FocusTopInminimap", 104, 104, 7, spriteType="Sliced")]),
+        node("Frame", components=[sprite("FocusTopInminimap", 116, 116, 7, spriteType="Sliced")]),
     ]}
 
 
@@ -290,7 +291,7 @@ def control_ui():
         node("ShieldOperateWidget", active=False, components=[full | {"depth": 60}, touch()]),
         {"name": "SmallMapPanel", "template": "UI/SmallMapPanel", "transform": {"position": [270, 170, 0]}},
         # A tap on the minimap opens the full-screen map; the map's own panel lies under the display's.
-        node("BtnMiniMap", (270, 170, 0), components=[{"type": "UIWidget", "width": 104, "height": 104,
+        node("BtnMiniMap", (270, 170, 0), components=[{"type": "UIWidget", "width": 116, "height": 116,
                                                        "depth": 8}, touch()]),
     ])
 

@@ -21,7 +21,7 @@ PICTURES = {
     "SuShe_DiTu": (["cj_Dormitory_Showing", "Dormitory_noshowInSmallPhone"], 1, 744, 353, (0.18, 6, 0.18, 0, 0)),
     "SuShe_DiTu_2": (["cj_Dormitory_Showing", "Dormitory_noshowInSmallPhone"], 2, 627, 353,
                      (0.2, 10, 0.18, 0, 0)),
-    "ShiWai_DiTu": (["cj_Outdoor_170607", "_noShowInSmallPhone_OutDoor"], 1, 539, 371, (0.92, -3, 0.8, -5, 270)),
+    "ShiWai_DiTu": (["cj_Outdoor_170607", "_noShowInSmallPhone_OutDoor"], 1, 1162, 800, (0.2, 0, 0.2, 0, 0)),
     "cangKu_DiTu": (["cj_Warehouse_revise"], 1, 488, 332, (0.24, 0, 0.27, -2, 0)),
     "JieDaiShi_DiTu": (["cj_Reception Room_170510"], 1, 625, 276, (0.25, 0, 0.25, 0, 0)),
     "BanGongLou_DiTu": (["cj_Office_170505"], 1, 535, 353, (0.22, 0, 0.22, 0, 0)),
@@ -30,10 +30,14 @@ PICTURES = {
     "DangAnShi_DiTu_2": (["cj_Archives_170512", "_noShowInSmallPhone_Archives"], 2, 519, 351,
                          (0.25, 0, 0.25, 0, 0)),
 }
-HALLWAYS = [(0.19, 0, 0.165, -2), (0.11, 50, 0.165, -29), (0.15, 0, 0.165, -23), (0.18, 0, 0.18, 12),
-            (0.18, 0, 0.165, -2)]
-for i, (xs, xo, ys, yo) in enumerate(HALLWAYS, start=1):
-    PICTURES["ZouLang0%d_DiTu" % i] = (["cj_zouLang0%d" % i], 1, 633, 449, (xs, xo, ys, yo, 0))
+# The hallways and the yard at a scale that makes a corridor a good part of the minimap's view (a tenth
+# of a metre a unit: 10 m across it; the yard a fifth). Each picture has the floors' bounds in its
+# middle and half the view's width of margin round them, so the map scrolls under the arrow wherever
+# the player walks and his corridor runs through the view's centre; pictures keep the full map's shape.
+HALLWAYS = [(1400, 950, 0, -10), (1180, 800, 60, -50), (1134, 769, 0, -40), (1474, 1000, 0, 20),
+            (1267, 860, 0, -30)]
+for i, (w, h, xo, yo) in enumerate(HALLWAYS, start=1):
+    PICTURES["ZouLang0%d_DiTu" % i] = (["cj_zouLang0%d" % i], 1, w, h, (0.1, xo, 0.1, yo, 0))
 
 BACKGROUND = (18, 24, 30, 255)
 FLOOR = (120, 128, 136, 255)

@@ -1,5 +1,8 @@
 #include "hud/maps/Radar.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -13,6 +16,17 @@ namespace {
 
 std::shared_ptr<engine::Texture> MapTexture(const char* name) {
     return engine::Resources::Load<engine::Texture>(std::string(Radar::MAP_TEXTURE_FOLDER) + name);
+}
+
+// The warehouse and the hallways: one floor each, their pictures drawn like the others'.
+const char* PlainFloorPicture(const std::string& scene) {
+    static const std::pair<const char*, const char*> kPictures[] = {
+        {"WareHouseScene", "cangKu_DiTu"},  {"cj_zouLang01", "ZouLang01_DiTu"},
+        {"cj_zouLang02", "ZouLang02_DiTu"}, {"cj_zouLang03", "ZouLang03_DiTu"},
+        {"cj_zouLang04", "ZouLang04_DiTu"}, {"cj_zouLang05", "ZouLang05_DiTu"}};
+    for (const auto& [name, picture] : kPictures)
+        if (scene == name) return picture;
+    return nullptr;
 }
 
 // Plane sizes are given per floor as a base scale times a factor on x and z.
@@ -84,6 +98,14 @@ bool Radar::ReadSceneRecord(const std::string& scene) {
         _mapScale = Widened({1.57f, 1, 0.71f}, 6);
         xFactor = 0.166667f;
         zFactor = 0.166667f;
+    } else if (const char* picture = PlainFloorPicture(scene)) {
+        // One floor, a plane the size of the level's floors, the follower on the player.
+        _texture1 = MapTexture(picture);
+        _mapPos = {0, y, 0};
+        _mapEuler = {0, 180, 0};
+        _mapScale = {3.2f, 1, 2.4f};
+        xFactor = 1;
+        zFactor = 1;
     } else {
         return false;
     }

@@ -82,28 +82,29 @@ void SmallMap::OnDestroy() {
 
 // Each record keeps the scene's walls inside its picture (scripts/make_minimap_pictures.py draws the
 // pictures through the same figures), and its scroll range keeps the whole arrow in the view wherever
-// the player walks.
+// the player walks. The hallways' and the yard's pictures leave half a view round their floors, so
+// their maps scroll wherever he walks and keep him in the middle.
 bool SmallMap::ReadSceneRecords(const std::string& scene) {
     if (scene == "ArchivesScene") {
         m_oFirstFloorData = Floor("DangAnShi_DiTu", 538, 353, -24, 26, -1, 0, 0.25f, 0, 0.25f, 0, 0);
         m_oSecondFloorData = Floor("DangAnShi_DiTu_2", 519, 351, -24, 24, 0, 0, 0.25f, 0, 0.25f, 0, 0);
     } else if (scene == "OutdoorScene") {
-        m_oFirstFloorData = Floor("ShiWai_DiTu", 539, 371, -4, 2, -31, 31, 0.92f, -3, 0.8f, -5, 270);
+        m_oFirstFloorData = Floor("ShiWai_DiTu", 1162, 800, -124, 124, -70, 70, 0.2f, 0, 0.2f, 0, 0);
     } else if (scene == "WareHouseScene") {
         m_oFirstFloorData = Floor("cangKu_DiTu", 488, 332, -24, 20, 0, 0, 0.24f, 0, 0.27f, -2, 0);
     } else if (scene == "DormitoryScene") {
         m_oFirstFloorData = Floor("SuShe_DiTu", 744, 353, -50, 60, 0, 0, 0.18f, 6, 0.18f, 0, 0);
         m_oSecondFloorData = Floor("SuShe_DiTu_2", 627, 353, -50, 60, 0, 0, 0.2f, 10, 0.18f, 0, 0);
     } else if (scene == "cj_zouLang01") {
-        m_oFirstFloorData = Floor("ZouLang01_DiTu", 633, 449, -40, 40, -15, 12, 0.19f, 0, 0.165f, -2, 0);
+        m_oFirstFloorData = Floor("ZouLang01_DiTu", 1400, 950, -160, 160, -92, 92, 0.1f, 0, 0.1f, -10, 0);
     } else if (scene == "cj_zouLang02") {
-        m_oFirstFloorData = Floor("ZouLang02_DiTu", 633, 449, -40, 40, -15, 12, 0.11f, 50, 0.165f, -29, 0);
+        m_oFirstFloorData = Floor("ZouLang02_DiTu", 1180, 800, -127, 127, -70, 70, 0.1f, 60, 0.1f, -50, 0);
     } else if (scene == "cj_zouLang03") {
-        m_oFirstFloorData = Floor("ZouLang03_DiTu", 633, 449, -40, 40, -15, 12, 0.15f, 0, 0.165f, -23, 0);
+        m_oFirstFloorData = Floor("ZouLang03_DiTu", 1134, 769, -120, 120, -65, 65, 0.1f, 0, 0.1f, -40, 0);
     } else if (scene == "cj_zouLang04") {
-        m_oFirstFloorData = Floor("ZouLang04_DiTu", 633, 449, -40, 40, -15, 12, 0.18f, 0, 0.18f, 12, 0);
+        m_oFirstFloorData = Floor("ZouLang04_DiTu", 1474, 1000, -171, 171, -100, 100, 0.1f, 0, 0.1f, 20, 0);
     } else if (scene == "cj_zouLang05") {
-        m_oFirstFloorData = Floor("ZouLang05_DiTu", 633, 449, -40, 40, -15, 12, 0.18f, 0, 0.165f, -2, 0);
+        m_oFirstFloorData = Floor("ZouLang05_DiTu", 1267, 860, -140, 140, -79, 79, 0.1f, 0, 0.1f, -30, 0);
     } else if (scene == "AntechamberScene") {
         m_oFirstFloorData = Floor("JieDaiShi_DiTu", 625, 276, -8, 8, 0, 0, 0.25f, 0, 0.25f, 0, 0);
     } else if (scene == "OfficeHall") {

@@ -1,6 +1,6 @@
 // The minimap as a player walks a scene: wherever he stands on a floor, the picture under his arrow
-// shows drawn floor, not the dark around the map, and the whole arrow stays inside the minimap's view;
-// the arrow points the way he faces.
+// shows drawn floor, not the dark around the map, the whole arrow stays inside the minimap's view and
+// the floor fills a good part of it; the arrow points the way he faces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/app/PngReader.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UIAtlas.h"
@@ -18,6 +19,7 @@
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataStatics.h"
 #include "hud/maps/SmallMap.h"
+#include "levels/GameMgr.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -91,6 +93,8 @@ TEST_P(MiniMapPictureTest, TheArrowLiesOnDrawnFloorWhereverThePlayerStands) {
     for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
         if (t->gameObject()->name().rfind("Floor_", 0) == 0 && t->position().y <= 0.5f) floors.push_back(t);
     ASSERT_FALSE(floors.empty());
+    float shown = 0;  // summed over where he stands: the share of the view that is his floor
+    int stands = 0;
     for (engine::Transform* t : floors) {
         const std::string& name = t->gameObject()->name();
         // The middle and the four corners, half a metre in.
@@ -118,8 +122,53 @@ TEST_P(MiniMapPictureTest, TheArrowLiesOnDrawnFloorWhereverThePlayerStands) {
             // Floor is lighter than the dark around the map.
             EXPECT_TRUE(p && (p[0] > 60 || p[1] > 60 || p[2] > 60))
                 << where << " is not on drawn floor at pixel " << px << "," << py;
+            // The view round him shows his floor, not mostly the dark beyond it.
+            int lit = 0, all = 0;
+            for (float vx = -view.z / 2 + 2.5f; vx < view.z / 2; vx += 5)
+                for (float vy = -view.w / 2 + 2.5f; vy < view.w / 2; vy += 5) {
+                    const engine::Vector3 q = engine::Vector3(vx, vy, 0) - Part("MapWidget")->localPosition();
+                    const float qx = q.x * std::cos(turn) - q.y * std::sin(turn);
+                    const float qy = q.x * std::sin(turn) + q.y * std::cos(turn);
+                    const int ix = static_cast<int>(std::floor((qx / texture->width() + 0.5f) * w));
+                    const int iy = static_cast<int>(std::floor((0.5f - qy / texture->height()) * h));
+                    ++all;
+                    if (ix >= 0 && ix < w && iy >= 0 && iy < h)
+                        lit += rgba[(static_cast<size_t>(iy) * w + ix) * 4] > 60;
+                }
+            shown += static_cast<float>(lit) / all;
+            ++stands;
         }
     }
+    // As in the rooms, the floor fills a good part of the view as he walks: no thin strip of corridor in
+    // the dark, no small patch of yard.
+    EXPECT_GE(shown / stands, 0.2f) << scene << ": the view shows little of the floor";
+}
+
+// The full map, opened by a tap on the minimap, takes the scene's own radar picture: the floor drawn
+// light on the dark around it, not a blank rectangle.
+TEST_P(MiniMapPictureTest, TheFullMapShowsTheFloor) {
+    const std::string scene = GetParam();
+    UseDataFolder();
+    GameDataStatics::m_euLevelMode = EuLevelMode::eu_survive_level;
+    LoadScene(scene);
+    if (!GameMgr::GetInstance()) engine::GameObject::Create("GameManager")->AddComponent<GameMgr>();
+    GameMgr::GetInstance()->m_euGameState = EuGameState::eu_running;
+    engine::GameObject::Create("Player");
+    TeachEveryControl();
+    UIMgr::GetInstance()->ActiveControlUI();
+    Frames(2);
+    Tap("UIRoot/ControlUI(Clone)/BtnMiniMap");
+    engine::GameObject* shown = Find("UIRoot/MiniMapPanel(Clone)/ScaleContainer/TextureMap");
+    ASSERT_NE(shown, nullptr) << "the tap opens no map";
+    auto* map = shown->GetComponent<engine::UITexture>();
+    ASSERT_FALSE(map->texturePath().empty()) << "a blank map";
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(
+        engine::ReadPng(std::string(CELLBLOCK_RESOURCES) + "/" + map->texturePath() + ".png", &w, &h, &rgba));
+    size_t floor = 0;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) floor += rgba[i] > 100 && rgba[i + 1] > 100 ? 1 : 0;
+    EXPECT_GT(floor, rgba.size() / 4 / 10) << "little floor on " << map->texturePath();
 }
 
 TEST_F(MiniMapArrowTest, TheArrowPointsTheWayThePlayerFaces) {

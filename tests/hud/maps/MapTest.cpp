@@ -130,7 +130,7 @@ TEST_F(MapTest, TheOfficeHallPlaneSwitchesFloorsAboveThreeMetres) {
 }
 
 TEST_F(MapTest, WithoutARecordTheFollowerStaysAndThePlaneHasNoPicture) {
-    for (const char* scene : {"WareHouseScene", "cj_zouLang03"}) {
+    for (const char* scene : {"WeaponRange"}) {
         Enter(scene, {5, 0, 5});
         Frames(3);
         EXPECT_EQ(follower->position(), engine::Vector3(7, 7, 7)) << scene;
@@ -177,21 +177,13 @@ TEST_F(MapTest, TheFullMapShowsTheFloorThePlayerStandsOnOverThePausedLevel) {
     EXPECT_EQ(level->m_euGameState, EuGameState::eu_running);
 }
 
-TEST_F(MapTest, TheFullMapOfASceneWithoutRadarPictureOrRadarShowsNoPicture) {
-    struct Case {
-        const char* scene;
-        bool withRadar;
-    };
-    for (Case c : {Case{"WareHouseScene", true}, Case{"cj_zouLang01", true}, Case{"DormitoryScene", false}}) {
-        Enter(c.scene, {}, c.withRadar);
-        engine::UITexture* map = OpenMap();
-        ASSERT_NE(map, nullptr) << c.scene;
-        EXPECT_EQ(map->texturePath(), "") << c.scene;
-        engine::Vector2 size = MiniMapUI::GetMapSize(c.scene);
-        EXPECT_EQ(map->width(), static_cast<int>(size.x)) << c.scene;
-    }
+TEST_F(MapTest, TheFullMapOfALevelWithoutRadarShowsNoPicture) {
+    Enter("DormitoryScene", {}, false);
+    engine::UITexture* map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->texturePath(), "");
+    EXPECT_EQ(map->width(), 625);
     EXPECT_EQ(MiniMapUI::GetMapSize("WareHouseScene"), engine::Vector2(510, 346));
-    EXPECT_EQ(MiniMapUI::GetMapSize("DormitoryScene"), engine::Vector2(625, 345));
 }
 
 TEST_F(MapTest, AMapArrowKeepsItsMaterialsColourOrForgetsAPropertyItLacks) {

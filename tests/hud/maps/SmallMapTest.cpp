@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UITools.h"
@@ -113,22 +114,26 @@ TEST_F(SmallMapTest, TheDestinationShowsByTaskKindAndStaysAtTheViewsEdge) {
                    Case{EuStepTaskType::eu_open_door_by_small_game, "tiShiDian", "tiShiDianQuan"},
                    Case{EuStepTaskType::eu_kill_groupai, "jingJieDian", "jingJieDianQuan"},
                    Case{EuStepTaskType::eu_chat_with_npc, "duiHua", "duiHuanQuan"}}) {
-        SmallMap::GetInstance()->UpdateStepPointPos({1.9f, 0, 0}, c.type);
+        SmallMap::GetInstance()->UpdateStepPointPos({1, 0, 0}, c.type);
         EXPECT_TRUE(Flag()->enabled());
         EXPECT_TRUE(Ring()->enabled());
         EXPECT_EQ(Flag()->spriteName(), c.flag);
         EXPECT_EQ(Ring()->spriteName(), c.ring);
     }
-    EXPECT_EQ(SmallMap::GetInstance()->GetStepPoint(), engine::Vector3(1.9f, 0, 0));
+    EXPECT_EQ(SmallMap::GetInstance()->GetStepPoint(), engine::Vector3(1, 0, 0));
     Frame();
-    // 1.9 m east is 10 map units: inside the view.
+    // 1 m east is 10 map units: inside the view.
     EXPECT_NEAR(Flag()->transform()->localPosition().x + MapAt().x, 10, 1e-3);
 
-    // 100 map units east (18 m) shows at the view's east edge; south beyond the view at its south edge.
-    SmallMap::GetInstance()->UpdateStepPointPos({18, 0, -20}, EuStepTaskType::eu_enter_door);
+    // 100 map units east (10 m) shows at the view's east edge; south beyond the view at its south edge.
+    SmallMap::GetInstance()->UpdateStepPointPos({10, 0, -20}, EuStepTaskType::eu_enter_door);
     Frame();
     EXPECT_NEAR(Flag()->transform()->localPosition().x + MapAt().x, 45, 1e-3);
     EXPECT_NEAR(Flag()->transform()->localPosition().y + MapAt().y, -45, 1e-3);
+    // There its ring still shows whole inside the view.
+    const engine::Vector4 view = Find(kMap)->GetComponent<engine::UIPanel>()->baseClipRegion();
+    EXPECT_LE(45 + Ring()->width() / 2.0f, view.z / 2);
+    EXPECT_LE(45 + Ring()->height() / 2.0f, view.w / 2);
 
     engine::LogCapture log;
     SmallMap::GetInstance()->UpdateStepPointPos({}, static_cast<EuStepTaskType>(99));
