@@ -101,7 +101,7 @@ TEST_F(WindowTest, EdgesAreMultisampledUnlessTheFlagTurnsItOff) {
     for (const Case& c :
          {Case{"", "4x multisampling", true}, Case{"--no-multisample", "no multisampling", false}}) {
         SCOPED_TRACE(*c.flag ? c.flag : "default");
-        ASSERT_NO_FATAL_FAILURE(Shoot(std::string("--scene Demo --frames 3 ") + c.flag, "1280x768x24"));
+        ASSERT_NO_FATAL_FAILURE(Shoot(std::string("--scene Demo --frames 3 ") + c.flag, "1280x768x24", true));
         EXPECT_NE(run.output.find(c.log), std::string::npos) << run.output;
         // The floor's left edge runs down from the far corner to the picture's left side, clear of text.
         const size_t blended = BlendedPixels(pic, 0, 300, 280, 450);

@@ -29,13 +29,15 @@ inline bool HaveXvfb() {
 // can pick the same one and fail on the other's cookie, so the runs take turns on one lock.
 // The system's GL and D-Bus libraries keep allocations for the process's life; the leak checker
 // of sanitized builds would count them against us.
+// Multisampling costs the software GL several times its frame, so runs leave it out unless they look
+// at it.
 inline WindowRun RunInWindow(const std::string& arguments, const std::string& screen = "1280x768x24",
-                             int seconds = 60) {
+                             int seconds = 60, bool multisample = false) {
     std::string cmd =
         "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy flock /tmp/cellblock-xvfb.lock "
         "timeout " +
         std::to_string(seconds) + " xvfb-run -a -s '-screen 0 " + screen + "' " + std::string(CELLBLOCK_BIN) +
-        " " + arguments + " 2>&1";
+        " " + arguments + (multisample ? "" : " --no-multisample") + " 2>&1";
     GameRun run = RunCommand(cmd);
     return {run.code >= 0, run.code, std::move(run.output)};
 }
@@ -77,10 +79,11 @@ class WindowShotTest : public ::testing::Test {
 
     // Runs the game in its window with `arguments`, screenshot and data in the scratch folder; the run
     // must end cleanly and leave a picture.
-    void Shoot(const std::string& arguments, const std::string& screen = "1280x768x24") {
+    void Shoot(const std::string& arguments, const std::string& screen = "1280x768x24",
+               bool multisample = false) {
         const std::string shot = (dir / "shot.png").string();
         run = RunInWindow(arguments + " --screenshot " + shot + " --data-dir " + (dir / "data").string(),
-                          screen);
+                          screen, 60, multisample);
         ASSERT_TRUE(run.exited);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         ASSERT_TRUE(ReadPicture(shot, pic)) << run.output;
