@@ -2,6 +2,8 @@
 // over the shipped resources.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +15,7 @@
 #include "foundation/FoundationTypes.h"
 #include "foundation/GameTypes.h"
 
+class AIController;
 class GameMgr;
 
 namespace cellblock_bench {
@@ -40,5 +43,10 @@ inline engine::GameObject* AddFloor(float side) {
     floor->AddComponent<engine::BoxCollider>()->SetSize({side, 1, side});
     return floor;
 }
+
+// `count` guards set up from the enemy table in a ring of radius 4 m facing the player, who hides
+// in a pillar at its centre, so every guard passes the height, angle and distance tests and casts
+// its sight ray every frame; stepped `settleFrames` frames of 1/60 s before it is handed back.
+std::vector<AIController*> RingOfGuards(int count, int settleFrames);
 
 }  // namespace cellblock_bench

@@ -25,16 +25,8 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
-#include "characters/Character.h"
-#include "characters/player/PlayerMgr.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "foundation/stores/GameDataMgr.h"
-#include "levels/GameMgr.h"
-#include "npc/NPCPool.h"
 #include "npc/ai/AIController.h"
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -52,37 +44,6 @@ constexpr int kWarmFrames = 30;   // guards settle into their stance, kept boxes
 constexpr int kBlocks = 5;        // the median block's figure is kept
 constexpr int kBlockFrames = 40;  // frames a block
 constexpr int kCallgrindFrames = 20;
-
-std::vector<AIController*> RingOfGuards(int count) {
-    cellblock_bench::FreshGame();
-    GameMgr* level = cellblock_bench::RunningLevel();
-    cellblock_bench::AddFloor(30);
-    engine::GameObject* pillar = engine::GameObject::Create("Pillar");
-    pillar->SetLayer(8);
-    pillar->transform()->SetPosition({0, 1.5f, 0});
-    pillar->AddComponent<engine::BoxCollider>()->SetSize({2, 3, 2});
-    engine::GameObject* hero = engine::GameObject::Create("Player");
-    hero->SetLayer(10);
-    PlayerMgr* player = hero->AddComponent<PlayerMgr>();
-    player->m_fFullHP = player->m_fHp = 100;
-    const auto* row = GameDataMgr::GetInstance()->m_oEnemyDataTable->GetEnemyDataByID(101);
-    std::vector<AIController*> npcs;
-    for (int i = 0; i < count; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
-        const engine::Vector3 at(4 * std::sin(a), 0, 4 * std::cos(a));
-        AIController* npc = level->m_oNPCPool->Spawn(
-            i % 2 ? EuCharacter::eu_police1 : EuCharacter::eu_prisoner2, "guard" + std::to_string(i));
-        npc->transform()->SetPosition(at);
-        npc->transform()->LookAt(engine::Vector3(0, 0, 0));
-        Character post;
-        post._Pos = at;
-        post.m_reserveData = 1 + (i % 2);
-        npc->CreateFSM(*row, post, static_cast<int>(EuCamp::eu_active_attack), false, false);
-        npcs.push_back(npc);
-    }
-    engine::Engine::StepFrames(kWarmFrames, kFrame);
-    return npcs;
-}
 
 int Blocked(const std::vector<AIController*>& npcs) {
     int blocked = 0;
@@ -140,7 +101,7 @@ struct Figures {
 };
 
 Figures Measure(int count) {
-    std::vector<AIController*> npcs = RingOfGuards(count);
+    std::vector<AIController*> npcs = cellblock_bench::RingOfGuards(count, kWarmFrames);
     InstructionCounter counter;
     std::vector<double> cpu, instructions;
     for (int b = 0; b < kBlocks; ++b) {
@@ -168,7 +129,7 @@ Figures Measure(int count) {
 
 // Under callgrind (started with collection off): the instructions of the measured frames only.
 void CallgrindCase(int count) {
-    std::vector<AIController*> npcs = RingOfGuards(count);
+    std::vector<AIController*> npcs = cellblock_bench::RingOfGuards(count, kWarmFrames);
     CROWD_TOGGLE_COLLECT();
     engine::Engine::StepFrames(kCallgrindFrames, kFrame);
     CROWD_TOGGLE_COLLECT();
