@@ -182,15 +182,16 @@ bool ScriptRunner::StepFight() {
         StopFight();
         return true;
     }
-    // Stay on the foe walked up to while it lives, so two close foes do not pull the stick by turns.
-    if (!target) {
+    const bool gun = GunInHand();
+    const float reach = gun ? kShootReach : kSwingReach;
+    // Stay on the foe walked up to while it lives, so two close foes do not pull the stick by turns;
+    // but one within reach is taken on before one farther off, which it may stand in the way of.
+    if (!target || (best <= reach && Flat(target->at - from).magnitude() > reach)) {
         target = nearest;
         fightTarget_ = target->name;
         fightReplan_ = 0;
     }
     const float d = Flat(target->at - from).magnitude();
-    const bool gun = GunInHand();
-    const float reach = gun ? kShootReach : kSwingReach;
     // A gun fires only while the player moves, so within range he circles the foe, turning back
     // now and then; otherwise he walks the path to it.
     engine::Vector3 way;

@@ -65,6 +65,20 @@ TEST_F(PlayThroughTest, LevelThreeIsWonAfterALostLockAndARevive) {
     EXPECT_EQ(run.code, 0) << run.output;
 }
 
+// Under these seeds the upper office's two guards meet the player in a row, the nearer one between
+// him and the other: the fight takes on the one within reach instead of pushing past it to the
+// one it first walked up to.
+TEST_F(PlayThroughTest, LevelThirtyIsWonWhereOneGuardStandsBeforeTheOther) {
+    const std::string script = (fs::path(CELLBLOCK_TEST_DATA) / "app" / "levels" / "story_30.txt").string();
+    for (int seed : {67, 93}) {
+        SeedProgress(29);
+        const cellblock_test::GameRun run =
+            cellblock_test::RunGame("--seed " + std::to_string(seed) + " --data-dir " +
+                                    (dir / "data").string() + " --level 30 --script " + script);
+        EXPECT_EQ(run.code, 0) << "seed " << seed << "\n" << run.output;
+    }
+}
+
 // A purse at its limit that takes a level's reward stays at its limit instead of wrapping negative.
 TEST_F(PlayThroughTest, AFullPurseWinsLevelOneAndStaysFull) {
     SeedProgress(0, 0, 2147483647);
