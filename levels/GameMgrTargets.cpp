@@ -24,7 +24,10 @@ AIController* GameMgr::FindAttackNPC(engine::Transform* trsPlayer, float dis) co
         const float d = npc->GetDistanceToPlayer();
         if (d >= dis || (best && d >= bestDistance)) continue;
         const engine::Vector3 to = npc->transform()->position() - trsPlayer->position();
-        if (engine::Physics::Raycast(eye, to.normalized(), d, CommonData::g_layerNoNpcAndCharacter)) continue;
+        // Triggers (a door's sensing zone) are no cover.
+        if (engine::Physics::Raycast(eye, to.normalized(), d, CommonData::g_layerNoNpcAndCharacter,
+                                     engine::QueryTriggerInteraction::Ignore))
+            continue;
         best = npc;
         bestDistance = d;
     }

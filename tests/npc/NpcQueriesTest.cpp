@@ -120,6 +120,23 @@ TEST_F(NpcQueriesTest, TheAimStaysOnTheNearestAttackableNpcWhileItLives) {
     EXPECT_LT((motor->GetBattleDirection() - engine::Vector3(-0.6f, 0, 0.8f)).magnitude(), 0.02f);
 }
 
+// A door's sensing zone between the player and an NPC is no cover; a wall there is.
+TEST_F(NpcQueriesTest, OnlyASolidColliderHidesTheAttackableNpc) {
+    AIController* npc = Calm({0, 0, 4}, "npc");
+    engine::GameObject* between = engine::GameObject::Create("Between");
+    between->transform()->SetPosition({0, 1, 2});
+    auto* box = between->AddComponent<engine::BoxCollider>();
+    box->SetSize({3, 2.5f, 2});
+    for (const bool trigger : {true, false}) {
+        box->SetIsTrigger(trigger);
+        engine::Physics::SyncTransforms();
+        Frames(2);
+        EXPECT_EQ(player->m_oTmpSelectedNPC.Get(), trigger ? npc : nullptr) << "trigger " << trigger;
+        EXPECT_EQ(level->FindAttackNPC(player->transform(), 10), trigger ? npc : nullptr)
+            << "trigger " << trigger;
+    }
+}
+
 TEST_F(NpcQueriesTest, LivingPrisonersButTheFighterTurnToWatchTheFight) {
     AIController* fighter = Calm({0, 0, 5}, "fighter");
     AIController* watcher = Calm({4, 0, 5}, "watcher");
