@@ -51,6 +51,7 @@ std::shared_ptr<RenderTexture> Graphics::CameraImage(const Camera& camera) {
 
 void Graphics::RunImageEffects() {
     Blits().clear();
+    if (ImageEffect::liveCount() == 0) return;  // the usual frame: no camera has an effect
     for (Camera* camera : Camera::all()) {
         if (!camera->isActiveAndEnabled()) continue;
         for (ImageEffect* effect : camera->gameObject()->GetComponents<ImageEffect>()) {

@@ -10,8 +10,16 @@ class RenderTexture;
 
 class ImageEffect : public Component {
   public:
+    ImageEffect() { ++live_; }
+    ~ImageEffect() override { --live_; }
+    // Effects in existence, enabled or not: with none, the render step looks at no camera.
+    static int liveCount() { return live_; }
+
     // The camera's image, and the texture it draws into (null for the screen).
     virtual void OnRenderImage(const RenderTexture& source, const RenderTexture* destination) = 0;
+
+  private:
+    static inline int live_ = 0;
 };
 
 }  // namespace engine
