@@ -6,8 +6,9 @@
 //
 // Instructions come from the processor's counter where the kernel lends it; elsewhere each size is
 // run again under callgrind (when valgrind is installed), counting only the measured frames.
-// `--only N` measures 20 and N guards alone, `--no-callgrind` skips the callgrind runs, and
-// `--case N` is one size's callgrind run.
+// `--only N` measures 20 and N guards alone, `--no-callgrind` skips the callgrind runs,
+// `--case N` is one size's callgrind run, and `--soak N FRAMES` only steps N guards that many
+// frames, for a sampling profiler (perf record -e cpu-clock).
 #include <linux/perf_event.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
@@ -178,6 +179,11 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--no-callgrind") == 0) callgrind = false;
+        if (std::strcmp(argv[i], "--soak") == 0 && i + 2 < argc) {
+            cellblock_bench::RingOfGuards(std::atoi(argv[i + 1]), kWarmFrames);
+            engine::Engine::StepFrames(std::atoi(argv[i + 2]), kFrame);
+            return 0;
+        }
     }
     std::vector<Figures> rows;
     for (int n : sizes) rows.push_back(Measure(n));

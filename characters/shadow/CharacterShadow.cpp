@@ -90,7 +90,7 @@ engine::Projector* CharacterShadow::GetProjector() const {
 }
 
 void CharacterShadow::Awake() {
-    mRenderList.clear();
+    mRenderList.Clear();
     parentTransform = transform();
     engine::Scene* scene = engine::SceneManager::activeScene();
     const FakeLight light = FakeLightOf(scene ? scene->name() : std::string());
@@ -144,17 +144,16 @@ void CharacterShadow::OnEnable() {
     projector->material = material;
     mShowProjector = projector;
 
-    mRenderList.clear();
+    mRenderList.Clear();
     for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
-        if ((shadowCasterLayer >> r->gameObject()->layer()) & 1) mRenderList.emplace_back(r);
+        if ((shadowCasterLayer >> r->gameObject()->layer()) & 1) mRenderList.Add(r);
 }
 
 void CharacterShadow::LateUpdate() {
     constexpr float inf = std::numeric_limits<float>::infinity();
     Vector3 lo(inf, inf, inf), hi(-inf, -inf, -inf);
     bool any = false;
-    for (auto& handle : mRenderList) {
-        engine::Renderer* r = handle.Get();
+    for (engine::Renderer* r : mRenderList.Pointers()) {
         if (!r) continue;
         const engine::Bounds b = r->bounds();
         lo = Vector3::Min(lo, b.min());
@@ -195,7 +194,7 @@ void CharacterShadow::Release() {
     // The character's own bones and meshes stay where they are: only what this component made goes.
     // The projector stops at once and goes at the end of the frame, since this may run while the
     // world tears a scene down.
-    mRenderList.clear();
+    mRenderList.Clear();
     if (engine::Transform* t = mShowProjectorTrans.Get()) {
         t->gameObject()->SetActive(false);
         engine::World::Get().Destroy(t->gameObject());

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/KeptHandles.h"
 
 namespace engine {
 class Camera;
@@ -40,7 +41,7 @@ class CharacterShadow : public engine::Component {
     int shadowReceiverLayer = -1;  // layer bits that receive
 
     engine::Handle<engine::Transform> lightTrans;
-    std::vector<engine::Handle<engine::Renderer>> mRenderList;
+    engine::KeptHandles<engine::Renderer> mRenderList;  // the casters, boxed every frame
     float mLightNess = 0;
 
     engine::Camera* GetShadowCamera() const;

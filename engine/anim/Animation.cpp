@@ -76,6 +76,7 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip, const std::string& 
         states_.push_back(std::move(state));
     }
     byName_[key] = raw;
+    playingKept_ = false;
 }
 
 void Animation::RemoveClip(const std::string& name) {
@@ -85,6 +86,7 @@ void Animation::RemoveClip(const std::string& name) {
     byName_.erase(it);
     states_.erase(std::remove_if(states_.begin(), states_.end(), [gone](auto& s) { return s.get() == gone; }),
                   states_.end());
+    playingKept_ = false;
 }
 
 AnimationClip* Animation::GetClip(const std::string& name) const {
@@ -113,7 +115,7 @@ bool Animation::Play(const std::string& name, PlayMode mode) {
     }
     for (auto& other : states_)
         if (other.get() != s && (mode == PlayMode::StopAll || other->layer_ == s->layer_)) other->StopNow();
-    s->enabled_ = true;
+    s->SetEnabled(true);
     s->SetWeight(1);
     return true;
 }
@@ -129,7 +131,7 @@ void Animation::CrossFade(const std::string& name, float fadeLength, PlayMode mo
         return;
     }
     if (!s->enabled_) {
-        s->enabled_ = true;
+        s->SetEnabled(true);
         s->weight_ = 0;
     }
     s->FadeTo(1, fadeLength, false);
@@ -145,7 +147,7 @@ void Animation::Blend(const std::string& name, float targetWeight, float fadeLen
         return;
     }
     if (!s->enabled_) {
-        s->enabled_ = true;
+        s->SetEnabled(true);
         s->weight_ = 0;
     }
     s->FadeTo(targetWeight, fadeLength, false);
@@ -184,14 +186,28 @@ bool Animation::isPlaying() const {
 
 void Animation::Rebind() {
     bones_.clear();
+    boneTransforms_.Clear();
     for (auto& s : states_) s->bound_ = false;
+}
+
+const std::vector<AnimationState*>& Animation::Playing() {
+    if (!playingKept_) {
+        playing_.clear();
+        for (auto& s : states_)
+            if (s->enabled_) playing_.push_back(s.get());
+        playingKept_ = true;
+    }
+    return playing_;
 }
 
 void Animation::Tick(float deltaTime) {
     fired_.clear();
-    for (size_t i = 0; i < states_.size(); ++i) states_[i]->Advance(deltaTime, fired_);
+    // Only playing states change in a frame; stopping one below leaves this list as it is until
+    // the next frame asks again.
+    const std::vector<AnimationState*>& playing = Playing();
+    for (AnimationState* s : playing) s->Advance(deltaTime, fired_);
     SampleInternal();
-    for (auto& s : states_)
+    for (AnimationState* s : playing)
         if (s->endedThisFrame_) s->StopNow();
     if (fired_.empty()) return;
     // Receivers may add or remove clips, so the names are copied first.
@@ -261,7 +277,8 @@ int Animation::BoneIndex(const std::string& path) {
     Transform* t = transform()->Find(path);
     if (!t && path.find('/') == std::string::npos) t = transform()->FindDeep(path);
     if (!t) WarnMissing("no bone", path);
-    bones_.push_back({path, Handle<Transform>(t)});
+    bones_.push_back({path});
+    boneTransforms_.Add(t);
     return static_cast<int>(bones_.size()) - 1;
 }
 
@@ -271,7 +288,7 @@ void Animation::Bind(AnimationState& s) {
     s.trackKeys_.assign(tracks.size(), 0);
     for (size_t k = 0; k < tracks.size(); ++k) {
         int b = BoneIndex(tracks[k].path);
-        Transform* t = bones_[b].transform.Get();
+        Transform* t = boneTransforms_[b];
         if (t && s.Drives(t)) s.trackBones_[k] = b;
     }
     std::vector<bool> driven(bones_.size(), false);
@@ -287,11 +304,11 @@ void Animation::Bind(AnimationState& s) {
 void Animation::SampleInternal() {
     active_.clear();
     bool additive = false;
-    for (auto& s : states_) {
+    for (AnimationState* s : Playing()) {
         if (!s->enabled_ || s->weight_ <= 0 || !s->clip_ || s->clip_->tracks().empty()) continue;
         // A clip can gain tracks after a state was bound to it.
         if (!s->bound_ || s->trackBones_.size() != s->clip_->tracks().size()) Bind(*s);
-        active_.push_back(s.get());
+        active_.push_back(s);
         additive |= s->blendMode_ == AnimationBlendMode::Additive;
     }
     if (active_.empty()) return;
@@ -378,7 +395,7 @@ void Animation::SampleInternal() {
     for (size_t b = 0; b < bones_.size(); ++b) {
         const Accum& a = accum_[b];
         if (a.weight[0] <= 0 && a.weight[1] <= 0 && a.weight[2] <= 0) continue;
-        Transform* tr = bones_[b].transform.Get();
+        Transform* tr = boneTransforms_[b];
         if (!tr) continue;
         if (a.weight[0] > 0) tr->SetLocalPosition(a.position / a.weight[0]);
         if (a.weight[1] > 0) {
@@ -401,7 +418,7 @@ void Animation::SampleInternal() {
         for (size_t k = 0; k < tracks.size(); ++k) {
             int b = s.trackBones_[k];
             if (b < 0) continue;
-            Transform* tr = bones_[b].transform.Get();
+            Transform* tr = boneTransforms_[b];
             if (!tr) continue;
             const BoneTrack& track = tracks[k];
             const float t0 = track.times.front();
@@ -432,7 +449,7 @@ void Animation::PoseAlone(AnimationState& s) {
     for (size_t k = 0; k < tracks.size(); ++k) {
         const int b = s.trackBones_[k];
         if (b < 0) continue;
-        Transform* tr = bones_[b].transform.Get();
+        Transform* tr = boneTransforms_[b];
         if (!tr) continue;
         const BoneTrack& track = tracks[k];
         shared.Find(clip, k, t, &s.trackKeys_[k]);

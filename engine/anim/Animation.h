@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/KeptHandles.h"
 
 namespace engine {
 
@@ -85,9 +86,10 @@ class Animation : public Component {
     void OnDestroy() override;
 
   private:
+    friend class AnimationState;
+
     struct Bone {
         std::string path;
-        Handle<Transform> transform;
     };
     struct Accum {
         Vector3 position;
@@ -104,13 +106,18 @@ class Animation : public Component {
     void SampleInternal();
     void PoseAlone(AnimationState& state);
     void WarnMissing(const std::string& what, const std::string& name) const;
+    // The enabled states in order, made again after any state starts or stops.
+    const std::vector<AnimationState*>& Playing();
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::unordered_map<std::string, AnimationState*> byName_;
     std::string defaultClip_;
     std::vector<Bone> bones_;
+    KeptHandles<Transform> boneTransforms_;  // one per bone, posed every frame
     std::vector<Accum> accum_;
     std::vector<AnimationState*> active_;
+    std::vector<AnimationState*> playing_;
+    bool playingKept_ = false;
     std::vector<AnimationState::Fired> fired_;
     mutable std::vector<std::string> warned_;
 };

@@ -14,10 +14,12 @@ constexpr int kMaxPassesPerEvent = 64;
 }  // namespace
 
 AnimationState::AnimationState(Animation* owner, std::string name, std::shared_ptr<AnimationClip> clip)
-    : owner_(owner), name_(std::move(name)), clip_(std::move(clip)) {}
+    : owner_(owner), clip_(std::move(clip)), name_(std::move(name)) {}
 
 void AnimationState::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_) owner_->playingKept_ = false;
 }
 
 void AnimationState::SetWeight(float weight) {
@@ -88,7 +90,7 @@ void AnimationState::Rewind() {
 }
 
 void AnimationState::StopNow() {
-    enabled_ = false;
+    SetEnabled(false);
     weight_ = 0;
     time_ = 0;
     fading_ = false;
@@ -114,8 +116,9 @@ float AnimationState::sampleTime() const {
 }
 
 void AnimationState::Advance(float deltaTime, std::vector<Fired>& fired) {
-    endedThisFrame_ = false;
+    // A stopped state is only read: Tick stops every state that ended, which clears the flag.
     if (!enabled_) return;
+    endedThisFrame_ = false;
     if (fading_) {
         weight_ = Mathf::MoveTowards(weight_, fadeTarget_, fadeRate_ * deltaTime);
         if (weight_ == fadeTarget_) {

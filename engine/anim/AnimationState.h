@@ -15,7 +15,9 @@ class Transform;
 
 enum class AnimationBlendMode : int { Blend = 0, Additive = 1 };
 
-class AnimationState {
+// On a line of its own, its per-frame fields first: every frame reads each state of every
+// animation, playing or not.
+class alignas(64) AnimationState {
   public:
     AnimationState(Animation* owner, std::string name, std::shared_ptr<AnimationClip> clip);
 
@@ -84,32 +86,32 @@ class AnimationState {
     float sampleTime() const;
     static float ClipTime(float time, float length, WrapMode wrap);
 
-    Animation* owner_;
-    std::string name_;
-    std::shared_ptr<AnimationClip> clip_;
+    // Read every frame: the first cache line.
     bool enabled_ = false;
+    bool endedThisFrame_ = false;
+    bool fading_ = false;
+    bool stopWhenFaded_ = false;
+    bool fresh_ = true;  // events at the current time still fire (just started or moved)
+    bool bound_ = false;
+    // No two tracks drive the same bone.
+    bool distinctBones_ = false;
     float weight_ = 0;
     float speed_ = 1;
     float time_ = 0;
     int layer_ = 0;
     WrapMode wrapMode_ = WrapMode::Default;
     AnimationBlendMode blendMode_ = AnimationBlendMode::Blend;
-    std::vector<Mixing> mixing_;
-
-    bool fading_ = false;
     float fadeTarget_ = 0;
     float fadeRate_ = 0;  // weight per second
-    bool stopWhenFaded_ = false;
-    bool fresh_ = true;  // events at the current time still fire (just started or moved)
-    bool endedThisFrame_ = false;
+    Animation* owner_;
+    std::shared_ptr<AnimationClip> clip_;
 
+    std::string name_;
+    std::vector<Mixing> mixing_;
     // Bone binding, one entry per clip track: index into the owner's bones, or -1.
     std::vector<int> trackBones_;
     // Per clip track, the key the last sample was at.
     std::vector<int> trackKeys_;
-    // No two tracks drive the same bone.
-    bool distinctBones_ = false;
-    bool bound_ = false;
 };
 
 }  // namespace engine

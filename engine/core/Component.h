@@ -25,7 +25,7 @@ class Component {
     Component& operator=(const Component&) = delete;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
 
@@ -90,6 +90,7 @@ class Component {
     friend class GameObject;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, which lives as long as the component
     const TypeInfo* type_ = nullptr;
     SlotId slot_;
     bool enabled_ = true;

@@ -48,7 +48,9 @@ void GameObject::SetLayer(int layer) {
         Log::Error("layer out of range " + std::to_string(layer) + " on " + name_);
         return;
     }
+    if (layer_ == layer) return;
     layer_ = layer;
+    ++layerVersion_;
 }
 
 void GameObject::SetLayerRecursively(int layer) {
@@ -68,6 +70,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component, std::type_index type, unsigned char passes) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     raw->passes_ = passes;
     raw->type_ = TypeRegistry::Find(type);
     components_.push_back(std::move(component));

@@ -38,6 +38,8 @@ class GameObject {
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
+    // Grows whenever any object's layer changes, so a copy of a layer can tell it still holds.
+    static unsigned long long layerVersion() { return layerVersion_; }
     void SetLayer(int layer);
     // Sets the layer on the whole hierarchy.
     void SetLayerRecursively(int layer);
@@ -123,6 +125,7 @@ class GameObject {
     Scene* scene_ = nullptr;
     SlotId slot_;
     Source source_;
+    static inline unsigned long long layerVersion_ = 0;
 };
 
 }  // namespace engine

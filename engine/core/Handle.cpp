@@ -21,6 +21,7 @@ uint32_t SlotTable::Acquire(void* ptr) {
 void SlotTable::Release(uint32_t index) {
     Slot& s = slots_[index];
     s.ptr = nullptr;
+    ++releases_;
     if (++s.generation == 0) s.generation = 1;
     free_.push_back(index);
 }

@@ -29,6 +29,8 @@ class SlotTable {
     }
     uint32_t Generation(uint32_t index) const { return slots_[index].generation; }
     size_t Live() const { return slots_.size() - free_.size(); }
+    // Slots released so far: while this stays, every handle reads what it read before.
+    unsigned long long releases() const { return releases_; }
 
     // Inline: every handle read goes through one of these.
     static SlotTable& Objects() {
@@ -43,6 +45,7 @@ class SlotTable {
   private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
+    unsigned long long releases_ = 0;
 };
 
 // Identity of a live object or component: slot and generation.

@@ -10,13 +10,12 @@ namespace engine {
 
 const Affine& Transform::worldAffine() const {
     if (worldDirty_) {
-        if (localDirty_) {
-            const Vector3& s = localScale_;
-            local_ = s.x == 1 && s.y == 1 && s.z == 1 ? Affine::TR(localPosition_, localRotation_)
-                                                      : Affine::TRS(localPosition_, localRotation_, s);
-            localDirty_ = false;
-        }
-        world_ = parent_ ? parent_->worldAffine() * local_ : local_;
+        // The local affine is made again rather than kept: cheaper than the cache line it would take.
+        const Vector3& s = localScale_;
+        const Affine local = s.x == 1 && s.y == 1 && s.z == 1
+                                 ? Affine::TR(localPosition_, localRotation_)
+                                 : Affine::TRS(localPosition_, localRotation_, s);
+        world_ = parent_ ? parent_->worldAffine() * local : local;
         worldDirty_ = false;
         worldStamp_ = ++lastWorldStamp_;
         Unmark();

@@ -12,7 +12,10 @@
 
 namespace engine {
 
-class Transform : public Component {
+// Four cache lines, aligned: the flags and stamp every pose read checks, the world pose with the
+// parent, the local pose with the children, the kept world position and rotation. Thousands are
+// read each frame, so which fields share a line matters.
+class alignas(64) Transform : public Component {
   public:
     // Local pose, relative to the parent (metres, rotation, scale factors).
     const Vector3& localPosition() const { return localPosition_; }
@@ -119,7 +122,6 @@ class Transform : public Component {
     void Moved() {
         ++poseVersion_;
         poseSerial_ = ++lastPoseSerial_;
-        localDirty_ = true;
         if (!marked_) DirtyWorld();
     }
     // Drops the kept world values of this transform and those below it; one already marked keeps
@@ -130,22 +132,23 @@ class Transform : public Component {
         for (const Transform* t = this; t && t->marked_; t = t->parent_) t->marked_ = false;
     }
 
-    Vector3 localPosition_;
-    Quaternion localRotation_;
-    Vector3 localScale_ = Vector3::one();
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-    mutable Affine world_;
-    mutable Affine local_;  // the local pose as an affine, made again only when that pose changes
-    mutable bool localDirty_ = true;
-    mutable unsigned long long worldStamp_ = 0;
     mutable bool worldDirty_ = true;
     mutable bool marked_ = true;  // nothing kept here nor below
     mutable bool positionKept_ = false;
     mutable bool rotationKept_ = false;
+    mutable unsigned long long worldStamp_ = 0;
+
+    mutable Affine world_;
+    Transform* parent_ = nullptr;
+    unsigned long long poseSerial_ = ++lastPoseSerial_;
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    std::vector<Transform*> children_;
+
     mutable Vector3 worldPosition_;
     mutable Quaternion worldRotation_;
-    unsigned long long poseSerial_ = ++lastPoseSerial_;
     static inline unsigned long long poseVersion_ = 0;
     static inline unsigned long long lastWorldStamp_ = 0;
     static inline unsigned long long lastPoseSerial_ = 0;

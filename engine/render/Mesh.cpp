@@ -62,7 +62,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::RecalculateBounds() {
-    boundsSerial_ = NextBoundsSerial();
+    boundsSerial_.Renew();
     if (vertices_.empty()) {
         bounds_ = Bounds();
         return;
@@ -77,7 +77,7 @@ void Mesh::RecalculateBounds() {
 
 void Mesh::SetBounds(const Bounds& bounds) {
     bounds_ = bounds;
-    boundsSerial_ = NextBoundsSerial();
+    boundsSerial_.Renew();
     Touch();
 }
 
@@ -88,7 +88,7 @@ void Mesh::Clear() {
     uv_.clear();
     colors_.clear();
     bounds_ = Bounds();
-    boundsSerial_ = NextBoundsSerial();
+    boundsSerial_.Renew();
     Touch();
 }
 

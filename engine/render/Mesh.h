@@ -58,7 +58,7 @@ class Mesh {
 
     unsigned long long version() const { return version_; }
     // Changes with the bounds; a copy keeps it with the box it copies.
-    unsigned long long boundsSerial() const { return boundsSerial_; }
+    unsigned long long boundsSerial() const { return boundsSerial_.value(); }
 
     // One mesh of all the pieces, vertices moved by their transforms (normals turned with them).
     static std::shared_ptr<Mesh> Combine(const std::vector<CombineInstance>& pieces);
@@ -75,7 +75,7 @@ class Mesh {
     std::vector<Vector2> uv_;
     std::vector<Color> colors_;
     Bounds bounds_;
-    unsigned long long boundsSerial_ = NextBoundsSerial();
+    BoundsSerialField boundsSerial_;
     unsigned long long version_ = 1;
 };
 

@@ -11,12 +11,14 @@ namespace engine {
 void MeshFilter::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     owned_ = false;
+    NextBoundsSerial();  // renderers reading this filter must look again
 }
 
 Mesh* MeshFilter::mesh() {
     if (!owned_ || !mesh_) {
         mesh_ = mesh_ ? std::make_shared<Mesh>(*mesh_) : std::make_shared<Mesh>();
         owned_ = true;
+        NextBoundsSerial();
     }
     return mesh_.get();
 }
@@ -24,6 +26,15 @@ Mesh* MeshFilter::mesh() {
 void MeshFilter::SetMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     owned_ = mesh_ != nullptr;
+    NextBoundsSerial();
+}
+
+void MeshFilter::OnDestroy() {
+    NextBoundsSerial();  // its renderer finds another filter, or none
+}
+
+MeshFilter::~MeshFilter() {
+    NextBoundsSerial();
 }
 
 const std::vector<std::string>& MeshFilter::shapeNames() {

@@ -14,6 +14,9 @@ namespace engine {
 
 class MeshFilter : public Component {
   public:
+    ~MeshFilter() override;
+    void OnDestroy() override;
+
     // The mesh, possibly shared with other objects.
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);

@@ -18,15 +18,18 @@ Bounds MeshRenderer::localBounds() const {
 }
 
 const Transform* MeshRenderer::boundsTransform() const {
-    return gameObject()->transform();  // inline, unlike transform()
+    return transform();
 }
 
 Bounds MeshRenderer::bounds() const {
-    // Asked several times a frame: the filter's serial tells whether the kept box still holds.
+    // Asked several times a frame: the filter's serial tells whether the kept box still holds,
+    // and while no box anywhere has changed since it was read, not even the filter is read.
     // Without a filter one may be added at any time, so the box is read each time.
+    const Transform* t = transform();
+    const unsigned long long stamp = t->worldStamp();
+    if (const unsigned long long serial = SerialStillRead()) return KeptBounds(serial, t, stamp);
     const MeshFilter* f = meshFilter();
-    const Transform* t = boundsTransform();
-    return KeptBounds(f ? f->localBoundsSerial() : 0, t, t->worldStamp());
+    return CheckedBounds(f ? f->localBoundsSerial() : 0, t, stamp);
 }
 
 }  // namespace engine

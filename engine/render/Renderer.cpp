@@ -153,7 +153,7 @@ void Renderer::UpdateVisibility() {
     std::vector<Handle<Renderer>> changed;
     Renderers().Walk([&](Renderer* r) {
         bool visible = false;
-        const int layer = r->gameObject()->layer();
+        const int layer = r->KeptLayer();
         // No camera takes the layer: no box is needed to know it is unseen.
         if (r->isActiveAndEnabled() && layer >= 0 && layer < 32 && ((layers >> layer) & 1u)) {
             const Bounds b = r->bounds();

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Bounds.h"
+#include "engine/render/BoundsSerial.h"
 
 namespace engine {
 
 class Material;
 
-class Renderer : public Component {
+class alignas(64) Renderer : public Component {
   public:
     // The first material, shared with whoever else holds it; null when none is set.
     std::shared_ptr<Material> sharedMaterial() const;
@@ -60,21 +62,49 @@ class Renderer : public Component {
         if (serial != 0 && serial == boundsSerial_ && stamp == boundsStamp_) return boundsWorld_;
         return RemakeBounds(serial, t, stamp);
     }
+    // The local box's serial as CheckedBounds last read it, while no local box anywhere has changed
+    // since (see LastBoundsSerial()), so it need not be read again; 0 when it must be.
+    unsigned long long SerialStillRead() const {
+        return serialCheckedAt_ == LastBoundsSerial() ? boundsSerial_ : 0;
+    }
+    // KeptBounds, remembering when the serial was read so StillKept can skip reading it.
+    Bounds CheckedBounds(unsigned long long serial, const Transform* t, unsigned long long stamp) const {
+        const unsigned long long checkedAt = LastBoundsSerial();
+        const Bounds b = KeptBounds(serial, t, stamp);
+        serialCheckedAt_ = checkedAt;
+        return b;
+    }
+    // The object's layer, read again only after some layer changed.
+    int KeptLayer() const {
+        if (layerSeenAt_ != GameObject::layerVersion()) {
+            layer_ = gameObject()->layer();
+            layerSeenAt_ = GameObject::layerVersion();
+        }
+        return layer_;
+    }
 
   private:
     Bounds RemakeBounds(unsigned long long serial, const Transform* t, unsigned long long stamp) const;
     // Bit for bit, so a box that moved by a rounding error is made again.
     static bool SameBox(const Bounds& a, const Bounds& b);
 
-    std::vector<std::shared_ptr<Material>> materials_;
-    std::vector<bool> owned_;  // slot holds this renderer's own copy
+    // What every frame's passes read comes first, on lines of its own (the class is aligned to
+    // them): the visibility pass reads the first line, the kept box the second.
     bool visible_ = false;
+    mutable int layer_ = 0;
+    mutable unsigned long long layerSeenAt_ = ~0ull;  // GameObject::layerVersion() when layer_ was read
+
+    mutable Bounds boundsWorld_;                      // the last box made
+    mutable unsigned long long boundsStamp_ = 0;      // the bounds transform's world stamp then; 0 = none
+    mutable unsigned long long boundsSerial_ = 0;     // the local box's serial then; 0 = none
+    mutable unsigned long long serialCheckedAt_ = 0;  // LastBoundsSerial() when that serial was read
     static constexpr std::size_t kNotSeen = ~std::size_t{0};
     std::size_t seenBy_ =
         kNotSeen;  // the place, among the cameras taking its layer, of the one that saw it last
-    mutable Bounds boundsLocal_, boundsWorld_;     // the last box made, from the local box it was made of
-    mutable unsigned long long boundsStamp_ = 0;   // the bounds transform's world stamp then; 0 = none
-    mutable unsigned long long boundsSerial_ = 0;  // the local box's serial then; 0 = none
+
+    mutable Bounds boundsLocal_;  // the local box the last box was made of
+    std::vector<std::shared_ptr<Material>> materials_;
+    std::vector<bool> owned_;  // slot holds this renderer's own copy
     static inline std::size_t lastPassTests_ = 0;
 };
 
