@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/KeptComponent.h"
+#include "engine/core/KeptHandles.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -49,6 +50,28 @@ TEST_F(SmallPartsTest, KeptComponentIsTheFirstOnTheObjectAskedAboutEvenAfterItGo
     Frames(1);
     EXPECT_EQ(kept.Get(a), second);
     EXPECT_EQ(kept.Get(static_cast<engine::GameObject*>(nullptr)), nullptr);
+}
+
+TEST_F(SmallPartsTest, KeptHandlesReadNoneForWhatWentEvenWhenItsSlotIsTakenAgain) {
+    std::vector<Recorder*> made;
+    engine::KeptHandles<Recorder> kept;
+    for (const char* name : {"A", "B", "C"}) {
+        made.push_back(engine::GameObject::Create(name)->AddComponent<Recorder>());
+        kept.Add(made.back());
+    }
+    kept.Add(nullptr);
+    EXPECT_EQ(kept.Pointers(), (std::vector<Recorder*>{made[0], made[1], made[2], nullptr}));
+    engine::GameObject* holder = made[1]->gameObject();
+    engine::Destroy(made[1]);
+    Frames(1);
+    // The next component made takes the freed slot.
+    auto* again = holder->AddComponent<Recorder>();
+    ASSERT_EQ(again->Slot().index, kept.handles()[1].Id().index);
+    EXPECT_EQ(kept.Pointers(), (std::vector<Recorder*>{made[0], nullptr, made[2], nullptr}));
+    kept.Add(again);
+    EXPECT_EQ(kept[4], again);
+    kept.Clear();
+    EXPECT_TRUE(kept.empty());
 }
 
 TEST_F(SmallPartsTest, DatesRoundTripAndTheClockRunsOnFromTheSetDate) {
