@@ -27,8 +27,14 @@ void Transform::DirtyWorld() {
     marked_ = true;
     worldDirty_ = true;
     positionKept_ = rotationKept_ = false;
+    if (!hasChildren_) return;
     for (Transform* c : children_)
         if (!c->marked_) c->DirtyWorld();
+}
+
+void Transform::RemoveChild(Transform* child) {
+    children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    hasChildren_ = !children_.empty();
 }
 
 Vector3 Transform::position() const {
@@ -143,13 +149,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
-    if (parent_) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
+    if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
     Moved();
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) parent_->AddChild(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

@@ -127,6 +127,11 @@ class alignas(64) Transform : public Component {
     // Drops the kept world values of this transform and those below it; one already marked keeps
     // none below it either.
     void DirtyWorld();
+    void AddChild(Transform* child) {
+        children_.push_back(child);
+        hasChildren_ = true;
+    }
+    void RemoveChild(Transform* child);
     // After keeping a world value here: this and the transforms above are no longer all cleared.
     void Unmark() const {
         for (const Transform* t = this; t && t->marked_; t = t->parent_) t->marked_ = false;
@@ -136,6 +141,7 @@ class alignas(64) Transform : public Component {
     mutable bool marked_ = true;  // nothing kept here nor below
     mutable bool positionKept_ = false;
     mutable bool rotationKept_ = false;
+    bool hasChildren_ = false;  // children_ is not empty: a leaf is dropped without reading it
     mutable unsigned long long worldStamp_ = 0;
 
     mutable Affine world_;

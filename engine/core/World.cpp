@@ -225,8 +225,7 @@ void World::DestroyNow(GameObject* object) {
         for (size_t i = 0; i < go->components_.size(); ++i) DestroyComponentNow(go->components_[i].get());
     }
     if (Transform* parent = object->transform_->parent_) {
-        auto& siblings = parent->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), object->transform_), siblings.end());
+        parent->RemoveChild(object->transform_);
         object->transform_->parent_ = nullptr;
         object->transform_->Moved();
     }
