@@ -42,7 +42,7 @@ namespace {
 constexpr int kSizes[] = {10, 20, 40, 80, 160};
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmFrames = 30;   // guards settle into their stance, kept boxes and views are made
-constexpr int kBlocks = 5;        // the median block's figure is kept
+constexpr int kBlocks = 15;       // the median block's figure is kept: a shared machine disturbs a few
 constexpr int kBlockFrames = 40;  // frames a block
 constexpr int kCallgrindFrames = 20;
 
