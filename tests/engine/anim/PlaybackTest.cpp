@@ -142,4 +142,31 @@ TEST_F(PlaybackTest, DisabledComponentOrInactiveModelDoesNotAdvance) {
     EXPECT_FLOAT_EQ(anim->state("walk")->time(), 0.25f);
 }
 
+TEST_F(PlaybackTest, AStateSwitchedByItselfOrRemovedWhilePlayingTakesEffectAtOnce) {
+    anim->AddClip(Ramp("walk", 4.0f, WrapMode::Loop, {"Hips/Leg"}));
+    anim->AddClip(Ramp("idle", 4.0f, WrapMode::Loop, {"Hips/Spine"}));
+    anim->Play("idle");
+    Frames(1);
+    engine::AnimationState* walk = anim->state("walk");
+    walk->SetWeight(1);
+    walk->SetEnabled(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(walk->time(), 0.125f);
+    EXPECT_FLOAT_EQ(leg->localPosition().x, 0.125f / 4);
+    walk->SetEnabled(false);
+    Frames(2);
+    EXPECT_FLOAT_EQ(walk->time(), 0.125f);
+    EXPECT_FLOAT_EQ(leg->localPosition().x, 0.125f / 4);
+    walk->SetEnabled(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(leg->localPosition().x, 0.25f / 4);
+    // Gone while playing: nothing poses the leg any more, and the other clip plays on.
+    anim->RemoveClip("walk");
+    leg->SetLocalPosition({7, 0, 0});
+    Frames(2);
+    EXPECT_FLOAT_EQ(leg->localPosition().x, 7.0f);
+    EXPECT_TRUE(anim->IsPlaying("idle"));
+    EXPECT_FLOAT_EQ(anim->state("idle")->time(), 7 * 0.125f);
+}
+
 }  // namespace
