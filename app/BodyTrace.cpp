@@ -22,8 +22,7 @@ std::unique_ptr<Trace>& Current() {
     return trace;
 }
 
-}  // namespace
-
+// 64-bit FNV-1a of `text`, as 16 hex digits.
 std::string BodyHash(const std::string& text) {
     uint64_t h = 14695981039346656037ull;
     for (unsigned char c : text) {
@@ -34,6 +33,8 @@ std::string BodyHash(const std::string& text) {
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
     return hex;
 }
+
+}  // namespace
 
 bool InstallBodyTrace(const std::string& file) {
     auto trace = std::make_unique<Trace>();

@@ -11,7 +11,4 @@ bool InstallBodyTrace(const std::string& file);
 // Writes out what is left and closes the file.
 void FinishBodyTrace();
 
-// 64-bit FNV-1a of `text`, as 16 hex digits.
-std::string BodyHash(const std::string& text);
-
 }  // namespace cellblock

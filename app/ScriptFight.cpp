@@ -77,12 +77,17 @@ bool OutOfBullets() {
 }
 
 // The health bar's share as the display draws it: the bar's width over its background's.
+// The sprite on the child of `parent` by that name, or null.
+const engine::UISprite* ChildSprite(const engine::GameObject* parent, const char* name) {
+    const engine::Transform* child = parent ? parent->transform()->Find(name) : nullptr;
+    return child ? child->gameObject()->GetComponent<engine::UISprite>() : nullptr;
+}
+
 float HealthShown() {
     std::string why;
     const engine::GameObject* bar = engine::ScriptHooks::FindByPath("SpriteHP", &why);
     const auto* fill = bar ? bar->GetComponent<engine::UISprite>() : nullptr;
-    const engine::Transform* back = bar ? bar->transform()->Find("Sprite") : nullptr;
-    const auto* whole = back ? back->gameObject()->GetComponent<engine::UISprite>() : nullptr;
+    const auto* whole = ChildSprite(bar, "Sprite");
     if (!fill || !whole || whole->width() <= 0) return 1;
     return fill->enabled() ? static_cast<float>(fill->width()) / static_cast<float>(whole->width()) : 0;
 }
@@ -93,11 +98,9 @@ std::string MedkitButton() {
         std::string why;
         engine::GameObject* button = engine::ScriptHooks::FindByPath(name, &why);
         if (!button || !button->activeInHierarchy()) continue;
-        const engine::Transform* icon = button->transform()->Find("Sprite");
-        const auto* picture = icon ? icon->gameObject()->GetComponent<engine::UISprite>() : nullptr;
+        const auto* picture = ChildSprite(button, "Sprite");
         if (!picture || picture->spriteName() != "YiLiaoBao") continue;
-        const engine::Transform* shell = button->transform()->Find("CDShell");
-        const auto* cooling = shell ? shell->gameObject()->GetComponent<engine::UISprite>() : nullptr;
+        const auto* cooling = ChildSprite(button, "CDShell");
         if (cooling && cooling->enabled()) continue;
         const engine::Transform* label = button->transform()->Find("Label");
         const auto text = label ? engine::ScriptHooks::ReadText(label->gameObject()) : std::nullopt;

@@ -56,4 +56,10 @@ std::vector<AIController*> RingOfGuards(int count, int settleFrames) {
     return npcs;
 }
 
+int SightsBlocked(const std::vector<AIController*>& npcs) {
+    int blocked = 0;
+    for (AIController* npc : npcs) blocked += npc->IsSightBlocked() ? 1 : 0;
+    return blocked;
+}
+
 }  // namespace cellblock_bench

@@ -48,5 +48,7 @@ inline engine::GameObject* AddFloor(float side) {
 // in a pillar at its centre, so every guard passes the height, angle and distance tests and casts
 // its sight ray every frame; stepped `settleFrames` frames of 1/60 s before it is handed back.
 std::vector<AIController*> RingOfGuards(int count, int settleFrames);
+// Guards whose last sight ray met the pillar: all of them when every one looked.
+int SightsBlocked(const std::vector<AIController*>& npcs);
 
 }  // namespace cellblock_bench

@@ -46,12 +46,6 @@ constexpr int kBlocks = 15;       // the median block's figure is kept: a shared
 constexpr int kBlockFrames = 40;  // frames a block
 constexpr int kCallgrindFrames = 20;
 
-int Blocked(const std::vector<AIController*>& npcs) {
-    int blocked = 0;
-    for (AIController* npc : npcs) blocked += npc->IsSightBlocked() ? 1 : 0;
-    return blocked;
-}
-
 double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -122,7 +116,7 @@ Figures Measure(int count) {
         std::sort(instructions.begin(), instructions.end());
         f.instructions = instructions[instructions.size() / 2];
     }
-    f.blocked = Blocked(npcs);
+    f.blocked = cellblock_bench::SightsBlocked(npcs);
     engine::Engine::Reset();
     GameDataMgr::ResetInstance();
     return f;
@@ -134,7 +128,7 @@ void CallgrindCase(int count) {
     CROWD_TOGGLE_COLLECT();
     engine::Engine::StepFrames(kCallgrindFrames, kFrame);
     CROWD_TOGGLE_COLLECT();
-    std::printf("case %d blocked %d\n", count, Blocked(npcs));
+    std::printf("case %d blocked %d\n", count, cellblock_bench::SightsBlocked(npcs));
     engine::Engine::Reset();
     GameDataMgr::ResetInstance();
 }

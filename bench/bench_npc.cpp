@@ -16,9 +16,8 @@ namespace {
 constexpr int kNpcs = 40;
 
 void Finish(benchmark::State& state, const std::vector<AIController*>& npcs) {
-    int blocked = 0;
-    for (AIController* npc : npcs) blocked += npc->IsSightBlocked() ? 1 : 0;
-    state.counters["rays_blocked"] = blocked;  // every guard looked and met the pillar
+    state.counters["rays_blocked"] =
+        cellblock_bench::SightsBlocked(npcs);  // every guard looked and met the pillar
     engine::Engine::Reset();
     GameDataMgr::ResetInstance();
 }

@@ -185,7 +185,7 @@ bool Animation::isPlaying() const {
 }
 
 void Animation::Rebind() {
-    bones_.clear();
+    bonePaths_.clear();
     boneTransforms_.Clear();
     for (auto& s : states_) s->bound_ = false;
 }
@@ -272,14 +272,14 @@ void Animation::WarnMissing(const std::string& what, const std::string& name) co
 }
 
 int Animation::BoneIndex(const std::string& path) {
-    for (size_t i = 0; i < bones_.size(); ++i)
-        if (bones_[i].path == path) return static_cast<int>(i);
+    for (size_t i = 0; i < bonePaths_.size(); ++i)
+        if (bonePaths_[i] == path) return static_cast<int>(i);
     Transform* t = transform()->Find(path);
     if (!t && path.find('/') == std::string::npos) t = transform()->FindDeep(path);
     if (!t) WarnMissing("no bone", path);
-    bones_.push_back({path});
+    bonePaths_.push_back(path);
     boneTransforms_.Add(t);
-    return static_cast<int>(bones_.size()) - 1;
+    return static_cast<int>(bonePaths_.size()) - 1;
 }
 
 void Animation::Bind(AnimationState& s) {
@@ -291,7 +291,7 @@ void Animation::Bind(AnimationState& s) {
         Transform* t = boneTransforms_[b];
         if (t && s.Drives(t)) s.trackBones_[k] = b;
     }
-    std::vector<bool> driven(bones_.size(), false);
+    std::vector<bool> driven(bonePaths_.size(), false);
     s.distinctBones_ = true;
     for (int b : s.trackBones_) {
         if (b < 0) continue;
@@ -305,7 +305,7 @@ void Animation::SampleInternal() {
     active_.clear();
     bool additive = false;
     for (AnimationState* s : Playing()) {
-        if (!s->enabled_ || s->weight_ <= 0 || !s->clip_ || s->clip_->tracks().empty()) continue;
+        if (s->weight_ <= 0 || !s->clip_ || s->clip_->tracks().empty()) continue;
         // A clip can gain tracks after a state was bound to it.
         if (!s->bound_ || s->trackBones_.size() != s->clip_->tracks().size()) Bind(*s);
         active_.push_back(s);
@@ -319,7 +319,7 @@ void Animation::SampleInternal() {
     }
     std::stable_sort(active_.begin(), active_.end(),
                      [](const AnimationState* a, const AnimationState* b) { return a->layer_ > b->layer_; });
-    accum_.assign(bones_.size(), Accum{});
+    accum_.assign(bonePaths_.size(), Accum{});
 
     // Blended states, a layer at a time from the top: each layer takes what it needs of the
     // weight still left on a bone channel, scaled down when it asks for more.
@@ -392,7 +392,7 @@ void Animation::SampleInternal() {
     }
 
     // What the layers took is normalized, so a lone state at half weight still poses fully.
-    for (size_t b = 0; b < bones_.size(); ++b) {
+    for (size_t b = 0; b < bonePaths_.size(); ++b) {
         const Accum& a = accum_[b];
         if (a.weight[0] <= 0 && a.weight[1] <= 0 && a.weight[2] <= 0) continue;
         Transform* tr = boneTransforms_[b];

@@ -88,9 +88,6 @@ class Animation : public Component {
   private:
     friend class AnimationState;
 
-    struct Bone {
-        std::string path;
-    };
     struct Accum {
         Vector3 position;
         Quaternion rotation{0, 0, 0, 0};
@@ -112,7 +109,7 @@ class Animation : public Component {
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::unordered_map<std::string, AnimationState*> byName_;
     std::string defaultClip_;
-    std::vector<Bone> bones_;
+    std::vector<std::string> bonePaths_;
     KeptHandles<Transform> boneTransforms_;  // one per bone, posed every frame
     std::vector<Accum> accum_;
     std::vector<AnimationState*> active_;

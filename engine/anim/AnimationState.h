@@ -15,8 +15,8 @@ class Transform;
 
 enum class AnimationBlendMode : int { Blend = 0, Additive = 1 };
 
-// On a line of its own, its per-frame fields first: every frame reads each state of every
-// animation, playing or not.
+// On a line of its own, its per-frame fields first: every frame reads each playing state, and
+// starting a clip reads every state of its animation.
 class alignas(64) AnimationState {
   public:
     AnimationState(Animation* owner, std::string name, std::shared_ptr<AnimationClip> clip);

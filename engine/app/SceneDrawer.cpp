@@ -443,6 +443,7 @@ void SceneDrawer::Draw(int width, int height) {
     glUniform1f(s.program.Uniform("uPointSize"), 1);
     // The copy an image effect asked for from this camera's image, if any.
     auto effectCopy = [](const Camera* cam) -> const Graphics::BlitCall* {
+        if (Graphics::frameBlits().empty()) return nullptr;
         const std::string image = Graphics::CameraImageName(*cam);
         for (const Graphics::BlitCall& call : Graphics::frameBlits())
             if (call.source == image) return &call;

@@ -237,13 +237,6 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
         SDL_Quit();
         return false;
     }
-    if (!s.gl) {
-        *why = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
-        SDL_DestroyWindow(s.window);
-        s.window = nullptr;
-        SDL_Quit();
-        return false;
-    }
     SDL_GL_SetSwapInterval(1);
     WindowAudio::Open();
     s.font = o.fontFile;

@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -47,7 +48,7 @@ int64_t DateTime::ToSeconds() const {
 }
 
 DateTime DateTime::FromSeconds(int64_t seconds) {
-    seconds = seconds < 0 ? 0 : seconds > kMaxSeconds ? kMaxSeconds : seconds;
+    seconds = std::clamp(seconds, int64_t{0}, kMaxSeconds);
     const int64_t days = seconds / 86400;
     const int64_t rest = seconds - days * 86400;
     DateTime t;

@@ -19,7 +19,6 @@ struct DateTime {
 
     // The calendar's last moment, 9999-12-31T23:59:59, in seconds; its first is 0.
     static constexpr int64_t kMaxSeconds = 315537897599;
-    static constexpr bool InCalendar(int64_t seconds) { return seconds >= 0 && seconds <= kMaxSeconds; }
 
     // Whole seconds since 0001-01-01 00:00:00.
     int64_t ToSeconds() const;

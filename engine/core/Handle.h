@@ -86,11 +86,7 @@ class Handle {
     void Reset() { id_ = {}; }
     SlotId Id() const { return id_; }
 
-    bool operator==(const Handle& other) const { return Get() == other.Get(); }
-    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-    bool operator==(const T* other) const { return Get() == other; }
-
-  private:
+    // The slot table handles of this kind read.
     static SlotTable& Table() {
         if constexpr (std::is_same_v<T, GameObject>) {
             return SlotTable::Objects();
@@ -98,6 +94,12 @@ class Handle {
             return SlotTable::Components();
         }
     }
+
+    bool operator==(const Handle& other) const { return Get() == other.Get(); }
+    bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    bool operator==(const T* other) const { return Get() == other; }
+
+  private:
     SlotId id_;
 };
 

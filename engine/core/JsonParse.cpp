@@ -101,6 +101,10 @@ std::string Cut(std::string text) {
 
 }  // namespace
 
+std::string TooDeepReason() {
+    return "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+}
+
 json ParseJson(std::string_view text, bool comments, std::string* why) {
     bool tooDeep = false;
     json::parser_callback_t bound = [&tooDeep](int depth, json::parse_event_t event, json&) {
@@ -113,7 +117,7 @@ json ParseJson(std::string_view text, bool comments, std::string* why) {
     };
     json doc = json::parse(text, bound, false, comments);
     if (tooDeep) {
-        if (why) *why = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        if (why) *why = TooDeepReason();
         return json(json::value_t::discarded);
     }
     return doc;

@@ -11,6 +11,9 @@ namespace engine {
 // Far deeper than any file the game writes or ships (about 20 levels).
 inline constexpr int kMaxJsonDepth = 64;
 
+// Why a text nested deeper than kMaxJsonDepth is refused, for log lines.
+std::string TooDeepReason();
+
 // The document, or a discarded value when the text is not JSON or nests objects and lists deeper
 // than kMaxJsonDepth; for the second, *why (when given) says so. `comments` allows // and /* */.
 nlohmann::json ParseJson(std::string_view text, bool comments = false, std::string* why = nullptr);

@@ -3,7 +3,6 @@
 // object or component of their kind went: nothing else changes what a handle reads. A list walked
 // every frame then costs no table reads, which are scattered across memory.
 #include <cstddef>
-#include <type_traits>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -27,7 +26,7 @@ class KeptHandles {
 
     // Each handle's target, null for those gone.
     const std::vector<T*>& Pointers() const {
-        const unsigned long long releases = Table().releases();
+        const unsigned long long releases = Handle<T>::Table().releases();
         if (readAt_ != releases) {
             for (std::size_t i = 0; i < handles_.size(); ++i) pointers_[i] = handles_[i].Get();
             readAt_ = releases;
@@ -37,17 +36,9 @@ class KeptHandles {
     T* operator[](std::size_t i) const { return Pointers()[i]; }
 
   private:
-    static const SlotTable& Table() {
-        if constexpr (std::is_same_v<T, GameObject>) {
-            return SlotTable::Objects();
-        } else {
-            return SlotTable::Components();
-        }
-    }
-
     std::vector<Handle<T>> handles_;
     mutable std::vector<T*> pointers_;
-    // Table().releases() when pointers_ was last read; Add reads its own at once, so a new entry
+    // The table's releases() when pointers_ was last read; Add reads its own at once, so a new entry
     // is right whatever this holds.
     mutable unsigned long long readAt_ = ~0ull;
 };

@@ -148,9 +148,7 @@ std::optional<std::map<std::string, TypedValue, std::less<>>> ReadTypedValues(st
     ObjectWalker walker(text);
     auto entries = walker.Entries();
     if (!entries) {
-        if (why)
-            *why = walker.tooDeep() ? "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"
-                                    : "not a JSON object";
+        if (why) *why = walker.tooDeep() ? TooDeepReason() : "not a JSON object";
         return std::nullopt;
     }
     std::map<std::string, TypedValue, std::less<>> values;

@@ -19,10 +19,6 @@ inline unsigned long long LastBoundsSerial() {
     return bounds_serial_detail::last;
 }
 
-}  // namespace engine
-
-namespace engine {
-
 // A local box's number kept in a copyable object (a mesh): copying one over another changes the
 // box a renderer may hold, so it moves LastBoundsSerial() on as well.
 class BoundsSerialField {

@@ -17,10 +17,6 @@ Bounds MeshRenderer::localBounds() const {
     return f ? f->localBounds() : Bounds();
 }
 
-const Transform* MeshRenderer::boundsTransform() const {
-    return transform();
-}
-
 Bounds MeshRenderer::bounds() const {
     // Asked several times a frame: the filter's serial tells whether the kept box still holds,
     // and while no box anywhere has changed since it was read, not even the filter is read.

@@ -17,9 +17,6 @@ class MeshRenderer : public Renderer {
     Bounds localBounds() const override;
     Bounds bounds() const override;
 
-  protected:
-    const Transform* boundsTransform() const final;
-
   private:
     MeshFilter* FindFilter() const;
 

@@ -67,7 +67,7 @@ class alignas(64) Renderer : public Component {
     unsigned long long SerialStillRead() const {
         return serialCheckedAt_ == LastBoundsSerial() ? boundsSerial_ : 0;
     }
-    // KeptBounds, remembering when the serial was read so StillKept can skip reading it.
+    // KeptBounds, remembering when the serial was read so SerialStillRead can vouch for it.
     Bounds CheckedBounds(unsigned long long serial, const Transform* t, unsigned long long stamp) const {
         const unsigned long long checkedAt = LastBoundsSerial();
         const Bounds b = KeptBounds(serial, t, stamp);

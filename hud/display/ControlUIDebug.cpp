@@ -8,31 +8,32 @@
 #include "foundation/common/EuWeaponType.h"
 #include "hud/display/ControlUI.h"
 
+namespace {
+
+const char* WeaponFlag(EuWeaponType weapon) {
+    switch (weapon) {
+        case EuWeaponType::eu_bare_handed:
+            return "bare";
+        case EuWeaponType::eu_knife:
+            return "knife";
+        case EuWeaponType::eu_baton:
+            return "baton";
+        case EuWeaponType::eu_pistol_1:
+            return "pistol";
+        case EuWeaponType::eu_bow:
+            return "bow";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
 void ControlUI::ShowWeaponFlag() {
     engine::UILabel* lab = _labWeapon.Get();
     if (!lab) return;
     const PlayerMgr* player = Player();
-    const EuWeaponType weapon = player ? player->GetCurWeaponType() : EuWeaponType::eu_null;
-    switch (weapon) {
-        case EuWeaponType::eu_bare_handed:
-            lab->SetText("bare");
-            break;
-        case EuWeaponType::eu_knife:
-            lab->SetText("knife");
-            break;
-        case EuWeaponType::eu_baton:
-            lab->SetText("baton");
-            break;
-        case EuWeaponType::eu_pistol_1:
-            lab->SetText("pistol");
-            break;
-        case EuWeaponType::eu_bow:
-            lab->SetText("bow");
-            break;
-        default:
-            lab->SetText("");
-            break;
-    }
+    lab->SetText(WeaponFlag(player ? player->GetCurWeaponType() : EuWeaponType::eu_null));
 }
 
 const char* ControlUI::NextSceneName(const std::string& loaded) {

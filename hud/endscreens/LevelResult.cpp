@@ -25,18 +25,17 @@ LevelResult WorkOut() {
         NormalModeLevel* level = data->m_oNormalModeLevel.get();
         const int levelId = level ? level->m_iLevelId : SelectLevelUI::g_iCurSelectedLevelId;
         r.levelIndex = levelId - 1;
-        r.rowIndex = levelId;
         r.firstWin = data->IsFirstWin(r.levelIndex);
     } else {
         r.firstWin = data->IsFirstWinSurviveMode();
         if (GameMgr* mgr = GameMgr::GetInstance()) r.evil = mgr->GetEvilValue();
     }
     const QDX_DATA_TABLE::LevelInfoDataTable* table = data->m_oLevelInfoTable.get();
-    if (const auto* row = table ? table->Item(r.rowIndex) : nullptr) {
+    if (const auto* row = table ? table->Item(r.rowIndex()) : nullptr) {
         r.exp = r.firstWin ? row->m_iFirstWinRewardExp : row->m_iRepeatRewardExp;
         r.dollar = r.firstWin ? row->m_iFirstWinRewardBanknoteCount : row->m_iRepeatRewardBanknoteCount;
     } else {
-        engine::Log::Warning("no level information row " + std::to_string(r.rowIndex));
+        engine::Log::Warning("no level information row " + std::to_string(r.rowIndex()));
     }
     if (r.levelIndex == -1) r.dollar = static_cast<int>(static_cast<float>(r.evil) * 0.1f);
     return r;

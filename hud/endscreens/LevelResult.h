@@ -3,11 +3,13 @@
 // win is kept whatever then becomes of the success screen, which shows it and draws its cards.
 struct LevelResult {
     int levelIndex = -1;  // the story level, 0-based; -1 in survival
-    int rowIndex = 0;     // its level information row
     bool firstWin = false;
     int evil = 0;    // survival only
     int exp = 0;     // its row's experience; granted in story only
     int dollar = 0;  // dollars of a story level; honor in survival
+
+    // Its level information row: the level's id in story, 0 in survival.
+    int rowIndex() const { return levelIndex + 1; }
 
     // Works out the result of the level ending now and saves it; the caller calls it once per ending.
     static void SaveOnLevelEnd();

@@ -179,7 +179,7 @@ void SuccessUI::SetRewardData() {
         if (engine::UISprite* icon = _spriteExpIcon.Get()) icon->gameObject()->SetActive(false);
         if (engine::UILabel* lab = _labGainExp.Get()) lab->gameObject()->SetActive(false);
     }
-    if (const LevelInfoDataTable::LevelData* row = table ? table->Item(result.rowIndex) : nullptr) {
+    if (const LevelInfoDataTable::LevelData* row = table ? table->Item(result.rowIndex()) : nullptr) {
         const auto& cells = result.firstWin ? row->m_arrFirstWinRaffleData : row->m_arrRepeatWinRaffleData;
         for (int i = 0; i < CARD_COUNT; ++i) arrRaffleItem[i] = cells[i].get();
     }
