@@ -6,7 +6,8 @@
 //
 // Instructions come from the processor's counter where the kernel lends it; elsewhere each size is
 // run again under callgrind (when valgrind is installed), counting only the measured frames.
-// `--only N` measures 20 and N guards alone, `--no-callgrind` skips the callgrind runs,
+// `--only N` measures 20 and N guards alone, `--rounds R` takes R turns of the sizes (default 7),
+// `--no-callgrind` skips the callgrind runs,
 // `--case N` is one size's callgrind run, and `--soak N FRAMES` only steps N guards that many
 // frames, for a sampling profiler (perf record -e cpu-clock).
 #include <linux/perf_event.h>
@@ -42,7 +43,8 @@ namespace {
 constexpr int kSizes[] = {10, 20, 40, 80, 160};
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmFrames = 30;   // guards settle into their stance, kept boxes and views are made
-constexpr int kBlocks = 15;       // the median block's figure is kept: a shared machine disturbs a few
+constexpr int kRounds = 7;        // every size again, in turn: a shared machine's slow spells hit them all
+constexpr int kBlocks = 15;       // a round; the median block of all rounds is kept
 constexpr int kBlockFrames = 40;  // frames a block
 constexpr int kCallgrindFrames = 20;
 
@@ -90,15 +92,23 @@ class InstructionCounter {
 
 struct Figures {
     int npcs = 0;
-    double cpuMicros = 0;      // a frame, the median block
-    double instructions = -1;  // a frame; < 0 = not counted
-    int blocked = 0;           // guards whose last sight ray met the pillar
+    std::vector<double> cpu, counted;  // each block's, a frame: CPU microseconds, instructions
+    double cpuMicros = 0;              // a frame, the median block
+    double instructions = -1;          // a frame; < 0 = not counted
+    int blocked = 0;                   // guards whose last sight ray met the pillar
 };
 
-Figures Measure(int count) {
-    std::vector<AIController*> npcs = cellblock_bench::RingOfGuards(count, kWarmFrames);
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// One round of a size: a fresh ring, its blocks added to f.
+void Measure(Figures& f) {
+    std::vector<AIController*> npcs = cellblock_bench::RingOfGuards(f.npcs, kWarmFrames);
     InstructionCounter counter;
-    std::vector<double> cpu, instructions;
+    std::vector<double>& cpu = f.cpu;
+    std::vector<double>& instructions = f.counted;
     for (int b = 0; b < kBlocks; ++b) {
         counter.Start();
         const double t0 = ThreadSeconds();
@@ -108,18 +118,11 @@ Figures Measure(int count) {
         cpu.push_back((t1 - t0) * 1e6 / kBlockFrames);
         if (n >= 0) instructions.push_back(static_cast<double>(n) / kBlockFrames);
     }
-    Figures f;
-    f.npcs = count;
-    std::sort(cpu.begin(), cpu.end());
-    f.cpuMicros = cpu[cpu.size() / 2];
-    if (!instructions.empty()) {
-        std::sort(instructions.begin(), instructions.end());
-        f.instructions = instructions[instructions.size() / 2];
-    }
+    f.cpuMicros = Median(cpu);
+    if (!instructions.empty()) f.instructions = Median(instructions);
     f.blocked = cellblock_bench::SightsBlocked(npcs);
     engine::Engine::Reset();
     GameDataMgr::ResetInstance();
-    return f;
 }
 
 // Under callgrind (started with collection off): the instructions of the measured frames only.
@@ -165,6 +168,7 @@ double CallgrindInstructions(int count) {
 
 int main(int argc, char** argv) {
     bool callgrind = true;
+    int rounds = kRounds;
     std::vector<int> sizes(std::begin(kSizes), std::end(kSizes));
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) sizes = {20, std::atoi(argv[++i])};
@@ -173,6 +177,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--no-callgrind") == 0) callgrind = false;
+        if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
         if (std::strcmp(argv[i], "--soak") == 0 && i + 2 < argc) {
             cellblock_bench::RingOfGuards(std::atoi(argv[i + 1]), kWarmFrames);
             engine::Engine::StepFrames(std::atoi(argv[i + 2]), kFrame);
@@ -180,7 +185,12 @@ int main(int argc, char** argv) {
         }
     }
     std::vector<Figures> rows;
-    for (int n : sizes) rows.push_back(Measure(n));
+    for (int n : sizes) {
+        rows.emplace_back();
+        rows.back().npcs = n;
+    }
+    for (int round = 0; round < rounds; ++round)
+        for (Figures& f : rows) Measure(f);
     const bool counted = rows.front().instructions >= 0;
     const char* source = counted ? "processor counter" : "callgrind";
     if (!counted) {
@@ -209,8 +219,8 @@ int main(int argc, char** argv) {
         std::printf(" %5d/%d\n", f.blocked, f.npcs);
     }
     std::printf(
-        "CPU: the main thread's, median of %d runs of %d frames; x @20: cost per guard over that at 20;\n"
-        "looked: guards whose last sight ray met the pillar\n",
-        kBlocks, kBlockFrames);
+        "CPU: the main thread's, median of %d runs of %d frames (%d rounds of the sizes in turn);\n"
+        "x @20: cost per guard over that at 20; looked: guards whose last sight ray met the pillar\n",
+        rounds * kBlocks, kBlockFrames, rounds);
     return 0;
 }

@@ -11,10 +11,8 @@ namespace engine {
 const Affine& Transform::worldAffine() const {
     if (worldDirty_) {
         // The local affine is made again rather than kept: cheaper than the cache line it would take.
-        const Vector3& s = localScale_;
-        const Affine local = s.x == 1 && s.y == 1 && s.z == 1
-                                 ? Affine::TR(localPosition_, localRotation_)
-                                 : Affine::TRS(localPosition_, localRotation_, s);
+        const Affine local = unitScale_ ? Affine::TR(localPosition_, localRotation_)
+                                        : Affine::TRS(localPosition_, localRotation_, localScale_);
         world_ = parent_ ? parent_->worldAffine() * local : local;
         worldDirty_ = false;
         worldStamp_ = ++lastWorldStamp_;
@@ -26,7 +24,7 @@ const Affine& Transform::worldAffine() const {
 void Transform::DirtyWorld() {
     marked_ = true;
     worldDirty_ = true;
-    positionKept_ = rotationKept_ = false;
+    ++dirtyCount_;
     if (!hasChildren_) return;
     for (Transform* c : children_)
         if (!c->marked_) c->DirtyWorld();
@@ -38,9 +36,9 @@ void Transform::RemoveChild(Transform* child) {
 }
 
 Vector3 Transform::position() const {
-    if (!positionKept_) {
+    if (positionAt_ != dirtyCount_) {
         worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-        positionKept_ = true;
+        positionAt_ = dirtyCount_;
         Unmark();
     }
     return worldPosition_;
@@ -51,11 +49,11 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 Quaternion Transform::rotation() const {
-    if (!rotationKept_) {
+    if (rotationAt_ != dirtyCount_) {
         Quaternion q = localRotation_;
         for (Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
         worldRotation_ = q;
-        rotationKept_ = true;
+        rotationAt_ = dirtyCount_;
         Unmark();
     }
     return worldRotation_;
@@ -91,7 +89,8 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    Vector3 v = localRotation_ * Vector3::Scale(p, localScale_) + localPosition_;
+    // A unit scale is not read: p * 1 is p, and the scale lies on another line.
+    Vector3 v = localRotation_ * (unitScale_ ? p : Vector3::Scale(p, localScale_)) + localPosition_;
     return parent_ ? parent_->TransformPoint(v) : v;
 }
 
@@ -159,6 +158,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        unitScale_ = Unit(localScale_);
         Moved();
     }
     GameObject* go = gameObject();

@@ -12,9 +12,10 @@
 
 namespace engine {
 
-// Four cache lines, aligned: the flags and stamp every pose read checks, the world pose with the
-// parent, the local pose with the children, the kept world position and rotation. Thousands are
-// read each frame, so which fields share a line matters.
+// Four cache lines, aligned. Thousands are read each frame, so which fields share a line matters:
+// posing, world poses and the visibility pass read and write the second line (flags, stamps, the
+// local pose, the parent), world poses the third (the world pose, the scale); the kept world
+// position and rotation and the children lie on the first and last.
 class alignas(64) Transform : public Component {
   public:
     // Local pose, relative to the parent (metres, rotation, scale factors).
@@ -24,7 +25,10 @@ class alignas(64) Transform : public Component {
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) { Assign(localRotation_, q); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { Assign(localScale_, s); }
+    void SetLocalScale(const Vector3& s) {
+        Assign(localScale_, s);
+        unitScale_ = Unit(localScale_);
+    }
     // Degrees, each in [0, 360).
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { Assign(localRotation_, Quaternion::Euler(e)); }
@@ -137,24 +141,32 @@ class alignas(64) Transform : public Component {
         for (const Transform* t = this; t && t->marked_; t = t->parent_) t->marked_ = false;
     }
 
+    static bool Unit(const Vector3& s) { return s.x == 1 && s.y == 1 && s.z == 1; }
+
+    // First line, after the component's fields.
+    mutable Vector3 worldPosition_;
+    mutable unsigned int positionAt_ = 0;  // dirtyCount_ when worldPosition_ was made: kept while equal
+
+    // Second line.
     mutable bool worldDirty_ = true;
-    mutable bool marked_ = true;  // nothing kept here nor below
-    mutable bool positionKept_ = false;
-    mutable bool rotationKept_ = false;
-    bool hasChildren_ = false;  // children_ is not empty: a leaf is dropped without reading it
+    mutable bool marked_ = true;           // nothing kept here nor below
+    bool hasChildren_ = false;             // children_ is not empty: a leaf is dropped without reading it
+    bool unitScale_ = true;                // localScale_ is (1, 1, 1): poses need not read it
+    mutable unsigned int dirtyCount_ = 1;  // one more each time the kept world values are dropped
     mutable unsigned long long worldStamp_ = 0;
-
-    mutable Affine world_;
-    Transform* parent_ = nullptr;
     unsigned long long poseSerial_ = ++lastPoseSerial_;
-
     Vector3 localPosition_;
     Quaternion localRotation_;
-    Vector3 localScale_ = Vector3::one();
-    std::vector<Transform*> children_;
+    Transform* parent_ = nullptr;
 
-    mutable Vector3 worldPosition_;
+    // Third line.
+    mutable Affine world_;
+    Vector3 localScale_ = Vector3::one();
+
+    // Fourth line.
+    std::vector<Transform*> children_;
     mutable Quaternion worldRotation_;
+    mutable unsigned int rotationAt_ = 0;  // dirtyCount_ when worldRotation_ was made
     static inline unsigned long long poseVersion_ = 0;
     static inline unsigned long long lastWorldStamp_ = 0;
     static inline unsigned long long lastPoseSerial_ = 0;

@@ -113,10 +113,20 @@ ColliderProxy* PhysicsWorld::Impl::Resolve(const btCollisionObject* object, int 
     return nullptr;
 }
 
+// The layer a query filters by. A ray through a crowd meets many colliders it passes over; reading
+// each one's object for its layer would cost two scattered reads a collider.
+static int QueryLayer(const ColliderProxy& p) {
+    if (p.queryLayerAt != GameObject::layerVersion()) {
+        p.queryLayer = p.collider->gameObject()->layer();
+        p.queryLayerAt = GameObject::layerVersion();
+    }
+    return p.queryLayer;
+}
+
 bool PhysicsWorld::Impl::Accepts(const ColliderProxy* p, const QueryFilter& f) const {
     if (!p || p->collider == f.self) return false;
     if (p->trigger && !f.hitTriggers) return false;
-    int layer = p->collider->gameObject()->layer();
+    const int layer = QueryLayer(*p);
     if (!Physics::MaskContains(f.layerMask, layer)) return false;
     if (f.useCollisionMatrix && f.self) {
         if (p->trigger) return false;

@@ -92,8 +92,12 @@ struct BodyProxy;
 
 // The library side of one live collider.
 struct ColliderProxy {
+    // What a query's filter reads first share the first line with the collider.
     Collider* collider = nullptr;
-    Transform* transform = nullptr;  // the collider's, which never changes
+    bool trigger = false;
+    mutable int queryLayer = 0;                       // the object's layer, as QueryLayer() last read it
+    mutable unsigned long long queryLayerAt = ~0ull;  // GameObject::layerVersion() then
+    Transform* transform = nullptr;                   // the collider's, which never changes
     CharacterController* controller = nullptr;
     BodyProxy* body = nullptr;     // compound owner: solid collider carried by a body
     Rigidbody* follows = nullptr;  // standalone collider that moves with a body (triggers, meshes)
@@ -107,8 +111,7 @@ struct ColliderProxy {
     Vector3 position;                           // last synced world pose of the shape
     Quaternion rotation;
     PoseStamp stamp;
-    int layer = 0;
-    bool trigger = false;
+    int layer = 0;         // as the last step paired it
     bool stirred = false;  // its transform changed since the still colliders were gathered
     bool moving = false;   // on a body or a controller
     bool dynamic = false;  // carried by a non-kinematic body
