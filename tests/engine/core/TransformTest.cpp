@@ -30,14 +30,18 @@ class TransformTest : public CoreTest {
         hand->SetLocalPosition({0, 0, 2});
     }
 
-    // Where the world affine puts a point, against the parent-chain walk of TransformPoint.
+    // Where the world affine puts a point, against the parent-chain walk of TransformPoint and the
+    // full matrices (which always read the scale, however poses skip a unit one).
     static void ExpectAffineMatchesChain(const Transform* t) {
         const engine::Affine& m = t->worldAffine();
         const Vector3 p{0.5f, -1, 2};
         const Vector3 viaChain = t->TransformPoint(p);
-        for (int r = 0; r < 3; ++r)
-            EXPECT_NEAR(m.m[r][0] * p.x + m.m[r][1] * p.y + m.m[r][2] * p.z + m.m[r][3], viaChain[r], 1e-4f)
-                << "row " << r;
+        const Vector3 viaMatrix = t->localToWorldMatrix().MultiplyPoint3x4(p);
+        for (int r = 0; r < 3; ++r) {
+            const float viaAffine = m.m[r][0] * p.x + m.m[r][1] * p.y + m.m[r][2] * p.z + m.m[r][3];
+            EXPECT_NEAR(viaAffine, viaChain[r], 1e-4f) << "row " << r;
+            EXPECT_NEAR(viaAffine, viaMatrix[r], 1e-4f) << "row " << r;
+        }
     }
 
     Transform* root = nullptr;
@@ -66,6 +70,17 @@ TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeAboveOrAtTheTransform) {
              hand->SetPosition({3, 3, 3});
          }},
         {"hand changes parent", [this] { hand->SetParent(root, false); }},
+        {"hand keeps its scaled world pose under another parent",
+         [this] {
+             hand->SetParent(arm, false);
+             arm->SetLocalScale({2, 1, 0.5f});
+             hand->SetParent(root, true);
+         }},
+        {"hand keeps its unit world pose under another parent",
+         [this] {
+             arm->SetLocalScale(Vector3::one());
+             hand->SetParent(arm, true);
+         }},
         {"root turns in world", [this] { root->SetRotation(Quaternion::Euler(0, 0, 45)); }},
     };
     for (const Case& c : cases) {
