@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UIScriptDriver.h"
 #include "engine/ui/UISprite.h"
+#include "foundation/common/ChildLookup.h"
 
 namespace cellblock {
 namespace {
@@ -77,17 +78,11 @@ bool OutOfBullets() {
 }
 
 // The health bar's share as the display draws it: the bar's width over its background's.
-// The sprite on the child of `parent` by that name, or null.
-const engine::UISprite* ChildSprite(const engine::GameObject* parent, const char* name) {
-    const engine::Transform* child = parent ? parent->transform()->Find(name) : nullptr;
-    return child ? child->gameObject()->GetComponent<engine::UISprite>() : nullptr;
-}
-
 float HealthShown() {
     std::string why;
-    const engine::GameObject* bar = engine::ScriptHooks::FindByPath("SpriteHP", &why);
+    engine::GameObject* bar = engine::ScriptHooks::FindByPath("SpriteHP", &why);
     const auto* fill = bar ? bar->GetComponent<engine::UISprite>() : nullptr;
-    const auto* whole = ChildSprite(bar, "Sprite");
+    const auto* whole = ChildComponent<engine::UISprite>(bar, "Sprite");
     if (!fill || !whole || whole->width() <= 0) return 1;
     return fill->enabled() ? static_cast<float>(fill->width()) / static_cast<float>(whole->width()) : 0;
 }
@@ -98,12 +93,12 @@ std::string MedkitButton() {
         std::string why;
         engine::GameObject* button = engine::ScriptHooks::FindByPath(name, &why);
         if (!button || !button->activeInHierarchy()) continue;
-        const auto* picture = ChildSprite(button, "Sprite");
+        const auto* picture = ChildComponent<engine::UISprite>(button, "Sprite");
         if (!picture || picture->spriteName() != "YiLiaoBao") continue;
-        const auto* cooling = ChildSprite(button, "CDShell");
+        const auto* cooling = ChildComponent<engine::UISprite>(button, "CDShell");
         if (cooling && cooling->enabled()) continue;
-        const engine::Transform* label = button->transform()->Find("Label");
-        const auto text = label ? engine::ScriptHooks::ReadText(label->gameObject()) : std::nullopt;
+        engine::GameObject* label = Child(button, "Label");
+        const auto text = label ? engine::ScriptHooks::ReadText(label) : std::nullopt;
         if (text && text->size() > 1 && (*text)[0] == 'x' && text->substr(1) != "0") return name;
     }
     return {};

@@ -93,9 +93,9 @@ class InstructionCounter {
 struct Figures {
     int npcs = 0;
     std::vector<double> cpu, counted;  // each block's, a frame: CPU microseconds, instructions
-    double cpuMicros = 0;              // a frame, the median block
+    double cpuMicros = 0;              // a frame, the median block of all rounds
     double instructions = -1;          // a frame; < 0 = not counted
-    int blocked = 0;                   // guards whose last sight ray met the pillar
+    int blocked = 0;                   // guards whose last sight ray met the pillar, in the last round
 };
 
 double Median(std::vector<double> v) {
@@ -107,19 +107,15 @@ double Median(std::vector<double> v) {
 void Measure(Figures& f) {
     std::vector<AIController*> npcs = cellblock_bench::RingOfGuards(f.npcs, kWarmFrames);
     InstructionCounter counter;
-    std::vector<double>& cpu = f.cpu;
-    std::vector<double>& instructions = f.counted;
     for (int b = 0; b < kBlocks; ++b) {
         counter.Start();
         const double t0 = ThreadSeconds();
         engine::Engine::StepFrames(kBlockFrames, kFrame);
         const double t1 = ThreadSeconds();
         const long long n = counter.Stop();
-        cpu.push_back((t1 - t0) * 1e6 / kBlockFrames);
-        if (n >= 0) instructions.push_back(static_cast<double>(n) / kBlockFrames);
+        f.cpu.push_back((t1 - t0) * 1e6 / kBlockFrames);
+        if (n >= 0) f.counted.push_back(static_cast<double>(n) / kBlockFrames);
     }
-    f.cpuMicros = Median(cpu);
-    if (!instructions.empty()) f.instructions = Median(instructions);
     f.blocked = cellblock_bench::SightsBlocked(npcs);
     engine::Engine::Reset();
     GameDataMgr::ResetInstance();
@@ -191,6 +187,10 @@ int main(int argc, char** argv) {
     }
     for (int round = 0; round < rounds; ++round)
         for (Figures& f : rows) Measure(f);
+    for (Figures& f : rows) {
+        f.cpuMicros = Median(f.cpu);
+        if (!f.counted.empty()) f.instructions = Median(f.counted);
+    }
     const bool counted = rows.front().instructions >= 0;
     const char* source = counted ? "processor counter" : "callgrind";
     if (!counted) {

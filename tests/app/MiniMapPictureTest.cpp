@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/PngReader.h"
@@ -110,12 +111,16 @@ TEST_P(MiniMapPictureTest, TheArrowLiesOnDrawnFloorWhereverThePlayerStands) {
                                       std::to_string(arrow.y) + ")";
             EXPECT_TRUE(std::abs(arrow.x) <= reachX && std::abs(arrow.y) <= reachY)
                 << where << " reaches past the view";
-            // The arrow's place on the moving map, then on the turned picture.
-            const engine::Vector3 m = arrow - Part("MapWidget")->localPosition();
-            const float tx = m.x * std::cos(turn) - m.y * std::sin(turn);
-            const float ty = m.x * std::sin(turn) + m.y * std::cos(turn);
-            const int px = static_cast<int>(std::floor((tx / texture->width() + 0.5f) * w));
-            const int py = static_cast<int>(std::floor((0.5f - ty / texture->height()) * h));
+            // A point of the view, on the moving map, then on the turned picture.
+            const engine::Vector3 mapAt = Part("MapWidget")->localPosition();
+            const auto pixelOf = [&](const engine::Vector3& viewPoint) {
+                const engine::Vector3 m = viewPoint - mapAt;
+                const float tx = m.x * std::cos(turn) - m.y * std::sin(turn);
+                const float ty = m.x * std::sin(turn) + m.y * std::cos(turn);
+                return std::pair{static_cast<int>(std::floor((tx / texture->width() + 0.5f) * w)),
+                                 static_cast<int>(std::floor((0.5f - ty / texture->height()) * h))};
+            };
+            const auto [px, py] = pixelOf(arrow);
             const uint8_t* p = px >= 0 && px < w && py >= 0 && py < h
                                    ? &rgba[(static_cast<size_t>(py) * w + px) * 4]
                                    : nullptr;
@@ -126,11 +131,7 @@ TEST_P(MiniMapPictureTest, TheArrowLiesOnDrawnFloorWhereverThePlayerStands) {
             int lit = 0, all = 0;
             for (float vx = -view.z / 2 + 2.5f; vx < view.z / 2; vx += 5)
                 for (float vy = -view.w / 2 + 2.5f; vy < view.w / 2; vy += 5) {
-                    const engine::Vector3 q = engine::Vector3(vx, vy, 0) - Part("MapWidget")->localPosition();
-                    const float qx = q.x * std::cos(turn) - q.y * std::sin(turn);
-                    const float qy = q.x * std::sin(turn) + q.y * std::cos(turn);
-                    const int ix = static_cast<int>(std::floor((qx / texture->width() + 0.5f) * w));
-                    const int iy = static_cast<int>(std::floor((0.5f - qy / texture->height()) * h));
+                    const auto [ix, iy] = pixelOf(engine::Vector3(vx, vy, 0));
                     ++all;
                     if (ix >= 0 && ix < w && iy >= 0 && iy < h)
                         lit += rgba[(static_cast<size_t>(iy) * w + ix) * 4] > 60;
