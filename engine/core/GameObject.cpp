@@ -8,6 +8,8 @@
 
 namespace engine {
 
+static_assert(sizeof(GameObject) <= 192, "one pool place");
+
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/ComponentPasses.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SlabPool.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ class Transform;
 class Scene;
 struct TypeInfo;
 
-class GameObject {
+class GameObject : public Pooled<GameObject, 192> {
   public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject();

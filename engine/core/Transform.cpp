@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// Four lines, one pool place: a larger transform would come from the general heap.
+static_assert(sizeof(Transform) == 256);
+
 const Affine& Transform::worldAffine() const {
     if (worldDirty_) {
         // The local affine is made again rather than kept: cheaper than the cache line it would take.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SlabPool.h"
 #include "engine/math/Affine.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
@@ -16,7 +17,7 @@ namespace engine {
 // posing, world poses and the visibility pass read and write the second line (flags, stamps, the
 // local pose, the parent), world poses the third (the world pose, the scale); the kept world
 // position and rotation and the children lie on the first and last.
-class alignas(64) Transform : public Component {
+class alignas(64) Transform : public Component, public PooledAligned<Transform, 256> {
   public:
     // Local pose, relative to the parent (metres, rotation, scale factors).
     const Vector3& localPosition() const { return localPosition_; }

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+static_assert(sizeof(MeshRenderer) <= 256, "one pool place, with the other renderers");
+
 MeshFilter* MeshRenderer::FindFilter() const {
     MeshFilter* f = GetComponent<MeshFilter>();
     filter_ = Handle<MeshFilter>(f);

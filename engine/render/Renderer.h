@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SlabPool.h"
 #include "engine/math/Bounds.h"
 #include "engine/render/BoundsSerial.h"
 
@@ -15,7 +16,7 @@ namespace engine {
 
 class Material;
 
-class alignas(64) Renderer : public Component {
+class alignas(64) Renderer : public Component, public PooledAligned<Renderer, 256> {
   public:
     // The first material, shared with whoever else holds it; null when none is set.
     std::shared_ptr<Material> sharedMaterial() const;
