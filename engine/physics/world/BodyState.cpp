@@ -43,7 +43,7 @@ void PhysicsWorld::TeleportBody(Rigidbody* rb, const Vector3* position, const Qu
         Pose(b->objectPosition, b->objectRotation) * btTransform(btQuaternion::getIdentity(), b->com);
     b->body->setWorldTransform(pose);
     b->body->setInterpolationWorldTransform(pose);
-    impl_->world.updateSingleAabb(b->body.get());
+    impl_->SetBox(b->body.get());
 }
 
 void PhysicsWorld::MoveBody(Rigidbody* rb, const Vector3* position, const Quaternion* rotation) {

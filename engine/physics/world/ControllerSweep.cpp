@@ -72,7 +72,7 @@ void PhysicsWorld::PlaceController(CharacterController* cc, const Vector3& centr
     p->rotation = cc->transform()->rotation();
     p->stamp.Take(cc->transform());
     p->object->setWorldTransform(Pose(p->position, p->rotation));
-    impl_->world.updateSingleAabb(p->object.get());
+    impl_->SetBox(p->object.get());
 }
 
 }  // namespace engine

@@ -139,7 +139,7 @@ void PhysicsWorld::Impl::Attach(ColliderProxy& p, bool buildBody) {
         o->forceActivationState(ISLAND_SLEEPING);
     }
     o->setCollisionFlags(flags);
-    world.addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    JoinObject(p);
     ++treeChanges;
 }
 
@@ -152,7 +152,7 @@ void PhysicsWorld::Impl::Detach(ColliderProxy& p, bool buildBody) {
         if (buildBody) BuildBody(*b);
     }
     if (p.object) {
-        world.removeCollisionObject(p.object.get());
+        LeaveObject(p);
         p.object.reset();
     }
     p.follows = nullptr;
@@ -165,7 +165,7 @@ void PhysicsWorld::Impl::BuildBody(BodyProxy& b) {
     if (b.body) {
         linear = b.body->getLinearVelocity();
         angular = b.body->getAngularVelocity();
-        if (b.body->isInWorld()) world.removeRigidBody(b.body.get());
+        LeaveBody(b);
     }
     Transform* t = rb->transform();
     Vector3 op = t->position();
@@ -234,7 +234,7 @@ void PhysicsWorld::Impl::BuildBody(BodyProxy& b) {
     b.stamp.Take(t);
     for (ColliderProxy* c : b.children) c->stamp.Take(c->collider->transform());
     ApplyBodySettings(b);
-    world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    JoinBody(b);
     if (!rb->useGravity() || kinematic) b.body->setGravity(btVector3(0, 0, 0));
     if (!kinematic) {
         b.body->setLinearVelocity(linear * b.body->getLinearFactor());
@@ -355,7 +355,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* rb) {
     if (!rb->proxy_ || !impl_) return;
     Impl& w = *impl_;
     BodyProxy* b = rb->proxy_;
-    if (b->body && b->body->isInWorld()) w.world.removeRigidBody(b->body.get());
+    if (b->body) w.LeaveBody(*b);
     rb->proxy_ = nullptr;
     std::vector<ColliderProxy*> moved;
     for (auto& p : w.colliders)

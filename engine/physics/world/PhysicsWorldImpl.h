@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/world/Conversions.h"
+#include "engine/physics/world/QueryTrees.h"
 
 namespace engine {
 
@@ -116,6 +118,7 @@ struct ColliderProxy {
     bool moving = false;   // on a body or a controller
     bool dynamic = false;  // carried by a non-kinematic body
     float volume = 0;
+    QueryTrees::Leaf query;  // a standalone collider's place in the rays' trees
 };
 
 // The library side of one live rigid body.
@@ -135,6 +138,7 @@ struct BodyProxy {
     Vector3 movePosition;
     Quaternion moveRotation;
     btVector3 velocityBefore{0, 0, 0};
+    QueryTrees::Leaf query;  // its place in the rays' trees
 };
 
 struct ContactRecord {
@@ -170,6 +174,10 @@ struct PhysicsWorld::Impl {
     unsigned long long syncedVersion = ~0ull;
     bool refreshAllPairs = false;
     int treeChanges = 0;  // objects added since the broadphase trees were last rebalanced
+    // The rays' trees place objects by their colliders' layers as the last step read them; while
+    // no layer changed since, rays may use them.
+    QueryTrees queryTrees;
+    unsigned long long queryLayersAt = ~0ull;  // GameObject::layerVersion() when they were placed
 
     // Standalone colliders that stood still, passed over together while the transforms of theirs
     // and of their ancestors keep the serials noted here; colliders joining or leaving regather.
@@ -200,6 +208,16 @@ struct PhysicsWorld::Impl {
     ColliderProxy* Resolve(const btCollisionObject* object, int childIndex) const;
     bool Accepts(const ColliderProxy* p, const QueryFilter& filter) const;
     bool ObjectMayPass(const btCollisionObject* object, const QueryFilter& filter) const;
+
+    // The rays' trees. Every object joins, leaves and has its box set through these.
+    void JoinObject(ColliderProxy& p);
+    void JoinBody(BodyProxy& b);
+    void LeaveObject(ColliderProxy& p);
+    void LeaveBody(BodyProxy& b);
+    void SetBox(btCollisionObject* object);
+    // After the step read every collider's layer: objects move to the trees of their layers.
+    void PlaceByLayers();
+    bool QueryTreesCurrent() const { return queryLayersAt == GameObject::layerVersion(); }
 
     // Membership.
     static Rigidbody* FindBody(const Collider* c);

@@ -19,7 +19,21 @@ void RunRay(PhysicsWorld::Impl& impl, RayCallback& cb, const Vector3& origin, co
     cb.length = dist;
     cb.plain = impl.owner->plainShapeTests();
     impl.OptimizeTree();
-    impl.world.rayTest(Bt(origin), Bt(origin + dir * dist), cb);
+    const btVector3 from = Bt(origin), to = Bt(origin + dir * dist);
+    if (!impl.QueryTreesCurrent()) {
+        // Some layer changed since the trees were placed: the library's test, which reads layers as
+        // they are.
+        impl.world.rayTest(from, to, cb);
+        return;
+    }
+    // What the library's world ray test does for each object its broadphase meets.
+    const btTransform fromPose(btQuaternion::getIdentity(), from), toPose(btQuaternion::getIdentity(), to);
+    impl.queryTrees.Ray(from, to, cb.filter.layerMask, [&](btCollisionObject* o) {
+        if (cb.m_closestHitFraction == btScalar(0)) return;
+        if (cb.needsCollision(o->getBroadphaseHandle()))
+            btCollisionWorld::rayTestSingle(fromPose, toPose, o, o->getCollisionShape(),
+                                            o->getWorldTransform(), cb);
+    });
 }
 
 RaycastHit ToHit(const RayCallback::Hit& h, const Vector3& origin, const Vector3& dir, float dist) {

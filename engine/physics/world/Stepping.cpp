@@ -23,7 +23,7 @@ void SyncCollider(PhysicsWorld::Impl& w, ColliderProxy& p) {
     p.position = pos;
     p.rotation = rot;
     p.object->setWorldTransform(Pose(pos, rot));
-    w.world.updateSingleAabb(p.object.get());
+    w.SetBox(p.object.get());
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void PhysicsWorld::SyncTransforms(bool force) {
             }
         }
         if (rebuild) {
-            if (b.body->isInWorld()) w.world.removeRigidBody(b.body.get());
+            w.LeaveBody(b);
             for (ColliderProxy* c : b.children) {
                 w.BuildShape(*c);
                 Impl::ShapePose(c->collider, c->position, c->rotation);
@@ -108,7 +108,7 @@ void PhysicsWorld::SyncTransforms(bool force) {
         b.body->setWorldTransform(pose);
         // Dynamic bodies are teleported (velocity kept); kinematic ones derive their velocity at the step.
         if (!b.builtKinematic) b.body->setInterpolationWorldTransform(pose);
-        w.world.updateSingleAabb(b.body.get());
+        w.SetBox(b.body.get());
     }
     // While no transform above a still collider changed, none of them needs looking at.
     if (w.quietKnown && w.QuietUnchanged()) {
@@ -133,6 +133,7 @@ void PhysicsWorld::Step(float dt) {
         w.RefreshPairs(p.object ? p.object.get() : (p.body ? p.body->body.get() : nullptr));
     }
     w.refreshAllPairs = false;
+    if (!w.QueryTreesCurrent()) w.PlaceByLayers();
     SyncTransforms();
     for (auto& up : w.bodies) {
         BodyProxy& b = *up;
@@ -153,7 +154,7 @@ void PhysicsWorld::Step(float dt) {
         b.movePending = b.rotatePending = false;
         if (!b.builtKinematic || moved) {
             w.WriteBack(b);
-            w.world.updateSingleAabb(b.body.get());
+            w.SetBox(b.body.get());
         }
     }
     // Triggers riding on bodies follow their transforms.
