@@ -19,6 +19,12 @@
 
 namespace engine {
 
+#ifdef ENGINE_SLABS_OFF
+inline constexpr bool kSlabsOn = false;
+#else
+inline constexpr bool kSlabsOn = true;
+#endif
+
 // Places of `Size` bytes aligned to 64, for the kind `Tag`; never returned to the system.
 template <class Tag, std::size_t Size>
 class SlabPool {
@@ -78,15 +84,11 @@ class SlabPool {
 template <class Tag, std::size_t Size>
 struct PooledAligned {
     static void* operator new(std::size_t n, std::align_val_t a) {
-#ifndef ENGINE_SLABS_OFF
-        if (n <= Size && static_cast<std::size_t>(a) <= 64) return SlabPool<Tag, Size>::Take();
-#endif
+        if (kSlabsOn && n <= Size && static_cast<std::size_t>(a) <= 64) return SlabPool<Tag, Size>::Take();
         return ::operator new(n, a);
     }
     static void operator delete(void* p, std::size_t n, std::align_val_t a) {
-#ifndef ENGINE_SLABS_OFF
-        if (n <= Size && static_cast<std::size_t>(a) <= 64) return SlabPool<Tag, Size>::Give(p);
-#endif
+        if (kSlabsOn && n <= Size && static_cast<std::size_t>(a) <= 64) return SlabPool<Tag, Size>::Give(p);
         ::operator delete(p, a);
     }
 };
@@ -95,15 +97,11 @@ struct PooledAligned {
 template <class Tag, std::size_t Size>
 struct Pooled {
     static void* operator new(std::size_t n) {
-#ifndef ENGINE_SLABS_OFF
-        if (n <= Size) return SlabPool<Tag, Size>::Take();
-#endif
+        if (kSlabsOn && n <= Size) return SlabPool<Tag, Size>::Take();
         return ::operator new(n);
     }
     static void operator delete(void* p, std::size_t n) {
-#ifndef ENGINE_SLABS_OFF
-        if (n <= Size) return SlabPool<Tag, Size>::Give(p);
-#endif
+        if (kSlabsOn && n <= Size) return SlabPool<Tag, Size>::Give(p);
         ::operator delete(p);
     }
 };
