@@ -36,12 +36,11 @@ class QueryTrees {
     void Ray(const btVector3& from, const btVector3& to, int layerMask, Visit&& visit);
 
   private:
+    template <class Visit>
     struct Tester : btDbvt::ICollide {
-        void (*call)(void* context, btCollisionObject* object) = nullptr;
-        void* context = nullptr;
-        void Process(const btDbvtNode* leaf) override {
-            call(context, static_cast<btCollisionObject*>(leaf->data));
-        }
+        explicit Tester(Visit& v) : visit(v) {}
+        Visit& visit;
+        void Process(const btDbvtNode* leaf) override { visit(static_cast<btCollisionObject*>(leaf->data)); }
     };
     static int TreeOf(unsigned int layers);
     static btDbvtVolume BoxOf(const btCollisionObject* object);
@@ -62,10 +61,7 @@ void QueryTrees::Ray(const btVector3& from, const btVector3& to, int layerMask, 
     unsigned int signs[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
     const btScalar lambdaMax = dir.dot(to - from);
     const btVector3 none(0, 0, 0);
-    using V = std::remove_reference_t<Visit>;
-    Tester tester;
-    tester.context = const_cast<void*>(static_cast<const void*>(&visit));
-    tester.call = [](void* context, btCollisionObject* object) { (*static_cast<V*>(context))(object); };
+    Tester<std::remove_reference_t<Visit>> tester(visit);
     const unsigned int mask = static_cast<unsigned int>(layerMask);
     for (int t = 0; t <= kMixed; ++t) {
         if (t < kMixed && !((mask >> t) & 1u)) continue;

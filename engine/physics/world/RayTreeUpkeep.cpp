@@ -9,10 +9,13 @@ unsigned int LayerBit(int layer) {
     return layer >= 0 && layer < 32 ? 1u << layer : 0u;
 }
 
-// A body's colliders' layers as the object has them now.
+// The layers of a collider, and of a body's colliders, as their objects have them now.
+unsigned int LayersNow(const ColliderProxy& p) {
+    return LayerBit(p.collider->gameObject()->layer());
+}
 unsigned int LayersNow(const BodyProxy& b) {
     unsigned int layers = 0;
-    for (const ColliderProxy* c : b.children) layers |= LayerBit(c->collider->gameObject()->layer());
+    for (const ColliderProxy* c : b.children) layers |= LayersNow(*c);
     return layers;
 }
 
@@ -28,7 +31,7 @@ QueryTrees::Leaf* LeafOf(const btCollisionObject* object) {
 
 void PhysicsWorld::Impl::JoinObject(ColliderProxy& p) {
     world.addCollisionObject(p.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    queryTrees.Insert(p.object.get(), p.query, LayerBit(p.collider->gameObject()->layer()));
+    queryTrees.Insert(p.object.get(), p.query, LayersNow(p));
 }
 
 void PhysicsWorld::Impl::JoinBody(BodyProxy& b) {
@@ -53,14 +56,9 @@ void PhysicsWorld::Impl::SetBox(btCollisionObject* object) {
 
 void PhysicsWorld::Impl::PlaceByLayers() {
     for (auto& up : colliders)
-        if (ColliderProxy& p = *up; p.object) queryTrees.Relayer(p.object.get(), p.query, LayerBit(p.layer));
-    for (auto& up : bodies) {
-        BodyProxy& b = *up;
-        if (!b.body) continue;
-        unsigned int layers = 0;
-        for (const ColliderProxy* c : b.children) layers |= LayerBit(c->layer);
-        queryTrees.Relayer(b.body.get(), b.query, layers);
-    }
+        if (up->object) queryTrees.Relayer(up->object.get(), up->query, LayersNow(*up));
+    for (auto& up : bodies)
+        if (up->body) queryTrees.Relayer(up->body.get(), up->query, LayersNow(*up));
     queryLayersAt = GameObject::layerVersion();
 }
 

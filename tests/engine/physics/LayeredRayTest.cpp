@@ -15,7 +15,7 @@ constexpr int kAllButCrowd = ~(1 << kCrowdLayer);
 
 class LayeredRayTest : public PhysicsTest {
   protected:
-    // Some layer changes and changes back: until the next step rays read every object's layer.
+    // Some layer changes: until the next step rays read every object's layer.
     static void TouchLayers() { GameObject::Create("Marker")->SetLayer(3); }
     struct Seen {
         const Collider* collider;
