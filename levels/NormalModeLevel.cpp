@@ -232,8 +232,8 @@ bool NormalModeLevel::IsExistBrakeInCurPos(const engine::Vector3& pos) const {
 void NormalModeLevel::ResetDataAfterRevive() {
     m_fLeftTime = LimitTime();
     // The scene's last mini-game is won: an open one at once, a lost one reported again as won, so
-    // that a lock lost before the death no longer bars the way.
-    if (BaseSmallGame* game = BaseSmallGame::GetInstance()) game->Success();
+    // that a lock lost before the death no longer bars the way. A won one is not reported twice.
+    if (BaseSmallGame* game = BaseSmallGame::GetInstance()) game->WinOnRevive();
     // A monitor that caught the player is switched off.
     if (m_oCurSceneTaskState)
         for (const auto& handle : m_oCurSceneTaskState->m_listMonitor)

@@ -415,11 +415,22 @@ void UIMgr::InactiveVideoAdUI() {
 }
 
 void UIMgr::ActiveReviveUI() {
-    CloseSmallGameForLevelEnd();
+    // A level ends once: a death or the clock after its end offers nothing.
+    if (IsLevelEnded()) return;
+    m_bReviveOffered = true;
+    HoldSmallGameForLevelEnd();
     OpenUI(EuUIType::eu_revive_ui);
 }
 void UIMgr::InactiveReviveUI() {
     CloseUI(EuUIType::eu_revive_ui);
+}
+void UIMgr::EndReviveOfferByRevive() {
+    m_bReviveOffered = false;
+}
+
+bool UIMgr::IsLevelEnded() const {
+    GameMgr* mgr = GameMgr::GetInstance();
+    return mgr && mgr->m_euGameState == EuGameState::eu_end;
 }
 
 EuUIType UIMgr::GetSmallGameUIType(EuSmallGameType gameType) {
@@ -500,6 +511,9 @@ void UIMgr::InactiveSmallGameUI(bool isSuccess) {
 engine::Routine UIMgr::SmallGameHandBack(bool isSuccess, engine::Handle<engine::GameObject> copy,
                                          int report) {
     co_await engine::WaitForSeconds(isSuccess ? 0.0f : 2.0f);
+    // Under the revive offer the level is neither going on nor over: the result waits for the answer
+    // (a revive reports the game again, which overtakes this report).
+    while (m_bReviveOffered && !IsLevelEnded()) co_await engine::NextFrame();
     // A game opened meanwhile has taken the slot and the handler, or a later report (a loss turned
     // into a win by a revive) has overtaken this one: this result belongs to nobody now.
     if (m_objSmallGame.Get() != copy.Get() || report != m_iSmallGameReport) co_return;
@@ -507,20 +521,19 @@ engine::Routine UIMgr::SmallGameHandBack(bool isSuccess, engine::Handle<engine::
         TraceScreen("close", GetSmallGameUIType(_euGameType));
         engine::UITools::SetActiveRecursively(go, false);
     }
+    // An ended level stays held behind its result screen, and a result changes nothing in it.
+    if (IsLevelEnded()) co_return;
     // Copied first: the handler may open the next mini-game.
     ActionBoolDelegate handler = SmallGameSuccessHandler;
     if (handler) handler(isSuccess);
-    // An ended level stays held behind its result screen.
-    GameMgr* mgr = GameMgr::GetInstance();
-    if (mgr && mgr->m_euGameState == EuGameState::eu_end) co_return;
     if (PlayerMgr* player = PlayerMgr::GetInstance()) player->ResumeMoveOperate();
     ResumeStoryTasks();
 }
 
-void UIMgr::CloseSmallGameForLevelEnd() {
+void UIMgr::HoldSmallGameForLevelEnd() {
     engine::GameObject* go = m_objSmallGame.Get();
     if (!go || go->destroyed() || !go->activeSelf()) return;
-    if (BaseSmallGame* game = go->GetComponent<BaseSmallGame>()) game->LoseToLevelEnd();
+    if (BaseSmallGame* game = go->GetComponent<BaseSmallGame>()) game->HoldForLevelEnd();
     TraceScreen("close", GetSmallGameUIType(_euGameType));
     engine::UITools::SetActiveRecursively(go, false);
 }
@@ -616,16 +629,20 @@ void UIMgr::ActiveEndUI(bool isFailed, float delayShowUITime) {
         isFailed = false;
     }
     GameMgr* mgr = GameMgr::GetInstance();
-    // A level ends once, however many of its roads (the last task, the kill-cam) report it.
-    const bool alreadyEnded = mgr && mgr->m_euGameState == EuGameState::eu_end;
+    // A level ends once, however many of its roads (the last task, the kill-cam, a late report)
+    // report it: a second call opens no second result screen and saves no second result.
+    const bool alreadyEnded = IsLevelEnded();
     if (mgr) mgr->m_euGameState = EuGameState::eu_end;
-    CloseSmallGameForLevelEnd();
-    if (isExecuteEndCoroutine) return;
+    HoldSmallGameForLevelEnd();
+    // A win under the revive offer: the offer goes first, so the result screen lies on top.
+    if (engine::GameObject* offer = GetUIInstance(EuUIType::eu_revive_ui); offer && offer->activeSelf())
+        InactiveReviveUI();
+    if (isExecuteEndCoroutine || alreadyEnded) return;
     if (mgr) mgr->StopAudio(EuAudioType::eu_trigger_warning);
     if (ControlUI* hud = ControlUI::GetInstance()) hud->StopJoyOperate();
     ++g_iFailedCounter;
     // A win is kept from the moment it is won, whatever becomes of the screen that shows it.
-    if (!isFailed && !alreadyEnded) LevelResult::SaveOnLevelEnd();
+    if (!isFailed) LevelResult::SaveOnLevelEnd();
     isExecuteEndCoroutine = true;
     StartCoroutine(EndLevel(isFailed, delayShowUITime));
 }

@@ -98,8 +98,12 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     void InactiveHintUI();
     void ActiveVideoAdUI();
     void InactiveVideoAdUI();
+    // Offers a revive: nothing once the level has ended. The mini-game open meanwhile is held and
+    // closed; only the revive or the level's end decides the level from here.
     void ActiveReviveUI();
     void InactiveReviveUI();
+    // The player paid for his life: the level runs on and a result held for the offer goes back.
+    void EndReviveOfferByRevive();
 
     // Opens a mini-game for a task, in place of the last one, and holds the level meanwhile; `act`
     // gets true for a win and false for a loss.
@@ -149,9 +153,10 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     static void CloseUI(engine::Handle<engine::GameObject>& slot);
     // Deactivates and destroys the live copy and empties the slot.
     void DestroyUI(EuUIType uiType);
-    // The level's end comes before an open mini-game: it is lost, if still undecided, and closed at
-    // once, so the end screens lie on top and answer.
-    void CloseSmallGameForLevelEnd();
+    // The level's end or its revive offer comes before an open mini-game: the game is held (it
+    // decides nothing by itself any more) and closed at once, so the end screens lie on top and answer.
+    void HoldSmallGameForLevelEnd();
+    bool IsLevelEnded() const;
     engine::Routine SmallGameHandBack(bool isSuccess, engine::Handle<engine::GameObject> copy, int report);
     engine::Routine EndLevel(bool isFailed, float delayShowUITime);
     bool isExecuteEndCoroutine = false;
@@ -168,4 +173,5 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     bool m_bBackKeyTaken = false;
     engine::Handle<engine::GameObject> m_objSmallGame;
     int m_iSmallGameReport = 0;  // numbers the mini-game results; only the latest is handed back
+    bool m_bReviveOffered = false;  // from the revive offer's opening until a revive
 };

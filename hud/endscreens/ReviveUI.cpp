@@ -93,6 +93,7 @@ void ReviveUI::OnBtnClick(BaseButton* obj) {
         return;
     }
     m_bRunning = false;
+    if (mgr) mgr->EndReviveOfferByRevive();
     data->SetGoldBar(data->GetGoldBar() - m_iCostCount);
     if (GameMgr* level = GameMgr::GetInstance()) level->Revive();
     if (PlayerMgr* player = PlayerMgr::GetInstance()) player->Revive();

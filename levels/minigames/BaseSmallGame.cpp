@@ -136,31 +136,39 @@ void BaseSmallGame::PlayVideoAd() {
 
 void BaseSmallGame::Success() {
     // A lost game may still be won (a revive reports it as won); a win is reported once.
-    if (m_bWon) return;
+    if (m_bWon || m_bHeld) return;
     m_bComplete = true;
     StopCountdown();
     ReportSuccess();
 }
 
 void BaseSmallGame::ReportSuccess() {
-    if (m_bWon) return;
+    if (m_bWon || m_bHeld) return;
     m_bWon = true;
     m_bDecided = true;
     _oSmallGameModel->Success();
 }
 
 void BaseSmallGame::GameFailed() {
-    if (IsDecided()) return;
+    if (IsDecided() || m_bHeld) return;
     m_bDecided = true;
     StopCountdown();
     _oSmallGameModel->Failed();
 }
 
-void BaseSmallGame::LoseToLevelEnd() {
-    if (IsDecided()) return;
-    m_bDecided = true;
-    StopCountdown();
-    if (UIMgr* mgr = UIMgr::GetInstance()) mgr->InactiveSmallGameUI(false);
+void BaseSmallGame::HoldForLevelEnd() {
+    if (m_bHeld) return;
+    m_bHeld = true;
+    // Every timed call: the countdown, and a win still on its way (the puzzle's, the needle lock's).
+    CancelInvoke();
+    StopAllCoroutines();
+    // The lesson's overlay lies above every screen: it goes with its game.
+    if (m_bActiveTutorial) EndTutorial();
+}
+
+void BaseSmallGame::WinOnRevive() {
+    m_bHeld = false;
+    Success();
 }
 
 void BaseSmallGame::Register() {

@@ -36,14 +36,19 @@ class BaseSmallGame : public UILogic {
     bool m_bDecided = false;
     // A win reported: a revive does not report it again.
     bool m_bWon = false;
+    // Held by the level's end or its revive offer: the game reports nothing by itself.
+    bool m_bHeld = false;
 
     // Registers this screen as the instance.
     virtual void InitInstance() = 0;
     // Reports a loss unless the game is already won.
     virtual void GameFailed();
-    // Lost to the level's end (the clock run out, the player down): reported as a loss without the
-    // alarm, since the level is over or is being bought back. Nothing once decided.
-    void LoseToLevelEnd();
+    // The level's end or its revive offer takes the game over: its timed calls and routines stop (a
+    // win on its way included), its lesson closes, and from now on it reports neither a win nor a
+    // loss of its own; only a revive decides it.
+    void HoldForLevelEnd();
+    // The revive's win: an open or held game is won at once, a lost one reported again as won.
+    void WinOnRevive();
 
     // The skip button "SpriteSkipBtn" (with its price "LabelCount") and the video button "SpriteVideoAd".
     void InitSkipBtn();
