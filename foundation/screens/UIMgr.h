@@ -172,6 +172,6 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     EuUIType m_euFrameTopUI = EuUIType::eu_default;
     bool m_bBackKeyTaken = false;
     engine::Handle<engine::GameObject> m_objSmallGame;
-    int m_iSmallGameReport = 0;  // numbers the mini-game results; only the latest is handed back
+    int m_iSmallGameReport = 0;     // numbers the mini-game results; only the latest is handed back
     bool m_bReviveOffered = false;  // from the revive offer's opening until a revive
 };
