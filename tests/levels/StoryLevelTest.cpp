@@ -154,6 +154,29 @@ TEST_F(StoryLevelTest, TwoLevelEndsWithinTheDelayOpenOneResultScreen) {
     EXPECT_FALSE(UIMgr::GetInstance()->IsExecutingEndCoroutine());
 }
 
+// A level ends once: a win reported after the level was lost, or a second road to a win, opens no
+// second result screen and records no second win.
+TEST_F(StoryLevelTest, ALevelEndsOnceWhateverReportsItAfterwards) {
+    struct Case {
+        bool firstFailed;
+        int wins;
+    };
+    for (Case c : {Case{true, 0}, Case{false, 1}}) {
+        SCOPED_TRACE(c.firstFailed);
+        StartLevel("prefixStepData,1,1,,20,0,20,]");
+        GameDataMgr* data = GameDataMgr::GetInstance();
+        const int wins = data->m_arrLevelSuccessTimes[0];
+        UIMgr::GetInstance()->ActiveEndUI(c.firstFailed, 0);
+        Seconds(0.5f);
+        UIMgr::GetInstance()->ActiveEndUI(false, 0);
+        Seconds(0.5f);
+        EXPECT_EQ(SuccessShown(), !c.firstFailed);
+        EXPECT_EQ(data->m_arrLevelSuccessTimes[0], wins + c.wins);
+        EXPECT_EQ(UIMgr::GetInstance()->m_euTopUI,
+                  c.firstFailed ? EuUIType::eu_failed_ui : EuUIType::eu_success_ui);
+    }
+}
+
 TEST_F(StoryLevelTest, TheOrbitCameraEndsTheLevelAsAWinAfterItsFade) {
     StartLevel("prefixStepData,1,1,,20,0,20,]");
     CameraFollow::GetInstance()->GetThirdPersonFollow()->ShowEndUI();

@@ -403,6 +403,7 @@ void LevelEndOverGamesTest::PlayCase(EuSmallGameType type, GameState state, Caus
     EXPECT_FALSE(Active(EuUIType::eu_success_ui));
     EXPECT_EQ(WinsCounted(type), 0);
     EXPECT_EQ(GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0], 0);
+    EXPECT_TRUE(PlayerMgr::GetInstance()->IsSuspendMove()) << "the ended level stays held";
     BackKey();
     EXPECT_EQ(Top(), EuUIType::eu_failed_ui);
     if (outcome == Outcome::restart) {
