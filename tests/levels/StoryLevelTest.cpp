@@ -174,7 +174,32 @@ TEST_F(StoryLevelTest, ALevelEndsOnceWhateverReportsItAfterwards) {
         EXPECT_EQ(data->m_arrLevelSuccessTimes[0], wins + c.wins);
         EXPECT_EQ(UIMgr::GetInstance()->m_euTopUI,
                   c.firstFailed ? EuUIType::eu_failed_ui : EuUIType::eu_success_ui);
+        // A death or the clock after the end offers no revive.
+        UIMgr::GetInstance()->ActiveReviveUI();
+        EXPECT_EQ(UIMgr::GetInstance()->GetUIInstance(EuUIType::eu_revive_ui), nullptr);
     }
+}
+
+// The last guard falls to a grenade in flight while the dead player is offered a revive: the offer
+// goes first, its countdown with it, and the success screen lies on top and answers.
+TEST_F(StoryLevelTest, AWinUnderTheReviveOfferClosesItFirst) {
+    TeachEveryControl();
+    StartLevel("prefixStepData,1,1,,20,0,20,]");
+    PlayerMgr::GetInstance()->GetHit(EuHitWay::eu_barehand, 1e9f);
+    ASSERT_EQ(UIMgr::GetInstance()->m_euTopUI, EuUIType::eu_revive_ui);
+    UIMgr::GetInstance()->ActiveEndUI(false, 1);
+    EXPECT_FALSE(UIMgr::GetInstance()->GetUIInstance(EuUIType::eu_revive_ui)->activeInHierarchy());
+    Seconds(1.2f);
+    EXPECT_TRUE(SuccessShown());
+    EXPECT_EQ(UIMgr::GetInstance()->m_euTopUI, EuUIType::eu_success_ui);
+    Seconds(4);
+    EXPECT_EQ(UIMgr::GetInstance()->GetUIInstance(EuUIType::eu_failed_ui), nullptr) << "the offer ran on";
+    EXPECT_EQ(GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0], 1);
+    Tap("UIRoot/SuccessPanel(Clone)/BoxCardItem(Clone)");
+    Seconds(1.5f);
+    Tap("UIRoot/SuccessPanel(Clone)/SpriteBtnQuit");
+    for (int i = 0; i < 60 * 5 && SceneName() != "UIScene"; ++i) Frame();
+    EXPECT_EQ(SceneName(), "UIScene");
 }
 
 TEST_F(StoryLevelTest, TheOrbitCameraEndsTheLevelAsAWinAfterItsFade) {

@@ -426,28 +426,35 @@ void LevelEndOverGamesTest::PlayCase(EuSmallGameType type, GameState state, Caus
     EXPECT_TRUE(Until([] { return Top() == EuUIType::eu_first_ui; }, 8));
 }
 
-TEST_F(LevelEndOverGamesTest, TheGameDecidesNothingOnceTheLevelIsEndingAndTheEndScreensAnswer) {
-    const EuSmallGameType games[] = {
-        EuSmallGameType::eu_puzzle_game,        EuSmallGameType::eu_trim_thread,
-        EuSmallGameType::eu_rotate_data_unlock, EuSmallGameType::eu_needle_unlock,
-        EuSmallGameType::eu_guess_data_game,    EuSmallGameType::eu_password_lock};
-    for (EuSmallGameType type : games)
-        for (GameState state :
-             {GameState::open, GameState::lesson, GameState::winOnItsWay, GameState::lossOnItsWay}) {
-            if (state == GameState::lesson && !HasLesson(type)) continue;
-            // A loss of its own on its way back: the password lock's tries.
-            if (state == GameState::lossOnItsWay && type != EuSmallGameType::eu_password_lock) continue;
-            for (Cause cause : {Cause::clock, Cause::death})
-                for (Outcome outcome : {Outcome::revive, Outcome::restart, Outcome::quit}) {
-                    SCOPED_TRACE(EnumToString(type) + ", " + Name(state) + ", " +
-                                 (cause == Cause::clock ? "clock out" : "death") + ", " +
-                                 (outcome == Outcome::revive    ? "revive"
-                                  : outcome == Outcome::restart ? "restart"
-                                                                : "quit"));
-                    PlayCase(type, state, cause, outcome);
-                    if (HasFailure()) return;
-                }
-        }
+// One game a test, so the six run side by side.
+class LevelEndOverEachGameTest : public LevelEndOverGamesTest,
+                                 public ::testing::WithParamInterface<EuSmallGameType> {};
+
+TEST_P(LevelEndOverEachGameTest, TheGameDecidesNothingOnceTheLevelIsEndingAndTheEndScreensAnswer) {
+    const EuSmallGameType type = GetParam();
+    for (GameState state :
+         {GameState::open, GameState::lesson, GameState::winOnItsWay, GameState::lossOnItsWay}) {
+        if (state == GameState::lesson && !HasLesson(type)) continue;
+        // A loss of its own on its way back: the password lock's tries.
+        if (state == GameState::lossOnItsWay && type != EuSmallGameType::eu_password_lock) continue;
+        for (Cause cause : {Cause::clock, Cause::death})
+            for (Outcome outcome : {Outcome::revive, Outcome::restart, Outcome::quit}) {
+                SCOPED_TRACE(std::string(Name(state)) + ", " +
+                             (cause == Cause::clock ? "clock out" : "death") + ", " +
+                             (outcome == Outcome::revive    ? "revive"
+                              : outcome == Outcome::restart ? "restart"
+                                                            : "quit"));
+                PlayCase(type, state, cause, outcome);
+                if (HasFailure()) return;
+            }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, LevelEndOverEachGameTest,
+    ::testing::Values(EuSmallGameType::eu_puzzle_game, EuSmallGameType::eu_trim_thread,
+                      EuSmallGameType::eu_rotate_data_unlock, EuSmallGameType::eu_needle_unlock,
+                      EuSmallGameType::eu_guess_data_game, EuSmallGameType::eu_password_lock),
+    [](const ::testing::TestParamInfo<EuSmallGameType>& info) { return EnumToString(info.param); });
 
 }  // namespace
