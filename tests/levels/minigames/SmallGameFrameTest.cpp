@@ -148,8 +148,9 @@ TEST_F(SmallGameFrameTest, ALostGameIgnoresTheSkipAndARevivesSuccessReportsItWon
         ASSERT_TRUE(lock->m_bDecided);
         Tap("SpriteSkipBtn");
         Wait(c.reviveAfter);
-        lock->Success();
-        lock->Success();  // a second revive or a late video
+        lock->WinOnRevive();
+        lock->WinOnRevive();  // a second revive
+        lock->Success();      // a late video
         Wait(3);
         EXPECT_EQ(results, c.handed) << c.reviveAfter;
         EXPECT_EQ(GameDataMgr::GetInstance()->GetDollar(), 500);
@@ -166,6 +167,9 @@ TEST_F(SmallGameFrameTest, AWonGameReportsOnceAndItsClockStops) {
     Tap("SpriteSkipBtn");  // during the win animation
     lock->Success();       // a video watched meanwhile
     Wait(3);
+    // A revive later in the level: its task is not paid twice, nor the win counted again.
+    lock->WinOnRevive();
+    Wait(1);
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(GameDataMgr::GetInstance()->GetDollar(), 500);
     EXPECT_EQ(GameDataMgr::GetInstance()->GetInputPasswordUnlockTimes(), 1);
