@@ -51,7 +51,7 @@ void EnterLevel(int level, bool survival) {
 bool CheckLevelFiles(const Options& o, std::string* error) {
     if (o.level <= 0 && !o.survival) return true;
     const std::string why = o.survival ? BaseLevel::WhyUnplayable(kSurviveChapter, kSurviveLevel)
-                                       : BaseLevel::WhyUnplayable(1, o.level);
+                                       : NormalModeLevel::WhyUnplayable(o.level);
     if (why.empty()) return true;
     *error =
         (o.survival ? std::string("the survival run") : "story level " + std::to_string(o.level)) + " " + why;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "foundation/common/TextNumber.h"
@@ -30,14 +31,26 @@
 
 using QDX_DATA_TABLE::TextTable;
 
-NormalModeLevel::NormalModeLevel(int levelIndex) : m_iLevelId(levelIndex + 1) {
-    GameDataMgr::GetInstance()->SaveEnterTimes(levelIndex);
+NormalModeLevel::NormalModeLevel(int levelIndex) : NormalModeLevel(levelIndex, false) {}
+
+NormalModeLevel::NormalModeLevel(int levelIndex, bool onlyAsking) : m_iLevelId(levelIndex + 1) {
+    m_bOnlyAsking = onlyAsking;
+    if (!onlyAsking) GameDataMgr::GetInstance()->SaveEnterTimes(levelIndex);
     Init(1, m_iLevelId, [this](int stepID, std::string_view chunk) { ParseLevelData(stepID, chunk); });
-    // A story step without a task could never be finished.
-    for (int step = 1; m_strRefusedFile.empty() && step <= m_iMaxStep; ++step)
-        if (StateOfStep(step)->m_dictStepTask.empty())
-            RefuseFile(DisplayFilePath(1, m_iLevelId, step), "gives its step no task");
-    ResetLevelData();
+    // A step whose records hold items only is done at once; one without a single record is a display
+    // file lost or cut before its records, which would end the step as soon as it began.
+    for (int step = 1; m_strRefusedFile.empty() && step <= m_iMaxStep; ++step) {
+        if (m_dictTaskCompelteState.contains(step)) continue;
+        std::string file = DisplayFilePath(1, m_iLevelId, step);
+        const bool there = engine::Resources::Exists(file.substr(0, file.size() - 4));
+        RefuseFile(file, there ? "gives its step no step record" : "is missing");
+    }
+    if (!onlyAsking) ResetLevelData();
+}
+
+std::string NormalModeLevel::WhyUnplayable(int levelId) {
+    const NormalModeLevel files(levelId - 1, true);
+    return files.Unplayability(1, levelId);
 }
 
 NormalModeLevel::~NormalModeLevel() = default;
@@ -137,7 +150,7 @@ std::unique_ptr<StepTask> NormalModeLevel::CreateTask(int act, std::string_view 
 }
 
 void NormalModeLevel::InitLevelData() {
-    // A step without step records still gets a task state: it is done at once.
+    // A step without tasks still gets a task state: it is done at once.
     m_oCurSceneTaskState = StateOfStep(m_iCurStepIndex + 1);
     m_oCurSceneTaskState->InitData();
 }

@@ -18,6 +18,9 @@ class NormalModeLevel : public BaseLevel {
     // The story level of id levelIndex + 1.
     explicit NormalModeLevel(int levelIndex);
     ~NormalModeLevel() override;
+    // Why story level levelId cannot be played, read from its files as the level reads them (steps
+    // without a single step record included), or empty; the entry is not counted and nothing stops.
+    static std::string WhyUnplayable(int levelId);
 
     void ResetLevelData();
     void ParseLevelData(int stepID, std::string_view chunk);
@@ -76,6 +79,7 @@ class NormalModeLevel : public BaseLevel {
     bool m_bAdjustLevelTimeBySkill = false;
 
   private:
+    NormalModeLevel(int levelIndex, bool onlyAsking);
     SceneTaskCompleteState* StateOfStep(int stepID);
     void ShowToolCount(int spawnType, int value, int oldValue);
 };

@@ -159,8 +159,11 @@ bool PlayerMgr::IsTurningToTarget() const {
 engine::Routine PlayerMgr::RangedAimRoutine() {
     while (IsTurningToTarget()) co_await engine::NextFrame();
     AIController* target = m_oLastAttackControl.Get();
-    // The delayed shot belongs to the ranged state: a roll or a switch meanwhile cancels it.
-    if (!target || !IsMoving() || !m_oAttackState || !m_oAttackState->IsRangedAttackState()) co_return;
+    // Only the ranged state shoots: the other states but melee do nothing with a target, and melee
+    // would swing its own weapon with the gun's damage. A dead body keeps its last speed and its
+    // state, and fires nothing.
+    if (!target || !IsAlive() || !IsMoving() || !m_oAttackState || !m_oAttackState->IsRangedAttackState())
+        co_return;
     m_oAttackState->ExecuteCurState(target, RangedDamage(target));
     if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdateBulletCount();
 }

@@ -107,10 +107,18 @@ void StoreCounter(int& field, const StoredInt& key, int value) {
     Prefs::SetInt(key, field);
 }
 
-void StoreVolume(float& field, const StoredFloat& key, float value) {
-    if (std::isnan(value)) return;  // the store refuses it too; the volume stays as it was
-    field = key.Clamp(value);
-    Prefs::SetFloat(key, field);
+// Stored as given; a read brings a value off the key's range back to it.
+void StoreValue(int& field, std::string_view key, int value) {
+    field = value;
+    Prefs::SetInt(key, value);
+}
+
+void StoreVolume(float& field, std::string_view key, float value) {
+    // The preference store refuses a number that is not finite; the volume stays as it was, so the
+    // field never tells another value than its key.
+    if (!std::isfinite(value)) return;
+    field = value;
+    Prefs::SetFloat(key, value);
 }
 
 }  // namespace
@@ -151,27 +159,27 @@ void GameDataMgr::SetMusic(float value) {
 }
 
 void GameDataMgr::SetNotification(int value) {
-    StoreCounter(m_iNotificationFlag, NOTIFICATION, value);
+    StoreValue(m_iNotificationFlag, NOTIFICATION, value);
 }
 
 void GameDataMgr::SetSurviveModeHighScore(int value) {
-    StoreCounter(m_iSurviveModeHighScore, SURVIVE_MODE_HIGH_SCORE, value);
+    StoreValue(m_iSurviveModeHighScore, SURVIVE_MODE_HIGH_SCORE, value);
 }
 
 void GameDataMgr::SetDollarRaffleLuckyValue(int value) {
-    StoreCounter(m_iDollarRaffleLuckyValue, DOLLAR_RAFFLE_LUCKY_VALUE, value);
+    StoreValue(m_iDollarRaffleLuckyValue, DOLLAR_RAFFLE_LUCKY_VALUE, value);
 }
 
 void GameDataMgr::SetDiamondRaffleLuckyValue(int value) {
-    StoreCounter(m_iDiamondRaffleLuckyValue, DIAMOND_RAFFLE_LUCKY_VALUE, value);
+    StoreValue(m_iDiamondRaffleLuckyValue, DIAMOND_RAFFLE_LUCKY_VALUE, value);
 }
 
 void GameDataMgr::SetHaveSignedDays(int value) {
-    StoreCounter(m_iHaveSignedDays, SIGNIN_TIMES, value);
+    StoreValue(m_iHaveSignedDays, SIGNIN_TIMES, value);
 }
 
 void GameDataMgr::SetUseDollarFreeRaffleTimes(int value) {
-    StoreCounter(m_iFreeRaffleTimesUseDollar, FREE_RAFFLE_TIMES_USE_DOLLAR, value);
+    StoreValue(m_iFreeRaffleTimesUseDollar, FREE_RAFFLE_TIMES_USE_DOLLAR, value);
 }
 
 // ---- lifetime counters ----

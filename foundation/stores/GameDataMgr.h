@@ -77,8 +77,10 @@ class GameDataMgr : public GameDataKeys, public GameDataStatics {
     void SetPlayerExp(int value);  // levels up past the level's need (3 on a level-up)
     int GetUnlockLevelId() const { return m_iUnlockLevelId; }
     void SetUnlockLevelId(int value);
+    // From here to the survival tries the setters store and write the value as given; a value off its
+    // key's range is brought back to it when the key is next read.
     float GetSound() const { return m_fSound; }  // volume 0 to 1
-    void SetSound(float value);
+    void SetSound(float value);                  // a value that is not finite is refused
     float GetMusic() const { return m_fMusic; }
     void SetMusic(float value);
     int GetNotification() const { return m_iNotificationFlag; }

@@ -146,7 +146,6 @@ void GameDataMgr::InitSurviveModeData() {
 }
 
 void GameDataMgr::SetSurviveLeftTimes(int value) {
-    value = SURVIVE_LEFT_TIMES.Clamp(value);
     m_iSurviveLeftTimes = value;
     if (value <= SurviveModeTotalTimes - 1) SetSurviveModeTimesBeginRecoveryTime();
     Prefs::SetInt(SURVIVE_LEFT_TIMES, value);

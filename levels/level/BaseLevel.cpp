@@ -91,7 +91,7 @@ void BaseLevel::NoteEmptyFile(const std::string& path, int records) {
 }
 
 void BaseLevel::RefuseFile(const std::string& file, const std::string& why) {
-    engine::UnusableResources::Report(file, why);
+    if (!m_bOnlyAsking) engine::UnusableResources::Report(file, why);
     if (m_strRefusedFile.empty()) m_strRefusedFile = file + " " + why;
 }
 
@@ -102,11 +102,16 @@ std::string BaseLevel::DisplayFilePath(int chapter, int level, int step) {
 
 std::string BaseLevel::WhyUnplayable(int chapter, int level) {
     BaseLevel files;
+    files.m_bOnlyAsking = true;
     files.Init(chapter, level, nullptr);
+    return files.Unplayability(chapter, level);
+}
+
+std::string BaseLevel::Unplayability(int chapter, int level) const {
     const std::string group = std::string(LEVEL_DATA_FOLDER) + "Level_group_" + std::to_string(chapter) +
                               "_" + std::to_string(level) + ".txt";
-    if (!files.RefusedLevelFile().empty()) return "cannot be played: " + files.RefusedLevelFile();
-    if (!files.HasLevelFiles() || files.GetSceneType() == EuScene::eu_default)
+    if (!m_strRefusedFile.empty()) return "cannot be played: " + m_strRefusedFile;
+    if (!HasLevelFiles() || GetSceneType() == EuScene::eu_default)
         return "has no level files (" + group + " naming a known scene)";
     return {};
 }

@@ -71,11 +71,12 @@ class BaseLevel {
     bool HasLevelFiles() const { return m_bHasGroupFile && m_iMaxStep > 0; }
     // The first of the level's files refused, with why ("<file> holds no record ..."): there but gave
     // no record (empty, or every line refused), a group file naming a scene that does not exist, or a
-    // story step without a task. A level with one cannot be won. Empty when none was refused.
+    // story step without a single step record. A level with one cannot be won. Empty when none was
+    // refused.
     const std::string& RefusedLevelFile() const { return m_strRefusedFile; }
     // Why level `level` of `chapter` cannot be played, as words to follow the level's name ("has no level
     // files (...)", "cannot be played: ... holds no record ..."), read from its files alone; empty when it
-    // can.
+    // can. Reading them only to ask does not stop the run.
     static std::string WhyUnplayable(int chapter, int level);
 
     float m_fLeftTime = 0;  // seconds, may go below 0
@@ -93,10 +94,14 @@ class BaseLevel {
     static std::string DisplayFilePath(int chapter, int level, int step);
 
   protected:
-    // Refuses a level file, which stops the run (see RefusedLevelFile).
+    // Refuses a level file, which stops the run (see RefusedLevelFile) unless the files are only read
+    // to ask whether the level can be played.
     void RefuseFile(const std::string& file, const std::string& why);
+    // WhyUnplayable's words for the files this object read.
+    std::string Unplayability(int chapter, int level) const;
 
     bool m_bHasGroupFile = false;
+    bool m_bOnlyAsking = false;  // read to ask WhyUnplayable: a refused file stops nothing
     std::string m_strRefusedFile;
 
   private:

@@ -426,8 +426,8 @@ void SelectLevelUI::OnBtnClick(BaseButton* obj) {
     const int index =
         (sign - UISign::SELECT_LEVEL_UI_BTN_LEVEL_ITEM) % PER_CHAPTER_ITEM + PER_CHAPTER_ITEM * g_iCurChapter;
     if (index >= m_oGameData->GetUnlockLevelId() + 1) return;
-    // A level whose files hold nothing could never be won: its card stays locked.
-    if (const std::string why = BaseLevel::WhyUnplayable(1, index + 1); !why.empty()) {
+    // A level whose files cannot be played stays locked, with its line, and the game goes on.
+    if (const std::string why = NormalModeLevel::WhyUnplayable(index + 1); !why.empty()) {
         engine::Log::Error("story level " + std::to_string(index + 1) + " " + why);
         const int slot = sign - UISign::SELECT_LEVEL_UI_BTN_LEVEL_ITEM;
         if (LevelItem* item = arrLevelItem[slot / PER_CHAPTER_ITEM][slot % PER_CHAPTER_ITEM].Get())

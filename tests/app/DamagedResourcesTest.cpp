@@ -126,10 +126,10 @@ TEST_F(DamagedResourcesTest, ARequiredFileThatHoldsNothingUsableStopsTheGameNami
         const char* why;
     };
     const Case cases[] = {
-        // Born point and group layouts, but none of the step's tasks.
-        {kDisplay, CutTo(172), "gives its step no task"},
-        {kDisplay, CutTo(200), "gives its step no task"},
-        {kDisplay, WithoutRecords("prefixStepData,"), "gives its step no task"},
+        // Born point and group layouts, but not one of the step's records.
+        {kDisplay, CutTo(172), "gives its step no step record"},
+        {kDisplay, CutTo(200), "gives its step no step record"},
+        {kDisplay, WithoutRecords("prefixStepData,"), "gives its step no step record"},
         {"Data/QDX_TableData/EquipDataTable.txt", Emptied, "holds no record this game can read"},
         {"Data/QDX_TableData/PlayerDataTable.txt", Emptied, "holds no record this game can read"},
         {"Data/QDX_TableData/LevelInfoTable.txt", FirstFieldsOnly, "holds no record this game can read"},
@@ -199,6 +199,71 @@ TEST_F(DamagedResourcesTest, AWinIsSavedAsTheLevelEndsWhateverBecomesOfItsScreen
     const nlohmann::json prefs = SavedPrefs();
     EXPECT_EQ(prefs["levelSuccessTimes0"]["i"], 1) << prefs.dump();
     EXPECT_EQ(prefs["UNLOCK_LEVEL_ID"]["i"], 1) << prefs.dump();
+}
+
+// With nothing to do in it, a step is done on its first update: a level of that one step is won.
+TEST_F(DamagedResourcesTest, AStepWhoseRecordsHoldOnlyItemsIsDoneAtOnce) {
+    const fs::path root = Resources({
+        {"Data/QDX_LevelData/Level_group_1_1.txt", "prison>1>1.5>30>0>0>2>1>101\n"},
+        {kDisplay, "-12,0,5,0,90,0|]prefixStepData,101,12,1_50,-8,0,-1,0,0,0,]"},
+        {"Data/QDX_LevelData/Level_door_1_1.txt", "door>prison_1>0>>_0>0\n"},
+    });
+    cellblock_test::GameRun r = PlayLevel1(root,
+                                           "until probe level_state eu_running 30\n"
+                                           "until probe level_state eu_end 1\n"
+                                           "expect pref levelSuccessTimes0 1\n");
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
+// Tapped on its card, a level that cannot be played stays out with its line, as one without level
+// files does, and the game goes on (LevelSelectTest sees the card's lock); asked for with --level it
+// stops the game naming the file.
+TEST_F(DamagedResourcesTest, ALevelThatCannotBePlayedStaysLockedOnItsCardAndRefusesALaunch) {
+    constexpr const char* kGroup2 = "Data/QDX_LevelData/Level_group_1_2.txt";
+    constexpr const char* kDisplay2 = "Data/QDX_LevelData/Level_display_1_2_1.txt";
+    constexpr const char* kCard =
+        "UIRoot/SelectLevelUIPanel(Clone)/ContainerDown/PanelLevelItem/Pages/ChapterContainer0/LevelItem1";
+    struct Case {
+        const char* file;
+        Edit damage;  // none: the file is taken away
+        const char* why;
+    };
+    const Case cases[] = {
+        {kGroup2, Emptied, "holds no record this game can read"},
+        {kGroup2, CutTo(33), "names a scene that does not exist: pas"},
+        {kDisplay2, WithoutRecords("prefixStepData,"), "gives its step no step record"},
+        {kDisplay2, nullptr, "is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.why);
+        // Level 1 won, so level 2's card is open.
+        std::ofstream(dir / "data" / "prefs.json", std::ios::trunc) << R"({"UNLOCK_LEVEL_ID": {"i": 1}})";
+        const fs::path root =
+            Resources({{c.file, c.damage ? c.damage(ShippedBytes(c.file)) : std::string()}});
+        if (!c.damage) fs::remove(root / c.file);
+        const std::string line = "story level 2 cannot be played: " + std::string(c.file) + " " + c.why;
+        const std::string tapCard = std::string("tap ") + kCard + "\n";
+        std::ofstream(dir / "script.txt", std::ios::trunc)
+            << "tap UIRoot/PrivacyPanel/BtnAccept\n"
+               "wait 3.2\n"
+               "until probe top_screen eu_first_ui 5\n"
+               "tap UIRoot/FirstUIPanel(Clone)/ContainerRight/TextureStoryMode\n"
+               "wait 1\n"
+            << tapCard << "wait 1\n"
+            << tapCard
+            << "wait 1\n"
+               "expect scene UIScene\n"
+               "expect probe top_screen eu_select_level_ui\n"
+               "expect log "
+            << line << "\n";
+        const std::string where = " --resources " + root.string() + " --data-dir " + (dir / "data").string();
+        cellblock_test::GameRun r =
+            cellblock_test::RunGame("--seed 1" + where + " --script " + (dir / "script.txt").string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        r = cellblock_test::RunGame("--level 2" + where);
+        EXPECT_EQ(r.code, 2) << r.output;
+        EXPECT_NE(r.output.find("cellblock: " + line), std::string::npos) << r.output;
+    }
 }
 
 }  // namespace

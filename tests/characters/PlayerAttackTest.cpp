@@ -131,6 +131,40 @@ TEST_F(PlayerFightTest, AShotTurnsTowardTheTargetFirstAndFiresOnlyFromTheRangedS
     EXPECT_EQ(Remaining(), 9) << "the switch cancelled the delayed shot";
 }
 
+// The delayed shot is fired only by a living player still in the ranged state: one who dies while
+// he turns, the stick still held, keeps his speed and his state; one who switched to his fists would
+// strike a close target with the gun's damage.
+TEST_F(PlayerFightTest, TheDelayedShotNeedsALivingPlayerStillInTheRangedState) {
+    for (bool dies : {true, false}) {
+        SCOPED_TRACE(dies ? "dies" : "switches to melee");
+        Equip(0, 201, 301, 12);
+        if (State() != K::eu_ranged_attack) player->ShiftWeapon();  // a new player keeps the last mode
+        ASSERT_EQ(State(), K::eu_ranged_attack);
+        TargetDummy* aside = Npc({0.8f, 0, 0.9f});
+        Frames(2);
+        player->Attack();
+        Stick({0, 1}, 2, true);
+        ASSERT_EQ(Remaining(), 12) << "still turning";
+        if (dies) {
+            player->GetHit(EuHitWay::eu_barehand, 1e6f);
+            ASSERT_FALSE(player->IsAlive());
+            ASSERT_TRUE(player->IsMoving());
+            player->transform()->SetRotation(
+                engine::Quaternion::LookRotation(aside->transform()->position() - Pos()));
+            Frames(3);
+        } else {
+            player->ShiftWeapon();
+            ASSERT_EQ(State(), K::eu_melee_attack);
+            Stick({0, 1}, 30, true);
+        }
+        EXPECT_EQ(Remaining(), 12);
+        Seconds(1);
+        EXPECT_EQ(aside->hits, 0);
+        player->EndMove();
+        engine::World::Get().DestroyImmediate(aside->gameObject());
+    }
+}
+
 // The melee twin of the delayed shot, started by hand: the player turns toward the locked NPC and
 // strikes it once he faces it, standing still.
 TEST_F(PlayerFightTest, TheMeleeTurnThenStrikeHitsTheLockedNpcOnceThePlayerFacesIt) {

@@ -165,44 +165,59 @@ TEST_F(StoredRangesTest, LoadoutIdsWithoutACatalogueRowReadAsEmpty) {
     }
 }
 
-// Every setter keeps its key within the range a read would clamp it to.
-TEST_F(StoredRangesTest, SettersKeepTheValueWithinTheKeysRange) {
-    GameDataMgr* s = Store();
+// These setters store and write what they are given; the value off its key's range comes back
+// within it only when the key is read again, at the next launch.
+TEST_F(StoredRangesTest, SettersStoreWhatTheyAreGivenAndTheNextReadBringsItInRange) {
     struct Case {
         const char* key;
         void (GameDataMgr::*set)(int);
         int (GameDataMgr::*get)() const;
         int value;
-        int kept;
+        int read;  // after a relaunch; INT_MIN: the key is not read at launch
     };
     const Case cases[] = {
         {"notification", &GameDataMgr::SetNotification, &GameDataMgr::GetNotification, 5, 1},
         {"notification", &GameDataMgr::SetNotification, &GameDataMgr::GetNotification, -1, 0},
-        {"signinTimes", &GameDataMgr::SetHaveSignedDays, &GameDataMgr::GetHaveSignedDays, 99, 31},
-        {"signinTimes", &GameDataMgr::SetHaveSignedDays, &GameDataMgr::GetHaveSignedDays, -3, 0},
+        {"signinTimes", &GameDataMgr::SetHaveSignedDays, &GameDataMgr::GetHaveSignedDays, 99, INT_MIN},
+        {"signinTimes", &GameDataMgr::SetHaveSignedDays, &GameDataMgr::GetHaveSignedDays, -3, INT_MIN},
         {"dollarRaffleLuckyValue", &GameDataMgr::SetDollarRaffleLuckyValue,
          &GameDataMgr::GetDollarRaffleLuckyValue, -1, 0},
         {"diamondRaffleLuckyValue", &GameDataMgr::SetDiamondRaffleLuckyValue,
          &GameDataMgr::GetDiamondRaffleLuckyValue, INT_MIN, 0},
         {"freeRaffleTimesUseDollar", &GameDataMgr::SetUseDollarFreeRaffleTimes,
-         &GameDataMgr::GetUseDollarFreeRaffleTimes, 7, 1},
+         &GameDataMgr::GetUseDollarFreeRaffleTimes, 7, INT_MIN},
         {"SurviveModeHighScore", &GameDataMgr::SetSurviveModeHighScore, &GameDataMgr::GetSurviveModeHighScore,
          -10, 0},
-        {"surviveLeftTimes", &GameDataMgr::SetSurviveLeftTimes, &GameDataMgr::GetSurviveLeftTimes, 9, 3},
-        {"surviveLeftTimes", &GameDataMgr::SetSurviveLeftTimes, &GameDataMgr::GetSurviveLeftTimes, -2, 0},
+        {"surviveLeftTimes", &GameDataMgr::SetSurviveLeftTimes, &GameDataMgr::GetSurviveLeftTimes, 9,
+         INT_MIN},
+        {"surviveLeftTimes", &GameDataMgr::SetSurviveLeftTimes, &GameDataMgr::GetSurviveLeftTimes, -2,
+         INT_MIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + std::string(" ") + std::to_string(c.value));
+        GameDataMgr* s = Store();
         (s->*c.set)(c.value);
-        EXPECT_EQ((s->*c.get)(), c.kept);
-        EXPECT_EQ(Prefs::GetInt(c.key), c.kept);
+        EXPECT_EQ((s->*c.get)(), c.value);
+        EXPECT_EQ(Prefs::GetInt(c.key), c.value);
+        if (c.read == INT_MIN) continue;
+        ASSERT_TRUE(Prefs::Save());
+        Restart();
+        EXPECT_EQ((Store()->*c.get)(), c.read);
+        EXPECT_EQ(Prefs::GetInt(c.key), c.read);
     }
+    GameDataMgr* s = Store();
     s->SetSound(3.5f);
     s->SetMusic(-1.0f);
-    EXPECT_FLOAT_EQ(s->GetSound(), 1.0f);
-    EXPECT_FLOAT_EQ(s->GetMusic(), 0.0f);
-    EXPECT_FLOAT_EQ(Prefs::GetFloat("sound"), 1.0f);
-    EXPECT_FLOAT_EQ(Prefs::GetFloat("music"), 0.0f);
-    s->SetMusic(std::numeric_limits<float>::quiet_NaN());
-    EXPECT_FLOAT_EQ(s->GetMusic(), 0.0f) << "a volume that is not a number is refused";
+    EXPECT_FLOAT_EQ(s->GetSound(), 3.5f);
+    EXPECT_FLOAT_EQ(s->GetMusic(), -1.0f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("sound"), 3.5f);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("music"), -1.0f);
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        s->SetMusic(bad);
+        EXPECT_FLOAT_EQ(s->GetMusic(), -1.0f) << "a volume the store cannot keep is refused";
+    }
+    ASSERT_TRUE(Prefs::Save());
+    Restart();
+    EXPECT_FLOAT_EQ(Store()->GetSound(), 1.0f);
+    EXPECT_FLOAT_EQ(Store()->GetMusic(), 0.0f);
 }

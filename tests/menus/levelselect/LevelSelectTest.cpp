@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
@@ -142,35 +143,50 @@ TEST_F(LevelSelectTest, ALockedLevelIgnoresTheTap) {
     EXPECT_EQ(SceneName(), "UIScene");
 }
 
-// An empty group file would start a level with no guards, which no one could win.
-TEST_F(LevelSelectTest, ALevelWhoseFilesHoldNothingStaysLockedAndIsNotEntered) {
+// A level whose files cannot be played (an empty group file would start it with no guards, a step
+// without a single record would end at once) keeps its card locked, and the game goes on.
+TEST_F(LevelSelectTest, ALevelWhoseFilesCannotBePlayedStaysLockedAndIsNotEntered) {
     namespace fs = std::filesystem;
-    const cellblock_test::ScratchFolder scratch{"cellblock_select"};
-    const fs::path root = scratch.path();
-    const fs::path shipped = CELLBLOCK_RESOURCES;
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Data")
-            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-    fs::create_directories(root / "Data" / "QDX_LevelData");
-    fs::create_directory_symlink(shipped / "Data" / "QDX_TableData", root / "Data" / "QDX_TableData");
-    for (const auto& entry : fs::directory_iterator(shipped / "Data" / "QDX_LevelData"))
-        fs::create_symlink(entry.path(), root / "Data" / "QDX_LevelData" / entry.path().filename());
-    fs::remove(root / "Data" / "QDX_LevelData" / "Level_group_1_2.txt");
-    std::ofstream(root / "Data" / "QDX_LevelData" / "Level_group_1_2.txt");
-    engine::Resources::SetRoot(root);
+    struct Case {
+        const char* file;
+        const char* bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"Level_group_1_2.txt", "", "holds no record this game can read"},
+        {"Level_display_1_2_1.txt", "-11,0,0,0,90,0|]", "gives its step no step record"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const cellblock_test::ScratchFolder scratch{"cellblock_select"};
+        const fs::path root = scratch.path();
+        const fs::path shipped = CELLBLOCK_RESOURCES;
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "Data")
+                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+        fs::create_directories(root / "Data" / "QDX_LevelData");
+        fs::create_directory_symlink(shipped / "Data" / "QDX_TableData", root / "Data" / "QDX_TableData");
+        for (const auto& entry : fs::directory_iterator(shipped / "Data" / "QDX_LevelData"))
+            fs::create_symlink(entry.path(), root / "Data" / "QDX_LevelData" / entry.path().filename());
+        fs::remove(root / "Data" / "QDX_LevelData" / c.file);
+        std::ofstream(root / "Data" / "QDX_LevelData" / c.file) << c.bytes;
+        engine::Resources::SetRoot(root);
 
-    Open(1);
-    EXPECT_FALSE(Locked(0, 1));
-    engine::LogCapture log;
-    Tap(Item(0, 1));
-    Seconds(1);
-    EXPECT_EQ(Store()->m_oNormalModeLevel, nullptr);
-    EXPECT_TRUE(Locked(0, 1));
-    EXPECT_TRUE(log.Contains(
-        "story level 2 cannot be played: Data/QDX_LevelData/Level_group_1_2.txt holds no record"));
-    EXPECT_EQ(engine::Prefs::GetInt("levelFirstEnter1"), 0)
-        << "a level that cannot start is not counted as entered";
-    EXPECT_EQ(SceneName(), "UIScene");
+        Open(1);
+        EXPECT_FALSE(Locked(0, 1));
+        engine::LogCapture log;
+        Tap(Item(0, 1));
+        Seconds(1);
+        EXPECT_EQ(Store()->m_oNormalModeLevel, nullptr);
+        EXPECT_TRUE(Locked(0, 1));
+        EXPECT_TRUE(log.Contains("story level 2 cannot be played: Data/QDX_LevelData/" + std::string(c.file) +
+                                 " " + c.why));
+        EXPECT_FALSE(engine::Application::quitRequested()) << "the game goes on";
+        EXPECT_EQ(engine::Prefs::GetInt("levelFirstEnter1"), 0)
+            << "a level that cannot start is not counted as entered";
+        EXPECT_EQ(SceneName(), "UIScene");
+        engine::Resources::SetRoot(shipped);
+    }
 }
 
 TEST_F(LevelSelectTest, TapsDuringTheSlideInDoNothing) {
