@@ -24,9 +24,10 @@ POKER = "UI/Atlas/PokerAtlas"
 # ---- screens ----
 
 
-def frame(w, h, title, dim=0.75):
+def frame(w, h, title, dim=0.9):
+    # The dim hides the display beneath the screen, so none of its buttons or numbers shows through.
     return [
-        node("SpriteDim", (0, 0), [sprite("dim_bg", 1600, 960, 0, alpha=dim), TOUCH]),
+        node("SpriteDim", (0, 0), [sprite("white", 1600, 960, 0, color="000000", alpha=dim), TOUCH]),
         node("SpriteFrame", (0, 0), [sprite("panel_bg", w, h, 1, sliced=True)]),
         node("LabelTitle", (0, h // 2 - 32), [label(title, 30, w - 60, 40, 4, color="ffe27a")]),
     ]

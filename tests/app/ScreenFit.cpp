@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "engine/app/PngReader.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UILabel.h"
@@ -163,6 +170,32 @@ bool Drawn(const engine::UIDrawItem& item) {
     return item.sprite->type() != engine::UISprite::Type::Filled || item.sprite->fillAmount() > 0.02f;
 }
 
+// How much of what lies beneath a picture hides: its colour's alpha times the mean alpha of its
+// pixels in the atlas (a texture counts as opaque).
+float Opacity(const engine::UIDrawItem& item) {
+    if (item.kind == engine::UIDrawItem::Kind::Texture) return item.color.a;
+    if (!item.atlas || !item.spriteData || item.atlas->image().empty()) return 0;
+    struct Image {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+    };
+    static std::map<std::string, Image> images;
+    auto [it, fresh] = images.try_emplace(item.atlas->image());
+    Image& image = it->second;
+    if (fresh) {
+        const std::filesystem::path file = engine::Resources::Find(item.atlas->image(), {".png"});
+        if (file.empty() || !engine::ReadPng(file.string(), &image.width, &image.height, &image.rgba))
+            image = {};
+    }
+    const engine::UISpriteData& d = *item.spriteData;
+    double sum = 0;
+    int n = 0;
+    for (int y = std::max(0, d.y); y < std::min(image.height, d.y + d.height); ++y)
+        for (int x = std::max(0, d.x); x < std::min(image.width, d.x + d.width); ++x, ++n)
+            sum += image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3] / 255.0;
+    return n ? item.color.a * static_cast<float>(sum / n) : 0;
+}
+
 }  // namespace
 
 FitReport CheckFit(const std::string& copyPattern) {
@@ -292,6 +325,78 @@ FitReport CheckFit(const std::string& copyPattern) {
         problem(t, copy,
                 "button " + Describe(area) + " is covered by " + top_->transform()->Path() +
                     (coverWidget ? " " + Describe(OnScreen(coverWidget)) : std::string()));
+    }
+    return report;
+}
+
+FitReport CheckCover(const std::string& topPattern, const std::string& belowPattern) {
+    // Beneath a backdrop this opaque the display is a shadow a player does not read.
+    constexpr float kCovering = 0.9f;
+    FitReport report;
+    const std::regex topName(topPattern), belowName(belowPattern);
+    const float W = static_cast<float>(engine::Screen::width());
+    const float H = static_cast<float>(engine::Screen::height());
+    for (const engine::UIRoot* root : engine::UIRoot::live())
+        report.copies += CountCopies(root->transform(), belowName);
+    auto problem = [&](const engine::Transform* t, const engine::Transform* copy, const std::string& what) {
+        const std::string path = copy->gameObject()->name() + "/" + RelativePath(t, copy);
+        report.problems.push_back({path, path + ": " + what});
+    };
+
+    // The lowest picture of the top screen that hides the whole screen.
+    const engine::UIDrawList& list = engine::UIDrawList::Build();
+    const auto& items = list.items();
+    size_t backdrop = items.size();
+    float strongest = 0;
+    for (size_t i = 0; i < items.size() && backdrop == items.size(); ++i) {
+        const engine::UIDrawItem& item = items[i];
+        if (item.kind == engine::UIDrawItem::Kind::Label || !Drawn(item) || !Shown(item.widget) ||
+            !CopyOf(item.widget->transform(), topName))
+            continue;
+        const Box box = ClipTo(ScreenBox(item.screenCorners), list, item.clip);
+        if (box.left > kSlack || box.right < W - kSlack || box.bottom > kSlack || box.top < H - kSlack)
+            continue;
+        const float opacity = Opacity(item);
+        strongest = std::max(strongest, opacity);
+        if (opacity >= kCovering) backdrop = i;
+    }
+    std::vector<std::pair<const engine::Transform*, const engine::Transform*>> beneath;  // widget, copy
+    for (size_t i = 0; i < items.size(); ++i) {
+        const engine::UIDrawItem& item = items[i];
+        const engine::Transform* t = item.widget->transform();
+        const engine::Transform* copy = CopyOf(t, belowName);
+        if (!copy || !Shown(item.widget) || (item.kind != engine::UIDrawItem::Kind::Label && !Drawn(item)))
+            continue;
+        if (item.kind == engine::UIDrawItem::Kind::Label && Blank(item.label->printedText()).empty())
+            continue;
+        ++report.widgets;
+        if (i > backdrop) problem(t, copy, "is drawn above the backdrop of " + topPattern);
+        if (backdrop == items.size()) beneath.emplace_back(t, copy);
+    }
+    if (!beneath.empty()) {
+        std::ostringstream what;
+        what << beneath.size() << " widgets show through " << topPattern
+             << ": no backdrop of it hides the whole screen (the most opaque one across it hides "
+             << std::lround(strongest * 100) << "%)";
+        problem(beneath.front().first, beneath.front().second, what.str());
+    }
+
+    for (engine::UITouchCollider* c : engine::UITouchCollider::live()) {
+        const engine::Transform* t = c->transform();
+        const engine::Transform* copy = CopyOf(t, belowName);
+        auto* widget = c->gameObject()->GetComponent<engine::UIWidget>();
+        if (!copy || !c->isActiveAndEnabled() || (widget && !Shown(widget))) continue;
+        float l, b, r, top;
+        c->LocalRect(&l, &b, &r, &top);
+        const Box area = Intersect(OnScreen(t, l, b, r, top), {0, 0, W, H});
+        if (area.width() <= 0 || area.height() <= 0) continue;
+        const Vector2 centre{(area.left + area.right) / 2, (area.bottom + area.top) / 2};
+        const auto hits = engine::UICamera::RaycastAll(centre);
+        if (hits.empty() || CopyOf(hits.front()->transform(), topName) || InGuide(hits.front()->transform()))
+            continue;
+        problem(t, copy,
+                "answers a tap at " + Describe(area) + " through " + topPattern + " (it goes to " +
+                    hits.front()->transform()->Path() + ")");
     }
     return report;
 }

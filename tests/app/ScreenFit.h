@@ -23,4 +23,10 @@ struct FitReport {
 // expression) on the current screen.
 FitReport CheckFit(const std::string& copyPattern);
 
+// A screen that play stacks over others (a mini-game or an end screen over the display) covers them:
+// a backdrop of its own across the whole screen, drawn above every widget of the screens beneath
+// (copies whose names match `belowPattern`) and dark enough that none of them shows through, and
+// no button of theirs answers a tap. `copies` counts the screens beneath that are open.
+FitReport CheckCover(const std::string& topPattern, const std::string& belowPattern);
+
 }  // namespace cellblock_test
