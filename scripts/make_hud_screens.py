@@ -201,9 +201,9 @@ def bar(name, pos, width, height, fill, depth):
 
 def tool(name, pos):
     return button(name, pos, "AnJian01", 60, children=[
-        # The picture up and left, the count in the corner below right of it.
-        node("Sprite", (-6, 5, 0), components=[sprite("Grenade", 28, 34, 11, GAME_ATLAS)]),
-        node("Label", (10, -19, 0), components=[label("x0", 40, 20, 13, 16, alignment="Right")]),
+        # The picture above, the count below it, both inside the key's face, clear of its rim.
+        node("Sprite", (0, 9, 0), components=[sprite("Grenade", 28, 34, 11, GAME_ATLAS)]),
+        node("Label", (0, -14, 0), components=[label("x0", 30, 16, 13, 13)]),
         node("CDShell", components=[sprite("benPaoJianCD", 60, 60, 12, GAME_ATLAS, spriteType="Filled",
                                            fillDirection="Radial360", alpha=0.7, enabled=False)]),
     ])

@@ -17,8 +17,11 @@ from ui_content import button as ui_button  # noqa: E402
 # ---- node builders ----
 
 def button(name, pos, w, h, text, depth=3, bg="button_bg", children=None, size=18):
-    """The menus' button: smaller text on a narrower inset than the game's."""
-    return ui_button(name, pos, w, h, text, depth, bg, size, inset=(12, 8), children=children)
+    """The menus' button: smaller text than the game's, kept off the rim (its 12-unit border) each side."""
+    n = ui_button(name, pos, w, h, text, depth, bg, size, inset=(24, 8), children=children)
+    if text:
+        n["children"][0]["components"][0]["maxLineCount"] = 1  # a caption shrinks rather than breaks
+    return n
 
 
 def hint_flag():
@@ -29,7 +32,7 @@ def currency(name, pos, icon, depth=3):
     """A currency box: icon, amount label (child "Label"), tappable."""
     return node(name, pos, [sprite("frame_bg", 130, 36, depth, sliced=True), TOUCH], [
         node("SpriteIcon", (-46, 0), [sprite(icon, 30, 30, depth + 1)]),
-        node("Label", (12, 0), [label("0", 18, 84, 28, depth + 2, align="Right")]),
+        node("Label", (8, 0), [label("0", 18, 76, 28, depth + 2, align="Right")]),  # inside the rim
     ])
 
 

@@ -99,8 +99,8 @@ void ElectricalPasswordLock::CreateKeys() {
         engine::UITouchCollider::AddTo(key);
         auto* label = engine::UITools::AddWidget<engine::UILabel>(key, 5, "Label");
         if (fontLabel) label->SetFont(fontLabel->font());
-        label->SetFontSize(35);
-        label->SetDimensions(40, 40);
+        label->SetFontSize(30);
+        label->SetDimensions(24, 34);  // on the key's face, inside its rim
         label->SetEffectStyle(engine::UILabel::Effect::Shadow);
         label->SetMaxLineCount(1);  // "ENTER" shrinks rather than breaks
         label->SetText(kKeys[i].text);

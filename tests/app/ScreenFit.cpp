@@ -196,6 +196,25 @@ float Opacity(const engine::UIDrawItem& item) {
     return n ? item.color.a * static_cast<float>(sum / n) : 0;
 }
 
+// What lies inside a button's rim: past its rounded ends, a quarter of its smaller side at each end
+// up to 16 units, and past a sliced sprite's side borders; above and below an eighth up to 8 units
+// or half the border, where a line's own spacing already keeps its letters off the edge.
+Box InnerArea(const engine::UIWidget* w) {
+    float l, b, r, t;
+    w->LocalRect(&l, &b, &r, &t);
+    const float width = r - l, height = t - b, side = std::min(width, height);
+    float left = std::min(side / 4, 16.0f), right = left, bottom = std::min(side / 8, 8.0f), top = bottom;
+    auto* sprite = dynamic_cast<const engine::UISprite*>(w);
+    const engine::UISpriteData* data = sprite ? sprite->GetAtlasSprite() : nullptr;
+    if (data && sprite->type() == engine::UISprite::Type::Sliced) {
+        left = std::max(left, std::min(data->border.x, width / 2));
+        right = std::max(right, std::min(data->border.z, width / 2));
+        bottom = std::max(bottom, std::min(data->border.y / 2, height / 2));
+        top = std::max(top, std::min(data->border.w / 2, height / 2));
+    }
+    return OnScreen(w->transform(), l + left, b + bottom, r - right, t - top);
+}
+
 }  // namespace
 
 FitReport CheckFit(const std::string& copyPattern) {
@@ -243,6 +262,15 @@ FitReport CheckFit(const std::string& copyPattern) {
             if (sitsOn && !Inside(text, plate))
                 problem(w->transform(), copy,
                         quoted + " runs past " + parent->gameObject()->name() + " " + Describe(plate));
+            // On a button or a tab the text keeps off the rim, inside the face a finger presses.
+            else if (sitsOn && dynamic_cast<engine::UISprite*>(holder) &&
+                     parent->gameObject()->GetComponent<engine::UITouchCollider>()) {
+                const Box face = InnerArea(holder);
+                if (!Inside(text, face))
+                    problem(w->transform(), copy,
+                            quoted + " lies on the rim of " + parent->gameObject()->name() +
+                                ", past its face " + Describe(face));
+            }
         }
     }
 
