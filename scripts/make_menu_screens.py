@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the menu screens' widget trees for the 800 x 480 design screen: the main menu, level
-selection with its level cell, the shop, and the settings, credits, quit and rate dialogs
-(resources/UI/*.json). The level cells' scene pictures and the mode cards' pictures are drawn by
-make_ui_atlas.py. Standard library only.
+selection with its level cell, the shop, the settings, credits, quit and rate dialogs and the
+not-enough-money box (resources/UI/*.json). The level cells' scene pictures and the mode cards'
+pictures are drawn by make_ui_atlas.py. Standard library only.
 
 Run from anywhere: python3 scripts/make_menu_screens.py
 """
@@ -261,6 +261,20 @@ def rate_ui():
     return screen("RatePanel", {"type": "RateUI"}, 50, children)
 
 
+def hint_ui():
+    # The not-enough-money box: the currency short (the box sets its picture), what OK does, OK and
+    # close. Its frame is sliced, drawn at the box's size.
+    children = [
+        node("SpriteDim", (0, 0), [sprite("dim_bg", 1600, 960, 0, alpha=0.6), TOUCH]),
+        node("SpriteFrame", (0, 0), [sprite("panel_bg", 420, 260, 1, sliced=True)]),
+        node("SpriteIcon", (0, 48), [sprite("dollar2", 130, 78, 2)]),
+        node("LabelContent", (0, -18), [label("Not enough money. OK opens the shop.", 20, 360, 30, 3)]),
+        button("SpriteOK", (0, -80), 160, 50, "OK", depth=2, size=22),
+        node("SpriteClose", (190, 110), [sprite("icon_close", 40, 40, 2), TOUCH]),
+    ]
+    return screen("HINTPanel", {"type": "HintPanel"}, 62, children, [dict(pop_in(), enabled=False)])
+
+
 def main():
     screens = {
         "UI/FirstUIPanel": first_ui(),
@@ -271,6 +285,7 @@ def main():
         "UI/CreditsPanel": credits_ui(),
         "UI/ExitUIPanel": exit_ui(),
         "UI/RatePanel": rate_ui(),
+        "UI/HINTPanel": hint_ui(),
     }
     for rel, doc in screens.items():
         write_json(rel, doc)
