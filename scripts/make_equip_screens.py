@@ -283,9 +283,10 @@ def skill_bar_bg():
                         node("LabelLV", (-238, 14), [label("LV", 12, 22, 16, 5)]),
                         node("SpriteLevelTen", (-243, -8), [sprite("", 10, 14, 5)]),
                         node("SpriteLevelOne", (-233, -8), [sprite("", 10, 14, 5)]),
-                        # A locked bar is shaded, with its notice across the shade.
-                        node("SpriteUnlockShell", (0, 0), [sprite("dim_bg", 500, 104, 10, sliced=True)],
-                             tag="Overlay"),
+                        # A locked bar is shaded (its own rounded frame, darkened, so the shade keeps
+                        # inside its corners), with its notice across the shade.
+                        node("SpriteUnlockShell", (0, 0), [sprite("frame_bg", 500, 104, 10, sliced=True,
+                                                                  color="000000", alpha=0.6)], tag="Overlay"),
                         node("LabelUnlock", (0, 0), [label("", 20, 400, 30, 11, color=GOLD)], tag="Overlay"),
                     ]})
 

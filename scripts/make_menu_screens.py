@@ -77,7 +77,8 @@ def first_ui():
                  [node("LabelDesc", (0, -76), [label("30 missions", 18, 160, 28, 6)])])
     survive = card("TextureSurviveMode", "SURVIVAL", (266, -80.3), 0.775, "c0504d", "mode_survival", [
         node("LabelScore", (0, -76), [label("High Score 0", 18, 160, 28, 6)]),
-        node("NoUnlockFlag", (0, 0), [sprite("dim_bg", 180, 214, 7)], tag="Overlay", children=[
+        node("NoUnlockFlag", (0, 0), [sprite("panel_bg", 180, 214, 7, sliced=True, color="000000", alpha=0.6)],
+             tag="Overlay", children=[
             node("SpriteLock", (0, 10), [sprite("icon_lock", 48, 48, 8)]),
             node("LabelLock", (0, -36), [label("Mission 5", 18, 150, 26, 9)]),
         ]),
@@ -116,7 +117,9 @@ def level_item():
         }],
         "children": [
             node("TextureScene", (0, 10), [{"type": "UITexture", "width": 168, "height": 82, "depth": 3}]),
-            node("LabelID", (-66, 40), [label("1", 24, 44, 30, 6)]),
+            # The number on a dark plate of its own, readable over every chapter's sky.
+            node("SpriteIDBg", (-62, 36), [sprite("frame_bg", 48, 34, 5, sliced=True)]),
+            node("LabelID", (-62, 36), [dict(label("1", 22, 40, 28, 6), effect="Outline")]),
             node("RewardDollar", (-44, -46), children=[
                 node("SpriteIcon", (-26, 0), [sprite("huoBi_meiYuan", 22, 14, 5)]),
                 node("Label", (12, 0), [label("0", 16, 50, 22, 6, align="Left")]),
@@ -125,7 +128,9 @@ def level_item():
                 node("SpriteIcon", (-26, 0), [sprite("huoBi_EXP", 26, 12, 5)]),
                 node("Label", (12, 0), [label("0", 16, 50, 22, 6, align="Left")]),
             ]),
-            node("SpriteLockShell", (0, 0), [sprite("dim_bg", 180, 124, 8)], tag="Overlay", children=[
+            # The card's own rounded frame, darkened: the shade keeps inside its corners.
+            node("SpriteLockShell", (0, 0), [sprite("frame_bg", 180, 124, 8, sliced=True, color="000000",
+                                                    alpha=0.6)], tag="Overlay", children=[
                 node("SpriteLock", (0, 4), [sprite("icon_lock", 40, 40, 9)]),
             ]),
         ],

@@ -215,6 +215,25 @@ Box InnerArea(const engine::UIWidget* w) {
     return OnScreen(w->transform(), l + left, b + bottom, r - right, t - top);
 }
 
+// The rounded card under a shade (a sprite tagged "Overlay") that reaches the card's corners with
+// square ones of its own, or null.
+const engine::UISprite* RectangleOverRoundedCorners(const engine::UIWidget* w) {
+    auto* shade = dynamic_cast<const engine::UISprite*>(w);
+    const engine::Transform* parent = w->transform()->parent();
+    if (!shade || w->gameObject()->tag() != "Overlay" || !parent) return nullptr;
+    auto* card = parent->gameObject()->GetComponent<engine::UISprite>();
+    const engine::UISpriteData* cardPicture = card ? card->GetAtlasSprite() : nullptr;
+    if (!cardPicture || card->type() != engine::UISprite::Type::Sliced || cardPicture->border.x <= 0 ||
+        !Shown(card))
+        return nullptr;
+    const Box cardBox = OnScreen(card), shadeBox = OnScreen(w);
+    const bool atCorner = shadeBox.left <= cardBox.left + kSlack && shadeBox.top >= cardBox.top - kSlack;
+    const engine::UISpriteData* own = shade->GetAtlasSprite();
+    const bool rounded =
+        own && shade->type() == engine::UISprite::Type::Sliced && own->border.x >= cardPicture->border.x;
+    return atCorner && !rounded ? card : nullptr;
+}
+
 }  // namespace
 
 FitReport CheckFit(const std::string& copyPattern) {
@@ -244,6 +263,13 @@ FitReport CheckFit(const std::string& copyPattern) {
             problem(w->transform(), copy,
                     "lies partly off the " + std::to_string(static_cast<int>(W)) + "x" +
                         std::to_string(static_cast<int>(H)) + " screen at " + Describe(box));
+
+        // A shade over a rounded card keeps inside the card's corners: it is cut to the same
+        // rounded shape (a sliced picture with corners as large), not a plain rectangle.
+        if (const engine::UISprite* shade = RectangleOverRoundedCorners(w))
+            problem(w->transform(), copy,
+                    "shade " + Describe(box) + " pokes past the rounded corners of " +
+                        shade->gameObject()->name() + " " + Describe(OnScreen(shade)));
 
         auto* label = dynamic_cast<engine::UILabel*>(w);
         if (!label || Blank(label->printedText()).empty() || Clipped(w)) continue;
