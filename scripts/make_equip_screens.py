@@ -251,7 +251,7 @@ def skill_ui():
         node("SpriteDollar", (22, -112), [sprite("huoBi_meiYuan", 26, 22, 5)]),
         node("LabelUpgradeSpendDollar", (62, -112), [label("", 15, 52, 22, 5, align="Left")]),
         node("SpriteBtnUpgrade", (0, -152), [sprite("AnNiuA", 150, 44, 5, sliced=True), TOUCH], [
-            node("Label", (0, 0), [label("UPGRADE", 18, 130, 28, 7)]),
+            node("Label", (0, 0), [label("UPGRADE", 16, 104, 26, 7)]),  # clear of the oval's ends
             node("SpriteClickHint", (64, 16), [sprite("tiShiDian", 18, 18, 8, color="ff3b30")]),
         ]),
     ])
