@@ -134,8 +134,9 @@ def box_card_item():
                 node("Reverse", (0, 0), [turn_out], [
                     node("SpriteBack", (0, 0), [sprite(f"beimian", 120, 160, 10, atlas=POKER)]),
                     node("LabelReverseFree", (0, -52), [label("FREE", 22, 100, 30, 13, color="7ed957")]),
-                    node("SpriteReverseIcon", (-18, -52), [sprite("huoBi_zuanShi", 26, 26, 12)]),
-                    node("LabelReverseCount", (18, -52), [label("x0", 20, 60, 28, 13, align="Left")]),
+                    # The price: the gold icon, then its count starting clear of it.
+                    node("SpriteReverseIcon", (-22, -52), [sprite("huoBi_zuanShi", 26, 26, 12)]),
+                    node("LabelReverseCount", (19, -52), [label("x0", 20, 50, 28, 13, align="Left")]),
                 ]),
                 node("Front", (0, 0), [turn_in], [
                     node("SpriteFace", (0, 0), [sprite("frame_bg", 120, 160, 10, sliced=True)]),
