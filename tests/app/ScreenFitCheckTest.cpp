@@ -204,7 +204,9 @@ const ScreenCase kScreens[] = {
     {"RevivePanel", InLevel([](UIMgr* m) { m->ActiveReviveUI(); }), nullptr, {}, nullptr, kDisplay},
     {"SuccessPanel", InLevel([](UIMgr* m) { m->ActiveSuccessUI(); }), nullptr, {}, nullptr, kDisplay},
     // Face down, then with the first card open and the others priced.
-    {"BoxCardItem", InLevel([](UIMgr* m) { m->ActiveSuccessUI(); }), nullptr,
+    {"BoxCardItem",
+     InLevel([](UIMgr* m) { m->ActiveSuccessUI(); }),
+     nullptr,
      {"UIRoot/SuccessPanel(Clone)/BoxCardItem(Clone)"}},
     {"FailedPanel", InLevel([](UIMgr* m) { m->ActiveFailedUI(true); }), nullptr, {}, nullptr, kDisplay},
     {"FailedPanel2", InLevel([](UIMgr* m) { m->ActiveFailedUI(false); }), nullptr, {}, nullptr, kDisplay},
