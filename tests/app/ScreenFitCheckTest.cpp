@@ -1,7 +1,8 @@
 // Every screen template as a player first sees it, at the design size and at the narrowest and
 // widest screens the game supports: label text (measured with the window's font) stays inside its
-// widget and clear of other text and of pictures that are not its background, no widget of an open screen
-// hangs partly off the screen, and no button lies under another widget that would take its touches.
+// widget (and on a button or tab, inside its face) and clear of other text and of pictures that are
+// not its background, no widget of an open screen hangs partly off the screen, no button lies under
+// another widget that would take its touches, and a screen play opens over the display covers it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
