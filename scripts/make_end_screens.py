@@ -24,9 +24,10 @@ POKER = "UI/Atlas/PokerAtlas"
 # ---- screens ----
 
 
-def frame(w, h, title, dim=0.75):
+def frame(w, h, title, dim=0.9):
+    # The dim hides the display beneath the screen, so none of its buttons or numbers shows through.
     return [
-        node("SpriteDim", (0, 0), [sprite("dim_bg", 1600, 960, 0, alpha=dim), TOUCH]),
+        node("SpriteDim", (0, 0), [sprite("white", 1600, 960, 0, color="000000", alpha=dim), TOUCH]),
         node("SpriteFrame", (0, 0), [sprite("panel_bg", w, h, 1, sliced=True)]),
         node("LabelTitle", (0, h // 2 - 32), [label(title, 30, w - 60, 40, 4, color="ffe27a")]),
     ]
@@ -133,8 +134,9 @@ def box_card_item():
                 node("Reverse", (0, 0), [turn_out], [
                     node("SpriteBack", (0, 0), [sprite(f"beimian", 120, 160, 10, atlas=POKER)]),
                     node("LabelReverseFree", (0, -52), [label("FREE", 22, 100, 30, 13, color="7ed957")]),
-                    node("SpriteReverseIcon", (-18, -52), [sprite("huoBi_zuanShi", 26, 26, 12)]),
-                    node("LabelReverseCount", (18, -52), [label("x0", 20, 60, 28, 13, align="Left")]),
+                    # The price: the gold icon, then its count starting clear of it.
+                    node("SpriteReverseIcon", (-22, -52), [sprite("huoBi_zuanShi", 26, 26, 12)]),
+                    node("LabelReverseCount", (19, -52), [label("x0", 20, 50, 28, 13, align="Left")]),
                 ]),
                 node("Front", (0, 0), [turn_in], [
                     node("SpriteFace", (0, 0), [sprite("frame_bg", 120, 160, 10, sliced=True)]),

@@ -45,8 +45,9 @@ def stats_panel():
         # The selection frame (depth 5) lies between the row and its bar and titles.
         rows.append(node(name, (x, y), [sprite("frame_bg", w - 6, 40, 4, sliced=True), TOUCH], [
             node("SpriteBar", (0, -14), [sprite("bar_bg", w - 20, 6, 6, sliced=True)]),
-            node("LabelName", (-w // 4 + 4, 4), [label(title, 15, w // 2 - 12, 22, 7, align="Left")]),
-            node("LabelData", (w // 4 - 4, 4), [label("0.00", 16, w // 2 - 16, 22, 7, color=GOLD, align="Right")]),
+            # Titles and figures keep inside the row's rim.
+            node("LabelName", (-w // 4 + 6, 4), [label(title, 15, w // 2 - 20, 22, 7, align="Left")]),
+            node("LabelData", (w // 4 - 6, 4), [label("0.00", 16, w // 2 - 20, 22, 7, color=GOLD, align="Right")]),
         ]))
     return node("ContainerStats", (553, -5), [{"type": "StatisticUI"}], [
         node("SpriteStatsBG", (17, 20), [sprite("panel_bg", 350, 290, 2, sliced=True)]),  # ends inside the screen
@@ -79,16 +80,16 @@ def tab_button(name, text):
     # The tab bar lays its buttons out by their left edges, 98 apart at full scale: each is a little
     # narrower, so a gap parts the tabs, and its title is outlined to read on any tab colour.
     return node(name, (0, -15), [sprite("beiBao_di", 94, 40, 4, sliced=True, pivot="Left"), TOUCH], [
-        node("Label", (47, 0), [dict(label(text, 16, 86, 24, 6), effect="Outline")])])
+        node("Label", (47, 0), [dict(label(text, 16, 72, 24, 6), effect="Outline")])])  # inside the rim
 
 
 def slot(i, x):
     n = str(i)
     return node(f"Slot{n}Widget", (x, 0), [sprite("frame_bg", 120, 76, 4, sliced=True), TOUCH], [
         node("SpriteSlotBG", (0, 0), [sprite("", 60, 60, 5, color="7a7a7a")]),
-        # The picture at three quarters of its listed size, clear of the count in the corner.
-        node(f"SpriteSlot{n}Equipped", (0, 8), [sprite("", 60, 60, 6)], scale=[0.75, 0.75, 1]),
-        node("Label", (30, -26), [label("", 16, 60, 22, 7, align="Right")]),
+        # The picture at two thirds of its listed size, clear of the count in the corner.
+        node(f"SpriteSlot{n}Equipped", (0, 12), [sprite("", 60, 60, 6)], scale=[0.65, 0.65, 1]),
+        node("Label", (6, -18), [label("", 16, 60, 20, 7, align="Right")]),  # in the corner, inside the rim
     ])
 
 
@@ -250,7 +251,7 @@ def skill_ui():
         node("SpriteDollar", (22, -112), [sprite("huoBi_meiYuan", 26, 22, 5)]),
         node("LabelUpgradeSpendDollar", (62, -112), [label("", 15, 52, 22, 5, align="Left")]),
         node("SpriteBtnUpgrade", (0, -152), [sprite("AnNiuA", 150, 44, 5, sliced=True), TOUCH], [
-            node("Label", (0, 0), [label("UPGRADE", 18, 130, 28, 7)]),
+            node("Label", (0, 0), [label("UPGRADE", 16, 104, 26, 7)]),  # clear of the oval's ends
             node("SpriteClickHint", (64, 16), [sprite("tiShiDian", 18, 18, 8, color="ff3b30")]),
         ]),
     ])
@@ -282,9 +283,10 @@ def skill_bar_bg():
                         node("LabelLV", (-238, 14), [label("LV", 12, 22, 16, 5)]),
                         node("SpriteLevelTen", (-243, -8), [sprite("", 10, 14, 5)]),
                         node("SpriteLevelOne", (-233, -8), [sprite("", 10, 14, 5)]),
-                        # A locked bar is shaded, with its notice across the shade.
-                        node("SpriteUnlockShell", (0, 0), [sprite("dim_bg", 500, 104, 10, sliced=True)],
-                             tag="Overlay"),
+                        # A locked bar is shaded (its own rounded frame, darkened, so the shade keeps
+                        # inside its corners), with its notice across the shade.
+                        node("SpriteUnlockShell", (0, 0), [sprite("frame_bg", 500, 104, 10, sliced=True,
+                                                                  color="000000", alpha=0.6)], tag="Overlay"),
                         node("LabelUnlock", (0, 0), [label("", 20, 400, 30, 11, color=GOLD)], tag="Overlay"),
                     ]})
 

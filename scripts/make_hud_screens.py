@@ -26,6 +26,8 @@ from ui_content import GAME_ATLAS, UI_LAYER, write_json, write_png  # noqa: E402
 
 ATLAS = "UI/Atlas/GuideAtlas"
 STAGE_LAYER = 21
+# A cool-down cover darkens the part of its button still waiting.
+COOL_DOWN = {"color": "000000", "alpha": 0.6}
 
 # ---------------------------------------------------------------------------------------------------------
 # The target ring's texture: a function of (x, y) in [0, 1]^2 (y up) giving an RGBA tuple or None.
@@ -186,10 +188,11 @@ def button(name, pos, bg, size, depth=10, children=()):
     return node(name, pos, components=[sprite(bg, size, size, depth, GAME_ATLAS), touch()], children=children)
 
 
-def shade(name, size, depth):
-    # A round cool-down cover that empties clockwise.
-    return node(name, components=[sprite("benPaoJianCD", size, size, depth, GAME_ATLAS, spriteType="Filled",
-                                         fillDirection="Radial360", fillAmount=0, alpha=0.7)])
+def shade(name, size, depth, picture):
+    # A cool-down cover that empties clockwise: its button's own picture darkened, so the wipe keeps to
+    # the button's shape.
+    return node(name, components=[sprite(picture, size, size, depth, GAME_ATLAS, spriteType="Filled",
+                                         fillDirection="Radial360", fillAmount=0, **COOL_DOWN)])
 
 
 def bar(name, pos, width, height, fill, depth):
@@ -201,11 +204,11 @@ def bar(name, pos, width, height, fill, depth):
 
 def tool(name, pos):
     return button(name, pos, "AnJian01", 60, children=[
-        # The picture up and left, the count in the corner below right of it.
-        node("Sprite", (-6, 5, 0), components=[sprite("Grenade", 28, 34, 11, GAME_ATLAS)]),
-        node("Label", (10, -19, 0), components=[label("x0", 40, 20, 13, 16, alignment="Right")]),
-        node("CDShell", components=[sprite("benPaoJianCD", 60, 60, 12, GAME_ATLAS, spriteType="Filled",
-                                           fillDirection="Radial360", alpha=0.7, enabled=False)]),
+        # The picture above, the count below it, both inside the key's face, clear of its rim.
+        node("Sprite", (0, 9, 0), components=[sprite("Grenade", 28, 34, 11, GAME_ATLAS)]),
+        node("Label", (0, -14, 0), components=[label("x0", 30, 16, 13, 13)]),
+        node("CDShell", components=[sprite("AnJian01", 60, 60, 12, GAME_ATLAS, spriteType="Filled",
+                                           fillDirection="Radial360", enabled=False, **COOL_DOWN)]),
     ])
 
 
@@ -242,10 +245,10 @@ def control_ui():
         button("BtnAttack", (320, -160, 0), "AnNiuA", 110, children=[
             node("Sprite", components=[sprite("Game_QuanTou", 56, 56, 11, GAME_ATLAS)]),
             node("LabelCount", (0, -38, 0), components=[label("", 80, 22, 13, 18)]),
-            shade("AttackShadow", 110, 12),
+            shade("AttackShadow", 110, 12, "AnNiuA"),
         ]),
         button("BtnACC", (190, -195, 0), "AnNiuB", 76, children=[
-            node("Icon", components=[sprite("yiDongJiaSu", 40, 40, 11, GAME_ATLAS)]), shade("AccShadow", 76, 12)]),
+            node("Icon", components=[sprite("yiDongJiaSu", 40, 40, 11, GAME_ATLAS)]), shade("AccShadow", 76, 12, "AnNiuB")]),
         button("BtnShiftAttack", (205, -90, 0), "AnNiuB", 64, children=[
             node("Icon", components=[sprite("icon_arrow_right", 30, 30, 11, GAME_ATLAS)])]),
         button("BtnAction", (320, -45, 0), "AnNiuC", 88, children=[
@@ -258,7 +261,7 @@ def control_ui():
         tool("BtnTool3", (365, 190, 0)),
         button("SpriteMoveType", (-90, -205, 0), "AnNiuB", 60, children=[
             node("SpriteMoveIcon", components=[sprite("Game_XingZou", 22, 58, 11, GAME_ATLAS)]),
-            shade("MoveTypeShadow", 60, 12)]),
+            shade("MoveTypeShadow", 60, 12, "AnNiuB")]),
         button("BtnPause", (-370, 210, 0), "AnJian01", 44, children=[
             node("Label", components=[label("II", 40, 30, 11, 22)])]),
         bar("SpriteHP", (-330, 215, 0), 200, 18, "bar_fill", 4),

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the menu screens' widget trees for the 800 x 480 design screen: the main menu, level
-selection with its level cell, the shop, and the settings, credits, quit and rate dialogs
-(resources/UI/*.json). The level cells' scene pictures and the mode cards' pictures are drawn by
-make_ui_atlas.py. Standard library only.
+selection with its level cell, the shop, the settings, credits, quit and rate dialogs and the
+not-enough-money box (resources/UI/*.json). The level cells' scene pictures and the mode cards'
+pictures are drawn by make_ui_atlas.py. Standard library only.
 
 Run from anywhere: python3 scripts/make_menu_screens.py
 """
@@ -17,8 +17,11 @@ from ui_content import button as ui_button  # noqa: E402
 # ---- node builders ----
 
 def button(name, pos, w, h, text, depth=3, bg="button_bg", children=None, size=18):
-    """The menus' button: smaller text on a narrower inset than the game's."""
-    return ui_button(name, pos, w, h, text, depth, bg, size, inset=(12, 8), children=children)
+    """The menus' button: smaller text than the game's, kept off the rim (its 12-unit border) each side."""
+    n = ui_button(name, pos, w, h, text, depth, bg, size, inset=(24, 8), children=children)
+    if text:
+        n["children"][0]["components"][0]["maxLineCount"] = 1  # a caption shrinks rather than breaks
+    return n
 
 
 def hint_flag():
@@ -29,7 +32,7 @@ def currency(name, pos, icon, depth=3):
     """A currency box: icon, amount label (child "Label"), tappable."""
     return node(name, pos, [sprite("frame_bg", 130, 36, depth, sliced=True), TOUCH], [
         node("SpriteIcon", (-46, 0), [sprite(icon, 30, 30, depth + 1)]),
-        node("Label", (12, 0), [label("0", 18, 84, 28, depth + 2, align="Right")]),
+        node("Label", (8, 0), [label("0", 18, 76, 28, depth + 2, align="Right")]),  # inside the rim
     ])
 
 
@@ -74,7 +77,8 @@ def first_ui():
                  [node("LabelDesc", (0, -76), [label("30 missions", 18, 160, 28, 6)])])
     survive = card("TextureSurviveMode", "SURVIVAL", (266, -80.3), 0.775, "c0504d", "mode_survival", [
         node("LabelScore", (0, -76), [label("High Score 0", 18, 160, 28, 6)]),
-        node("NoUnlockFlag", (0, 0), [sprite("dim_bg", 180, 214, 7)], tag="Overlay", children=[
+        node("NoUnlockFlag", (0, 0), [sprite("panel_bg", 180, 214, 7, sliced=True, color="000000", alpha=0.6)],
+             tag="Overlay", children=[
             node("SpriteLock", (0, 10), [sprite("icon_lock", 48, 48, 8)]),
             node("LabelLock", (0, -36), [label("Mission 5", 18, 150, 26, 9)]),
         ]),
@@ -113,7 +117,9 @@ def level_item():
         }],
         "children": [
             node("TextureScene", (0, 10), [{"type": "UITexture", "width": 168, "height": 82, "depth": 3}]),
-            node("LabelID", (-66, 40), [label("1", 24, 44, 30, 6)]),
+            # The number on a dark plate of its own, readable over every chapter's sky.
+            node("SpriteIDBg", (-62, 36), [sprite("frame_bg", 48, 34, 5, sliced=True)]),
+            node("LabelID", (-62, 36), [dict(label("1", 22, 40, 28, 6), effect="Outline")]),
             node("RewardDollar", (-44, -46), children=[
                 node("SpriteIcon", (-26, 0), [sprite("huoBi_meiYuan", 22, 14, 5)]),
                 node("Label", (12, 0), [label("0", 16, 50, 22, 6, align="Left")]),
@@ -122,7 +128,9 @@ def level_item():
                 node("SpriteIcon", (-26, 0), [sprite("huoBi_EXP", 26, 12, 5)]),
                 node("Label", (12, 0), [label("0", 16, 50, 22, 6, align="Left")]),
             ]),
-            node("SpriteLockShell", (0, 0), [sprite("dim_bg", 180, 124, 8)], tag="Overlay", children=[
+            # The card's own rounded frame, darkened: the shade keeps inside its corners.
+            node("SpriteLockShell", (0, 0), [sprite("frame_bg", 180, 124, 8, sliced=True, color="000000",
+                                                    alpha=0.6)], tag="Overlay", children=[
                 node("SpriteLock", (0, 4), [sprite("icon_lock", 40, 40, 9)]),
             ]),
         ],
@@ -258,6 +266,20 @@ def rate_ui():
     return screen("RatePanel", {"type": "RateUI"}, 50, children)
 
 
+def hint_ui():
+    # The not-enough-money box: the currency short (the box sets its picture), what OK does, OK and
+    # close. Its frame is sliced, drawn at the box's size.
+    children = [
+        node("SpriteDim", (0, 0), [sprite("dim_bg", 1600, 960, 0, alpha=0.6), TOUCH]),
+        node("SpriteFrame", (0, 0), [sprite("panel_bg", 420, 260, 1, sliced=True)]),
+        node("SpriteIcon", (0, 48), [sprite("dollar2", 130, 78, 2)]),
+        node("LabelContent", (0, -18), [label("Not enough money. OK opens the shop.", 20, 360, 30, 3)]),
+        button("SpriteOK", (0, -80), 160, 50, "OK", depth=2, size=22),
+        node("SpriteClose", (190, 110), [sprite("icon_close", 40, 40, 2), TOUCH]),
+    ]
+    return screen("HINTPanel", {"type": "HintPanel"}, 62, children, [dict(pop_in(), enabled=False)])
+
+
 def main():
     screens = {
         "UI/FirstUIPanel": first_ui(),
@@ -268,6 +290,7 @@ def main():
         "UI/CreditsPanel": credits_ui(),
         "UI/ExitUIPanel": exit_ui(),
         "UI/RatePanel": rate_ui(),
+        "UI/HINTPanel": hint_ui(),
     }
     for rel, doc in screens.items():
         write_json(rel, doc)

@@ -194,7 +194,7 @@ def node(name, pos=(0, 0), components=(), children=(), active=True, scale=None, 
 
 def tab_button(name, title, pos):
     return node(name, pos, [sprite("yeQianB", 130, 56, 3, True), TOUCH], [
-        node("Label", (0, 0), [dict(label(title, 20, 118, 30, 4), effect="Outline")]),
+        node("Label", (0, 0), [dict(label(title, 20, 96, 30, 4), effect="Outline")]),  # inside the rim
         node("SpriteHintFlag", (56, 20), [sprite("tiShiDian", 20, 20, 5)]),
     ])
 

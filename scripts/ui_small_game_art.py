@@ -256,7 +256,8 @@ def sprite(name, canvas, border=0):
 
 
 def build_sprites():
-    sprite("sg_dim", Canvas(16, 16, (0, 0, 0, 170)), 4)
+    # Dark enough that the display beneath is a shadow nobody reads.
+    sprite("sg_dim", Canvas(16, 16, (0, 0, 0, 235)), 4)
     sprite("sg_panel", panel(64, 64, (46, 52, 60), (18, 20, 24), 10, 4), 16)
     sprite("sg_shell", panel(64, 64, (30, 34, 40), (80, 90, 100), 10, 4), 16)
     sprite("sg_lcd", panel(32, 32, (20, 40, 28), (8, 12, 10), 5, 3), 8)

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "engine/app/GlProgram.h"
 #include "engine/app/GlTextures.h"
@@ -221,20 +222,43 @@ struct WidgetDrawer::Impl {
             }
     }
 
-    // A clockwise wipe from the top over the disc that fills the sprite's rectangle (an ellipse when
-    // the rectangle is not square), so a round cool-down cover stays on its round button.
+    // A clockwise wipe from the top over the sprite's rectangle, drawn with the sprite's own picture,
+    // so the cover takes the picture's shape (a rounded key, a round button) and no more. The wedge
+    // is cut where the wipe's edge crosses a corner, so each piece lies along one side.
     void RadialFill(const UIDrawItem& item, float f) {
         const auto& s = item.screenCorners;
-        Vector2 centre = (s[0] + s[2]) * 0.5f;
-        const Vector2 across = (s[3] - s[0]) * 0.5f, up = (s[1] - s[0]) * 0.5f;
-        int steps = std::max(1, static_cast<int>(48 * f));
-        for (int i = 0; i < steps; ++i) {
-            float a0 = 3.14159265f / 2 - 2 * 3.14159265f * f * i / steps;
-            float a1 = 3.14159265f / 2 - 2 * 3.14159265f * f * (i + 1) / steps;
-            Vector2 c[4] = {centre, centre + across * std::cos(a0) + up * std::sin(a0),
-                            centre + across * std::cos(a1) + up * std::sin(a1), centre};
-            Vector2 uv[4] = {};
-            Quad(c, uv, item.color, 0);
+        const Image img = item.atlas && item.spriteData ? ImageFor(item.atlas) : Image{};
+        Vector2 uv0{0, 0}, uv1{1, 1};
+        if (img.tex) {
+            const UISpriteData& d = *item.spriteData;
+            uv0 = {static_cast<float>(d.x) / img.w, static_cast<float>(d.y + d.height) / img.h};
+            uv1 = {static_cast<float>(d.x + d.width) / img.w, static_cast<float>(d.y) / img.h};
+        }
+        constexpr float kPi = 3.14159265f;
+        const float start = kPi / 2, end = kPi / 2 - 2 * kPi * f;
+        std::vector<float> angles{start};
+        for (float corner = kPi / 4; corner > end; corner -= kPi / 2) angles.push_back(corner);
+        angles.push_back(end);
+        // A direction from the centre to where it meets the rectangle, in fractions of its size.
+        auto rim = [](float a) {
+            const float x = std::cos(a), y = std::sin(a);
+            const float m = std::max(std::abs(x), std::abs(y));
+            return Vector2{(x / m + 1) / 2, (y / m + 1) / 2};
+        };
+        auto at = [&](Vector2 q) {
+            Vector2 bottom = s[0] + (s[3] - s[0]) * q.x;
+            Vector2 top = s[1] + (s[2] - s[1]) * q.x;
+            return bottom + (top - bottom) * q.y;
+        };
+        auto uvAt = [&](Vector2 q) {
+            return Vector2{uv0.x + (uv1.x - uv0.x) * q.x, uv0.y + (uv1.y - uv0.y) * q.y};
+        };
+        const Vector2 mid{0.5f, 0.5f};
+        for (size_t i = 0; i + 1 < angles.size(); ++i) {
+            const Vector2 a = rim(angles[i]), b = rim(angles[i + 1]);
+            Vector2 c[4] = {at(mid), at(a), at(b), at(mid)};
+            Vector2 uv[4] = {uvAt(mid), uvAt(a), uvAt(b), uvAt(mid)};
+            Quad(c, uv, item.color, img.tex);
         }
     }
 

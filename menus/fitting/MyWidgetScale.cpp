@@ -1,11 +1,8 @@
 #include "menus/fitting/MyWidgetScale.h"
 
-#include <algorithm>
-
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/UIRoot.h"
 
 float MyWidgetScale::InitAdaptedX() {
     if (g_bInit) {
@@ -32,13 +29,10 @@ void MyWidgetScale::Update() {
 }
 
 void MyWidgetScale::Apply() {
-    // A root that fits the design's width on a narrow screen shows more than the design's height:
-    // the widget reaches the top and bottom edges too.
-    float y = 1;
-    if (const engine::UIRoot* root = engine::UIRoot::first())
-        y = std::max(1.0f, root->activeHeight() / static_cast<float>(root->manualHeight()));
+    // Only across: a backdrop that must reach the top and bottom of a narrow screen is drawn tall
+    // enough for it.
     m_fAppliedX = InitAdaptedX();
-    transform()->SetLocalScale({m_fAppliedX, y, 1});
+    transform()->SetLocalScale({m_fAppliedX, 1, 1});
 }
 
 void MyWidgetScale::Register() {

@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "engine/app/PngReader.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDrawList.h"
 #include "engine/ui/UILabel.h"
@@ -163,6 +170,70 @@ bool Drawn(const engine::UIDrawItem& item) {
     return item.sprite->type() != engine::UISprite::Type::Filled || item.sprite->fillAmount() > 0.02f;
 }
 
+// How much of what lies beneath a picture hides: its colour's alpha times the mean alpha of its
+// pixels in the atlas (a texture counts as opaque).
+float Opacity(const engine::UIDrawItem& item) {
+    if (item.kind == engine::UIDrawItem::Kind::Texture) return item.color.a;
+    if (!item.atlas || !item.spriteData || item.atlas->image().empty()) return 0;
+    struct Image {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+    };
+    static std::map<std::string, Image> images;
+    auto [it, fresh] = images.try_emplace(item.atlas->image());
+    Image& image = it->second;
+    if (fresh) {
+        const std::filesystem::path file = engine::Resources::Find(item.atlas->image(), {".png"});
+        if (file.empty() || !engine::ReadPng(file.string(), &image.width, &image.height, &image.rgba))
+            image = {};
+    }
+    const engine::UISpriteData& d = *item.spriteData;
+    double sum = 0;
+    int n = 0;
+    for (int y = std::max(0, d.y); y < std::min(image.height, d.y + d.height); ++y)
+        for (int x = std::max(0, d.x); x < std::min(image.width, d.x + d.width); ++x, ++n)
+            sum += image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3] / 255.0;
+    return n ? item.color.a * static_cast<float>(sum / n) : 0;
+}
+
+// What lies inside a button's rim: past its rounded ends, a quarter of its smaller side at each end
+// up to 16 units, and past a sliced sprite's side borders; above and below an eighth up to 8 units
+// or half the border, where a line's own spacing already keeps its letters off the edge.
+Box InnerArea(const engine::UIWidget* w) {
+    float l, b, r, t;
+    w->LocalRect(&l, &b, &r, &t);
+    const float width = r - l, height = t - b, side = std::min(width, height);
+    float left = std::min(side / 4, 16.0f), right = left, bottom = std::min(side / 8, 8.0f), top = bottom;
+    auto* sprite = dynamic_cast<const engine::UISprite*>(w);
+    const engine::UISpriteData* data = sprite ? sprite->GetAtlasSprite() : nullptr;
+    if (data && sprite->type() == engine::UISprite::Type::Sliced) {
+        left = std::max(left, std::min(data->border.x, width / 2));
+        right = std::max(right, std::min(data->border.z, width / 2));
+        bottom = std::max(bottom, std::min(data->border.y / 2, height / 2));
+        top = std::max(top, std::min(data->border.w / 2, height / 2));
+    }
+    return OnScreen(w->transform(), l + left, b + bottom, r - right, t - top);
+}
+
+// The rounded card under a shade (a sprite tagged "Overlay") that reaches the card's corners with
+// square ones of its own, or null.
+const engine::UISprite* RectangleOverRoundedCorners(const engine::UIWidget* w) {
+    auto* shade = dynamic_cast<const engine::UISprite*>(w);
+    const engine::Transform* parent = w->transform()->parent();
+    if (!shade || w->gameObject()->tag() != "Overlay" || !parent) return nullptr;
+    auto* card = parent->gameObject()->GetComponent<engine::UISprite>();
+    const engine::UISpriteData* cardPicture = card ? card->GetAtlasSprite() : nullptr;
+    if (!cardPicture || card->type() != engine::UISprite::Type::Sliced || cardPicture->border.x <= 0 ||
+        !Shown(card))
+        return nullptr;
+    const Box cardBox = OnScreen(card), shadeBox = OnScreen(w);
+    const bool atCorner = shadeBox.left <= cardBox.left + kSlack && shadeBox.top >= cardBox.top - kSlack;
+    const engine::UISpriteData* own = shade->GetAtlasSprite();
+    const bool rounded =
+        own && shade->type() == engine::UISprite::Type::Sliced && own->border.x >= cardPicture->border.x;
+    return atCorner && !rounded ? card : nullptr;
+}
+
 }  // namespace
 
 FitReport CheckFit(const std::string& copyPattern) {
@@ -193,6 +264,13 @@ FitReport CheckFit(const std::string& copyPattern) {
                     "lies partly off the " + std::to_string(static_cast<int>(W)) + "x" +
                         std::to_string(static_cast<int>(H)) + " screen at " + Describe(box));
 
+        // A shade over a rounded card keeps inside the card's corners: it is cut to the same
+        // rounded shape (a sliced picture with corners as large), not a plain rectangle.
+        if (const engine::UISprite* shade = RectangleOverRoundedCorners(w))
+            problem(w->transform(), copy,
+                    "shade " + Describe(box) + " pokes past the rounded corners of " +
+                        shade->gameObject()->name() + " " + Describe(OnScreen(shade)));
+
         auto* label = dynamic_cast<engine::UILabel*>(w);
         if (!label || Blank(label->printedText()).empty() || Clipped(w)) continue;
         const Box text = TextOnScreen(label);
@@ -210,6 +288,15 @@ FitReport CheckFit(const std::string& copyPattern) {
             if (sitsOn && !Inside(text, plate))
                 problem(w->transform(), copy,
                         quoted + " runs past " + parent->gameObject()->name() + " " + Describe(plate));
+            // On a button or a tab the text keeps off the rim, inside the face a finger presses.
+            else if (sitsOn && dynamic_cast<engine::UISprite*>(holder) &&
+                     parent->gameObject()->GetComponent<engine::UITouchCollider>()) {
+                const Box face = InnerArea(holder);
+                if (!Inside(text, face))
+                    problem(w->transform(), copy,
+                            quoted + " lies on the rim of " + parent->gameObject()->name() +
+                                ", past its face " + Describe(face));
+            }
         }
     }
 
@@ -292,6 +379,78 @@ FitReport CheckFit(const std::string& copyPattern) {
         problem(t, copy,
                 "button " + Describe(area) + " is covered by " + top_->transform()->Path() +
                     (coverWidget ? " " + Describe(OnScreen(coverWidget)) : std::string()));
+    }
+    return report;
+}
+
+FitReport CheckCover(const std::string& topPattern, const std::string& belowPattern) {
+    // Beneath a backdrop this opaque the display is a shadow a player does not read.
+    constexpr float kCovering = 0.9f;
+    FitReport report;
+    const std::regex topName(topPattern), belowName(belowPattern);
+    const float W = static_cast<float>(engine::Screen::width());
+    const float H = static_cast<float>(engine::Screen::height());
+    for (const engine::UIRoot* root : engine::UIRoot::live())
+        report.copies += CountCopies(root->transform(), belowName);
+    auto problem = [&](const engine::Transform* t, const engine::Transform* copy, const std::string& what) {
+        const std::string path = copy->gameObject()->name() + "/" + RelativePath(t, copy);
+        report.problems.push_back({path, path + ": " + what});
+    };
+
+    // The lowest picture of the top screen that hides the whole screen.
+    const engine::UIDrawList& list = engine::UIDrawList::Build();
+    const auto& items = list.items();
+    size_t backdrop = items.size();
+    float strongest = 0;
+    for (size_t i = 0; i < items.size() && backdrop == items.size(); ++i) {
+        const engine::UIDrawItem& item = items[i];
+        if (item.kind == engine::UIDrawItem::Kind::Label || !Drawn(item) || !Shown(item.widget) ||
+            !CopyOf(item.widget->transform(), topName))
+            continue;
+        const Box box = ClipTo(ScreenBox(item.screenCorners), list, item.clip);
+        if (box.left > kSlack || box.right < W - kSlack || box.bottom > kSlack || box.top < H - kSlack)
+            continue;
+        const float opacity = Opacity(item);
+        strongest = std::max(strongest, opacity);
+        if (opacity >= kCovering) backdrop = i;
+    }
+    std::vector<std::pair<const engine::Transform*, const engine::Transform*>> beneath;  // widget, copy
+    for (size_t i = 0; i < items.size(); ++i) {
+        const engine::UIDrawItem& item = items[i];
+        const engine::Transform* t = item.widget->transform();
+        const engine::Transform* copy = CopyOf(t, belowName);
+        if (!copy || !Shown(item.widget) || (item.kind != engine::UIDrawItem::Kind::Label && !Drawn(item)))
+            continue;
+        if (item.kind == engine::UIDrawItem::Kind::Label && Blank(item.label->printedText()).empty())
+            continue;
+        ++report.widgets;
+        if (i > backdrop) problem(t, copy, "is drawn above the backdrop of " + topPattern);
+        if (backdrop == items.size()) beneath.emplace_back(t, copy);
+    }
+    if (!beneath.empty()) {
+        std::ostringstream what;
+        what << beneath.size() << " widgets show through " << topPattern
+             << ": no backdrop of it hides the whole screen (the most opaque one across it hides "
+             << std::lround(strongest * 100) << "%)";
+        problem(beneath.front().first, beneath.front().second, what.str());
+    }
+
+    for (engine::UITouchCollider* c : engine::UITouchCollider::live()) {
+        const engine::Transform* t = c->transform();
+        const engine::Transform* copy = CopyOf(t, belowName);
+        auto* widget = c->gameObject()->GetComponent<engine::UIWidget>();
+        if (!copy || !c->isActiveAndEnabled() || (widget && !Shown(widget))) continue;
+        float l, b, r, top;
+        c->LocalRect(&l, &b, &r, &top);
+        const Box area = Intersect(OnScreen(t, l, b, r, top), {0, 0, W, H});
+        if (area.width() <= 0 || area.height() <= 0) continue;
+        const Vector2 centre{(area.left + area.right) / 2, (area.bottom + area.top) / 2};
+        const auto hits = engine::UICamera::RaycastAll(centre);
+        if (hits.empty() || CopyOf(hits.front()->transform(), topName) || InGuide(hits.front()->transform()))
+            continue;
+        problem(t, copy,
+                "answers a tap at " + Describe(area) + " through " + topPattern + " (it goes to " +
+                    hits.front()->transform()->Path() + ")");
     }
     return report;
 }

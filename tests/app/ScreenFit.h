@@ -1,8 +1,8 @@
 #pragma once
 // Reads an open screen as the window shows it and lists what does not fit: label text running past
-// its widget (or past the button it names), text drawn over other text or over a picture that is not
-// its background, widgets hanging partly off the screen, and buttons whose touches another widget
-// would take.
+// its widget (or past the button it names, or onto that button's rim), text drawn over other text or
+// over a picture that is not its background, square shades over rounded cards, widgets hanging
+// partly off the screen, and buttons whose touches another widget would take.
 #include <string>
 #include <vector>
 
@@ -22,5 +22,11 @@ struct FitReport {
 // Checks every copy of a screen template (objects whose names match `copyPattern`, a regular
 // expression) on the current screen.
 FitReport CheckFit(const std::string& copyPattern);
+
+// A screen that play stacks over others (a mini-game or an end screen over the display) covers them:
+// a backdrop of its own across the whole screen, drawn above every widget of the screens beneath
+// (copies whose names match `belowPattern`) and dark enough that none of them shows through, and
+// no button of theirs answers a tap. `copies` counts the screens beneath that are open.
+FitReport CheckCover(const std::string& topPattern, const std::string& belowPattern);
 
 }  // namespace cellblock_test

@@ -1,7 +1,8 @@
 // Every screen template as a player first sees it, at the design size and at the narrowest and
 // widest screens the game supports: label text (measured with the window's font) stays inside its
-// widget and clear of other text and of pictures that are not its background, no widget of an open screen
-// hangs partly off the screen, and no button lies under another widget that would take its touches.
+// widget (and on a button or tab, inside its face) and clear of other text and of pictures that are
+// not its background, no widget of an open screen hangs partly off the screen, no button lies under
+// another widget that would take its touches, and a screen play opens over the display covers it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,6 +57,7 @@ struct ScreenCase {
     const char* copy = nullptr;  // a pattern of the names its copies take, when not "<template>(Clone)"
     std::vector<const char*> taps = {};  // taps to the screen's other states, each checked in turn
     const char* variant = nullptr;       // names a second case of the same template
+    const char* over = nullptr;          // the screens play opens it over, which it covers
 };
 void PrintTo(const ScreenCase& c, std::ostream* os) {
     *os << c.screen;
@@ -139,6 +141,8 @@ void SurvivalRun(ScreenFitCheck& t) {
     t.LoadScene("DormitoryScene");
     t.Settle();
 }
+// The display, under the screens a level opens over it.
+constexpr const char* kDisplay = "ControlUI\\(Clone\\)";
 auto SmallGame(EuSmallGameType type) {
     return InLevel([type](UIMgr* m) { m->ActiveSmallGame(type, nullptr); });
 }
@@ -198,11 +202,15 @@ const ScreenCase kScreens[] = {
     {"ControlUI", SurvivalRun, nullptr, {}, "Survival"},
     {"MiniMapPanel", InLevel([](UIMgr* m) { m->ActiveMiniMapUI(); })},
     {"PausePanel", InLevel([](UIMgr* m) { m->ActivePauseUI(); })},
-    {"RevivePanel", InLevel([](UIMgr* m) { m->ActiveReviveUI(); })},
-    {"SuccessPanel", InLevel([](UIMgr* m) { m->ActiveSuccessUI(); })},
-    {"BoxCardItem", InLevel([](UIMgr* m) { m->ActiveSuccessUI(); })},
-    {"FailedPanel", InLevel([](UIMgr* m) { m->ActiveFailedUI(true); })},
-    {"FailedPanel2", InLevel([](UIMgr* m) { m->ActiveFailedUI(false); })},
+    {"RevivePanel", InLevel([](UIMgr* m) { m->ActiveReviveUI(); }), nullptr, {}, nullptr, kDisplay},
+    {"SuccessPanel", InLevel([](UIMgr* m) { m->ActiveSuccessUI(); }), nullptr, {}, nullptr, kDisplay},
+    // Face down, then with the first card open and the others priced.
+    {"BoxCardItem",
+     InLevel([](UIMgr* m) { m->ActiveSuccessUI(); }),
+     nullptr,
+     {"UIRoot/SuccessPanel(Clone)/BoxCardItem(Clone)"}},
+    {"FailedPanel", InLevel([](UIMgr* m) { m->ActiveFailedUI(true); }), nullptr, {}, nullptr, kDisplay},
+    {"FailedPanel2", InLevel([](UIMgr* m) { m->ActiveFailedUI(false); }), nullptr, {}, nullptr, kDisplay},
     {"LevelInfoPanel", InLevel([](UIMgr* m) { m->ActiveLevelInfoUI(); })},
     {"CharacterSessionUI", InLevel([](UIMgr* m) { m->ActiveCharacterSessionUI(1, 1, nullptr); })},
     // The overlay as the first failed level shows it, pointing at the upgrade.
@@ -232,15 +240,35 @@ const ScreenCase kScreens[] = {
          t.Tap("BtnDeal");
          t.Seconds(2);
      }},
-    {"SmallGame/PuzzleGame", SmallGame(EuSmallGameType::eu_puzzle_game)},
-    {"SmallGame/GuessDataGame", SmallGame(EuSmallGameType::eu_guess_data_game)},
+    {"SmallGame/PuzzleGame", SmallGame(EuSmallGameType::eu_puzzle_game), nullptr, {}, nullptr, kDisplay},
+    {"SmallGame/GuessDataGame",
+     SmallGame(EuSmallGameType::eu_guess_data_game),
+     nullptr,
+     {},
+     nullptr,
+     kDisplay},
     {"DigitalItem", SmallGame(EuSmallGameType::eu_guess_data_game), "DigitalItem[0-9]+"},
-    {"SmallGame/ElectricalPanel", SmallGame(EuSmallGameType::eu_password_lock)},
-    {"SmallGame/RotateDataGame", SmallGame(EuSmallGameType::eu_rotate_data_unlock)},
+    {"SmallGame/ElectricalPanel",
+     SmallGame(EuSmallGameType::eu_password_lock),
+     nullptr,
+     {},
+     nullptr,
+     kDisplay},
+    {"SmallGame/RotateDataGame",
+     SmallGame(EuSmallGameType::eu_rotate_data_unlock),
+     nullptr,
+     {},
+     nullptr,
+     kDisplay},
     {"DataItem", SmallGame(EuSmallGameType::eu_rotate_data_unlock), "[0-9]+_[0-9]+"},
-    {"SmallGame/TrimThread", SmallGame(EuSmallGameType::eu_trim_thread)},
+    {"SmallGame/TrimThread", SmallGame(EuSmallGameType::eu_trim_thread), nullptr, {}, nullptr, kDisplay},
     {"ThreadItem", SmallGame(EuSmallGameType::eu_trim_thread), "ThreadItem[0-9]+"},
-    {"SmallGame/UnlockWithNeedle", SmallGame(EuSmallGameType::eu_needle_unlock)},
+    {"SmallGame/UnlockWithNeedle",
+     SmallGame(EuSmallGameType::eu_needle_unlock),
+     nullptr,
+     {},
+     nullptr,
+     kDisplay},
 };
 
 // Places the game's rules fix, kept although they overlap.
@@ -278,6 +306,11 @@ TEST_P(ScreenFitCheck, FitsTheScreen) {
                 if (!IsKnown(name, p))
                     ADD_FAILURE() << name << state << " at " << size.name << ": " << p.what;
             widgets += report.widgets;
+            if (!c.over) return;
+            const cellblock_test::FitReport cover =
+                cellblock_test::CheckCover(c.copy ? std::string(c.copy) : name + "\\(Clone\\)", c.over);
+            for (const FitProblem& p : cover.problems)
+                ADD_FAILURE() << name << state << " over " << c.over << " at " << size.name << ": " << p.what;
         };
         check("");
         for (const char* tap : c.taps) {

@@ -164,38 +164,63 @@ TEST_F(WindowTest, NoLineCrossesTheSplashOrAConversation) {
     }
 }
 
-// The attack button's cool-down wipe, just after a blow, lies on the button: the pale cover shows
-// on its face and nowhere in the ring around it.
-TEST_F(WindowTest, TheAttackCoolDownCoversItsButtonOnly) {
+// The attack button's cool-down wipe, just after a blow, lies on the button: its face darkens and
+// the ring around it looks as it did before the blow.
+TEST_F(WindowTest, ACoolDownCoversItsButtonOnly) {
     std::filesystem::remove_all(dir / "data");
     std::filesystem::create_directories(dir / "data");
     std::ofstream(dir / "data" / "prefs.json")
         << R"({"tutorialCompleteFlag": {"i": 1}, "mainGuide": {"i": 21}})";
-    std::ofstream(dir / "script.txt")
-        << "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 20\n"
-           "wait 1.5\ntap BtnAttack\nwait 0.1\n";
-    ASSERT_NO_FATAL_FAILURE(
-        Shoot("--level 1 --seed 1 --script " + (dir / "script.txt").string(), "1280x720x24"));
+    auto shot = [&](const std::string& taps) {
+        std::ofstream(dir / "script.txt")
+            << "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 20\nwait 1.5\n"
+            << taps;
+        Shoot("--level 1 --seed 1 --script " + (dir / "script.txt").string(), "1280x720x24");
+        return pic;
+    };
+    const auto before = shot("");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto after = shot("tap BtnAttack\nwait 0.1\n");
+    ASSERT_FALSE(HasFatalFailure());
     // The window keeps the display's 800 x 480 design shape: the button, 110 units across, stands 320
     // units right of and 160 below the middle.
-    const float unit = static_cast<float>(pic.height) / 480;
-    const float cx = static_cast<float>(pic.width) / 2 + 320 * unit,
-                cy = static_cast<float>(pic.height) / 2 + 160 * unit;
+    const float unit = static_cast<float>(after.height) / 480;
+    const float cx = static_cast<float>(after.width) / 2 + 320 * unit,
+                cy = static_cast<float>(after.height) / 2 + 160 * unit;
     const float radius = 55 * unit;
-    auto paleAt = [&](float r) {
-        int pale = 0;
+    // Points on a circle about the button's middle that the blow darkened.
+    auto darkened = [&](float r) {
+        int n = 0;
         for (int deg = 0; deg < 360; deg += 3) {
             const float a = static_cast<float>(deg) * 3.14159265f / 180;
             const auto x = static_cast<unsigned>(cx + r * std::cos(a)),
                        y = static_cast<unsigned>(cy + r * std::sin(a));
-            if (x >= pic.width || y >= pic.height) continue;
-            const unsigned char* c = &pic.rgba[(static_cast<size_t>(y) * pic.width + x) * 4];
-            pale += c[0] + c[1] + c[2] > 600 ? 1 : 0;
+            if (x >= after.width || y >= after.height) continue;
+            const size_t i = (static_cast<size_t>(y) * after.width + x) * 4;
+            const int was = before.rgba[i] + before.rgba[i + 1] + before.rgba[i + 2];
+            const int is = after.rgba[i] + after.rgba[i + 1] + after.rgba[i + 2];
+            n += is < was * 0.7 ? 1 : 0;
         }
-        return pale;
+        return n;
     };
-    EXPECT_GT(paleAt(radius * 0.5f), 20) << "no cool-down cover on the button";
-    EXPECT_EQ(paleAt(radius * 1.25f), 0) << "the cover reaches past the button";
+    EXPECT_GT(darkened(radius * 0.5f), 90) << "no cool-down cover on the button";
+    EXPECT_EQ(darkened(radius * 1.25f), 0) << "the cover reaches past the button";
+
+    // The first prop key (a grenade), 60 units square with rounded corners, 365 right of and 60 above
+    // the middle, just after a throw: its corners darken, the screen beside its flat sides does not.
+    const auto thrown = shot("tap BtnTool1\nwait 0.3\n");
+    ASSERT_FALSE(HasFatalFailure());
+    auto darker = [&](float dx, float dy) {
+        const auto x = static_cast<size_t>(static_cast<float>(thrown.width) / 2 + (365 + dx) * unit);
+        const auto y = static_cast<size_t>(static_cast<float>(thrown.height) / 2 - (60 + dy) * unit);
+        const size_t i = (y * thrown.width + x) * 4;
+        return thrown.rgba[i] + thrown.rgba[i + 1] + thrown.rgba[i + 2] <
+               0.7 * (before.rgba[i] + before.rgba[i + 1] + before.rgba[i + 2]);
+    };
+    for (float dx : {-18.0f, 18.0f})
+        for (float dy : {-18.0f, 18.0f})
+            EXPECT_TRUE(darker(dx, dy)) << "a corner of the key is bare " << dx << "," << dy;
+    for (float dx : {-36.0f, 36.0f}) EXPECT_FALSE(darker(dx, 0)) << "the cover bulges past a side " << dx;
 }
 
 }  // namespace

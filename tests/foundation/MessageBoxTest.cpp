@@ -164,3 +164,17 @@ TEST_F(MessageBoxTest, TheHintBoxShowsItsCurrencyAndOnlyOkRunsTheAction) {
     Tap(std::string(kHint) + "SpriteOK");
     EXPECT_EQ(shop, 11);
 }
+
+// The box says what its OK does, and its frame is drawn at the box's size (sliced), not a small
+// picture stretched across it.
+TEST_F(MessageBoxTest, TheHintBoxSaysOkOpensTheShopInAFrameDrawnAtItsSize) {
+    mgr->ActiveHintUI(EuUIType::eu_first_ui, true, nullptr);
+    ASSERT_NE(Find(std::string(kHint) + "LabelContent"), nullptr) << "the box has no line of text";
+    EXPECT_NE(Text(std::string(kHint) + "LabelContent").find("OK opens the shop"), std::string::npos);
+    EXPECT_EQ(Text(std::string(kHint) + "SpriteOK/Label"), "OK");
+    auto* frame = Find(std::string(kHint) + "SpriteFrame")->GetComponent<engine::UISprite>();
+    EXPECT_EQ(frame->type(), engine::UISprite::Type::Sliced);
+    const engine::UISpriteData* picture = frame->GetAtlasSprite();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_GT(picture->border.x, 0);
+}

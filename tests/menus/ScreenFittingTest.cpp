@@ -72,11 +72,11 @@ TEST_F(ScreenFittingTest, AResizedWindowWidensTheBackdropForItsNewShape) {
     EXPECT_NEAR(backdrop->transform()->localScale().x, 1.4f, 1e-4f);
     EXPECT_NEAR(backdrop->transform()->localScale().y, 1, 1e-4f);
     // 4:3: the root shows the design's 800 units across and 600 down; the backdrop narrows by the
-    // screen's factor and still covers them, twice the design's size as it is.
+    // screen's factor only, and its own size, twice the design's, still covers them.
     engine::Screen::SetSize(1024, 768);
     Frames(1);
     EXPECT_NEAR(backdrop->transform()->localScale().x, 0.8f, 1e-4f);
-    EXPECT_NEAR(backdrop->transform()->localScale().y, 1.25f, 1e-3f);
+    EXPECT_EQ(backdrop->transform()->localScale().y, 1);
     EXPECT_GE(1600 * backdrop->transform()->localScale().x, 800);
     EXPECT_GE(960 * backdrop->transform()->localScale().y, 600);
 }
