@@ -2,6 +2,7 @@
 // showing what it showed before, no widget more or less, each label with its text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
