@@ -6,7 +6,9 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 #include "foundation/common/ChildLookup.h"
 
 void ControlUI::Awake() {
@@ -55,8 +57,9 @@ void ControlUI::Start() {
 
 void ControlUI::OnEnable() {
     UILogic::OnEnable();
-    InactiveActionBtn();
+    ShowOffers();
     HideStatusOnShow();
+    ShowHeldItems();
 }
 
 void ControlUI::OnDestroy() {
@@ -75,6 +78,25 @@ void ControlUI::Register() {
         .Method("InActiveOperateScreenWidget", &ControlUI::InActiveOperateScreenWidget);
     // For the script runner: what the action button offers now.
     engine::Probes::Set("hud_action", [] { return OfferedActionName(); });
+    engine::Probes::Set("hud_shown", [] { return ShownWidgetsText(); });
+}
+
+std::string ControlUI::ShownWidgetsText() {
+    ControlUI* hud = GetInstance();
+    if (!hud || !hud->gameObject()->activeInHierarchy()) return "none";
+    engine::Transform* root = hud->transform();
+    std::string out;
+    for (engine::UIWidget* w : hud->gameObject()->GetComponentsInChildren<engine::UIWidget>(false)) {
+        if (!w->enabled()) continue;
+        std::string path;
+        for (engine::Transform* t = w->transform(); t && t != root; t = t->parent())
+            path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+        if (path.empty()) continue;
+        if (!out.empty()) out += ";";
+        out += path;
+        if (const auto* label = dynamic_cast<const engine::UILabel*>(w)) out += "=" + label->text();
+    }
+    return out.empty() ? "none" : out;
 }
 
 engine::Vector3 ControlUI::ScreenPos_to_UIPos(const engine::Vector3& screenPos) const {

@@ -40,6 +40,9 @@ class ControlUI : public UILogic {
     static std::string GetActionSpriteName(EuActionType actType);
     // The offered action's name for the script probe, or "none".
     static std::string OfferedActionName();
+    // Every widget the display shows, by its path under the display, a label with "=" and its text,
+    // cut at ';'; "none" while the display is hidden.
+    static std::string ShownWidgetsText();
 
     // A main step or the weapon-switch hint shows: the NPCs stand still meanwhile.
     bool IsShowGuide() const { return m_bShowGuide || m_bShowShiftAttackTypeGuide; }
@@ -218,6 +221,11 @@ class ControlUI : public UILogic {
     void SetCircleTexture(const std::shared_ptr<engine::Texture>& texture);
     void BindProps();
     void BindCarried();
+    // The show step: reopening wakes every child of the display, so the prop buttons, carried items,
+    // action buttons and markers are set again from the state the display shows.
+    void ShowHeldItems();
+    void ShowOffers();
+    bool HoldsCarriedSlot(const engine::GameObject* w) const;
     void UpdatePropCDs();
     void WarningPulse();
     void StartClock();

@@ -1,11 +1,14 @@
 // The display's action button, message line and alarm, as the level's triggers and fixtures use them.
+#include "characters/player/PlayerMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/common/EuAudioType.h"
 #include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
+#include "npc/ai/AIController.h"
 
 void ControlUI::ActiveActionBtn(EuActionType actType, ActionDelegate actEvent) {
     m_euOfferedAction = actType;
@@ -18,6 +21,18 @@ void ControlUI::InactiveActionBtn() {
     m_actAction = nullptr;
     if (engine::GameObject* button = _objAction.Get()) button->SetActive(false);
     CancelInteractionImag();
+}
+
+void ControlUI::ShowOffers() {
+    // An offer does not outlive the display's hiding; the one who made it offers again.
+    InactiveActionBtn();
+    // The second slot's offers go to the first button, so its own never shows.
+    if (engine::GameObject* second = _objAction2.Get()) second->SetActive(false);
+    // The marker over the nearest attackable NPC, as the player's last check left it.
+    PlayerMgr* player = Player();
+    AIController* npc = player ? player->m_oTmpSelectedNPC.Get() : nullptr;
+    const bool marked = npc && npc->IsAlive() && !player->IsInSneaking() && !player->IsLockNPC();
+    UpdateTmpSelectedNPC(marked, marked ? npc->transform()->position() : engine::Vector3::zero());
 }
 
 void ControlUI::ClickActionBtn() {

@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/common/ChildLookup.h"
+#include "foundation/common/CountText.h"
 #include "foundation/common/EuAudioType.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -118,8 +119,7 @@ void ControlUI::BindProps() {
             icon->SetSpriteName(PropSpriteName(prop, &w, &h));
             icon->SetDimensions(w, h);
         }
-        if (engine::UILabel* lab = _arrPropRemainCount[j].Get())
-            lab->SetText("x" + std::to_string(data->GetPropCount(prop)));
+        UpdatePropSlotData(j);
         _arrPropCDShell[j] = DirectChildComponent<engine::UISprite>(button, "CDShell");
         if (engine::UISprite* shell = _arrPropCDShell[j].Get()) shell->SetEnabled(false);
     }
@@ -146,17 +146,33 @@ void ControlUI::UpdatePropSlotData(int slotIndex) {
     const EuProp prop = data->m_arrSelectedProp[slotIndex];
     if (prop == EuProp::eu_null) return;
     if (engine::UILabel* lab = _arrPropRemainCount[slotIndex].Get())
-        lab->SetText("x" + std::to_string(data->GetPropCount(prop)));
+        lab->SetText(CountText(data->GetPropCount(prop)));
 }
 
 void ControlUI::UpdatePropCount() {
+    // A pick-up writes the count as a use does, so the label never changes its look between them.
+    for (int j = 0; j < 3; ++j) UpdatePropSlotData(j);
+}
+
+void ControlUI::ShowHeldItems() {
     GameDataMgr* data = GameDataMgr::GetInstance();
-    if (!data) return;
     for (int j = 0; j < 3; ++j) {
-        const EuProp prop = data->m_arrSelectedProp[j];
-        engine::UILabel* lab = _arrPropRemainCount[j].Get();
-        if (prop != EuProp::eu_null && lab) lab->SetText(std::to_string(data->GetPropCount(prop)));
+        engine::GameObject* button = _objProps[j].Get();
+        if (!button) continue;
+        const bool filled = data && data->m_arrSelectedProp[j] != EuProp::eu_null;
+        button->SetActive(filled);
+        if (filled) UpdatePropSlotData(j);
     }
+    // A carried widget shows while it holds a slot, with the count it was last given.
+    engine::GameObject* widgets[3] = {m_objTmpMappaper.Get(), m_objTmpKey.Get(), m_objTmpAccessCard.Get()};
+    for (engine::GameObject* w : widgets)
+        if (w) w->SetActive(HoldsCarriedSlot(w));
+}
+
+bool ControlUI::HoldsCarriedSlot(const engine::GameObject* w) const {
+    for (int i = 0; i < m_iWillUsePosIndexTmpProp && i < 3; ++i)
+        if (arrTmp[i].Get() == w) return true;
+    return false;
 }
 
 void ControlUI::UpdatePropCDs() {
@@ -187,7 +203,7 @@ void ControlUI::PickUpItem(EuSpawnType type, int count) {
         return;
     }
     const float height = -140.0f + 20.0f * index;
-    if (engine::UILabel* lab = _labPickupCount[index].Get()) lab->SetText("x" + std::to_string(count));
+    if (engine::UILabel* lab = _labPickupCount[index].Get()) lab->SetText(CountText(count));
     if (engine::UISprite* sprite = _spritePickupIcon[index].Get()) {
         sprite->SetSpriteName(icon.sprite);
         sprite->SetDimensions(icon.width, icon.height);
@@ -244,13 +260,13 @@ void ControlUI::PickUpTmpItem(EuSpawnType type, int count) {
     engine::UILabel* lab = nullptr;
     engine::GameObject* w = CarriedWidget(type, &lab);
     if (!w) return;
+    // The slot record says what is carried: a hidden display has every widget inactive.
     if (count <= 0) {
-        // Only a shown widget holds a slot to give back.
-        if (w->activeSelf()) WithdrawCarried(w);
+        if (HoldsCarriedSlot(w)) WithdrawCarried(w);
         return;
     }
-    if (lab) lab->SetText("x" + std::to_string(count));
-    if (!w->activeSelf()) TakeCarriedSlot(w);
+    if (lab) lab->SetText(CountText(count));
+    if (!HoldsCarriedSlot(w)) TakeCarriedSlot(w);
 }
 
 void ControlUI::TakeCarriedSlot(engine::GameObject* w) {
@@ -322,9 +338,9 @@ void ControlUI::ShowGainExpAndDollar(int exp, int dollar) {
     if (!box) return;
     box->SetActive(true);
     if (dollar > 0)
-        if (engine::UILabel* lab = _labAddDollar.Get()) lab->SetText("x" + std::to_string(dollar));
+        if (engine::UILabel* lab = _labAddDollar.Get()) lab->SetText(CountText(dollar));
     if (exp > 0)
-        if (engine::UILabel* lab = _labAddExp.Get()) lab->SetText("x" + std::to_string(exp));
+        if (engine::UILabel* lab = _labAddExp.Get()) lab->SetText(CountText(exp));
     StopCoroutine("GainAnim");
     StartCoroutine(GainAnim(), "GainAnim");
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/UITools.h"
 #include "engine/ui/UITouchCollider.h"
 #include "foundation/common/ChildLookup.h"
+#include "foundation/common/CountText.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/flow/ShiftScene.h"
 #include "foundation/screens/BaseButton.h"
@@ -113,6 +114,7 @@ void SuccessUI::Awake() {
         InitBtnObject(t->gameObject(), UISign::SUCCESS_UI_BTN_NEXT, true);
     }
     if (engine::Transform* t = root->FindDeep("SpriteBtnOpenBox")) {
+        m_objOpenAllBtn = t->gameObject();
         InitBtnObject(t->gameObject(), UISign::SUCCESS_UI_BTN_OPEN_BOX, true);
         _labOpenAllPrice = DescendantComponent<engine::UILabel>(t, "LabelPrice");
     }
@@ -197,7 +199,21 @@ void SuccessUI::SetRewardData() {
 }
 
 void SuccessUI::ShowOpenAllPrice() {
-    if (engine::UILabel* lab = _labOpenAllPrice.Get()) lab->SetText("x" + std::to_string(totalCoast));
+    bool faceDown = false;
+    for (const auto& card : m_arrCardItem)
+        if (const CardItem* c = card.Get(); c && !c->GetIsFinishCard()) faceDown = true;
+    if (engine::UILabel* lab = _labOpenAllPrice.Get()) {
+        lab->SetText(CountText(totalCoast));
+        ActiveUI(lab->gameObject(), faceDown);
+    }
+    engine::GameObject* button = m_objOpenAllBtn.Get();
+    if (faceDown || !button) return;
+    // Every card is turned: nothing is left to open, so the button greys as quit and next do while
+    // they cannot be used, and shows no price.
+    ActiveUI(Descendant(button, "SpriteIcon"), false);
+    engine::UILabel* title = DescendantComponent<engine::UILabel>(button, "Label");
+    if (title) title->transform()->SetLocalPosition({0, 0, 0});
+    SetButtonLook(button->GetComponent<engine::UISprite>(), title, false, false);
 }
 
 engine::Routine SuccessUI::CountUp(int exp, int dollar) {
@@ -247,13 +263,13 @@ void SuccessUI::ReverseCard(int index, ActionDelegate actAfterReverse) {
         card->SetEmpty();
     }
     totalCoast -= price;
-    ShowOpenAllPrice();
     data->SetGoldBar(data->GetGoldBar() - price);
     engine::Handle<SuccessUI> self(this);
     card->ReverseCard([self, act = std::move(actAfterReverse)]() {
         if (act) act();
         if (SuccessUI* s = self.Get()) s->EnableBtnCollider();
     });
+    ShowOpenAllPrice();
     int before = m_iSurviveModeFreeRaffleTimes;
     --m_iSurviveModeFreeRaffleTimes;
     if (before <= 1) m_iReverseCardCost += CARD_PRICE_STEP;

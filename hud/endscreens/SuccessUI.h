@@ -46,7 +46,8 @@ class SuccessUI : public UILogic {
 
   private:
     void SetRewardData();
-    // The open-all button's price: what the face-down cards still cost together.
+    // The open-all button's price: what the face-down cards still cost together; with none left the
+    // button greys.
     void ShowOpenAllPrice();
     void EnableBtnCollider();
     void SetButtonLook(engine::UISprite* sprite, engine::UILabel* label, bool on, bool next);
@@ -57,6 +58,7 @@ class SuccessUI : public UILogic {
     bool TakeLeavingChoice();
     engine::Routine CountUp(int exp, int dollar);
 
+    engine::Handle<engine::GameObject> m_objOpenAllBtn;
     engine::Handle<engine::UILabel> _labOpenAllPrice;
     engine::Handle<engine::UILabel> _labGainExp;
     engine::Handle<engine::UILabel> _labGainDollar;

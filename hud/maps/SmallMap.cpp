@@ -1,5 +1,6 @@
 #include "hud/maps/SmallMap.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -57,10 +58,26 @@ bool SomeNPCAnswersTo(const std::string& name) {
     return false;
 }
 
-std::unique_ptr<Data> Floor(const char* texture, int w, int h, float xMin, float xMax, float yMin, float yMax,
-                            float xScale, float xOff, float yScale, float yOff, float eulerZ) {
-    return std::make_unique<Data>(texture, w, h, xMin, xMax, yMin, yMax, xScale, xOff, yScale, yOff,
-                                  engine::Vector3(0, 0, eulerZ));
+// How far the map may move from the middle along one axis before the view would pass the edge of a
+// picture shown `shown` units across; a picture narrower than the view stays in the middle.
+float EdgeReach(int shown) {
+    return std::max(0.0f, (static_cast<float>(shown) - SmallMap::VIEW_SIZE) / 2);
+}
+
+// A floor's record, its scroll range where its picture ends: the shown size as the record works it
+// out, across the map's axes after the picture's turn.
+std::unique_ptr<Data> Floor(const char* texture, int w, int h, float xScale, float xOff, float yScale,
+                            float yOff, float eulerZ) {
+    auto data = std::make_unique<Data>(texture, w, h, 0, 0, 0, 0, xScale, xOff, yScale, yOff,
+                                       engine::Vector3(0, 0, eulerZ));
+    const bool across = std::lround(eulerZ / 90) % 2 != 0;
+    const float xReach = EdgeReach(across ? data->m_iTextureHeight : data->m_iTextureWidth);
+    const float yReach = EdgeReach(across ? data->m_iTextureWidth : data->m_iTextureHeight);
+    data->xMinMapPos = -xReach;
+    data->xMaxMapPos = xReach;
+    data->yMinMapPos = -yReach;
+    data->yMaxMapPos = yReach;
+    return data;
 }
 
 }  // namespace
@@ -81,35 +98,36 @@ void SmallMap::OnDestroy() {
 }
 
 // Each record keeps the scene's walls inside its picture (scripts/make_minimap_pictures.py draws the
-// pictures through the same figures), and its scroll range keeps the whole arrow in the view wherever
-// the player walks. The hallways' and the yard's pictures leave half a view round their floors, so
-// their maps scroll wherever he walks and keep him in the middle.
+// pictures through the same figures), and its map stops where its picture ends, so the view never
+// shows past the picture's edge and near an edge the arrow leaves the middle. The hallways' and the
+// yard's pictures leave about half a view round their floors: there the map scrolls under him nearly
+// to the floors' ends.
 bool SmallMap::ReadSceneRecords(const std::string& scene) {
     if (scene == "ArchivesScene") {
-        m_oFirstFloorData = Floor("DangAnShi_DiTu", 538, 353, -24, 26, -1, 0, 0.25f, 0, 0.25f, 0, 0);
-        m_oSecondFloorData = Floor("DangAnShi_DiTu_2", 519, 351, -24, 24, 0, 0, 0.25f, 0, 0.25f, 0, 0);
+        m_oFirstFloorData = Floor("DangAnShi_DiTu", 538, 353, 0.25f, 0, 0.25f, 0, 0);
+        m_oSecondFloorData = Floor("DangAnShi_DiTu_2", 519, 351, 0.25f, 0, 0.25f, 0, 0);
     } else if (scene == "OutdoorScene") {
-        m_oFirstFloorData = Floor("ShiWai_DiTu", 1162, 800, -124, 124, -70, 70, 0.2f, 0, 0.2f, 0, 0);
+        m_oFirstFloorData = Floor("ShiWai_DiTu", 1162, 800, 0.2f, 0, 0.2f, 0, 0);
     } else if (scene == "WareHouseScene") {
-        m_oFirstFloorData = Floor("cangKu_DiTu", 488, 332, -24, 20, 0, 0, 0.24f, 0, 0.27f, -2, 0);
+        m_oFirstFloorData = Floor("cangKu_DiTu", 488, 332, 0.24f, 0, 0.27f, -2, 0);
     } else if (scene == "DormitoryScene") {
-        m_oFirstFloorData = Floor("SuShe_DiTu", 744, 353, -50, 60, 0, 0, 0.18f, 6, 0.18f, 0, 0);
-        m_oSecondFloorData = Floor("SuShe_DiTu_2", 627, 353, -50, 60, 0, 0, 0.2f, 10, 0.18f, 0, 0);
+        m_oFirstFloorData = Floor("SuShe_DiTu", 744, 353, 0.18f, 6, 0.18f, 0, 0);
+        m_oSecondFloorData = Floor("SuShe_DiTu_2", 627, 353, 0.2f, 10, 0.18f, 0, 0);
     } else if (scene == "cj_zouLang01") {
-        m_oFirstFloorData = Floor("ZouLang01_DiTu", 1400, 950, -160, 160, -92, 92, 0.1f, 0, 0.1f, -10, 0);
+        m_oFirstFloorData = Floor("ZouLang01_DiTu", 1400, 950, 0.1f, 0, 0.1f, -10, 0);
     } else if (scene == "cj_zouLang02") {
-        m_oFirstFloorData = Floor("ZouLang02_DiTu", 1180, 800, -127, 127, -70, 70, 0.1f, 60, 0.1f, -50, 0);
+        m_oFirstFloorData = Floor("ZouLang02_DiTu", 1180, 800, 0.1f, 60, 0.1f, -50, 0);
     } else if (scene == "cj_zouLang03") {
-        m_oFirstFloorData = Floor("ZouLang03_DiTu", 1134, 769, -120, 120, -65, 65, 0.1f, 0, 0.1f, -40, 0);
+        m_oFirstFloorData = Floor("ZouLang03_DiTu", 1134, 769, 0.1f, 0, 0.1f, -40, 0);
     } else if (scene == "cj_zouLang04") {
-        m_oFirstFloorData = Floor("ZouLang04_DiTu", 1474, 1000, -171, 171, -100, 100, 0.1f, 0, 0.1f, 20, 0);
+        m_oFirstFloorData = Floor("ZouLang04_DiTu", 1474, 1000, 0.1f, 0, 0.1f, 20, 0);
     } else if (scene == "cj_zouLang05") {
-        m_oFirstFloorData = Floor("ZouLang05_DiTu", 1267, 860, -140, 140, -79, 79, 0.1f, 0, 0.1f, -30, 0);
+        m_oFirstFloorData = Floor("ZouLang05_DiTu", 1267, 860, 0.1f, 0, 0.1f, -30, 0);
     } else if (scene == "AntechamberScene") {
-        m_oFirstFloorData = Floor("JieDaiShi_DiTu", 625, 276, -8, 8, 0, 0, 0.25f, 0, 0.25f, 0, 0);
+        m_oFirstFloorData = Floor("JieDaiShi_DiTu", 625, 276, 0.25f, 0, 0.25f, 0, 0);
     } else if (scene == "OfficeHall") {
-        m_oFirstFloorData = Floor("BanGongLou_DiTu", 535, 353, -22, 22, 0, 0, 0.22f, 0, 0.22f, 0, 0);
-        m_oSecondFloorData = Floor("BanGongLou_DiTu_2", 547, 331, -22, 22, 0, 0, 0.22f, 0, 0.22f, 0, 0);
+        m_oFirstFloorData = Floor("BanGongLou_DiTu", 535, 353, 0.22f, 0, 0.22f, 0, 0);
+        m_oSecondFloorData = Floor("BanGongLou_DiTu_2", 547, 331, 0.22f, 0, 0.22f, 0, 0);
     } else {
         return false;
     }

@@ -48,6 +48,8 @@ class SmallMap : public engine::Component {
 
     static constexpr const char* MAP_TEXTURE_FOLDER = "Texture/miniMap/";
     static constexpr float SECOND_FLOOR_HEIGHT = 3;
+    // The minimap's clipped view across, in UI units, as the display's template cuts it.
+    static constexpr float VIEW_SIZE = 112;
 
     static SmallMap* GetInstance() { return instance.Get(); }
 

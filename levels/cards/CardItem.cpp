@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/audio/BaseAudio.h"
 #include "foundation/common/ChildLookup.h"
+#include "foundation/common/CountText.h"
 #include "foundation/screens/UILogic.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfo.h"
@@ -101,7 +102,7 @@ void CardItem::SetCard(int type, int count) {
         EquipUI::SetSpriteDimensions(icon, EuUIType::eu_success_ui);
     }
     bool shown = !iconName.empty();
-    if (engine::UILabel* lab = _labItemCount.Get()) lab->SetText(shown ? "x" + std::to_string(amount) : "");
+    if (engine::UILabel* lab = _labItemCount.Get()) lab->SetText(shown ? CountText(amount) : "");
     if (engine::UILabel* lab = _labItemName.Get()) lab->SetText(name);
 }
 
@@ -122,7 +123,7 @@ void CardItem::SetReverCardSpend(int count) {
         UILogic::ActiveUI(icon->gameObject(), onBack && count != 0);
     if (engine::UILabel* lab = _labReverseCount.Get()) {
         UILogic::ActiveUI(lab->gameObject(), onBack && count != 0);
-        lab->SetText("x" + std::to_string(count));
+        lab->SetText(CountText(count));
     }
 }
 

@@ -145,6 +145,79 @@ TEST_P(MiniMapPictureTest, TheArrowLiesOnDrawnFloorWhereverThePlayerStands) {
     EXPECT_GE(shown / stands, 0.2f) << scene << ": the view shows little of the floor";
 }
 
+// Walking from a floor's middle to its far end, the one where a map that kept him in the middle would
+// show the most past its picture: the map stops where its picture ends, so no step shows past the
+// picture's edge (a picture narrower than the view stays in its middle), and there the arrow has left
+// the view's centre.
+TEST_P(MiniMapPictureTest, AtAFloorsFarEndTheMapStopsWhereItsPictureEnds) {
+    const std::string scene = GetParam();
+    UseDataFolder();
+    GameDataStatics::m_euLevelMode = EuLevelMode::eu_survive_level;
+    LoadScene(scene);
+    engine::Transform* player = engine::GameObject::Create("Player")->transform();
+    UIMgr::GetInstance()->ActiveControlUI();
+    Frames(2);
+    const SmallMap::MapProjectData* floor = SmallMap::GetInstance()->GetCurFloorData();
+    ASSERT_NE(floor, nullptr);
+    const engine::Vector4 view = Find(kMap)->GetComponent<engine::UIPanel>()->baseClipRegion();
+    auto* texture = Part("MapWidget/TextureMap")->gameObject()->GetComponent<engine::UITexture>();
+    const bool turned = std::lround(texture->transform()->localEulerAngles().z / 90) % 2 != 0;
+    // The picture's extent along the map's axes, and the view's.
+    const float pictureX = static_cast<float>(turned ? texture->height() : texture->width());
+    const float pictureY = static_cast<float>(turned ? texture->width() : texture->height());
+    // How far past the picture's edge a view centred on a map point would show.
+    const auto past = [&](float mapX, float mapY) {
+        float most = -1e9f;
+        if (pictureX >= view.z) most = std::max(most, std::abs(mapX) - (pictureX - view.z) / 2);
+        if (pictureY >= view.w) most = std::max(most, std::abs(mapY) - (pictureY - view.w) / 2);
+        return most;
+    };
+    engine::Vector3 from, to;
+    float deepest = -1e9f;
+    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>()) {
+        if (t->gameObject()->name().rfind("Floor_", 0) != 0 || t->position().y > 0.5f) continue;
+        const engine::Vector3 c = t->position(), half = t->lossyScale() * 0.5f;
+        const float ix = std::max(half.x - 0.5f, 0.0f), iz = std::max(half.z - 0.5f, 0.0f);
+        for (const auto& [dx, dz] : {std::pair{-ix, -iz}, {-ix, iz}, {ix, -iz}, {ix, iz}}) {
+            const engine::Vector3 at(c.x + dx, 0, c.z + dz);
+            const float p = past(floor->MapX(at.x), floor->MapY(at.z));
+            if (p > deepest) deepest = p, from = engine::Vector3(c.x, 0, c.z), to = at;
+        }
+    }
+    ASSERT_GT(deepest, 0) << scene << ": no floor end lies where the map has to stop";
+    constexpr int kSteps = 60;
+    for (int i = 0; i <= kSteps; ++i) {
+        player->SetPosition(from + (to - from) * (static_cast<float>(i) / kSteps));
+        Frame();
+        const engine::Vector3 m = Part("MapWidget")->localPosition();
+        const std::string where = scene + " step " + std::to_string(i) + ", map at (" + std::to_string(m.x) +
+                                  ", " + std::to_string(m.y) + ")";
+        if (pictureX >= view.z)
+            EXPECT_LE(std::abs(m.x), (pictureX - view.z) / 2 + 1e-3f)
+                << where << " shows past the picture's side";
+        else
+            EXPECT_NEAR(m.x, 0, 1e-3f) << where << ": a narrow picture stays in the middle";
+        if (pictureY >= view.w)
+            EXPECT_LE(std::abs(m.y), (pictureY - view.w) / 2 + 1e-3f)
+                << where << " shows past the picture's end";
+        else
+            EXPECT_NEAR(m.y, 0, 1e-3f) << where << ": a low picture stays in the middle";
+    }
+    const engine::Vector3 arrow = Part("SpritePlayer")->localPosition();
+    EXPECT_GT(std::max(std::abs(arrow.x), std::abs(arrow.y)), 0.5f)
+        << scene << ": at (" << to.x << ", " << to.z << ") the arrow is still in the middle";
+    // Not before: the view stands on the picture's edge there.
+    const engine::Vector3 m = Part("MapWidget")->localPosition();
+    if (std::abs(arrow.x) > 0.5f && pictureX >= view.z) {
+        EXPECT_NEAR(std::abs(m.x), (pictureX - view.z) / 2, 1e-3f)
+            << scene << ": the map stops short of its side";
+    }
+    if (std::abs(arrow.y) > 0.5f && pictureY >= view.w) {
+        EXPECT_NEAR(std::abs(m.y), (pictureY - view.w) / 2, 1e-3f)
+            << scene << ": the map stops short of its end";
+    }
+}
+
 // The full map, opened by a tap on the minimap, takes the scene's own radar picture: the floor drawn
 // light on the dark around it, not a blank rectangle.
 TEST_P(MiniMapPictureTest, TheFullMapShowsTheFloor) {

@@ -38,7 +38,8 @@ class HudItemsTest : public ControlUITest {
     }
 };
 
-// Filled prop slots close up from the first place, the empty one hides; a pick-up shows bare counts.
+// Filled prop slots close up from the first place, the empty one hides; a pick-up writes the counts
+// as a use does.
 TEST_F(HudItemsTest, PropButtonsFillFromTheFirstPlace) {
     EXPECT_FALSE(Find(Path("BtnTool1"))->activeSelf());
     EXPECT_EQ(Place("BtnTool2"), engine::Vector3(365, 60, 0));
@@ -47,8 +48,10 @@ TEST_F(HudItemsTest, PropButtonsFillFromTheFirstPlace) {
     EXPECT_EQ(Text("BtnTool3/Label"), "x1");
     EXPECT_EQ(Find(Path("BtnTool2/Sprite"))->GetComponent<engine::UISprite>()->spriteName(), "ShouLei_001");
     EXPECT_EQ(Find(Path("BtnTool3/Sprite"))->GetComponent<engine::UISprite>()->spriteName(), "YiLiaoBao");
+    GameDataMgr::GetInstance()->SetPropCount(EuProp::eu_grenade, 6);
     hud->UpdatePropCount();
-    EXPECT_EQ(Text("BtnTool2/Label"), "3");
+    EXPECT_EQ(Text("BtnTool2/Label"), "x6");
+    EXPECT_EQ(Text("BtnTool3/Label"), "x1");
 
     engine::LogCapture log;
     int w = -1, h = -1;
@@ -122,6 +125,27 @@ TEST_F(HudItemsTest, BusyOrHiddenPromptsLoseNoCarriedItem) {
     hud->gameObject()->SetActive(true);
     EXPECT_EQ(hud->CarriedCount(), 3);
     EXPECT_FALSE(Find(Path("PickupPrompt"))->activeSelf());
+}
+
+// While a conversation hides the display, the level's counts still move the carried slots; the
+// reopened display shows the slots held, each once, and the prop buttons of the filled slots only.
+TEST_F(HudItemsTest, CountsThatChangeWhileTheDisplayIsHiddenShowWhenItReopens) {
+    engine::GameObject* key = hud->CarriedAt(1);
+    ASSERT_NE(key, nullptr);
+    mgr->InactiveControlUI();
+    Story()->SetKeyCount(0);       // a door took the keys
+    Story()->SetMappaperCount(2);  // a second map paper, the first already held
+    mgr->ActiveControlUI();
+    Frame();
+    EXPECT_EQ(hud->CarriedCount(), 1);
+    EXPECT_EQ(hud->CarriedAt(0), Find(Path("0")));
+    EXPECT_EQ(Text("0/Label"), "x2");
+    EXPECT_EQ(hud->CarriedAt(1), nullptr);
+    EXPECT_FALSE(key->activeSelf());
+    EXPECT_FALSE(Find(Path("PickupTmpAccesscard"))->activeSelf());
+    EXPECT_FALSE(Find(Path("BtnTool1"))->activeSelf());
+    EXPECT_TRUE(Find(Path("BtnTool2"))->activeSelf());
+    EXPECT_FALSE(Find(Path("BtnAction2"))->activeSelf());
 }
 
 // A kill's gain: a value of 0 keeps its label's former text; the container rises and hides.

@@ -28,6 +28,16 @@ std::string LabelText(const std::string& path) {
     return go ? go->GetComponent<engine::UILabel>()->text() : "missing " + path;
 }
 
+// Whether the open-all button offers to open something: live look and a price.
+bool OpenAllLive() {
+    std::string why;
+    engine::GameObject* button = engine::ScriptHooks::FindByPath(InSuccess("SpriteBtnOpenBox"), &why);
+    engine::GameObject* price =
+        engine::ScriptHooks::FindByPath(InSuccess("SpriteBtnOpenBox/LabelPrice"), &why);
+    return button && price && button->GetComponent<engine::UISprite>()->spriteName() != "AnNiuC" &&
+           price->GetComponent<engine::UILabel>()->enabled();
+}
+
 std::unique_ptr<Cell> MakeCell(std::vector<int> types, std::vector<int> counts) {
     auto cell = std::make_unique<Cell>();
     cell->m_arrType = std::move(types);
@@ -118,8 +128,10 @@ TEST_F(SuccessUITest, CardPricesRiseByFive) {
     // One card left at 15: open-all does nothing.
     Tap(InSuccess("SpriteBtnOpenBox"));
     EXPECT_FALSE(ui->m_arrCardItem[3]->GetIsFinishCard());
+    EXPECT_TRUE(OpenAllLive());
     TapCard(ui, 3);
     EXPECT_TRUE(ui->m_arrCardItem[3]->GetIsFinishCard());
+    EXPECT_FALSE(OpenAllLive()) << "every card is turned";
 }
 
 TEST_F(SuccessUITest, TooFewGemsOpenThePromptAndChangeNothing) {
@@ -144,7 +156,9 @@ TEST_F(SuccessUITest, OpenAllDrawsEveryCardForThePriceOnce) {
     Data()->SetGoldBar(30);
     SuccessUI* ui = Win();
     OfferOnly(ui, 3, 10);  // experience: the gold bars show only the price
+    EXPECT_TRUE(OpenAllLive());
     Tap(InSuccess("SpriteBtnOpenBox"));
+    EXPECT_FALSE(OpenAllLive()) << "nothing is left to open";
     Seconds(1);
     for (int i = 0; i < SuccessUI::CARD_COUNT; ++i) EXPECT_TRUE(ui->m_arrCardItem[i]->GetIsFinishCard()) << i;
     EXPECT_EQ(Data()->GetGoldBar(), 0);

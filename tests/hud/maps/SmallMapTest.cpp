@@ -58,13 +58,22 @@ TEST_F(SmallMapTest, TheMapScrollsUnderTheArrowUntilItsEdges) {
         engine::Vector3 arrow;
         const char* why;
     };
-    // Map x = world x / x scale + x offset, map y = world z / y scale + y offset; the map sits at minus that.
+    // Map x = world x / x scale + x offset, map y = world z / y scale + y offset; the map sits at minus that
+    // and stops where the view reaches the picture's edge: the dormitory's picture is 223 wide, so the
+    // map goes (223 - 112) / 2 either way; pictures lower than the view do not scroll up or down.
     for (Case c :
          {Case{"DormitoryScene", {5, 0, 0}, {-(5 / 0.18f + 6), 0, 0}, {0, 0, 0}, "inside the range"},
-          Case{"DormitoryScene", {20, 0, 0}, {-50, 0, 0}, {20 / 0.18f + 6 - 50, 0, 0}, "past the east edge"},
+          Case{"DormitoryScene",
+               {20, 0, 0},
+               {-55.5f, 0, 0},
+               {20 / 0.18f + 6 - 55.5f, 0, 0},
+               "past the east edge"},
           Case{"WareHouseScene", {0, 0, 2.7f}, {0, 0, 0}, {0, 2.7f / 0.27f - 2, 0}, "no vertical scroll"},
-          Case{
-              "AntechamberScene", {5, 0, 4}, {-8, 0, 0}, {5 / 0.25f - 8, 4 / 0.25f, 0}, "past both edges"}}) {
+          Case{"AntechamberScene",
+               {12, 0, 4},
+               {-37.5f, 0, 0},
+               {12 / 0.25f - 37.5f, 4 / 0.25f, 0},
+               "past both edges"}}) {
         Enter(c.scene, c.player);
         ExpectNear(MapAt(), c.map, std::string(c.scene) + ": " + c.why);
         ExpectNear(ArrowAt(), c.arrow, std::string(c.scene) + ": " + c.why);

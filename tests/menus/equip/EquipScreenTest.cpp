@@ -146,7 +146,7 @@ TEST_F(EquipScreenTest, StackableBuyAddsTheCountPerBuyAndKeepsThePopup) {
     Frames(2);
     EXPECT_EQ(Store()->GetEquipItemCount(BULLETS_A1), 30);
     EXPECT_EQ(Text(std::string(POPUP) + "/LabelOwnCount"), "30");
-    EXPECT_EQ(Text(Cell(0) + "/LabelOwnCount"), "Owned:30");
+    EXPECT_EQ(Text(Cell(0) + "/LabelOwnCount"), "Owned: 30") << "as the grid writes it";
     EXPECT_EQ(Top(), "eu_buyupgrade_ui");
 }
 
