@@ -6,7 +6,7 @@
 
 namespace engine::WorldBounds {
 
-inline constexpr float kExtent = 100000.0f;      // metres from the origin along each axis
+inline constexpr float kExtent = 100000.0f;       // metres from the origin along each axis
 inline constexpr float kMaxShapeSize = 10000.0f;  // metres from a shape's origin to its farthest point
 
 // False for values that are not finite too (every comparison with NaN fails).

@@ -1,7 +1,7 @@
 #include "engine/physics/CollisionMesh.h"
 
-#include <nlohmann/json.hpp>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/JsonNumber.h"

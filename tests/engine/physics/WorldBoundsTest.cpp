@@ -20,8 +20,8 @@ class WorldBoundsTest : public PhysicsTest {
     // rays below must keep hitting.
     static void Crowd() {
         for (int i = 0; i < 48; ++i)
-            Box("Crowd" + std::to_string(i), {static_cast<float>(i % 8) * 2, 5, static_cast<float>(i / 8) * 2},
-                {1, 1, 1});
+            Box("Crowd" + std::to_string(i),
+                {static_cast<float>(i % 8) * 2, 5, static_cast<float>(i / 8) * 2}, {1, 1, 1});
         Box("Wall", {0, 0, 10}, {4, 4, 1});
     }
     // Rays the way a follow camera casts them, each frame.
