@@ -44,6 +44,7 @@ class PlayerDataTest : public StoreTest {
                    {"SkillDataTable", "201>2>1>10>\n211>2>10>>\n"}});
         Prefs::SetInt("skillkey_0", 2);
         Prefs::SetInt("skillkey_1", 1);
+        Prefs::SetInt("EquipItemLevel101", 2);  // the knife he carries is his, at level 2
         Prefs::SetInt("equippedMeleeId", 1012);
         Prefs::SetInt("equippedRangedId", 2010);
         Prefs::SetInt("equippedBullets", 3010);
