@@ -82,6 +82,8 @@ class BaseLevel {
     // story door file leaving a step no door leads to, or a story step without a task. A level with
     // one cannot be won. Empty when none was refused.
     const std::string& RefusedLevelFile() const { return m_strRefusedFile; }
+    // The group file the steps, their groups and NPC ids were read from.
+    const std::string& GroupFile() const { return m_strGroupFile; }
     // Why level `level` of `chapter` cannot be played, as words to follow the level's name ("has no level
     // files (...)", "cannot be played: ... holds no record ..."), read from its files alone; empty when it
     // can.

@@ -211,6 +211,21 @@ TEST_F(DamagedResourcesTest, ABadDoorLineTheLevelCanDoWithoutIsSkippedNamingItsF
     }
 }
 
+// An enemy id the enemy table does not hold is told with the table and the level file that named it.
+TEST_F(DamagedResourcesTest, AnEnemyIdNoRowHoldsIsToldWithTheFileThatNamedIt) {
+    constexpr const char* kGroup = "Data/QDX_LevelData/Level_group_1_1.txt";
+    const fs::path root =
+        Resources({{kGroup, Replaced("prison>1>1.5>30>0>0>0>1>401",
+                                     "prison>1>1.5>30>0>0>0>1>9999")(ShippedBytes(kGroup))}});
+    cellblock_test::GameRun r = PlayLevel1(root, "until probe level_state eu_running 30\nwait 3\n");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(
+        r.output.find(std::string("NO EXIST ID 9999 in Data/QDX_TableData/EnemyDataTable.txt, named by ") +
+                      kGroup),
+        std::string::npos)
+        << r.output;
+}
+
 // The success screen is made after the level has ended; the win must not hang on it.
 TEST_F(DamagedResourcesTest, AWinIsSavedAsTheLevelEndsWhateverBecomesOfItsScreen) {
     const fs::path root = Resources({

@@ -76,4 +76,12 @@ TEST_F(DoorFileDamageTest, AStoryStepNoDoorLeadsToRefusesTheLevelNamingTheDoorFi
     EXPECT_EQ(BaseLevel::WhyUnplayable(0, 1), "");
 }
 
+// A scene name no scene has is told with the level file it came from.
+TEST_F(DoorFileDamageTest, AnUnknownSceneNameIsToldWithItsGroupFile) {
+    LevelFile("Level_group_1_1", "prisn>1>1>0>0>0>2>1>101\n");
+    engine::LogCapture log;
+    EXPECT_NE(BaseLevel::WhyUnplayable(1, 1), "");
+    EXPECT_TRUE(log.Contains("NOT DEAL SCENE NAME prisn (Data/QDX_LevelData/Level_group_1_1.txt)"));
+}
+
 }  // namespace
