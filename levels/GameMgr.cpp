@@ -62,9 +62,10 @@ bool Pursues(const AIController* npc) {
     return npc->IsAlive() && (state == FSM::EuStateID::eu_persuit || state == FSM::EuStateID::eu_attack);
 }
 
-const QDX_DATA_TABLE::EnemyDataTable::EnemyData* EnemyRow(int id) {
+// `from`: the file that named the id, for the line a missing row logs.
+const QDX_DATA_TABLE::EnemyDataTable::EnemyData* EnemyRow(int id, std::string_view from = {}) {
     const auto* table = GameDataMgr::GetInstance()->m_oEnemyDataTable.get();
-    return table ? table->GetEnemyDataByID(id) : nullptr;
+    return table ? table->GetEnemyDataByID(id, from) : nullptr;
 }
 
 }  // namespace
@@ -164,7 +165,7 @@ void GameMgr::BuildGroups() {
         group->InitGroupNPC(*record, members);
         m_dictAIGroup[record->m_iId] = group;
         for (auto [npc, i] : built) {
-            const auto* row = EnemyRow(record->m_arrIdPerNPC[i]);
+            const auto* row = EnemyRow(record->m_arrIdPerNPC[i], m_oBaseModeLevel->GroupFile());
             if (!row) continue;  // the table has logged the missing id
             npc->CreateFSM(*row, record->m_listCharacter[i], record->m_iCampId, record->IsPatrolGroup(),
                            false);

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/math/WorldBounds.h"
 
 namespace engine {
 namespace {
@@ -32,14 +34,85 @@ class BuildContext : public rcContext {
     }
 };
 
+// What each field may be: beyond these the grid's sizes and counts overflow or come out empty.
+struct FieldRange {
+    const char* name;
+    float NavMeshBuildSettings::*field;
+    float lowest, highest;
+};
+constexpr FieldRange kRanges[] = {
+    {"agentRadius", &NavMeshBuildSettings::agentRadius, 0, 100},
+    {"agentHeight", &NavMeshBuildSettings::agentHeight, 0, 100},
+    {"agentClimb", &NavMeshBuildSettings::agentClimb, 0, 100},
+    {"agentSlope", &NavMeshBuildSettings::agentSlope, 0, 90},
+    {"cellSize", &NavMeshBuildSettings::cellSize, 0, 10},
+    {"cellHeight", &NavMeshBuildSettings::cellHeight, 0, 10},
+    {"minRegionArea", &NavMeshBuildSettings::minRegionArea, 0, 10000},
+    {"mergeRegionArea", &NavMeshBuildSettings::mergeRegionArea, 0, 10000},
+    {"edgeMaxLength", &NavMeshBuildSettings::edgeMaxLength, 0, 10000},
+    {"edgeMaxError", &NavMeshBuildSettings::edgeMaxError, 0, 100},
+    {"detailSampleDistance", &NavMeshBuildSettings::detailSampleDistance, 0, 1000},
+    {"detailSampleMaxError", &NavMeshBuildSettings::detailSampleMaxError, 0, 1000},
+};
+constexpr int kMostAgents = 10000;
+
+bool Fits(const Vector3& v) {
+    return WorldBounds::Within(v);
+}
+
 }  // namespace
+
+NavMeshBuildSettings UsableBuildSettings(const NavMeshBuildSettings& settings) {
+    NavMeshBuildSettings s = settings;
+    const NavMeshBuildSettings defaults;
+    for (const FieldRange& r : kRanges) {
+        float& v = s.*r.field;
+        if (v >= r.lowest && v <= r.highest) continue;  // false for NaN
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "navigation mesh build: %s %g is not finite or outside %g to %g; %g used", r.name, v,
+                      r.lowest, r.highest, defaults.*r.field);
+        Log::Error(line);
+        v = defaults.*r.field;
+    }
+    if (s.maxAgents < 1 || s.maxAgents > kMostAgents) {
+        Log::Error("navigation mesh build: maxAgents " + std::to_string(s.maxAgents) + " is outside 1 to " +
+                   std::to_string(kMostAgents) + "; " + std::to_string(defaults.maxAgents) + " used");
+        s.maxAgents = defaults.maxAgents;
+    }
+    return s;
+}
 
 NavTileData::~NavTileData() {
     dtFree(data);
 }
 
-bool BuildNavTile(const NavMeshBuildSettings& s, const std::vector<Vector3>& verts,
-                  const std::vector<int>& tris, NavTileData& tile) {
+bool BuildNavTile(const NavMeshBuildSettings& settings, const std::vector<Vector3>& allVerts,
+                  const std::vector<int>& allTris, NavTileData& tile) {
+    const NavMeshBuildSettings s = UsableBuildSettings(settings);
+    // Corners beyond the world's bounds would stretch the grid past any size: their triangles go.
+    std::vector<Vector3> keptVerts;
+    std::vector<int> keptTris;
+    const bool allFit = std::all_of(allVerts.begin(), allVerts.end(), Fits);
+    if (!allFit) {
+        size_t dropped = 0;
+        for (size_t i = 0; i + 2 < allTris.size(); i += 3) {
+            const Vector3 &a = allVerts[allTris[i]], &b = allVerts[allTris[i + 1]],
+                          &c = allVerts[allTris[i + 2]];
+            if (!Fits(a) || !Fits(b) || !Fits(c)) {
+                ++dropped;
+                continue;
+            }
+            const int base = static_cast<int>(keptVerts.size());
+            keptVerts.insert(keptVerts.end(), {a, b, c});
+            keptTris.insert(keptTris.end(), {base, base + 1, base + 2});
+        }
+        Log::Error("navigation mesh build: " + std::to_string(dropped) +
+                   " triangles with a corner that is not finite or beyond the world's bounds left out");
+        if (keptTris.empty()) return false;
+    }
+    const std::vector<Vector3>& verts = allFit ? allVerts : keptVerts;
+    const std::vector<int>& tris = allFit ? allTris : keptTris;
     BuildContext ctx;
     rcConfig cfg{};
     cfg.cs = std::max(s.cellSize, 0.01f);
@@ -60,6 +133,12 @@ bool BuildNavTile(const NavMeshBuildSettings& s, const std::vector<Vector3>& ver
     int nt = static_cast<int>(tris.size() / 3);
     rcCalcBounds(vp, nv, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    if (cfg.width < 1 || cfg.height < 1) {
+        // A grid without cells: Recast would write before its first.
+        Log::Error("navigation mesh build: the scene is smaller than one cell of size " +
+                   std::to_string(cfg.cs));
+        return false;
+    }
     if (static_cast<long long>(cfg.width) * cfg.height > 40000000LL) {
         Log::Error("navigation mesh build: the scene is too large for cell size " + std::to_string(cfg.cs));
         return false;

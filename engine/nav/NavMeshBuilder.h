@@ -19,7 +19,12 @@ struct NavTileData {
     ~NavTileData();
 };
 
-// Triangles as three vertex indices each. False when no mesh came out (with a log line).
+// The settings with each field that is not finite or lies outside what the voxel grid can take
+// replaced by its default, one log line each: Recast writes out of its grids on such values.
+NavMeshBuildSettings UsableBuildSettings(const NavMeshBuildSettings& settings);
+
+// Triangles as three vertex indices each. False when no mesh came out (with a log line). The
+// settings are made usable first; triangles with a corner beyond the world's bounds are left out.
 bool BuildNavTile(const NavMeshBuildSettings& settings, const std::vector<Vector3>& verts,
                   const std::vector<int>& tris, NavTileData& tile);
 

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/WorldBounds.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshModifier.h"
@@ -141,11 +142,12 @@ NavSystem::~NavSystem() = default;
 
 // --- building ------------------------------------------------------------------------------------
 
-bool NavSystem::Build(const NavMeshBuildSettings& s) {
+bool NavSystem::Build(const NavMeshBuildSettings& requested) {
     buildWhenNeeded_ = false;
     for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
     mesh_.reset();
-    settings_ = s;
+    settings_ = UsableBuildSettings(requested);
+    const NavMeshBuildSettings& s = settings_;
 
     std::vector<Vector3> verts;
     std::vector<int> tris;
@@ -357,6 +359,14 @@ bool NavSystem::Place(NavMeshAgent* a) {
     if (!mesh_) return false;
     Unplace(a);
     Vector3 at = a->transform()->position() - Vector3{0, a->baseOffset_, 0};
+    if (!WorldBounds::Within(at)) {
+        if (!a->warnedOffMesh_)
+            Log::Error(
+                "NavMeshAgent on " + a->gameObject()->name() +
+                " stands at a place that is not finite or beyond the world's bounds; it stays off the mesh");
+        a->warnedOffMesh_ = true;
+        return false;
+    }
     dtCrowdAgentParams p{};
     p.radius = a->radius_;
     p.height = a->height_;
@@ -399,6 +409,11 @@ bool NavSystem::SetDestination(NavMeshAgent* a, const Vector3& target) {
                    a->gameObject()->name());
         return false;
     }
+    if (!WorldBounds::Within(target)) {
+        Log::Error("SetDestination refused for " + a->gameObject()->name() +
+                   ": the target is not finite or beyond the world's bounds");
+        return false;
+    }
     float nearest[3];
     dtPolyRef ref = mesh_->Nearest(target, mesh_->filter, nearest);
     if (!ref) return false;
@@ -432,6 +447,11 @@ bool NavSystem::Warp(NavMeshAgent* a, const Vector3& position) {
     if (!mesh_) return false;
     if (!a->isActiveAndEnabled()) {
         Log::Error("Warp needs an active agent: " + a->gameObject()->name());
+        return false;
+    }
+    if (!WorldBounds::Within(position)) {
+        Log::Error("Warp refused for " + a->gameObject()->name() +
+                   ": the place is not finite or beyond the world's bounds");
         return false;
     }
     dtPolyRef ref = 0;
@@ -491,6 +511,11 @@ Vector3 NavSystem::Velocity(const NavMeshAgent* a) const {
 
 void NavSystem::SetVelocity(NavMeshAgent* a, const Vector3& v) {
     if (!mesh_ || a->crowdIndex_ < 0) return;
+    if (!WorldBounds::Within(v)) {
+        Log::Error("velocity of " + a->gameObject()->name() +
+                   " refused: not finite or beyond the world's bounds");
+        return;
+    }
     dtCrowdAgent* ag = mesh_->crowd->getEditableAgent(a->crowdIndex_);
     dtVcopy(ag->vel, &v.x);
     dtVcopy(ag->nvel, &v.x);

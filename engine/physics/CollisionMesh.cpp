@@ -1,5 +1,6 @@
 #include "engine/physics/CollisionMesh.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/WorldBounds.h"
 
 namespace engine {
 
@@ -28,6 +30,12 @@ CollisionMesh::CollisionMesh(std::vector<Vector3> vertices, std::vector<int> ind
         bounds_ = Bounds(vertices_[0], Vector3::zero());
         for (const Vector3& v : vertices_) bounds_.Encapsulate(v);
     }
+    for (const Vector3& v : vertices_)
+        if (!(std::abs(v.x) <= WorldBounds::kMaxShapeSize && std::abs(v.y) <= WorldBounds::kMaxShapeSize &&
+              std::abs(v.z) <= WorldBounds::kMaxShapeSize)) {
+            fits_ = false;
+            break;
+        }
 }
 
 namespace {

@@ -20,6 +20,9 @@ class CollisionMesh {
     int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
     // Object-space box around the vertices.
     const Bounds& bounds() const { return bounds_; }
+    // Every vertex finite and within WorldBounds::kMaxShapeSize of the origin; the physics world
+    // leaves out a mesh that is not.
+    bool fits() const { return fits_; }
 
     // Resource loader: a JSON document {"vertices": [[x, y, z], ...] or flat, "triangles": [i, ...]}
     // or a Wavefront ".obj" file (v and f lines; polygons are fanned). Null and a log line on failure.
@@ -29,6 +32,7 @@ class CollisionMesh {
     std::vector<Vector3> vertices_;
     std::vector<int> indices_;
     Bounds bounds_;
+    bool fits_ = true;
 };
 
 }  // namespace engine

@@ -176,7 +176,8 @@ class GameDataMgr : public GameDataKeys, public GameDataStatics {
     const LevelDataOfPlayerPerLevel* GetCurLevelDataOfPlayer() const;
     bool UpdateSkill(int skillIndex);  // raises one level when the catalogue takes the price
     bool IsUnlockSkill(int skillIndex) const;
-    int GetSkillLevel(int skillIndex) const;  // -1 (logged) outside the rows
+    // -1 outside the rows, logged with `from`, the file whose skill id gave the index (when known).
+    int GetSkillLevel(int skillIndex, std::string_view from = {}) const;
     bool IsExistCanUpgradeSkillItem() const;
 
     // ---- level results and per-level counters (level index 0 to 29 = level id - 1) ----

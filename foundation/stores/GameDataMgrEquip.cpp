@@ -25,35 +25,41 @@ bool IsLevelled(const EquipInfo& row) {
     return row.m_iMaxLevel != 0;
 }
 
+// What a loadout slot takes: the catalogue's screen tab and sub-tab (0: any).
+struct SlotKind {
+    int equipType;
+    int tabId;
+    const char* name;
+};
+constexpr SlotKind kMeleeSlot{1, 1, "a melee weapon"};
+constexpr SlotKind kGunSlot{1, 2, "a gun"};
+constexpr SlotKind kBulletsSlot{1, 3, "bullets"};
+constexpr SlotKind kArmourSlots[3] = {{2, 1, "headwear"}, {2, 2, "body armour"}, {2, 3, "shoes"}};
+constexpr SlotKind kPropSlot{3, 0, "an item"};
+
+// A catalogued id `id` read from `key` as the slot can hold it: -1 for an item of another kind or a
+// level never owned, the owned level's id for another level; one line when it is not `id`.
+// `ownedLevel` is the item's stored level (-1: not owned).
+int LoadoutId(const std::string& key, int id, const EquipInfo& row, int ownedLevel, const SlotKind& kind) {
+    const std::string said = "preference " + key + " " + std::to_string(id) + " ";
+    if (row.m_iEquipType != kind.equipType || (kind.tabId != 0 && row.m_iTabID != kind.tabId)) {
+        engine::Log::Warning(said + "is the " + row.m_strName + ", not " + kind.name + "; read as -1");
+        return -1;
+    }
+    if (!IsLevelled(row)) return id;
+    const int ownedId = ownedLevel < 0 ? -1 : row.m_iID * 10 + ownedLevel;
+    if (ownedId == id) return id;
+    engine::Log::Warning(said + "is the " + row.m_strName + " at level " + std::to_string(id % 10) + ", " +
+                         (ownedLevel < 0 ? std::string("which the player does not own")
+                                         : "owned at level " + std::to_string(ownedLevel)) +
+                         "; read as " + std::to_string(ownedId));
+    return ownedId;
+}
+
 }  // namespace
 
 void GameDataMgr::InitEquipData() {
-    // A hand-edited id the catalogue has no row for reads as an empty slot. It is not written back:
-    // an empty props slot in the file would be filled with the first start's props.
-    auto catalogued = [this](const StoredInt& range, const std::string& key) {
-        const int id = range.ReadKey(key, -1);
-        if (id == -1 || m_oEquipAttackDataTable->HasEquip(id)) return id;
-        engine::Log::Warning("preference " + key + " " + std::to_string(id) +
-                             " is outside the equipment catalogue; read as -1");
-        return -1;
-    };
-    m_iEquippedMeleeId = catalogued(EQUIPPED_MELEE_ID, std::string(EQUIPPED_MELEE_ID));
-    m_iEquippedRangedId = catalogued(EQUIPPED_RANGED_ID, std::string(EQUIPPED_RANGED_ID));
-    m_iEquippedBulletsId = catalogued(EQUIPPED_BULLETS, std::string(EQUIPPED_BULLETS));
-    for (int slot = 0; slot < 3; ++slot)
-        m_arrEquippedArmorsId[slot] = catalogued(EQUIPPED_ARMORS, SlotKey(EQUIPPED_ARMORS, slot));
-    for (int slot = 0; slot < 3; ++slot) {
-        const std::string key = SlotKey(EQUIPPED_PROPS, slot);
-        int id = EQUIPPED_PROPS.ReadKey(key, -1);
-        // A first start carries a grenade and a medkit.
-        if (id == -1 && slot < 2) {
-            id = slot == 0 ? DEFAULT_THROWABLE_EQUIP_ID : DEFAULT_MEDKIT_EQUIP_ID;
-            Prefs::SetInt(key, id);
-        } else if (id != -1) {
-            id = catalogued(EQUIPPED_PROPS, key);
-        }
-        m_arrEquippedPropsId[slot] = id;
-    }
+    // What is owned first: a loadout slot holds an item only at the level it is owned at.
     _dictEquipItemLevel.clear();
     for (int i = 0; i < m_oEquipInfoDataTable->GetCount(); ++i) {
         const EquipInfo& row = *m_oEquipInfoDataTable->Item(i);
@@ -70,6 +76,40 @@ void GameDataMgr::InitEquipData() {
                                                 : StoredInt{EQUIP_ITEM_LEVEL, 0, INT_MAX};
         const int value = range.ReadKey(CombineEquipItemKey(row.m_iID), fallback);
         _dictEquipItemLevel.emplace(row.m_iID, value);
+    }
+    // A hand-edited id the catalogue has no row for, an item of another slot's kind, or a level the
+    // player does not own reads as an empty slot (or the owned level). It is not written back: an
+    // empty props slot in the file would be filled with the first start's props.
+    auto catalogued = [this](const StoredInt& range, const std::string& key, const SlotKind& kind) {
+        const int id = range.ReadKey(key, -1);
+        if (id == -1) return id;
+        if (!m_oEquipAttackDataTable->HasEquip(id)) {
+            engine::Log::Warning("preference " + key + " " + std::to_string(id) +
+                                 " is outside the equipment catalogue; read as -1");
+            return -1;
+        }
+        const EquipInfo* row = m_oEquipInfoDataTable->FindEquipInfo(id / 10);
+        if (!row) return id;  // a stats row outside the shop's catalogue (bare hands)
+        const int* owned = FindEquipItemValue(row->m_iID);
+        return LoadoutId(key, id, *row, owned ? *owned : -1, kind);
+    };
+    m_iEquippedMeleeId = catalogued(EQUIPPED_MELEE_ID, std::string(EQUIPPED_MELEE_ID), kMeleeSlot);
+    m_iEquippedRangedId = catalogued(EQUIPPED_RANGED_ID, std::string(EQUIPPED_RANGED_ID), kGunSlot);
+    m_iEquippedBulletsId = catalogued(EQUIPPED_BULLETS, std::string(EQUIPPED_BULLETS), kBulletsSlot);
+    for (int slot = 0; slot < 3; ++slot)
+        m_arrEquippedArmorsId[slot] =
+            catalogued(EQUIPPED_ARMORS, SlotKey(EQUIPPED_ARMORS, slot), kArmourSlots[slot]);
+    for (int slot = 0; slot < 3; ++slot) {
+        const std::string key = SlotKey(EQUIPPED_PROPS, slot);
+        int id = EQUIPPED_PROPS.ReadKey(key, -1);
+        // A first start carries a grenade and a medkit.
+        if (id == -1 && slot < 2) {
+            id = slot == 0 ? DEFAULT_THROWABLE_EQUIP_ID : DEFAULT_MEDKIT_EQUIP_ID;
+            Prefs::SetInt(key, id);
+        } else if (id != -1) {
+            id = catalogued(EQUIPPED_PROPS, key, kPropSlot);
+        }
+        m_arrEquippedPropsId[slot] = id;
     }
 }
 

@@ -98,10 +98,12 @@ bool GameDataMgr::IsUnlockSkill(int skillIndex) const {
            skillIndex < static_cast<int>(m_arrSkillLevel.size()) && m_arrSkillLevel[skillIndex] > 0;
 }
 
-int GameDataMgr::GetSkillLevel(int skillIndex) const {
+int GameDataMgr::GetSkillLevel(int skillIndex, std::string_view from) const {
     if (skillIndex < 0 || skillIndex >= m_iSkillCount ||
         skillIndex >= static_cast<int>(m_arrSkillLevel.size())) {
-        engine::Log::Error("indexoutofbrounds" + std::to_string(skillIndex));
+        engine::Log::Error(
+            "indexoutofbrounds" + std::to_string(skillIndex) +
+            (from.empty() ? std::string() : ", a skill " + std::string(from) + " does not hold"));
         return -1;
     }
     return m_arrSkillLevel[skillIndex];

@@ -1,6 +1,7 @@
 #include "foundation/tables/EnemyDataTable.h"
 
 #include "engine/core/Log.h"
+#include "foundation/tables/TablePath.h"
 #include "foundation/tables/TextTable.h"
 
 namespace QDX_DATA_TABLE {
@@ -43,10 +44,11 @@ EnemyDataTable::EnemyDataTable() {
     });
 }
 
-const EnemyDataTable::EnemyData* EnemyDataTable::GetEnemyDataByID(int id) const {
+const EnemyDataTable::EnemyData* EnemyDataTable::GetEnemyDataByID(int id, std::string_view from) const {
     for (const auto& row : m_listEnemyData)
         if (row.m_iID == id) return &row;
-    engine::Log::Error("NO EXIST ID " + std::to_string(id));
+    engine::Log::Error("NO EXIST ID " + std::to_string(id) + " in " + TablePath(TABLE_NAME) +
+                       (from.empty() ? std::string() : ", named by " + std::string(from)));
     return nullptr;
 }
 

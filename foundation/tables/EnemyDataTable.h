@@ -2,6 +2,7 @@
 // The enemy table: one row per NPC kind and level. The low decimal digits of an id carry the level;
 // rows 601 to 650 are the police reinforcements of levels 1 to 50.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/common/EuWeaponType.h"
@@ -54,8 +55,9 @@ class EnemyDataTable {
 
     EnemyDataTable();
 
-    // A miss logs "NO EXIST ID " with the id and gives null.
-    const EnemyData* GetEnemyDataByID(int id) const;
+    // A miss logs "NO EXIST ID " with the id, this table's file and `from`, the file that named the
+    // id (when known), and gives null.
+    const EnemyData* GetEnemyDataByID(int id, std::string_view from = {}) const;
 
     int GetCount() const { return static_cast<int>(m_listEnemyData.size()); }
     // The row at a position, or null outside the table.

@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/PlayerData_QDX.h"
+#include "foundation/tables/TablePath.h"
 #include "foundation/tables/TextTable.h"
 
 namespace QDX_DATA_TABLE {
@@ -81,16 +82,27 @@ const SkillDataTable::SkillItemData* SkillDataTable::FindSkillData(int skillId) 
     return nullptr;
 }
 
-int SkillDataTable::GetSkillIndexByID(int skillId) const {
+namespace {
+
+void LogInvalidSkill(int skillId, std::string_view from) {
+    engine::Log::Error("INVALID SKILL ID" + std::to_string(skillId) + " in " +
+                       TablePath(SkillDataTable::TABLE_NAME) +
+                       (from.empty() ? std::string() : ", named by " + std::string(from)));
+}
+
+}  // namespace
+
+int SkillDataTable::GetSkillIndexByID(int skillId, std::string_view from) const {
     for (int i = 0; i < GetCount(); ++i)
         if (_listItemData[i].m_iSkillID == skillId) return i;
-    engine::Log::Error("INVALID SKILL ID" + std::to_string(skillId));
+    LogInvalidSkill(skillId, from);
     return -1;
 }
 
-const SkillDataTable::SkillItemData* SkillDataTable::GetSkillDataItemByID(int skillId) const {
+const SkillDataTable::SkillItemData* SkillDataTable::GetSkillDataItemByID(int skillId,
+                                                                          std::string_view from) const {
     if (const SkillItemData* row = FindSkillData(skillId)) return row;
-    engine::Log::Error("INVALID SKILL ID" + std::to_string(skillId));
+    LogInvalidSkill(skillId, from);
     return nullptr;
 }
 
@@ -99,7 +111,7 @@ void SkillDataTable::EnhancePlayerDataBySkill(PlayerData_QDX& oData) const {
     // Ascending order matters: some rules multiply and others add.
     for (int id = FIRST_PLAYER_SKILL; id <= LAST_PLAYER_SKILL; ++id) {
         int index = GetSkillIndexByID(id);
-        int level = oGameData->GetSkillLevel(index);
+        int level = oGameData->GetSkillLevel(index, TablePath(TABLE_NAME));
         if (level > 0) DealSkill(id, level, oData);
     }
 }
@@ -262,7 +274,7 @@ void SkillDataTable::FullStarSkillEnhance(EquipDataTable::EquipData& oEquip) con
     const int id = oEquip.m_iSkillID;
     const SkillItemData* item = FindSkillData(id);
     if (!item || id < FIRST_FULL_STAR_SKILL || id > LAST_FULL_STAR_SKILL) return;
-    const int level = oGameData ? oGameData->GetSkillLevel(GetSkillIndexByID(id)) : 0;
+    const int level = oGameData ? oGameData->GetSkillLevel(GetSkillIndexByID(id), TablePath(TABLE_NAME)) : 0;
     if (level > 0) {
         SkillEnhanceOfEquipFullStar(id, level, *item, oEquip);
     } else {

@@ -4,6 +4,7 @@
 // It lists the catalogue's skills in the catalogue's order, so a skill has one row index in both.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/common/EuWeaponType.h"
@@ -39,9 +40,10 @@ class SkillDataTable {
     const SkillItemData* Item(int index) const;
 
     const SkillItemData* FindSkillData(int skillId) const;
-    // A miss logs "INVALID SKILL ID" with the id and gives -1 / null.
-    int GetSkillIndexByID(int skillId) const;
-    const SkillItemData* GetSkillDataItemByID(int skillId) const;
+    // A miss logs "INVALID SKILL ID" with the id, this table's file and `from`, the file that named
+    // the id (when known), and gives -1 / null.
+    int GetSkillIndexByID(int skillId, std::string_view from = {}) const;
+    const SkillItemData* GetSkillDataItemByID(int skillId, std::string_view from = {}) const;
 
     // Applies every learned player skill, ids 201 to 230 in ascending order.
     void EnhancePlayerDataBySkill(PlayerData_QDX& oData) const;

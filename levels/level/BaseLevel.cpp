@@ -1,5 +1,6 @@
 #include "levels/level/BaseLevel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "characters/Character.h"
@@ -64,9 +65,39 @@ void BaseLevel::Init(int chapterID, int levelID, const ParaseOtherData& handler)
     LoadDoorData(chapterID, levelID);
 }
 
+std::string BaseLevel::GroupFilePath(int chapter, int level) {
+    return std::string(LEVEL_DATA_FOLDER) + "Level_group_" + std::to_string(chapter) + "_" +
+           std::to_string(level) + ".txt";
+}
+
+std::string BaseLevel::DoorFilePath(int chapter, int level) {
+    return std::string(LEVEL_DATA_FOLDER) + "Level_door_" + std::to_string(chapter) + "_" +
+           std::to_string(level) + ".txt";
+}
+
+int BaseLevel::FirstUnreachableStep() const {
+    // Scenes reached from the first step's through the doors, whatever their state: a closed door
+    // may be opened by the level's tasks.
+    if (m_iMaxStep <= 0) return -1;
+    std::vector<EuScene> reached = {GetSceneTypeFromName(m_listStepData[0]->m_strSceneName)};
+    for (size_t next = 0; next < reached.size(); ++next)
+        for (const std::unique_ptr<StepData>& step : m_listStepData) {
+            if (GetSceneTypeFromName(step->m_strSceneName) != reached[next]) continue;
+            for (const SceneDoorData& door : step->m_listDoorData)
+                if (door.m_euTargetScene != EuScene::eu_default &&
+                    std::find(reached.begin(), reached.end(), door.m_euTargetScene) == reached.end())
+                    reached.push_back(door.m_euTargetScene);
+        }
+    for (int s = 1; s < m_iMaxStep; ++s)
+        if (std::find(reached.begin(), reached.end(),
+                      GetSceneTypeFromName(m_listStepData[s]->m_strSceneName)) == reached.end())
+            return s;
+    return -1;
+}
+
 bool BaseLevel::LoadGroupData(int chapter, int level) {
-    std::string path = std::string(LEVEL_DATA_FOLDER) + "Level_group_" + std::to_string(chapter) + "_" +
-                       std::to_string(level);
+    m_strGroupFile = GroupFilePath(chapter, level);
+    std::string path = m_strGroupFile.substr(0, m_strGroupFile.size() - 4);  // the engine finds the extension
     if (!engine::Resources::Exists(path)) {
         engine::Log::Error("LoadGroupData failed : " + std::to_string(chapter) + "  " +
                            std::to_string(level));
@@ -79,7 +110,7 @@ bool BaseLevel::LoadGroupData(int chapter, int level) {
     // A step in a scene that does not exist (a line cut short, a misspelt name) could never be played.
     for (int s = 0; records > 0 && s < m_iMaxStep; ++s) {
         const std::string& scene = m_listStepData[s]->m_strSceneName;
-        if (GetSceneTypeFromName(scene) != EuScene::eu_default) continue;
+        if (GetSceneTypeFromName(scene, m_strGroupFile) != EuScene::eu_default) continue;
         RefuseFile(path + ".txt", "names a scene that does not exist: " + Excerpt(scene));
         break;
     }
@@ -108,8 +139,7 @@ std::string BaseLevel::WhyUnplayable(int chapter, int level) {
 }
 
 std::string BaseLevel::Unplayability(int chapter, int level) const {
-    const std::string group = std::string(LEVEL_DATA_FOLDER) + "Level_group_" + std::to_string(chapter) +
-                              "_" + std::to_string(level) + ".txt";
+    const std::string group = GroupFilePath(chapter, level);
     if (!m_strRefusedFile.empty()) return "cannot be played: " + m_strRefusedFile;
     if (!HasLevelFiles() || GetSceneType() == EuScene::eu_default)
         return "has no level files (" + group + " naming a known scene)";
@@ -225,17 +255,27 @@ int BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& stepD
 }
 
 void BaseLevel::LoadDoorData(int chapter, int level) {
-    std::string path = std::string(LEVEL_DATA_FOLDER) + "Level_door_" + std::to_string(chapter) + "_" +
-                       std::to_string(level);
+    const std::string file = DoorFilePath(chapter, level);
+    std::string path = file.substr(0, file.size() - 4);
     if (!engine::Resources::Exists(path)) return;
     std::shared_ptr<const engine::TextAsset> asset = engine::Resources::LoadText(path);
-    if (asset) NoteEmptyFile(path, ParseDoorText(asset->text));
+    if (!asset) return;
+    NoteEmptyFile(path, ParseDoorText(asset->text, file));
+    // A story level is played from its first step on, through its doors (the survival map's steps are
+    // each entered on their own): a step no door leads to could never be reached, nor the level won.
+    if (chapter != STORY_CHAPTER || !m_strRefusedFile.empty()) return;
+    if (const int step = FirstUnreachableStep(); step >= 0)
+        RefuseFile(file, "leaves step " + std::to_string(step + 1) + " (" +
+                             m_listStepData[step]->m_strSceneName + ") with no door leading to it");
 }
 
-int BaseLevel::ParseDoorText(std::string_view text) {
+int BaseLevel::ParseDoorText(std::string_view text, std::string_view file) {
     int records = 0;
+    int lineNumber = 0;
     for (std::string_view line : Lines(text)) {
+        ++lineNumber;
         if (line.empty()) continue;
+        const std::string where = std::string(file) + " line " + std::to_string(lineNumber) + ": ";
         std::vector<std::string_view> f = TextTable::Split(line, '>');
         SceneDoorData door;
         door.m_iToDoorId = 0;
@@ -248,6 +288,18 @@ int BaseLevel::ParseDoorText(std::string_view text) {
             if (ok) sceneName = std::string(f[1].substr(0, cut));
         }
         ok = ok && TextNumber::ToInt(f[2], state) && TextNumber::ToInt(f[5], openType);
+        // A door of a scene, or to a scene, the game does not hold, or with a lock it does not know,
+        // would take the player nowhere: the line is damage.
+        if (ok && (!IsSceneName(sceneName) || !IsSceneName(f[3]))) {
+            engine::Log::Error(where +
+                               "door in or to a scene the game does not hold, skipped: " + Excerpt(line));
+            continue;
+        }
+        if (ok && !EnumName(static_cast<EuDoorType>(openType))) {
+            engine::Log::Error(where + "unknown door type " + std::to_string(openType) +
+                               ", skipped: " + Excerpt(line));
+            continue;
+        }
         if (ok) {
             door.m_euTargetScene = GetSceneTypeFromName(f[3]);
             if (door.m_euTargetScene != EuScene::eu_default)
@@ -255,7 +307,7 @@ int BaseLevel::ParseDoorText(std::string_view text) {
                      TextNumber::ToInt(f[4].substr(f[3].size() + 1), door.m_iToDoorId);
         }
         if (!ok) {
-            engine::Log::Error("bad door line, skipped: " + std::string(line));
+            engine::Log::Error(where + "bad door line, skipped: " + std::string(line));
             continue;
         }
         door.m_euDoorState = static_cast<EuSceneDoorState>(state);
@@ -294,28 +346,43 @@ const std::vector<SceneDoorData>& BaseLevel::GetDoorList() const {
 
 EuScene BaseLevel::GetSceneType() const {
     const StepData* step = GetCurStep();
-    return step ? GetSceneTypeFromName(step->m_strSceneName) : EuScene::eu_default;
+    return step ? GetSceneTypeFromName(step->m_strSceneName, m_strGroupFile) : EuScene::eu_default;
 }
 
-EuScene BaseLevel::GetSceneTypeFromName(std::string_view name) {
-    static const std::pair<std::string_view, EuScene> kNames[] = {
-        {"prison", EuScene::eu_dormitory},    {"playground", EuScene::eu_outdoor},
-        {"warehouse", EuScene::eu_warehouse}, {"restroom", EuScene::eu_antechamber},
-        {"office", EuScene::eu_office_hall},  {"archives", EuScene::eu_archives},
-        {"passageZ", EuScene::eu_hallways_1}, {"passageU", EuScene::eu_hallways_2},
-        {"passageL", EuScene::eu_hallways_3}, {"passageR", EuScene::eu_hallways_4},
-        {"passageT", EuScene::eu_hallways_5},
-    };
-    for (const auto& [text, scene] : kNames)
+namespace {
+
+const std::pair<std::string_view, EuScene> kSceneNames[] = {
+    {"prison", EuScene::eu_dormitory},    {"playground", EuScene::eu_outdoor},
+    {"warehouse", EuScene::eu_warehouse}, {"restroom", EuScene::eu_antechamber},
+    {"office", EuScene::eu_office_hall},  {"archives", EuScene::eu_archives},
+    {"passageZ", EuScene::eu_hallways_1}, {"passageU", EuScene::eu_hallways_2},
+    {"passageL", EuScene::eu_hallways_3}, {"passageR", EuScene::eu_hallways_4},
+    {"passageT", EuScene::eu_hallways_5},
+};
+
+}  // namespace
+
+bool BaseLevel::IsSceneName(std::string_view name) {
+    // None and "canteen" name no scene to play, and are no damage: a door there leads nowhere.
+    if (name.empty() || name == "canteen") return true;
+    for (const auto& entry : kSceneNames)
+        if (entry.first == name) return true;
+    return false;
+}
+
+EuScene BaseLevel::GetSceneTypeFromName(std::string_view name, std::string_view file) {
+    for (const auto& [text, scene] : kSceneNames)
         if (text == name) return scene;
-    if (!name.empty() && name != "canteen") engine::Log::Error("NOT DEAL SCENE NAME " + std::string(name));
+    if (!IsSceneName(name))
+        engine::Log::Error("NOT DEAL SCENE NAME " + std::string(name) +
+                           (file.empty() ? std::string() : " (" + std::string(file) + ")"));
     return EuScene::eu_default;
 }
 
 void BaseLevel::ShiftScene(EuScene targetScene, int targetDoorId) {
     int found = -1;
     for (int i = 0; i < static_cast<int>(m_listStepData.size()); ++i)
-        if (GetSceneTypeFromName(m_listStepData[i]->m_strSceneName) == targetScene) {
+        if (GetSceneTypeFromName(m_listStepData[i]->m_strSceneName, m_strGroupFile) == targetScene) {
             found = i;
             break;
         }

@@ -34,6 +34,7 @@ class BaseLevel {
 
     static constexpr const char* LEVEL_DATA_FOLDER = "Data/QDX_LevelData/";
     static constexpr const char* STEP_DATA_PREFIX = "prefixStepData,";
+    static constexpr int STORY_CHAPTER = 1;  // the survival map is chapter 0
 
     BaseLevel();
     virtual ~BaseLevel();
@@ -51,7 +52,9 @@ class BaseLevel {
     // The readers over a text in memory; each gives the records it took.
     int ParseGroupText(std::string_view text);
     int ParseDisplayText(std::string_view text, int step, StepData& stepData, const ParaseOtherData& handler);
-    int ParseDoorText(std::string_view text);
+    // A door line in or to a scene the game does not hold, or with an unknown lock, is skipped with a
+    // line naming `file` and the line.
+    int ParseDoorText(std::string_view text, std::string_view file = "door file");
 
     StepData* GetStepData(const std::string& sceneName);
     // The current step, or null when the index is off the list.
@@ -61,7 +64,12 @@ class BaseLevel {
     const std::vector<std::unique_ptr<Group>>& GetGroupList() const;
     const std::vector<SceneDoorData>& GetDoorList() const;
     EuScene GetSceneType() const;
-    static EuScene GetSceneTypeFromName(std::string_view name);
+    // An unknown name logs "NOT DEAL SCENE NAME" with the name and the file it came from, if given.
+    static EuScene GetSceneTypeFromName(std::string_view name, std::string_view file = {});
+    // A scene the game holds, or none ("" and "canteen": a door there leads nowhere).
+    static bool IsSceneName(std::string_view name);
+    // The first 0-based step of the level that no door leads to from the first step's scene; -1 for none.
+    int FirstUnreachableStep() const;
 
     int GetRemainingTime() const { return static_cast<int>(m_fLeftTime); }
     bool IsCompleteTask() const { return m_bIsCompleteTask; }
@@ -70,10 +78,12 @@ class BaseLevel {
     // The level's group file was there and named at least one scene.
     bool HasLevelFiles() const { return m_bHasGroupFile && m_iMaxStep > 0; }
     // The first of the level's files refused, with why ("<file> holds no record ..."): there but gave
-    // no record (empty, or every line refused), a group file naming a scene that does not exist, or a
-    // story step without a single step record. A level with one cannot be won. Empty when none was
-    // refused.
+    // no record (empty, or every line refused), a group file naming a scene that does not exist, a
+    // story door file leaving a step no door leads to, or a story step without a single step record.
+    // A level with one cannot be won. Empty when none was refused.
     const std::string& RefusedLevelFile() const { return m_strRefusedFile; }
+    // The group file the steps, their groups and NPC ids were read from.
+    const std::string& GroupFile() const { return m_strGroupFile; }
     // Why level `level` of `chapter` cannot be played, as words to follow the level's name ("has no level
     // files (...)", "cannot be played: ... holds no record ..."), read from its files alone; empty when it
     // can. Reading them only to ask does not stop the run.
@@ -90,8 +100,10 @@ class BaseLevel {
     int m_iMaxStep = 0;
     int m_iTargetDoorID = -1;  // 1-based door of the next scene; -1 = the born point
 
-    // The display file of 1-based step `step`.
+    // The display file of 1-based step `step`, and the level's group and door files.
     static std::string DisplayFilePath(int chapter, int level, int step);
+    static std::string GroupFilePath(int chapter, int level);
+    static std::string DoorFilePath(int chapter, int level);
 
   protected:
     // Refuses a level file, which stops the run (see RefusedLevelFile) unless the files are only read
@@ -103,6 +115,7 @@ class BaseLevel {
     bool m_bHasGroupFile = false;
     bool m_bOnlyAsking = false;  // read to ask WhyUnplayable: a refused file stops nothing
     std::string m_strRefusedFile;
+    std::string m_strGroupFile;  // where the steps' scene names came from
 
   private:
     void NoteEmptyFile(const std::string& path, int records);

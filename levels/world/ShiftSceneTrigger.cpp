@@ -101,7 +101,11 @@ void ShiftSceneTrigger::UnlockOfDoor() {
             UseToolOpenDoor(EuActionType::eu_act_use_mappaper);
             return;
     }
-    engine::Log::Error("not deal type " + std::to_string(static_cast<int>(m_euDoorType)));
+    // The level's door file holds only known locks: this one came with the scene's trigger.
+    const engine::Scene* scene = engine::SceneManager::activeScene();
+    engine::Log::Error("not deal type " + std::to_string(static_cast<int>(m_euDoorType)) + " on " +
+                       gameObject()->name() + " in Scenes/" + (scene ? scene->name() : std::string("?")) +
+                       ".json");
 }
 
 void ShiftSceneTrigger::UseToolOpenDoor(EuActionType actType) {

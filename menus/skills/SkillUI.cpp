@@ -22,6 +22,8 @@
 #include "foundation/services/AdsManager.h"
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "foundation/tables/SkillInfoTable.h"
+#include "foundation/tables/TablePath.h"
 #include "menus/equip/CellItemInfo.h"
 #include "menus/equip/ShopUI.h"
 #include "menus/rewards/EuUIOfVideoAd.h"
@@ -30,6 +32,9 @@
 #include "menus/skills/SkillCellUI.h"
 
 namespace {
+
+// Where the screen's skill ids come from, for the lines a missing row logs.
+const std::string kSkillInfoFile = QDX_DATA_TABLE::TablePath(QDX_DATA_TABLE::SkillInfoTable::TABLE_NAME);
 
 constexpr const char* ROW_TEMPLATE = "UI/SkillBarBg";
 constexpr const char* CELL_TEMPLATE = "UI/SkillCellItem";
@@ -145,7 +150,8 @@ void SkillUI::BuildList(engine::GameObject* gridObj) {
         if (scroll) cellObj->AddComponent<engine::UIDragScrollView>()->scrollView = scroll;
         SkillCellUI* cell = cellObj->GetComponent<SkillCellUI>();
         if (cell) {
-            cell->UpdateUI(info->m_strIcon, m_oGameData->GetSkillLevel(table.GetSkillIndexByID(id)));
+            cell->UpdateUI(info->m_strIcon,
+                           m_oGameData->GetSkillLevel(table.GetSkillIndexByID(id), kSkillInfoFile));
             cell->_oBaseButton = InitBtnObject(cellObj, id, true);
         }
         cellObj->SetName("cell" + std::to_string(id));
@@ -204,8 +210,8 @@ void SkillUI::ShowSkillItemInfo(int skillId, bool bPlayTwnAnim) {
     }
     const QDX_DATA_TABLE::SkillInfoTable& table = *m_oGameData->m_oSkillInfoTable;
     curClickedSkillInfo = table.GetSkillItemByID(skillId);
-    curClickedSkillLevel = m_oGameData->GetSkillLevel(table.GetSkillIndexByID(skillId));
-    curClickedSkillData = m_oGameData->m_oSkillDataTable->GetSkillDataItemByID(skillId);
+    curClickedSkillLevel = m_oGameData->GetSkillLevel(table.GetSkillIndexByID(skillId), kSkillInfoFile);
+    curClickedSkillData = m_oGameData->m_oSkillDataTable->GetSkillDataItemByID(skillId, kSkillInfoFile);
     if (CellItemInfo* info = m_oCellItemInfo.Get())
         info->UpdateInfo(curClickedSkillLevel, curClickedSkillInfo, curClickedSkillData);
     if (cell) cell->UpdateLevel(curClickedSkillLevel);
@@ -224,7 +230,8 @@ void SkillUI::RefreshSkillState() {
         SkillCellUI* cell = CellOf(id);
         const SkillItemInfo* info = table.GetSkillItemByID(id);
         if (!cell || !info) continue;
-        const bool can = CanRaiseNow(*info, m_oGameData->GetSkillLevel(table.GetSkillIndexByID(id)));
+        const bool can =
+            CanRaiseNow(*info, m_oGameData->GetSkillLevel(table.GetSkillIndexByID(id), kSkillInfoFile));
         if (engine::UISprite* bg = cell->_spriteSkillBg.Get())
             bg->SetSpriteName(can ? "jiNengBeiJing_GaoLiang" : "jiNengBeiJing");
     }

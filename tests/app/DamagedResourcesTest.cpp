@@ -50,6 +50,13 @@ Edit WithoutRecords(const std::string& prefix) {
         return out;
     };
 }
+// The first `from` replaced by `to`.
+Edit Replaced(const std::string& from, const std::string& to) {
+    return [from, to](std::string bytes) {
+        if (size_t at = bytes.find(from); at != std::string::npos) bytes.replace(at, from.size(), to);
+        return bytes;
+    };
+}
 // Each line cut to its first field, too few for any table row.
 std::string FirstFieldsOnly(const std::string& bytes) {
     std::string out;
@@ -118,6 +125,7 @@ class DamagedResourcesTest : public ::testing::Test {
 };
 
 constexpr const char* kDisplay = "Data/QDX_LevelData/Level_display_1_1_1.txt";
+constexpr const char* kDoor = "Data/QDX_LevelData/Level_door_1_1.txt";
 
 TEST_F(DamagedResourcesTest, ARequiredFileThatHoldsNothingUsableStopsTheGameNamingIt) {
     struct Case {
@@ -144,6 +152,11 @@ TEST_F(DamagedResourcesTest, ARequiredFileThatHoldsNothingUsableStopsTheGameNami
          "has no \"objects\" list"},
         // The cut leaves a step in the scene "pas".
         {"Data/QDX_LevelData/Level_group_1_1.txt", CutInHalf, "names a scene that does not exist: pas"},
+        // The only door into the yard skipped, as leading to no scene or with no lock the game knows.
+        {kDoor, Replaced(">playground>playground_1>0", ">playgrond>playgrond_1>0"),
+         "leaves step 3 (playground) with no door leading to it"},
+        {kDoor, Replaced(">playground>playground_1>0", ">playground>playground_1>9"),
+         "leaves step 3 (playground) with no door leading to it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.why);
@@ -178,6 +191,39 @@ TEST_F(DamagedResourcesTest, APartlyReadableLevelFilePlaysAndLogsEachRecordSkipp
         EXPECT_EQ(r.code, 0) << r.output;
         EXPECT_NE(r.output.find(c.logged), std::string::npos) << r.output;
     }
+}
+
+// A door line the level can do without (the yard's way back) is skipped naming the file and line.
+TEST_F(DamagedResourcesTest, ABadDoorLineTheLevelCanDoWithoutIsSkippedNamingItsFileAndLine) {
+    const std::string shipped = ShippedBytes(kDoor);
+    const Edit edits[] = {
+        Replaced("door>playground_1>1>passageZ>", "door>playground_1>1>passageX>"),
+        Replaced("door>playground_1>1>passageZ>passageZ_2>0", "door>playground_1>1>passageZ>passageZ_2>4")};
+    const char* logged[] = {
+        " line 5: door in or to a scene the game does not hold, skipped: door>playground_1",
+        " line 5: unknown door type 4, skipped: door>playground_1"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(logged[i]);
+        const fs::path root = Resources({{kDoor, edits[i](shipped)}});
+        cellblock_test::GameRun r = PlayLevel1(root, "until probe level_state eu_running 30\nwait 3\n");
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_NE(r.output.find(std::string(kDoor) + logged[i]), std::string::npos) << r.output;
+    }
+}
+
+// An enemy id the enemy table does not hold is told with the table and the level file that named it.
+TEST_F(DamagedResourcesTest, AnEnemyIdNoRowHoldsIsToldWithTheFileThatNamedIt) {
+    constexpr const char* kGroup = "Data/QDX_LevelData/Level_group_1_1.txt";
+    const fs::path root =
+        Resources({{kGroup, Replaced("prison>1>1.5>30>0>0>0>1>401",
+                                     "prison>1>1.5>30>0>0>0>1>9999")(ShippedBytes(kGroup))}});
+    cellblock_test::GameRun r = PlayLevel1(root, "until probe level_state eu_running 30\nwait 3\n");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(
+        r.output.find(std::string("NO EXIST ID 9999 in Data/QDX_TableData/EnemyDataTable.txt, named by ") +
+                      kGroup),
+        std::string::npos)
+        << r.output;
 }
 
 // The success screen is made after the level has ended; the win must not hang on it.

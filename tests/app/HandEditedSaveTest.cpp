@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/GameRun.h"
+#include "support/LevelProgress.h"
 #include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -86,6 +88,25 @@ TEST_F(HandEditedSaveTest, EveryBadEntryCostsItselfOnlyAndTheLevelPlays) {
              "preference EquippedProps_0 55550 is outside the equipment catalogue; read as -1",
          }) {
         EXPECT_EQ(Occurrences(r.output, line), 1) << line << "\n" << r.output;
+    }
+}
+
+// A pistol saved into the melee slot once left level 1 unwinnable (the fight's knife attacks fired
+// a gun that was not there); a level-5 axe never bought fought as one. Both read as an empty slot.
+TEST_F(HandEditedSaveTest, ALoadoutOfTheWrongKindOrANeverBoughtLevelPlaysLevelOneThrough) {
+    fs::create_directories(data);
+    for (const char* loadout : {R"("equippedMeleeId": {"i": 2010})", R"("equippedMeleeId": {"i": 1045})"}) {
+        SCOPED_TRACE(loadout);
+        cellblock_test::WriteLevelProgress(data, 0);
+        std::ifstream in(data / "prefs.json");
+        std::string prefs((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        prefs.insert(prefs.rfind('}'), std::string(", ") + loadout);
+        std::ofstream(data / "prefs.json", std::ios::binary | std::ios::trunc) << prefs;
+        const std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/levels/story_01.txt";
+        GameRun r = RunGame("--seed 1 --level 1 --script " + script + " --data-dir " + data.string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_EQ(Occurrences(r.output, "preference equippedMeleeId "), 1) << r.output;
     }
 }
 

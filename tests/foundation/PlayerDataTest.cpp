@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreFixture.h"
+#include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "foundation/stats/PlayerData.h"
 #include "levels/NormalModeLevel.h"
@@ -44,6 +45,7 @@ class PlayerDataTest : public StoreTest {
                    {"SkillDataTable", "201>2>1>10>\n211>2>10>>\n"}});
         Prefs::SetInt("skillkey_0", 2);
         Prefs::SetInt("skillkey_1", 1);
+        Prefs::SetInt("EquipItemLevel101", 2);  // the knife he carries is his, at level 2
         Prefs::SetInt("equippedMeleeId", 1012);
         Prefs::SetInt("equippedRangedId", 2010);
         Prefs::SetInt("equippedBullets", 3010);
@@ -92,6 +94,17 @@ TEST_F(PlayerDataTest, StatsFromLevelLoadoutAndSkills) {
     EXPECT_FLOAT_EQ(data.RangedArmorFreeRate(10, 20), 15.0f / 585.0f);
     // The table rows stay as read: the skill changed copies.
     EXPECT_FLOAT_EQ(Store()->GetMeleeEquipData()->m_fMinATK, 60);
+}
+
+// The tables here hold two of the player's skills: each other skill id the store looks up is told
+// with the table that lacks it.
+TEST_F(PlayerDataTest, SkillIdsATableLacksAreToldWithTheTable) {
+    engine::LogCapture log;
+    PlayerData data(nullptr);
+    EXPECT_EQ(log.Count("INVALID SKILL ID202 in Data/QDX_TableData/SkillDataTable.txt"), 1);
+    EXPECT_TRUE(
+        log.Contains("indexoutofbrounds-1, a skill Data/QDX_TableData/SkillDataTable.txt does not hold"));
+    EXPECT_FALSE(log.Contains("INVALID SKILL ID201 "));
 }
 
 TEST_F(PlayerDataTest, AMeleeWeaponPastItsMaximumLevelFightsWithBareHandsNotWithNoDamage) {

@@ -140,7 +140,8 @@ TEST_F(StoredRangesTest, LoadoutIdsWithoutACatalogueRowReadAsEmpty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + std::string(" ") + std::to_string(c.stored));
         Prefs::DeleteAll();
-        Prefs::SetInt("equippedRangedId", 2010);  // a pistol the catalogue has
+        Prefs::SetInt("EquipItemLevel201", 0);
+        Prefs::SetInt("equippedRangedId", 2010);  // a pistol the catalogue has, owned
         Prefs::SetInt(c.key, c.stored);
         ASSERT_TRUE(Prefs::Save());
         engine::LogCapture log;
@@ -163,6 +164,65 @@ TEST_F(StoredRangesTest, LoadoutIdsWithoutACatalogueRowReadAsEmpty) {
             EXPECT_EQ(store->m_euSelectedMeleeWeapon, EuWeaponType::eu_bare_handed);
         }
     }
+}
+
+// A loadout slot holds only its own kind of item, at the level the player owns it: a pistol in the
+// melee slot once left level 1 unwinnable, and a level-5 axe never bought fought as one.
+TEST_F(StoredRangesTest, LoadoutSlotsHoldTheirKindAtTheOwnedLevelOnly) {
+    struct Case {
+        const char* key;
+        int stored;
+        int read;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"equippedMeleeId", 2010, -1, "is the Pistol, not a melee weapon; read as -1"},
+        {"equippedRangedId", 1010, -1, "is the Military Knife, not a gun; read as -1"},
+        {"equippedBullets", 1040, -1, "is the Fire Axe, not bullets; read as -1"},
+        {"equippedBullets", 2010, -1, "is the Pistol, not bullets; read as -1"},
+        {"EquippedArmors_0", 4110, -1, "is the Inmate Outfit, not headwear; read as -1"},
+        {"EquippedProps_2", 3010, -1, "is the Bullets-A1, not an item; read as -1"},
+        {"equippedMeleeId", 1045, -1,
+         "is the Fire Axe at level 5, which the player does not own; read as -1"},
+        {"equippedMeleeId", 1015, 1012, "is the Military Knife at level 5, owned at level 2; read as 1012"},
+        {"equippedRangedId", 2012, 2010, "is the Pistol at level 2, owned at level 0; read as 2010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + std::string(" ") + std::to_string(c.stored));
+        Prefs::DeleteAll();
+        // Owned: the knife at level 2, the pistol at 0, the inmate outfit at 0, the bullets.
+        Prefs::SetInt("EquipItemLevel101", 2);
+        Prefs::SetInt("EquipItemLevel201", 0);
+        Prefs::SetInt("EquipItemLevel411", 0);
+        Prefs::SetInt(c.key, c.stored);
+        ASSERT_TRUE(Prefs::Save());
+        engine::LogCapture log;
+        Restart();
+        GameDataMgr* store = Store();
+        EXPECT_EQ(
+            log.Count("preference " + std::string(c.key) + " " + std::to_string(c.stored) + " " + c.line), 1);
+        const std::string key = c.key;
+        const int read = key == "equippedMeleeId"    ? store->m_iEquippedMeleeId
+                         : key == "equippedRangedId" ? store->m_iEquippedRangedId
+                         : key == "equippedBullets"  ? store->m_iEquippedBulletsId
+                         : key == "EquippedArmors_0" ? store->m_arrEquippedArmorsId[0]
+                                                     : store->m_arrEquippedPropsId[2];
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(Prefs::GetInt(c.key), c.stored) << "the save is not rewritten";
+        if (key == "equippedMeleeId") {
+            EXPECT_EQ(store->m_euSelectedMeleeWeapon,
+                      c.read == -1 ? EuWeaponType::eu_bare_handed : static_cast<EuWeaponType>(c.read / 10));
+        }
+    }
+    // What the player owns at the level saved is taken without a word.
+    Prefs::DeleteAll();
+    Prefs::SetInt("EquipItemLevel101", 2);
+    Prefs::SetInt("equippedMeleeId", 1012);
+    ASSERT_TRUE(Prefs::Save());
+    engine::LogCapture log;
+    Restart();
+    EXPECT_EQ(Store()->m_euSelectedMeleeWeapon, EuWeaponType::eu_knife);
+    EXPECT_FALSE(log.Contains("preference equippedMeleeId"));
 }
 
 // These setters store and write what they are given; the value off its key's range comes back

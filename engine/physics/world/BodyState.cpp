@@ -1,7 +1,30 @@
 // Reading and driving a rigid body: velocities, poses, kinematic moves, forces and torques.
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/math/WorldBounds.h"
 #include "engine/physics/world/PhysicsWorldImpl.h"
 
 namespace engine {
+namespace {
+
+// A velocity, force or torque the library can integrate: finite, and no more than the world's
+// extent per second (so one step cannot carry a body out of every bound).
+bool Usable(const Vector3& v) {
+    return WorldBounds::Within(v);
+}
+
+void Refuse(const Rigidbody* rb, const char* what) {
+    Log::Error(std::string("physics: ") + what + " of " + rb->gameObject()->name() +
+               " refused: not finite or beyond the world's bounds");
+}
+
+bool RotationUsable(const Quaternion& q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+}  // namespace
 
 Vector3 PhysicsWorld::BodyVelocity(const Rigidbody* rb) const {
     return rb->proxy_ ? Ours(rb->proxy_->body->getLinearVelocity()) : Vector3::zero();
@@ -9,6 +32,7 @@ Vector3 PhysicsWorld::BodyVelocity(const Rigidbody* rb) const {
 
 void PhysicsWorld::SetBodyVelocity(Rigidbody* rb, const Vector3& v) {
     // Frozen axes stay frozen whatever is set.
+    if (!Usable(v)) return Refuse(rb, "velocity");
     if (rb->proxy_ && !rb->isKinematic())
         rb->proxy_->body->setLinearVelocity(Bt(v) * rb->proxy_->body->getLinearFactor());
 }
@@ -18,6 +42,7 @@ Vector3 PhysicsWorld::BodyAngularVelocity(const Rigidbody* rb) const {
 }
 
 void PhysicsWorld::SetBodyAngularVelocity(Rigidbody* rb, const Vector3& v) {
+    if (!Usable(v)) return Refuse(rb, "angular velocity");
     if (rb->proxy_ && !rb->isKinematic())
         rb->proxy_->body->setAngularVelocity(Bt(v) * rb->proxy_->body->getAngularFactor());
 }
@@ -47,6 +72,9 @@ void PhysicsWorld::TeleportBody(Rigidbody* rb, const Vector3* position, const Qu
 }
 
 void PhysicsWorld::MoveBody(Rigidbody* rb, const Vector3* position, const Quaternion* rotation) {
+    // The step hands a pending move straight to the library: one that does not fit is refused here.
+    if ((position && !WorldBounds::Within(*position)) || (rotation && !RotationUsable(*rotation)))
+        return Refuse(rb, "move");
     BodyProxy* b = rb->proxy_;
     if (!b) {
         if (position) rb->transform()->SetPosition(*position);
@@ -66,6 +94,7 @@ void PhysicsWorld::MoveBody(Rigidbody* rb, const Vector3* position, const Quater
 void PhysicsWorld::AddBodyForce(Rigidbody* rb, const Vector3& force, const Vector3* at, ForceMode mode) {
     BodyProxy* b = rb->proxy_;
     if (!b || rb->isKinematic()) return;
+    if (!Usable(force) || (at && !WorldBounds::Within(*at))) return Refuse(rb, "force");
     btRigidBody* body = b->body.get();
     btVector3 f = Bt(force);
     float mass = b->builtMass;
@@ -89,6 +118,7 @@ void PhysicsWorld::AddBodyForce(Rigidbody* rb, const Vector3& force, const Vecto
 void PhysicsWorld::AddBodyTorque(Rigidbody* rb, const Vector3& torque, ForceMode mode) {
     BodyProxy* b = rb->proxy_;
     if (!b || rb->isKinematic()) return;
+    if (!Usable(torque)) return Refuse(rb, "torque");
     btRigidBody* body = b->body.get();
     btVector3 t = Bt(torque);
     // The mode's angular equivalents: through the inertia for the mass-free modes.

@@ -1,6 +1,7 @@
 // The character controller's capsule in the world: its sweeps, overlap recovery and placement.
 #include <algorithm>
 
+#include "engine/math/WorldBounds.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/world/PhysicsWorldImpl.h"
 #include "engine/physics/world/QueryCallbacks.h"
@@ -17,7 +18,9 @@ btCapsuleShape ControllerCapsule(const ColliderShape& s) {
 
 bool PhysicsWorld::SweepController(const CharacterController* cc, const Vector3& centre,
                                    const Vector3& motion, SweepHit& hit) {
-    if (!cc->proxy_ || !impl_) return false;
+    if (!cc->proxy_ || !impl_ || cc->proxy_->outside) return false;
+    // A capsule left out of the world, or swept beyond its bounds, meets nothing.
+    if (!WorldBounds::Within(centre) || !WorldBounds::Within(centre + motion)) return false;
     float length = motion.magnitude();
     if (length < 1e-7f) return false;
     btCapsuleShape capsule = ControllerCapsule(cc->Shape());
@@ -42,7 +45,7 @@ bool PhysicsWorld::SweepController(const CharacterController* cc, const Vector3&
 bool PhysicsWorld::ControllerPenetration(const CharacterController* cc, const Vector3& centre, float skin,
                                          Vector3& push) {
     push = Vector3::zero();
-    if (!cc->proxy_ || !impl_) return false;
+    if (!cc->proxy_ || !impl_ || cc->proxy_->outside || !WorldBounds::Within(centre)) return false;
     ColliderShape grown = cc->Shape();
     grown.radius += skin;
     grown.height += 2 * skin;

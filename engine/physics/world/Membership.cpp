@@ -8,11 +8,40 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/WorldBounds.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/CollisionMesh.h"
 #include "engine/physics/world/PhysicsWorldImpl.h"
 
 namespace engine {
+namespace {
+
+bool SizeFits(float metres) {
+    return std::abs(metres) <= WorldBounds::kMaxShapeSize;  // false for NaN
+}
+
+bool SizeFits(const ColliderShape& s) {
+    switch (s.kind) {
+        case ColliderShape::Kind::Box:
+            return SizeFits(s.halfExtents.x) && SizeFits(s.halfExtents.y) && SizeFits(s.halfExtents.z);
+        case ColliderShape::Kind::Sphere:
+            return SizeFits(s.radius);
+        case ColliderShape::Kind::Capsule:
+            return SizeFits(s.radius) && SizeFits(s.height);
+        case ColliderShape::Kind::Mesh: {
+            if (!s.mesh || s.mesh->triangleCount() == 0) return true;
+            if (!s.mesh->fits()) return false;
+            const Bounds& b = s.mesh->bounds();
+            for (int i = 0; i < 3; ++i)
+                if (!SizeFits(std::max(std::abs(b.min()[i]), std::abs(b.max()[i])) * s.meshScale[i]))
+                    return false;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 Rigidbody* PhysicsWorld::Impl::FindBody(const Collider* c) {
     if (dynamic_cast<const CharacterController*>(c)) return nullptr;
@@ -34,6 +63,14 @@ void PhysicsWorld::Impl::BuildShape(ColliderProxy& p) {
     p.mesh.reset();
     ColliderShape s = p.collider->Shape();
     p.scale = p.collider->transform()->lossyScale();
+    // A size the library cannot take gets no shape of its own: the collider is left out at joining.
+    p.shapeFits = SizeFits(s);
+    if (!p.shapeFits) {
+        p.shape = std::make_unique<btEmptyShape>();
+        p.volume = 0;
+        p.shape->setUserPointer(&p);
+        return;
+    }
     switch (s.kind) {
         case ColliderShape::Kind::Box: {
             btVector3 half(std::max(std::abs(s.halfExtents.x), kMinExtent),
@@ -213,6 +250,8 @@ void PhysicsWorld::Impl::BuildBody(BodyProxy& b) {
             only.getRotation().angleShortestPath(btQuaternion::getIdentity()) < 1e-5f)
             shape = b.children[0]->shape.get();
     }
+    // Children far from the body's origin make a compound the library's trees cannot take.
+    b.shapeFits = ShapeFits(*shape);
     if (!kinematic && shape != compound.get()) shape->calculateLocalInertia(mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
     info.m_startWorldTransform = Pose(op, orot) * btTransform(btQuaternion::getIdentity(), com);

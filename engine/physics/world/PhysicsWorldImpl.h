@@ -119,6 +119,9 @@ struct ColliderProxy {
     bool dynamic = false;  // carried by a non-kinematic body
     float volume = 0;
     QueryTrees::Leaf query;  // a standalone collider's place in the rays' trees
+    bool shapeFits = true;   // finite and within WorldBounds::kMaxShapeSize, as last built
+    bool outside = false;    // left out of the world: its shape or pose did not fit
+    bool reported = false;   // its leaving out was logged; cleared when it joins
 };
 
 // The library side of one live rigid body.
@@ -139,6 +142,9 @@ struct BodyProxy {
     Quaternion moveRotation;
     btVector3 velocityBefore{0, 0, 0};
     QueryTrees::Leaf query;  // its place in the rays' trees
+    bool shapeFits = true;   // finite and within WorldBounds::kMaxShapeSize, as last built
+    bool outside = false;    // left out of the world: its shape or pose did not fit
+    bool reported = false;   // its leaving out was logged; cleared when it joins
 };
 
 struct ContactRecord {
@@ -209,12 +215,16 @@ struct PhysicsWorld::Impl {
     bool Accepts(const ColliderProxy* p, const QueryFilter& filter) const;
     bool ObjectMayPass(const btCollisionObject* object, const QueryFilter& filter) const;
 
-    // The rays' trees. Every object joins, leaves and has its box set through these.
+    // The rays' trees. Every object joins, leaves and has its box set through these. An object
+    // whose shape or pose is not finite or lies beyond the world's bounds is left out of the world
+    // and of the trees (with a log line), since the library's trees break on such boxes; it joins
+    // again when a later pose fits.
     void JoinObject(ColliderProxy& p);
     void JoinBody(BodyProxy& b);
     void LeaveObject(ColliderProxy& p);
     void LeaveBody(BodyProxy& b);
     void SetBox(btCollisionObject* object);
+    static bool ShapeFits(const btCollisionShape& shape);
     // After the step read every collider's layer: objects move to the trees of their layers.
     void PlaceByLayers();
     bool QueryTreesCurrent() const { return queryLayersAt == GameObject::layerVersion(); }
