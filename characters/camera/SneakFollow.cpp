@@ -30,6 +30,7 @@ void SneakFollow::EnterFollow(engine::Transform* target) {
     _trsTarget = target;
     m_bBegin = true;
     m_fWidenedView = 0;
+    m_bBackedOff = false;
     if (engine::Camera* cam = _mainCamera.Get()) m_fPathView = cam->fieldOfView();
 }
 
@@ -53,6 +54,10 @@ void SneakFollow::UndoWidening() {
     engine::Camera* cam = _mainCamera.Get();
     if (cam && m_fWidenedView > 0 && cam->fieldOfView() == m_fWidenedView) cam->SetFieldOfView(m_fPathView);
     m_fWidenedView = 0;
+    // A flight that holds the camera still holds it where it put it, not where the framing moved it.
+    engine::Transform* trs = _trsCamera.Get();
+    if (trs && m_bBackedOff && trs->position() == m_vtBackedOffEye) trs->SetPosition(m_vtPathEye);
+    m_bBackedOff = false;
 }
 
 void SneakFollow::FrameBodies() {
@@ -99,7 +104,10 @@ void SneakFollow::FrameBodies() {
     if (engine::Physics::Raycast(eye, -fwd, hit, back + kWallGap, CommonData::g_layerNoNpcAndCharacter,
                                  engine::QueryTriggerInteraction::Ignore))
         back = std::max(0.0f, hit.distance - kWallGap);
-    trs->SetPosition(eye - fwd * back);
+    m_vtPathEye = eye;
+    m_vtBackedOffEye = eye - fwd * back;
+    m_bBackedOff = true;
+    trs->SetPosition(m_vtBackedOffEye);
     // Against a wall, or where backing off would take it far, the view widens for the rest.
     float need = tanV;
     for (const Corner& c : corners)

@@ -5,6 +5,7 @@
 // view) until the victim and the killer lie whole in the view: the flights are drawn for smaller
 // figures than ours.
 #include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Camera;
@@ -32,8 +33,12 @@ class SneakFollow {
 
   private:
     void FrameBodies();
-    // Puts back the flight's own view where the framing widened it and nothing changed it since.
+    // Puts back the flight's own view and place where the framing changed them and nothing changed
+    // them since.
     void UndoWidening();
-    float m_fPathView = 0;     // degrees: the field of view the flight itself last set
-    float m_fWidenedView = 0;  // degrees: the view the framing set last, 0 when it left it alone
+    float m_fPathView = 0;             // degrees: the field of view the flight itself last set
+    float m_fWidenedView = 0;          // degrees: the view the framing set last, 0 when it left it alone
+    engine::Vector3 m_vtPathEye;       // world: where the flight last put the camera
+    engine::Vector3 m_vtBackedOffEye;  // world: where the framing moved it from there
+    bool m_bBackedOff = false;
 };
