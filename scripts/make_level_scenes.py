@@ -461,8 +461,10 @@ def warehouse():
     s.props("pallet", -13.5, -9, 0, 1.6, 3, 0)
     s.prop("crates", 10, -9, 0)
     s.prop("forklift", 6, -8, 30)
-    s.wall(9, 7, 15, 7, "OfficeWall", h=3)        # the store-keeper's office
-    s.wall(9, 7, 9, 11, "OfficeWall", h=3)
+    # The store-keeper's office, walled in glass: the camera, which looks north here, sees into it
+    # from the back door rather than a slab filling the view.
+    s.wall(9, 7, 15, 7, "Glass", h=3)
+    s.wall(9, 7, 9, 11, "Glass", h=3)
     s.opening(9, 8.5)
     s.prop("desk", 12, 9.5, 180)
     s.prop("lockers", 14.4, 9, 90, name="OfficeLockers")

@@ -2,6 +2,7 @@
 // the action button, the kind of kill and what happens before the combat base plays it.
 #include <cmath>
 
+#include "characters/animation/AnimControl.h"
 #include "characters/camera/CameraFollow.h"
 #include "characters/player/PlayerMgr.h"
 #include "characters/states/PlayerAttackState.h"
@@ -21,6 +22,15 @@ namespace {
 constexpr float kBehindAngle = 85;
 constexpr float kRoomBehind = 0.8f;
 constexpr float kNearestReach = 10;
+// Over an NPC's position, the markers' height for a figure without a head bone.
+constexpr float kSneakMarkerHeight = 1.9f;
+constexpr float kNearestMarkerHeight = 1;
+
+// The display's markers stand over the NPC's head, wherever the figure's head is.
+engine::Vector3 OverHead(const AIController* npc, float heightWithoutHead) {
+    if (const AnimControl* model = npc->GetAnimControl()) return model->OverHeadPoint(heightWithoutHead);
+    return npc->transform()->position() + engine::Vector3(0, heightWithoutHead, 0);
+}
 
 }  // namespace
 
@@ -57,8 +67,8 @@ void PlayerMgr::AutoCheckSneak() {
     AIController* nearest = mgr->FindAttackNPC(transform(), kNearestReach);
     m_oTmpSelectedNPC = nearest;
     if (hud)
-        hud->UpdateTmpSelectedNPC(nearest && !IsLockNPC(),
-                                  nearest ? nearest->transform()->position() : engine::Vector3::zero());
+        hud->UpdateTmpSelectedNPC(nearest && !IsLockNPC(), nearest ? OverHead(nearest, kNearestMarkerHeight)
+                                                                   : engine::Vector3::zero());
     bool offer = false;
     if (IsSquatMove()) {
         AIController* npc = mgr->FindAttackNPC(transform(), CommonData::BACK_SNEAK_DISTANCE);
@@ -88,8 +98,7 @@ void PlayerMgr::AutoCheckSneak() {
                         else
                             player->SneakBareHand();
                     });
-                    hud->EnableInteractionImag(npc->transform()->position() + engine::Vector3(0, 1.9f, 0),
-                                               EuActionType::eu_act_sneak);
+                    hud->EnableInteractionImag(OverHead(npc, kSneakMarkerHeight), EuActionType::eu_act_sneak);
                     hud->ActiveSneakKillGuide();
                 }
                 m_bActSneakAction = true;

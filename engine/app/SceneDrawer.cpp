@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -350,51 +351,25 @@ struct SceneDrawer::Impl {
         }
     }
 
-    // Orthographic projectors (character shadows) as soft dark discs where their axis meets the
-    // first surface that receives them; when it meets none (a level light), straight below.
+    // Orthographic projectors (character shadows) as soft dark discs on the ground below them.
     void DrawProjectors() {
         std::vector<Vertex> verts;
         for (Projector* p : Projector::all()) {
-            if (!p->isActiveAndEnabled() || !p->orthographic || !p->material) continue;
-            const Vector3 origin = p->transform()->position();
-            // Distance to the nearest receiving surface along a ray (or the plane y = 0), or infinity.
-            auto surface = [&](const Vector3& dir) {
-                float best = std::numeric_limits<float>::infinity();
-                for (Renderer* r : Renderer::all()) {
-                    if (!p->Receives(r->gameObject()->layer()) || !r->isActiveAndEnabled()) continue;
-                    if (!dynamic_cast<MeshRenderer*>(r)) continue;
-                    float d;
-                    if (r->bounds().IntersectRay(origin, dir, &d) && d > 0 && d < best) best = d;
-                }
-                if (best > p->farClipPlane && dir.y < -0.05f && origin.y > 0) best = -origin.y / dir.y;
-                return best;
-            };
-            Vector3 dir = p->transform()->forward();
-            float best = surface(dir);
-            if (best > p->farClipPlane) {
-                dir = Vector3::down();
-                best = surface(dir);
-                if (best > p->farClipPlane) continue;
-            }
-            const Vector3 centre = origin + dir * best + Vector3(0, 0.01f, 0);
-            // The shadow stretches along the light's way across the ground.
-            Vector3 along(dir.x, 0, dir.z);
-            const float flat = along.magnitude();
-            along = flat > 1e-4f ? along / flat : Vector3(0, 0, 1);
-            const Vector3 across(-along.z, 0, along.x);
-            const float radius = p->orthographicSize * 0.16f;
-            const float stretch = std::min(2.5f, 1.0f / std::max(0.4f, std::fabs(dir.y)));
+            if (!p->isActiveAndEnabled()) continue;
+            const std::optional<ShadowDisc> disc = p->GroundDisc();
+            if (!disc) continue;
+            const Vector3 across(-disc->along.z, 0, disc->along.x);
             const float lightness = p->material->GetColor("_ShadowLightness").r;
             const float alpha = (1.0f - std::clamp(lightness, 0.0f, 1.0f)) * 0.75f;
+            const Vector3& centre = disc->centre;
             const Vertex mid{{centre.x, centre.y, centre.z}, {0, 1, 0}, {0, 0, 0, alpha}};
             constexpr int kSegments = 20;
             for (int i = 0; i < kSegments; ++i) {
                 Vertex rim[2];
                 for (int k = 0; k < 2; ++k) {
                     const float a = 6.2831853f * static_cast<float>(i + k) / kSegments;
-                    const Vector3 q = centre + along * (std::cos(a) * radius * stretch) +
-                                      across * (std::sin(a) * radius) +
-                                      along * (radius * (stretch - 1) * 0.5f);
+                    const Vector3 q = centre + disc->along * (std::cos(a) * disc->radius * disc->stretch) +
+                                      across * (std::sin(a) * disc->radius);
                     rim[k] = {{q.x, q.y, q.z}, {0, 1, 0}, {0, 0, 0, 0}};
                 }
                 verts.insert(verts.end(), {mid, rim[0], rim[1]});

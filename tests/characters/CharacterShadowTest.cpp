@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "CharacterFixture.h"
 #include "characters/shadow/CharacterShadow.h"
 #include "engine/core/Log.h"
@@ -79,6 +81,37 @@ TEST_F(CharacterShadowTest, CameraAndProjectorFitTheCharacterAfterEachFrame) {
     model->transform()->SetPosition({-5, 0, 0});
     Frames(2);
     EXPECT_EQ(projector->transform()->position(), placed);
+}
+
+TEST_F(CharacterShadowTest, TheDiscLiesUnderTheFeet) {
+    struct Case {
+        const char* scene;
+        engine::Vector3 feet;  // a born point, clear of props
+    };
+    const Case cases[] = {
+        {"ArchivesScene", {-14, 0, 0}},  // level 9's start
+        {"OutdoorScene", {-16, 0, 0}},   // the yard
+        {"AntechamberScene", {-10, 0, 0}},
+        {"WareHouseScene", {0, 0, -8}},  // a level light: straight below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        LoadScene(c.scene, 1);
+        AnimControl* model = Model("Model/Police_1");
+        model->transform()->SetPosition(c.feet);
+        Frame();
+        const std::optional<engine::ShadowDisc> disc = Shadow(model)->GetProjector()->GroundDisc();
+        ASSERT_TRUE(disc.has_value());
+        EXPECT_NEAR(disc->centre.y, c.feet.y, 0.05f);
+        engine::Vector3 off = c.feet - disc->centre;
+        off.y = 0;
+        EXPECT_LT(off.magnitude(), disc->radius * 0.5f);
+        // The feet lie inside the disc.
+        const engine::Vector3 across(-disc->along.z, 0, disc->along.x);
+        const float u = engine::Vector3::Dot(off, disc->along) / (disc->radius * disc->stretch);
+        const float v = engine::Vector3::Dot(off, across) / disc->radius;
+        EXPECT_LT(u * u + v * v, 1.0f);
+    }
 }
 
 TEST_F(CharacterShadowTest, LightnessIsClampedAndSentOnlyWhenItChanges) {

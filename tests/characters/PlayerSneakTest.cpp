@@ -4,9 +4,11 @@
 
 #include "PlayerFightFixture.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/UISprite.h"
 #include "foundation/common/Layer.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -62,6 +64,30 @@ TEST_F(PlayerSneakTest, ASquattingPlayerCloseBehindAnUnalarmedNpcIsOffered) {
         }
         engine::World::Get().DestroyImmediate(npc->gameObject());
         Frame();
+    }
+}
+
+// The sneak icon and the nearest-NPC marker stand over the NPC's head, their lower edge clear of it.
+TEST_F(PlayerSneakTest, TheMarkersStandOverTheHead) {
+    TargetDummy* npc = Behind(2, 0);
+    player->ChangeMoveType();
+    Frames(3);
+    ASSERT_TRUE(Offered());
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const engine::Transform* head =
+        npc->GetAnimControl()->transform()->Find("Hips/Spine/Spine1/Spine2/Neck/Head");
+    ASSERT_NE(head, nullptr);
+    // The top of the head (and of a cap on it) lies under 0.3 m over its bone.
+    const float top =
+        hud->ScreenPos_to_UIPos(cam->WorldToScreenPoint(head->position() + engine::Vector3(0, 0.3f, 0))).y;
+    for (const char* name : {"SpriteInteractionOfNPC", "SpriteTmpSelectedNPCFlag"}) {
+        SCOPED_TRACE(name);
+        engine::Transform* marker = hud->transform()->FindDeep(name);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_TRUE(marker->gameObject()->activeSelf());
+        const auto* sprite = marker->gameObject()->GetComponent<engine::UISprite>();
+        EXPECT_GT(marker->localPosition().y - sprite->height() / 2.0f, top);
     }
 }
 

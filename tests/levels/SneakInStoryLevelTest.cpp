@@ -1,13 +1,17 @@
 // A sneak kill in a story level: the surveillance camera's sweep stands still while it runs and
-// moves on once it is over.
+// moves on once it is over; the sneak camera keeps both bodies in view.
 #include <gtest/gtest.h>
 
+#include "characters/camera/CameraFollow.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "foundation/common/EuLevelMode.h"
+#include "foundation/common/Layer.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
@@ -61,6 +65,56 @@ TEST_F(SneakInStoryLevelTest, TheCameraSweepStandsStillWhileTheKillRuns) {
     Seconds(3.2f);
     EXPECT_FALSE(player->IsInSneaking());
     EXPECT_TRUE(Sweeping());
+}
+
+// Every frame of the sneak camera's flight, the whole of both bodies lies in its view: with our
+// models a path flown as drawn for a smaller figure fills the view with the victim's chest.
+TEST_F(SneakInStoryLevelTest, TheSneakViewShowsBothBodies) {
+    PlayerMgr* player = PlayerMgr::GetInstance();
+    ASSERT_NE(player, nullptr);
+    struct Case {
+        const char* kind;
+        void (PlayerMgr::*press)();
+    };
+    for (const Case& c : {Case{"bare hand", &PlayerMgr::SneakBareHand},
+                          Case{"knife", &PlayerMgr::SneakByKnife}, Case{"baton", &PlayerMgr::SneakByBaton}}) {
+        SCOPED_TRACE(c.kind);
+        SetUp();
+        player = PlayerMgr::GetInstance();
+        player->transform()->SetPosition({-10, 0.05f, 0});
+        player->ChangeMoveType();
+        Frames(3);
+        ControlUI* hud = ControlUI::GetInstance();
+        ASSERT_TRUE(hud && hud->IsActionOffered() && hud->GetOfferedAction() == EuActionType::eu_act_sneak);
+        engine::Transform* victim = player->m_oSneakNPC->transform();
+        (player->*c.press)();
+        CameraFollow* rig = CameraFollow::GetInstance();
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_TRUE(rig && cam);
+        int frames = 0, outside = 0;
+        float worst = 0;
+        for (Frame(); rig->IsSneakFollow(); Frame(), ++frames) {
+            for (engine::Transform* body : {victim, player->transform()})
+                for (engine::Renderer* r : body->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+                    const int layer = r->gameObject()->layer();
+                    if (!r->isActiveAndEnabled() || (layer != Layer::CHARACTER && layer != Layer::NPC))
+                        continue;
+                    const engine::Bounds b = r->bounds();
+                    for (int k = 0; k < 8; ++k) {
+                        const engine::Vector3 corner((k & 1 ? b.max() : b.min()).x,
+                                                     (k & 2 ? b.max() : b.min()).y,
+                                                     (k & 4 ? b.max() : b.min()).z);
+                        const engine::Vector3 v = cam->WorldToViewportPoint(corner);
+                        const float off = std::max({-v.x, v.x - 1, -v.y, v.y - 1});
+                        if (off > 0 || v.z <= cam->nearClipPlane()) ++outside;
+                        worst = std::max(worst, off);
+                    }
+                }
+            ASSERT_LT(frames, 600) << "the flight never ends";
+        }
+        EXPECT_GT(frames, 60);
+        EXPECT_EQ(outside, 0) << "corners out of view; the worst lay " << worst << " of the view outside it";
+    }
 }
 
 }  // namespace
