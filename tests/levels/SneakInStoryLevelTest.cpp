@@ -18,6 +18,7 @@
 #include "levels/LevelDataFixture.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/world/MonitorMoveAnim.h"
+#include "npc/ai/AIController.h"
 
 namespace {
 
