@@ -15,6 +15,7 @@
 #include "engine/app/GlTextures.h"
 #include "engine/app/KeyMap.h"
 #include "engine/app/PngWriter.h"
+#include "engine/app/SoftwareRenderer.h"
 #include "engine/app/WindowAudio.h"
 #include "engine/app/WindowSize.h"
 #include "engine/core/Application.h"
@@ -184,6 +185,24 @@ void UpdateScreenSize() {
     Screen::SetSize(w, h);
 }
 
+// The GL's renderer name, read through a hidden plain window before the real one is made (the
+// samples are chosen when a window is made); empty when none opens.
+std::string ProbeRenderer() {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    SDL_Window* window = SDL_CreateWindow("Cellblock", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window) return "";
+    std::string name;
+    if (SDL_GLContext gl = SDL_GL_CreateContext(window)) {
+        if (const GLubyte* renderer = glGetString(GL_RENDERER))
+            name = reinterpret_cast<const char*>(renderer);
+        SDL_GL_DeleteContext(gl);
+    }
+    SDL_DestroyWindow(window);
+    return name;
+}
+
 }  // namespace
 
 void WindowFrontEnd::AddDrawer(Drawer drawer, int order) {
@@ -218,7 +237,11 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
         Log::Info("window " + std::to_string(size.width) + "x" + std::to_string(size.height) +
                   " fits the desktop's " + std::to_string(usable.w) + "x" + std::to_string(usable.h));
     // Multisampled first when asked; a display or driver that refuses it gets a plain window.
-    for (int samples : {o.multisample ? kSamples : 0, 0}) {
+    bool software = false;
+    if (o.multisample == Multisampling::unlessSoftware) software = IsSoftwareRenderer(ProbeRenderer());
+    const bool multisample =
+        o.multisample == Multisampling::on || (o.multisample != Multisampling::off && !software);
+    for (int samples : {multisample ? kSamples : 0, 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         s.window = SDL_CreateWindow("Cellblock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -250,7 +273,9 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
     if (samples > 0) glEnable(GL_MULTISAMPLE);
     Log::Info(std::string("window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
               " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-              (samples > 0 ? std::to_string(samples) + "x multisampling" : "no multisampling"));
+              (samples > 0 ? std::to_string(samples) + "x multisampling"
+               : software  ? "no multisampling (a software renderer; --multisample asks for it)"
+                           : "no multisampling"));
     return true;
 }
 
