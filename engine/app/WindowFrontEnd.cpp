@@ -185,22 +185,28 @@ void UpdateScreenSize() {
     Screen::SetSize(w, h);
 }
 
-// The GL's renderer name, read through a hidden plain window before the real one is made (the
-// samples are chosen when a window is made); empty when none opens.
-std::string ProbeRenderer() {
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-    SDL_Window* window = SDL_CreateWindow("Cellblock", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!window) return "";
-    std::string name;
-    if (SDL_GLContext gl = SDL_GL_CreateContext(window)) {
-        if (const GLubyte* renderer = glGetString(GL_RENDERER))
-            name = reinterpret_cast<const char*>(renderer);
-        SDL_GL_DeleteContext(gl);
-    }
-    SDL_DestroyWindow(window);
-    return name;
+// Makes the window and its GL context with `samples` per pixel (0: none); false, with neither
+// kept, when the display or the driver refuses them.
+bool MakeWindow(int samples, WindowSize size, Uint32 flags) {
+    WindowState& s = S();
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    s.window = SDL_CreateWindow("Cellblock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                size.height, flags);
+    if (!s.window) return false;
+    s.gl = SDL_GL_CreateContext(s.window);
+    if (s.gl) return true;
+    SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    return false;
+}
+
+void UnmakeWindow() {
+    WindowState& s = S();
+    SDL_GL_DeleteContext(s.gl);
+    SDL_DestroyWindow(s.window);
+    s.gl = nullptr;
+    s.window = nullptr;
 }
 
 }  // namespace
@@ -236,25 +242,22 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
     if (size.width != o.width || size.height != o.height)
         Log::Info("window " + std::to_string(size.width) + "x" + std::to_string(size.height) +
                   " fits the desktop's " + std::to_string(usable.w) + "x" + std::to_string(usable.h));
-    // Multisampled first when asked; a display or driver that refuses it gets a plain window.
+    // Multisampled first when asked; a display or driver that refuses it gets a plain window. Left to
+    // itself the window opens plain and is made again multisampled when the renderer is a graphics
+    // card's, so on a software renderer it is the plain window and nothing more.
+    bool multisample = o.multisample == Multisampling::on;
     bool software = false;
-    if (o.multisample == Multisampling::unlessSoftware) software = IsSoftwareRenderer(ProbeRenderer());
-    const bool multisample =
-        o.multisample == Multisampling::on || (o.multisample != Multisampling::off && !software);
-    for (int samples : {multisample ? kSamples : 0, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        s.window = SDL_CreateWindow("Cellblock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                    size.height, flags);
-        if (s.window) {
-            s.gl = SDL_GL_CreateContext(s.window);
-            if (s.gl) break;
-            SDL_DestroyWindow(s.window);
-            s.window = nullptr;
+    if (o.multisample == Multisampling::unlessSoftware && MakeWindow(0, size, flags)) {
+        const GLubyte* renderer = glGetString(GL_RENDERER);
+        software = renderer && IsSoftwareRenderer(reinterpret_cast<const char*>(renderer));
+        if (!software) {
+            UnmakeWindow();
+            multisample = true;
         }
-        if (samples > 0) Log::Info(std::string("no multisampled window: ") + SDL_GetError());
-        if (samples == 0) break;
     }
+    if (!s.window && multisample && !MakeWindow(kSamples, size, flags))
+        Log::Info(std::string("no multisampled window: ") + SDL_GetError());
+    if (!s.window) MakeWindow(0, size, flags);
     if (!s.window) {
         *why = SDL_GetError();
         SDL_Quit();
