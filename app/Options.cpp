@@ -51,8 +51,10 @@ const char* UsageText() {
   --size WxH            the screen's size in pixels, headless and for the window (default
                         1280x768); the camera's view, and so what counts as seen, follows it
   --fullscreen          open the window full screen (F11 toggles)
-  --no-multisample      draw the window without multisampling (it asks for 4x by default,
-                        and draws without where the GL refuses it)
+  --multisample         draw the window with 4x multisampling, on a software renderer too
+  --no-multisample      draw the window without multisampling (by default it asks for 4x on a
+                        graphics card, none on a software renderer, and draws without where the
+                        GL refuses it)
   --screenshot FILE     write a PNG of the window at the end of the run
   --body-trace FILE     write each frame's number, a hash of where the player and the NPCs
                         stand and their positions to FILE, one line a frame
@@ -97,6 +99,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.offline = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--multisample") {
+            o.multisample = true;
         } else if (a == "--no-multisample") {
             o.multisample = false;
         } else if (a == "--script") {

@@ -13,7 +13,8 @@ struct Options {
     bool trace = false;
     bool offline = false;
     bool fullscreen = false;
-    bool multisample = true;  // smooth the window's edges with 4x multisampling
+    // --multisample or --no-multisample; none: 4x on a graphics card, none on a software renderer
+    std::optional<bool> multisample;
     std::string script;
     std::string resources;
     std::string dataDir;

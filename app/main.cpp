@@ -52,7 +52,9 @@ int main(int argc, char** argv) {
     if (!options->headless) {
         engine::WindowOptions window;
         window.fullscreen = options->fullscreen;
-        window.multisample = options->multisample;
+        if (options->multisample)
+            window.multisample =
+                *options->multisample ? engine::Multisampling::on : engine::Multisampling::off;
         window.width = options->width;
         window.height = options->height;
         window.screenshot = options->screenshot;

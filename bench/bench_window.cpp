@@ -1,6 +1,7 @@
 // Frame rate and peak memory of the window: 200 primitives under a 300-widget screen.
 // Run under a display (or `xvfb-run -a build/release/bench/bench_window`); prints figures.
-// BENCH_MULTISAMPLE=0 draws without multisampling, for the cost of it side by side.
+// BENCH_MULTISAMPLE=0 draws without multisampling and BENCH_MULTISAMPLE=1 with it on any renderer, for
+// the cost of it side by side (unset: as the game does, none on a software renderer).
 #include <sys/resource.h>
 
 #include <chrono>
@@ -31,7 +32,9 @@ int main() {
     engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
     engine::WindowOptions options;
     const char* multisample = std::getenv("BENCH_MULTISAMPLE");
-    options.multisample = !multisample || std::atoi(multisample) != 0;
+    if (multisample)
+        options.multisample =
+            std::atoi(multisample) != 0 ? engine::Multisampling::on : engine::Multisampling::off;
     std::string why;
     if (!engine::WindowFrontEnd::Open(options, &why)) {
         std::printf("bench_window: no window (%s); run it under a display or xvfb-run\n", why.c_str());
@@ -83,7 +86,10 @@ int main() {
     std::printf(
         "window, 200 primitives under 300 widgets, multisampling %s: %.1f frames a second, %.2f ms a frame "
         "(goal 60 a second; vsync may cap it)\n",
-        options.multisample ? "asked" : "off", 300 / seconds, 1000 * seconds / 300);
+        options.multisample == engine::Multisampling::on    ? "asked"
+        : options.multisample == engine::Multisampling::off ? "off"
+                                                            : "unless the renderer is software",
+        300 / seconds, 1000 * seconds / 300);
     std::printf("peak memory: %.1f MB (goal < 150 MB)\n", usage.ru_maxrss / 1024.0);
     engine::WindowFrontEnd::Close();
     engine::Engine::Reset();

@@ -5,8 +5,12 @@
 #   bench/window_memory.sh [BUILD_DIR] [LEVEL ...]     e.g. bench/window_memory.sh build/release story_30
 #
 # Each level starts from a data folder in which the levels before it are won, as the play-through
-# test seeds it. Needs xvfb-run and /usr/bin/time. Prints "level  peak MB  scenes: MB after each load".
-# WINDOW_MEMORY_LOGS=DIR keeps each level's output (with --trace) there as LEVEL.txt.
+# test seeds it, and plays twice: without multisampling and with 4x (--multisample). Needs xvfb-run
+# and /usr/bin/time. Prints "level  multisampling  peak MB  scenes: MB after each load".
+# WINDOW_MEMORY_MODES picks the runs among "none", "4x" and "default" (no flag, for a build without
+# them); default "none 4x". WINDOW_MEMORY_DISPLAY=:N draws on that running X server (1280x720
+# or larger) instead of a fresh Xvfb taken in turn with the other window runs.
+# WINDOW_MEMORY_LOGS=DIR keeps each run's output (with --trace) there as LEVEL-MODE.txt.
 set -u
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-build/release}"
@@ -33,9 +37,24 @@ seed() {  # seed FOLDER WON: a player who has won WON levels and seen the menus 
   printf '"trimthreadUnlockGame": {"i": 1}, "shiftAttackTypeGuide": {"i": %d}}' "$shift_guide" >>"$1/prefs.json"
 }
 
-printf '%-10s %8s  %s\n' level "peak MB" "MB a few frames into each scene"
+read -r -a modes <<<"${WINDOW_MEMORY_MODES:-none 4x}"
+printf '%-10s %-13s %8s  %s\n' level multisampling "peak MB" "MB a few frames into each scene"
 status=0
+runs=()
 for name in "${levels[@]}"; do
+  for mode in "${modes[@]}"; do runs+=("$name $mode"); done
+done
+for run in "${runs[@]}"; do
+  read -r name mode <<<"$run"
+  case $mode in
+    none) sampling=--no-multisample ;;
+    4x) sampling=--multisample ;;
+    default) sampling="" ;;
+    *)
+      echo "window_memory: no multisampling mode $mode (none, 4x or default)" >&2
+      exit 2
+      ;;
+  esac
   script="$root/tests/app/levels/$name.txt"
   data="$work/$name"
   rm -rf "$data" "$work/peak"
@@ -47,8 +66,13 @@ for name in "${levels[@]}"; do
     seed "$data" 5
     flag="--survival"
   fi
-  SDL_AUDIODRIVER=dummy flock /tmp/cellblock-xvfb.lock xvfb-run -a -s '-screen 0 1280x720x24' \
-    /usr/bin/time -f %M -o "$work/peak" "$bin" --seed 1 --trace --data-dir "$data" $flag \
+  if [ -n "${WINDOW_MEMORY_DISPLAY:-}" ]; then
+    display=(env DISPLAY="$WINDOW_MEMORY_DISPLAY")
+  else
+    display=(flock /tmp/cellblock-xvfb.lock xvfb-run -a -s '-screen 0 1280x720x24')
+  fi
+  SDL_AUDIODRIVER=dummy "${display[@]}" \
+    /usr/bin/time -f %M -o "$work/peak" "$bin" --seed 1 --trace --data-dir "$data" $flag $sampling \
     --script "$script" >"$work/out" 2>&1 &
   runner=$!
   # The high-water mark the kernel reports at exit can fall short of what the game's own status
@@ -66,7 +90,7 @@ for name in "${levels[@]}"; do
   code=$?
   if [ -n "${WINDOW_MEMORY_LOGS:-}" ]; then
     mkdir -p "$WINDOW_MEMORY_LOGS"
-    cp "$work/out" "$WINDOW_MEMORY_LOGS/$name.txt"
+    cp "$work/out" "$WINDOW_MEMORY_LOGS/$name-$mode.txt"
   fi
   peak=$(tail -1 "$work/peak" 2>/dev/null)
   [[ ${peak:-x} =~ ^[0-9]+$ ]] || peak=0
@@ -77,6 +101,7 @@ for name in "${levels[@]}"; do
     mark="  (exit $code)"
     status=1
   fi
-  printf '%-10s %8.1f  %s%s\n' "$name" "$(awk -v kb="$peak" 'BEGIN { print kb / 1024 }')" "$scenes" "$mark"
+  printf '%-10s %-13s %8.1f  %s%s\n' "$name" "$mode" "$(awk -v kb="$peak" 'BEGIN { print kb / 1024 }')" \
+    "$scenes" "$mark"
 done
 exit $status

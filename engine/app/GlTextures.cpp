@@ -5,9 +5,11 @@
 #include <GL/glext.h>
 #include <png.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
+#include "engine/app/MipLevels.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -48,6 +50,18 @@ void Params(bool mipmaps = false) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// Uploads the mip chain below level 0. Made here rather than by glGenerateMipmap: a software GL
+// makes them by drawing, and the machinery for that stays in memory for the rest of the run
+// (16 MB on llvmpipe, for the first 64 x 64 picture as for any other).
+void UploadMipmaps(std::vector<unsigned char> level, int width, int height) {
+    for (int i = 1; width > 1 || height > 1; ++i) {
+        level = NextMipLevel(level, width, height);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
 }
 
 }  // namespace
@@ -107,7 +121,9 @@ unsigned GlTextures::Image(const std::string& path, int* width, int* height, boo
                 glBindTexture(GL_TEXTURE_2D, e.tex);
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
                              GL_UNSIGNED_BYTE, pixels.data());
-                if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+                if (mipmaps)
+                    UploadMipmaps(std::move(pixels), static_cast<int>(image.width),
+                                  static_cast<int>(image.height));
                 Params(mipmaps);
                 e.mipmaps = mipmaps;
                 e.width = static_cast<int>(image.width);

@@ -15,6 +15,7 @@
 #include "engine/app/GlTextures.h"
 #include "engine/app/KeyMap.h"
 #include "engine/app/PngWriter.h"
+#include "engine/app/SoftwareRenderer.h"
 #include "engine/app/WindowAudio.h"
 #include "engine/app/WindowSize.h"
 #include "engine/core/Application.h"
@@ -184,6 +185,30 @@ void UpdateScreenSize() {
     Screen::SetSize(w, h);
 }
 
+// Makes the window and its GL context with `samples` per pixel (0: none); false, with neither
+// kept, when the display or the driver refuses them.
+bool MakeWindow(int samples, WindowSize size, Uint32 flags) {
+    WindowState& s = S();
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    s.window = SDL_CreateWindow("Cellblock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                size.height, flags);
+    if (!s.window) return false;
+    s.gl = SDL_GL_CreateContext(s.window);
+    if (s.gl) return true;
+    SDL_DestroyWindow(s.window);
+    s.window = nullptr;
+    return false;
+}
+
+void UnmakeWindow() {
+    WindowState& s = S();
+    SDL_GL_DeleteContext(s.gl);
+    SDL_DestroyWindow(s.window);
+    s.gl = nullptr;
+    s.window = nullptr;
+}
+
 }  // namespace
 
 void WindowFrontEnd::AddDrawer(Drawer drawer, int order) {
@@ -217,21 +242,22 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
     if (size.width != o.width || size.height != o.height)
         Log::Info("window " + std::to_string(size.width) + "x" + std::to_string(size.height) +
                   " fits the desktop's " + std::to_string(usable.w) + "x" + std::to_string(usable.h));
-    // Multisampled first when asked; a display or driver that refuses it gets a plain window.
-    for (int samples : {o.multisample ? kSamples : 0, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        s.window = SDL_CreateWindow("Cellblock", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                    size.height, flags);
-        if (s.window) {
-            s.gl = SDL_GL_CreateContext(s.window);
-            if (s.gl) break;
-            SDL_DestroyWindow(s.window);
-            s.window = nullptr;
+    // Multisampled first when asked; a display or driver that refuses it gets a plain window. Left to
+    // itself the window opens plain and is made again multisampled when the renderer is a graphics
+    // card's, so on a software renderer it is the plain window and nothing more.
+    bool multisample = o.multisample == Multisampling::on;
+    bool software = false;
+    if (o.multisample == Multisampling::unlessSoftware && MakeWindow(0, size, flags)) {
+        const GLubyte* renderer = glGetString(GL_RENDERER);
+        software = renderer && IsSoftwareRenderer(reinterpret_cast<const char*>(renderer));
+        if (!software) {
+            UnmakeWindow();
+            multisample = true;
         }
-        if (samples > 0) Log::Info(std::string("no multisampled window: ") + SDL_GetError());
-        if (samples == 0) break;
     }
+    if (!s.window && multisample && !MakeWindow(kSamples, size, flags))
+        Log::Info(std::string("no multisampled window: ") + SDL_GetError());
+    if (!s.window) MakeWindow(0, size, flags);
     if (!s.window) {
         *why = SDL_GetError();
         SDL_Quit();
@@ -250,7 +276,9 @@ bool WindowFrontEnd::Open(const WindowOptions& o, std::string* why) {
     if (samples > 0) glEnable(GL_MULTISAMPLE);
     Log::Info(std::string("window open: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
               " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-              (samples > 0 ? std::to_string(samples) + "x multisampling" : "no multisampling"));
+              (samples > 0 ? std::to_string(samples) + "x multisampling"
+               : software  ? "no multisampling (a software renderer; --multisample asks for it)"
+                           : "no multisampling"));
     return true;
 }
 

@@ -10,16 +10,24 @@ namespace engine {
 
 class FrameSource;
 
+// 4x multisampling smooths edges; on a GL that rasterises on the processor it costs more than twice
+// the frame, so there it is drawn only when asked.
+enum class Multisampling {
+    unlessSoftware,  // on a graphics card; none on a software renderer
+    on,              // asked whatever the renderer
+    off,
+};
+
 struct WindowOptions {
     int width = 1280;  // pixels
     int height = 768;
     bool fullscreen = false;
-    bool multisample = true;   // ask for 4x multisampling; falls back to none where refused
-    std::string screenshot;    // PNG written when the run ends; empty = none
-    long long maxFrames = 0;   // 0 = no limit
-    double maxSeconds = 0;     // 0 = no limit
-    float fixedFrameTime = 0;  // seconds a frame; 0 = the real clock
-    std::string keyMapFile;    // optional
+    Multisampling multisample = Multisampling::unlessSoftware;  // none where the GL refuses it
+    std::string screenshot;                                     // PNG written when the run ends; empty = none
+    long long maxFrames = 0;                                    // 0 = no limit
+    double maxSeconds = 0;                                      // 0 = no limit
+    float fixedFrameTime = 0;                                   // seconds a frame; 0 = the real clock
+    std::string keyMapFile;                                     // optional
     std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };
 

@@ -99,6 +99,36 @@ std::string Cut(std::string text) {
     return text + "...";
 }
 
+// The library's own builder of values, stopped at the first object or list opened deeper than
+// kMaxJsonDepth: a fault earlier in the text is told as the plain parser tells it, and a text within
+// the bound costs what the plain parser costs.
+class BoundedBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
+  public:
+    explicit BoundedBuilder(json& root) : json_sax_dom_parser(root, false) {}
+
+    bool start_object(std::size_t elements) { return Open() && json_sax_dom_parser::start_object(elements); }
+    bool start_array(std::size_t elements) { return Open() && json_sax_dom_parser::start_array(elements); }
+    bool end_object() {
+        --depth_;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --depth_;
+        return json_sax_dom_parser::end_array();
+    }
+
+    bool TooDeep() const { return tooDeep_; }
+
+  private:
+    bool Open() {
+        tooDeep_ = ++depth_ > kMaxJsonDepth;
+        return !tooDeep_;
+    }
+
+    int depth_ = 0;  // objects and lists open, the one being opened included
+    bool tooDeep_ = false;
+};
+
 }  // namespace
 
 std::string TooDeepReason() {
@@ -106,21 +136,11 @@ std::string TooDeepReason() {
 }
 
 json ParseJson(std::string_view text, bool comments, std::string* why) {
-    bool tooDeep = false;
-    json::parser_callback_t bound = [&tooDeep](int depth, json::parse_event_t event, json&) {
-        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-            depth >= kMaxJsonDepth) {
-            tooDeep = true;
-            return false;  // not kept: nothing that deep is ever built
-        }
-        return !tooDeep;
-    };
-    json doc = json::parse(text, bound, false, comments);
-    if (tooDeep) {
-        if (why) *why = TooDeepReason();
-        return json(json::value_t::discarded);
-    }
-    return doc;
+    json doc;
+    BoundedBuilder builder(doc);
+    if (json::sax_parse(text, &builder, json::input_format_t::json, true, comments)) return doc;
+    if (builder.TooDeep() && why) *why = TooDeepReason();
+    return json(json::value_t::discarded);
 }
 
 std::string TextExcerpt(std::string_view text) {

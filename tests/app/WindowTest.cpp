@@ -90,16 +90,19 @@ size_t BlendedPixels(const Picture& p, unsigned x0, unsigned y0, unsigned x1, un
     return blended;
 }
 
-// The window asks for 4x multisampling, so the floor's slanted edge against the dark around the demo
-// scene is blended; the flag turns it off and the edge is a bare staircase of the two colours.
-TEST_F(WindowTest, EdgesAreMultisampledUnlessTheFlagTurnsItOff) {
+// With 4x multisampling the floor's slanted edge against the dark around the demo scene is blended;
+// without, the edge is a bare staircase of the two colours. Xvfb's GL is a software renderer, where
+// the window draws without unless --multisample asks, and says so.
+TEST_F(WindowTest, EdgesAreMultisampledOnASoftwareRendererOnlyWhenAsked) {
     struct Case {
         const char* flag;
         const char* log;
         bool blended;
     };
     for (const Case& c :
-         {Case{"", "4x multisampling", true}, Case{"--no-multisample", "no multisampling", false}}) {
+         {Case{"", "no multisampling (a software renderer; --multisample asks for it)", false},
+          Case{"--multisample", "4x multisampling", true},
+          Case{"--no-multisample", "no multisampling", false}}) {
         SCOPED_TRACE(*c.flag ? c.flag : "default");
         ASSERT_NO_FATAL_FAILURE(Shoot(std::string("--scene Demo --frames 3 ") + c.flag, "1280x768x24", true));
         EXPECT_NE(run.output.find(c.log), std::string::npos) << run.output;

@@ -30,7 +30,7 @@ inline bool HaveXvfb() {
 // The system's GL and D-Bus libraries keep allocations for the process's life; the leak checker
 // of sanitized builds would count them against us.
 // Multisampling costs the software GL several times its frame, so runs leave it out unless they look
-// at it.
+// at it (`multisample` leaves the flag to the arguments).
 inline WindowRun RunInWindow(const std::string& arguments, const std::string& screen = "1280x768x24",
                              int seconds = 60, bool multisample = false) {
     std::string cmd =

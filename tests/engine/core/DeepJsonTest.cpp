@@ -56,6 +56,33 @@ TEST_F(DeepJsonTest, TextNestedBeyondTheBoundIsNotJson) {
     EXPECT_EQ(why, "nested deeper than 64 levels");
 }
 
+// Depth is told only where the text nests too deep before any other fault, and brackets in strings
+// (escaped quotes and backslashes included) and comments are not nesting.
+TEST_F(DeepJsonTest, DepthIsToldWhereItComesFirst) {
+    struct Case {
+        std::string text;
+        bool comments;
+        bool read;
+        bool deep;
+    };
+    const Case cases[] = {
+        {"[" + Nested(64) + "] x", false, false, true},
+        {"[x, " + Nested(64) + "]", false, false, false},
+        {"[\"\\\"" + std::string(70, '[') + "\"]", false, true, false},
+        {"[\"\\\\\", " + Nested(64) + "]", false, false, true},
+        {"// " + std::string(70, '[') + "\n" + Nested(64), true, true, false},
+        {"[/* " + std::string(70, ']') + " */" + Nested(64) + "]", true, false, true},
+        {"/* [ */" + Nested(64), false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        std::string why;
+        const nlohmann::json doc = engine::ParseJson(c.text, c.comments, &why);
+        EXPECT_EQ(!doc.is_discarded(), c.read);
+        EXPECT_EQ(why == engine::TooDeepReason(), c.deep);
+    }
+}
+
 // A scene (holding an inline material) and a template read through the resources, as the game reads
 // them: refused with the reason, and loading goes on.
 TEST_F(DeepJsonTest, DeepScenesAndTemplatesAreRefusedAsBadJson) {
