@@ -91,6 +91,9 @@ class BaseLevel {
 
     // The display file of 1-based step `step`.
     static std::string DisplayFilePath(int chapter, int level, int step);
+    // "<file>: " while one of the level's files is read, for the lines about its bad records; empty for
+    // a text read from memory.
+    const std::string& ReadingFile() const { return m_strReadingFile; }
 
   protected:
     // Refuses a level file, which stops the run (see RefusedLevelFile).
@@ -98,6 +101,7 @@ class BaseLevel {
 
     bool m_bHasGroupFile = false;
     std::string m_strRefusedFile;
+    std::string m_strReadingFile;
 
   private:
     void NoteEmptyFile(const std::string& path, int records);
