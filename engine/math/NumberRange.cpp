@@ -31,7 +31,7 @@ bool TextValue(std::string_view text, double& value) {
 
 std::string NumberRange::Refusal(double value) const {
     if (!std::isfinite(value)) return "is not finite";
-    return std::string("is outside ") + (aboveMin ? "above " : "") + Shown(min) + " to " + Shown(max);
+    return "is outside " + Shown(min) + (aboveMin ? " (excluded)" : "") + " to " + Shown(max);
 }
 
 bool NumberRange::Parse(std::string_view text, float& out, std::string* why) const {

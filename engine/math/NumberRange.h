@@ -17,8 +17,8 @@ struct NumberRange {
     bool Holds(double value) const {
         return std::isfinite(value) && (aboveMin ? value > min : value >= min) && value <= max;
     }
-    // "is not finite" or "is outside 0 to 100" ("above 0 to 100" when min is refused): what a log
-    // line says after the value.
+    // "is not finite" or "is outside 0 to 100" ("0 (excluded) to 100" when min is refused): what a
+    // log line says after the value.
     std::string Refusal(double value) const;
     // Parses decimal text ('.' whatever the locale) and checks it: false, with `why` filled when
     // given, unless the whole text is one number this range holds. "inf" and "nan" are refused.

@@ -19,9 +19,9 @@ TEST(NumberRangeTest, RefusesWhatIsNotFiniteOrOutsideSayingWhy) {
     const Case cases[] = {
         {"0.3", kSize, true, ""},
         {" 1000 ", kSize, true, ""},
-        {"0", kSize, false, "\"0\" is outside above 0 to 1000"},
-        {"-1", kSize, false, "\"-1\" is outside above 0 to 1000"},
-        {"1e18", kSize, false, "\"1e18\" is outside above 0 to 1000"},
+        {"0", kSize, false, "\"0\" is outside 0 (excluded) to 1000"},
+        {"-1", kSize, false, "\"-1\" is outside 0 (excluded) to 1000"},
+        {"1e18", kSize, false, "\"1e18\" is outside 0 (excluded) to 1000"},
         {"-12", kPlace, true, ""},
         {"inf", kPlace, false, "\"inf\" is not finite"},
         {"-inf", kPlace, false, "\"-inf\" is not finite"},
