@@ -58,15 +58,19 @@ std::string Character::Serialize_New(const engine::Vector3& pos, const engine::V
            std::to_string(static_cast<int>(_Character)) + "," + std::to_string(m_reserveData) + ",";
 }
 
-bool Character::UnSerialize_New(std::string_view str) {
+bool Character::UnSerialize_New(std::string_view str, std::string_view file) {
     std::vector<std::string_view> pieces = TextTable::Split(str, ',');
     float v[6] = {};
     int body = 0, reserve = 0;
+    std::string why;
     bool ok = pieces.size() >= 8;
-    for (int i = 0; ok && i < 6; ++i) ok = TextNumber::ToFloat(pieces[i], v[i]);
+    for (int i = 0; ok && i < 6; ++i)
+        ok = TextNumber::ToFloat(pieces[i], v[i], i < 3 ? engine::Ranges::kPosition : engine::Ranges::kAngle,
+                                 &why);
     ok = ok && TextNumber::ToInt(pieces[6], body) && TextNumber::ToInt(pieces[7], reserve);
     if (!ok) {
-        engine::Log::Error("bad character record: " + std::string(str));
+        engine::Log::Error(std::string(file) + "bad character record: " + std::string(str) +
+                           (why.empty() ? "" : " (" + why + ")"));
         return false;
     }
     _Pos = {v[0], v[1], v[2]};

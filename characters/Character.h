@@ -26,8 +26,9 @@ class Character {
     bool UnSerialize(std::string_view str);
     // Stores the pose and returns the new form.
     std::string Serialize_New(const engine::Vector3& pos, const engine::Vector3& euler);
-    // Reads the new form; false (logged, record untouched) when a number is missing or bad.
-    bool UnSerialize_New(std::string_view str);
+    // Reads the new form; false (logged, starting with `file`, record untouched) when a number is
+    // missing or bad, or the pose lies outside the world.
+    bool UnSerialize_New(std::string_view str, std::string_view file = {});
 
     // "x,y,z" of FormatFloat-rounded reals, without a trailing ','.
     static std::string FormatVector(const engine::Vector3& v);

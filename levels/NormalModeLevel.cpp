@@ -79,6 +79,29 @@ void NormalModeLevel::ResetLevelData() {
     m_bAdjustLevelTimeBySkill = true;
 }
 
+namespace {
+
+// An item's content, numbers cut at '_' (a count, an amount, a weapon and its bullets, a camera's sweep):
+// each within what a pick-up can hold, and a camera's angle, reach, pace and height within what it can
+// mean.
+bool ItemContentReads(int act, std::string_view content, std::string& why) {
+    constexpr int kMonitor = 6;
+    static constexpr engine::NumberRange kItemNumber{-1000000, 1000000};
+    static constexpr engine::NumberRange kMonitorFields[] = {
+        {0, 360}, {0, 1000, true}, {0, 3600}, {-1000, 1000}};
+    int index = 0;
+    for (std::string_view part : TextTable::Split(content, '_')) {
+        if (part.empty()) continue;
+        const engine::NumberRange& range = act == kMonitor && index < 4 ? kMonitorFields[index] : kItemNumber;
+        float value = 0;
+        if (!TextNumber::ToFloat(part, value, range, &why)) return false;
+        ++index;
+    }
+    return true;
+}
+
+}  // namespace
+
 SceneTaskCompleteState* NormalModeLevel::StateOfStep(int stepID) {
     std::unique_ptr<SceneTaskCompleteState>& state = m_dictTaskCompelteState[stepID];
     if (!state) state = std::make_unique<SceneTaskCompleteState>();
@@ -89,16 +112,21 @@ void NormalModeLevel::ParseLevelData(int stepID, std::string_view chunk) {
     chunk.remove_prefix(std::string_view(STEP_DATA_PREFIX).size());
     if (chunk.empty()) return;
     std::vector<std::string_view> f = TextTable::Split(chunk, ',');
+    namespace B = engine::Ranges;
     int id = 0, act = 0;
     engine::Vector3 pos, euler;
+    std::string why;
     bool ok = f.size() >= 6 && TextNumber::ToInt(f[0], id) && TextNumber::ToInt(f[1], act) &&
-              TextNumber::ToFloat(f[3], pos.x) && TextNumber::ToFloat(f[4], pos.y) &&
-              TextNumber::ToFloat(f[5], pos.z);
+              TextNumber::ToFloat(f[3], pos.x, B::kPosition, &why) &&
+              TextNumber::ToFloat(f[4], pos.y, B::kPosition, &why) &&
+              TextNumber::ToFloat(f[5], pos.z, B::kPosition, &why);
     if (ok && id > 100)
-        ok = f.size() >= 9 && TextNumber::ToFloat(f[6], euler.x) && TextNumber::ToFloat(f[7], euler.y) &&
-             TextNumber::ToFloat(f[8], euler.z);
+        ok = f.size() >= 9 && TextNumber::ToFloat(f[6], euler.x, B::kAngle, &why) &&
+             TextNumber::ToFloat(f[7], euler.y, B::kAngle, &why) &&
+             TextNumber::ToFloat(f[8], euler.z, B::kAngle, &why) && ItemContentReads(act, f[2], why);
     if (!ok) {
-        engine::Log::Error("bad step record, skipped: " + std::string(chunk));
+        engine::Log::Error(ReadingFile() + "bad step record, skipped: " + std::string(chunk) +
+                           (why.empty() ? "" : " (" + why + ")"));
         return;
     }
     SceneTaskCompleteState* state = StateOfStep(stepID);
@@ -114,7 +142,7 @@ void NormalModeLevel::ParseLevelData(int stepID, std::string_view chunk) {
     }
     std::unique_ptr<StepTask> task = CreateTask(act, f[2], pos);
     if (!task) {
-        engine::Log::Error("not deal step task type " + std::to_string(act) + ", skipped");
+        engine::Log::Error(ReadingFile() + "not deal step task type " + std::to_string(act) + ", skipped");
         return;
     }
     state->m_dictStepTask[id] = std::move(task);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "foundation/common/Saturating.h"
 #include "foundation/common/TextNumber.h"
 #include "foundation/pools/Spawner.h"
@@ -163,8 +164,8 @@ bool SceneTaskCompleteState::PlaceItem(const GenerateItemDataInfo& item) {
         }
         case kCurrency: {
             std::vector<float> f = Floats(item.m_strContent);
-            int type = f.empty() ? 0 : static_cast<int>(f[0]);
-            int count = f.size() < 2 ? 0 : static_cast<int>(f[1]);
+            int type = f.empty() ? 0 : engine::Mathf::TruncToInt(f[0]);
+            int count = f.size() < 2 ? 0 : engine::Mathf::TruncToInt(f[1]);
             return pickUp(type == 1 ? EuSpawnType::eu_dollar : EuSpawnType::eu_diamond, type, count);
         }
         default:

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
@@ -161,7 +162,7 @@ void BaseEntity::DecreaseHP(float damageValue, bool bAddHp) {
     const int dy = engine::Random::Range(0, 15);
     label->transform()->SetLocalPosition(pos +
                                          engine::Vector3(static_cast<float>(dx), static_cast<float>(dy), 0));
-    const int n = static_cast<int>(damageValue);
+    const int n = engine::Mathf::TruncToInt(damageValue);
     const engine::Color own = m_bPlayer ? engine::Color::red() : engine::Color::yellow();
     if (bAddHp) {
         label->UpdateValue("+" + std::to_string(n), engine::Color::green());

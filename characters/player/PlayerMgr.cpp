@@ -14,6 +14,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "foundation/common/CommonData.h"
@@ -143,8 +144,10 @@ void PlayerMgr::AddExpAndDollar(int exp, int dollarCount) {
     GameDataMgr* store = GameDataMgr::GetInstance();
     const int levelBefore = store->GetPlayerLevel();
     const QDX_DATA_TABLE::PlayerData_QDX& stats = *m_oPlayerData->m_oData_QDX;
-    const int gainedExp = static_cast<int>(static_cast<float>(exp) * stats.m_fKillNPCEXPBuff);
-    const int gainedDollars = static_cast<int>(static_cast<float>(dollarCount) * stats.m_fKillNPCRewardBuff);
+    // Saturating: a generous buff on a rich reward is still a number the label can show.
+    const int gainedExp = engine::Mathf::TruncToInt(static_cast<float>(exp) * stats.m_fKillNPCEXPBuff);
+    const int gainedDollars =
+        engine::Mathf::TruncToInt(static_cast<float>(dollarCount) * stats.m_fKillNPCRewardBuff);
     m_oPlayerData->AddExpAndDollar(exp, dollarCount);
     if (ControlUI* hud = ControlUI::GetInstance()) {
         hud->ShowGainExpAndDollar(gainedExp, gainedDollars);
@@ -496,7 +499,7 @@ void PlayerMgr::Register() {
     });
     engine::Probes::Set("player_hp", [] {
         PlayerMgr* player = GetInstance();
-        return std::to_string(player ? static_cast<int>(player->GetHP()) : 0);
+        return std::to_string(player ? engine::Mathf::TruncToInt(player->GetHP()) : 0);
     });
     engine::Probes::Set("player_state", [] {
         PlayerMgr* player = GetInstance();

@@ -28,6 +28,19 @@ bool ReadFloats(const nlohmann::json& j, float* out, int count, std::string* err
     return true;
 }
 
+bool NumbersWithin(const nlohmann::json& j, const NumberRange& range, std::string* error) {
+    if (j.is_array()) {
+        for (const nlohmann::json& item : j)
+            if (!NumbersWithin(item, range, error)) return false;
+        return true;
+    }
+    if (!j.is_number()) return true;
+    const double value = j.get<double>();
+    if (range.Holds(value)) return true;
+    *error = JsonExcerpt(j) + " " + range.Refusal(value);
+    return false;
+}
+
 bool ReadColor(const nlohmann::json& j, Color& out, std::string* error) {
     if (j.is_string()) {
         std::string text = j.get<std::string>();

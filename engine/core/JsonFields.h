@@ -15,6 +15,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/math/NumberRange.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -44,6 +45,9 @@ bool ReadQuaternion(const nlohmann::json& j, Quaternion& out, std::string* error
 std::shared_ptr<void> LoadResourceErased(std::type_index type, const std::string& path);
 bool FindComponentIn(GameObject* object, const std::function<bool(Component*)>& take);
 bool ReadBool(const nlohmann::json& j, bool& out, std::string* error);
+// False (with the value and the range in *error) when j is a number, or a list holding one, that
+// `range` refuses; other values are left to the field's reader.
+bool NumbersWithin(const nlohmann::json& j, const NumberRange& range, std::string* error);
 // Any arithmetic type but bool; `integer` refuses a real number ("expected an integer").
 template <typename T>
 bool ReadNumber(const nlohmann::json& j, T& out, bool integer, std::string* error);

@@ -56,15 +56,19 @@ void ReadTransform(const json& j, Transform* t, const std::string& file, const s
         bool ok = true;
         if (key == "position") {
             Vector3 v;
-            ok = FieldReader<Vector3>::Read(value, v, ctx, &error);
+            ok = detail::NumbersWithin(value, Ranges::kPosition, &error) &&
+                 FieldReader<Vector3>::Read(value, v, ctx, &error);
             if (ok) t->SetLocalPosition(v);
         } else if (key == "rotation") {
             Quaternion q;
-            ok = FieldReader<Quaternion>::Read(value, q, ctx, &error);
+            ok = detail::NumbersWithin(value, Ranges::kAngle, &error) &&
+                 FieldReader<Quaternion>::Read(value, q, ctx, &error);
             if (ok) t->SetLocalRotation(q);
         } else if (key == "scale") {
             Vector3 v;
-            if (value.is_number()) {
+            if (!detail::NumbersWithin(value, Ranges::kScale, &error)) {
+                ok = false;
+            } else if (value.is_number()) {
                 float s = 1;
                 ok = FieldReader<float>::Read(value, s, ctx, &error);
                 v = {s, s, s};

@@ -90,6 +90,29 @@ class TypeBuilder {
         return *this;
     }
 
+    // The same, each number of the value (or of its list) within `range`, else refused with a line.
+    template <typename Value>
+    TypeBuilder& Attr(const std::string& name, void (T::*setter)(Value), const NumberRange& range) {
+        Attr(name, setter);
+        Bound(range);
+        return *this;
+    }
+    template <typename Field>
+    TypeBuilder& Attr(const std::string& name, Field T::*member, const NumberRange& range) {
+        Attr(name, member);
+        Bound(range);
+        return *this;
+    }
+    // Bounds the numbers of the attribute added last.
+    TypeBuilder& Bound(const NumberRange& range) {
+        AttributeInfo& attribute = info_.attributes.back();
+        attribute.read = [range, read = std::move(attribute.read)](Component& c, const nlohmann::json& j,
+                                                                   FieldContext& ctx, std::string* error) {
+            return detail::NumbersWithin(j, range, error) && read(c, j, ctx, error);
+        };
+        return *this;
+    }
+
     TypeBuilder& Method(const std::string& name, void (T::*method)()) {
         info_.methods[name] = [method](Component& c) { (static_cast<T&>(c).*method)(); };
         return *this;

@@ -51,6 +51,9 @@ int FloorToInt(float v) {
 int CeilToInt(float v) {
     return ToIntSaturated(std::ceil(v));
 }
+int TruncToInt(float v) {
+    return ToIntSaturated(v);
+}
 
 float InverseLerp(float a, float b, float value) {
     if (a == b) return 0.0f;

@@ -108,6 +108,8 @@ float Round(float v);
 int RoundToInt(float v);
 int FloorToInt(float v);
 int CeilToInt(float v);
+// Cut toward zero as a cast would, but saturating out of range and 0 for NaN.
+int TruncToInt(float v);
 
 // Interpolates from a to b with t clamped to [0, 1].
 constexpr float Lerp(float a, float b, float t) {

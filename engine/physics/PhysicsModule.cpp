@@ -22,27 +22,30 @@ int resetHook = 0;
 }  // namespace
 
 void PhysicsModule::Install() {
+    namespace B = Ranges;
     TypeBuilder<Collider>("Collider")
-        .Attr("center", &Collider::SetCenter)
+        .Attr("center", &Collider::SetCenter, B::kPosition)
         .Attr("isTrigger", &Collider::SetIsTrigger);
-    TypeBuilder<BoxCollider>("BoxCollider").Base<Collider>().Attr("size", &BoxCollider::SetSize);
-    TypeBuilder<SphereCollider>("SphereCollider").Base<Collider>().Attr("radius", &SphereCollider::SetRadius);
+    TypeBuilder<BoxCollider>("BoxCollider").Base<Collider>().Attr("size", &BoxCollider::SetSize, B::kLength);
+    TypeBuilder<SphereCollider>("SphereCollider")
+        .Base<Collider>()
+        .Attr("radius", &SphereCollider::SetRadius, B::kBodySize);
     TypeBuilder<CapsuleCollider>("CapsuleCollider")
         .Base<Collider>()
-        .Attr("radius", &CapsuleCollider::SetRadius)
-        .Attr("height", &CapsuleCollider::SetHeight)
+        .Attr("radius", &CapsuleCollider::SetRadius, B::kBodySize)
+        .Attr("height", &CapsuleCollider::SetHeight, B::kBodySize)
         .Attr("direction", &CapsuleCollider::SetDirection);
     TypeBuilder<MeshCollider>("MeshCollider").Base<Collider>().Attr("mesh", &MeshCollider::SetMeshPath);
     TypeBuilder<CharacterController>("CharacterController")
         .Base<Collider>()
-        .Attr("height", &CharacterController::SetHeight)
-        .Attr("radius", &CharacterController::SetRadius)
-        .Attr("slopeLimit", &CharacterController::SetSlopeLimit)
-        .Attr("stepOffset", &CharacterController::SetStepOffset)
-        .Attr("skinWidth", &CharacterController::SetSkinWidth)
-        .Attr("minMoveDistance", &CharacterController::SetMinMoveDistance);
+        .Attr("height", &CharacterController::SetHeight, B::kBodySize)
+        .Attr("radius", &CharacterController::SetRadius, B::kBodySize)
+        .Attr("slopeLimit", &CharacterController::SetSlopeLimit, B::kSlope)
+        .Attr("stepOffset", &CharacterController::SetStepOffset, B::kLength)
+        .Attr("skinWidth", &CharacterController::SetSkinWidth, B::kLength)
+        .Attr("minMoveDistance", &CharacterController::SetMinMoveDistance, B::kLength);
     TypeBuilder<Rigidbody>("Rigidbody")
-        .Attr("mass", &Rigidbody::SetMass)
+        .Attr("mass", &Rigidbody::SetMass, NumberRange{0, 1000000})
         .Attr("drag", &Rigidbody::SetDrag)
         .Attr("angularDrag", &Rigidbody::SetAngularDrag)
         .Attr("useGravity", &Rigidbody::SetUseGravity)

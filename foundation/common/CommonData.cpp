@@ -1,10 +1,14 @@
 #include "foundation/common/CommonData.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "foundation/common/Layer.h"
 
@@ -66,25 +70,28 @@ float CommonData::FormatFloat(float d) {
 }
 
 int CommonData::Randin2Scope(int s1, int e1, int s2, int e2) {
-    const int p = e1 - s1 + 1;
-    const int q = e2 - s2 + 1;
+    // Spans as wide as an int's range (from a damaged row) are cut to what one draw can cover.
+    const int p = static_cast<int>(std::clamp<int64_t>(int64_t{e1} - s1 + 1, INT_MIN / 2, INT_MAX / 2));
+    const int q = static_cast<int>(std::clamp<int64_t>(int64_t{e2} - s2 + 1, INT_MIN / 2, INT_MAX / 2));
     const int r = engine::Random::Range(0, p + q);
-    return r < p ? s1 + r : s2 + (r - p);
+    return r < p ? static_cast<int>(int64_t{s1} + r) : static_cast<int>(int64_t{s2} + (r - p));
 }
 
 float CommonData::Randin2Scope(float min1, float max1, float min2, float max2) {
-    if (min1 > max1 || min2 > max2) {
+    if (!(min1 <= max1) || !(min2 <= max2)) {
         engine::Log::Error("error parameter");
         return 0.0f;
     }
-    const int b1 = static_cast<int>(min1 * 1000.0f);
-    const int c1 = static_cast<int>(max1 * 1000.0f);
-    const int b2 = static_cast<int>(min2 * 1000.0f);
-    const int c2 = static_cast<int>(max2 * 1000.0f);
-    const int p = c1 - b1 + 1;
-    const int q = c2 - b2 + 1;
+    // Thousandths as ints, saturating, so scopes too wide for an int draw from what fits.
+    const int b1 = engine::Mathf::TruncToInt(min1 * 1000.0f);
+    const int c1 = engine::Mathf::TruncToInt(max1 * 1000.0f);
+    const int b2 = engine::Mathf::TruncToInt(min2 * 1000.0f);
+    const int c2 = engine::Mathf::TruncToInt(max2 * 1000.0f);
+    const int p = static_cast<int>(std::min<int64_t>(int64_t{c1} - b1 + 1, INT_MAX / 2));
+    const int q = static_cast<int>(std::min<int64_t>(int64_t{c2} - b2 + 1, INT_MAX / 2));
     const int r = engine::Random::Range(0, p + q);
-    return r < p ? static_cast<float>(b1 + r) / 1000.0f : static_cast<float>(b2 + r - p) / 1000.0f;
+    return r < p ? static_cast<float>(int64_t{b1} + r) / 1000.0f
+                 : static_cast<float>(int64_t{b2} + r - p) / 1000.0f;
 }
 
 float CommonData::GetXZEulerAngle(const engine::Vector3& dirA, const engine::Vector3& dirB,

@@ -1,6 +1,7 @@
 #include "foundation/common/TextNumber.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace {
 std::string_view Trim(std::string_view text) {
@@ -27,9 +28,19 @@ bool TextNumber::ToFloat(std::string_view text, float& out) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     float value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return false;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return false;
     out = value;
     return true;
+}
+
+bool TextNumber::ToInt(std::string_view text, int& out, const engine::NumberRange& range, std::string* why) {
+    return range.Parse(Trim(text), out, why);
+}
+
+bool TextNumber::ToFloat(std::string_view text, float& out, const engine::NumberRange& range,
+                         std::string* why) {
+    return range.Parse(Trim(text), out, why);
 }
 
 std::string TextNumber::FromFloat(float value) {

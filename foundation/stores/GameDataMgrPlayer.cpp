@@ -74,7 +74,8 @@ void GameDataMgr::SetPlayerExp(int value) {
     if (const LevelDataOfPlayerPerLevel* row = GetCurLevelDataOfPlayer()) {
         const int need = row->m_iExpToLevel;
         const int reward = row->m_iRewardSkillPoint;
-        if (value > need) {
+        // A need of nothing or less (a damaged row) levels nobody up, and value - need stays in an int.
+        if (need > 0 && value > need) {
             m_iPlayerExp = value - need;
             m_iPlayerLevel = m_iPlayerLevel + 1 > 50 ? 50 : m_iPlayerLevel + 1;
             Prefs::SetInt(PLAYER_LEVEL, m_iPlayerLevel);

@@ -85,8 +85,22 @@ bool TextTable::Row::Int(int index, int& out) const {
 
 bool TextTable::Row::Float(int index, float& out) const {
     if (index >= Count()) return Need(index + 1);
-    if (engine::Mathf::ParseFloat(View(index), out)) return true;
-    return Fail(index, Quoted(View(index)) + " is not a number");
+    float value = 0;
+    if (!engine::Mathf::ParseFloat(View(index), value))
+        return Fail(index, Quoted(View(index)) + " is not a number");
+    return Float(index, out, engine::Ranges::kTableNumber);
+}
+
+bool TextTable::Row::Int(int index, int& out, const engine::NumberRange& range) const {
+    if (index >= Count()) return Need(index + 1);
+    std::string why;
+    return range.Parse(View(index), out, &why) || Fail(index, why);
+}
+
+bool TextTable::Row::Float(int index, float& out, const engine::NumberRange& range) const {
+    if (index >= Count()) return Need(index + 1);
+    std::string why;
+    return range.Parse(View(index), out, &why) || Fail(index, why);
 }
 
 bool TextTable::Row::IntOr(int index, int whenEmpty, int& out) const {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/NumberRange.h"
+
 namespace QDX_DATA_TABLE {
 
 class TextTable {
@@ -27,9 +29,12 @@ class TextTable {
 
         // False (logged) when the row has fewer than `count` fields.
         bool Need(int count) const;
-        // Decimal integer or real with '.', white space around it allowed.
+        // Decimal integer or real with '.', white space around it allowed. A real is finite and within
+        // engine::Ranges::kTableNumber; the forms with a range refuse what lies outside it too.
         bool Int(int index, int& out) const;
         bool Float(int index, float& out) const;
+        bool Int(int index, int& out, const engine::NumberRange& range) const;
+        bool Float(int index, float& out, const engine::NumberRange& range) const;
         // An integer field that may be empty, giving `whenEmpty`.
         bool IntOr(int index, int whenEmpty, int& out) const;
         // ',' separated integers; an empty field gives an empty list.

@@ -48,7 +48,8 @@ void ControlUI::HideStatusOnShow() {
 void ControlUI::UpdateHealth() {
     PlayerMgr* player = PlayerMgr::GetInstance();
     if (!player) return;
-    if (engine::UILabel* lab = _labHP.Get()) lab->SetText(std::to_string(static_cast<int>(player->GetHP())));
+    if (engine::UILabel* lab = _labHP.Get())
+        lab->SetText(std::to_string(engine::Mathf::TruncToInt(player->GetHP())));
     if (player->m_fFullHP <= 0) return;
     const float target = engine::Mathf::Clamp01(player->GetHP() / player->m_fFullHP);
     curPercent = curPercent + (target - curPercent) * std::min(1.0f, engine::Time::deltaTime() * 4);

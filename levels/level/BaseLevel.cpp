@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/UnusableResources.h"
+#include "engine/math/NumberRange.h"
 #include "foundation/common/TextNumber.h"
 #include "foundation/tables/TextTable.h"
 #include "npc/group/BaseGroup.h"
@@ -31,6 +32,19 @@ std::vector<std::string_view> Lines(std::string_view text) {
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }
+
+// What a skip line adds after the record: the value refused and why.
+std::string Why(const std::string& why) {
+    return why.empty() ? std::string() : " (" + why + ")";
+}
+
+// A group's pace in metres a second, the share of patrol points it stops at, and its seconds to return.
+constexpr engine::NumberRange kGroupSpeed{0, 100};
+constexpr engine::NumberRange kPercent{0, 100};
+constexpr engine::NumberRange kRebornSeconds{0, 100000};
+// A door's number within its scene and its state at the start (EuSceneDoorState, 0 to 4).
+constexpr engine::NumberRange kDoorId{0, 1000};
+constexpr engine::NumberRange kDoorState{0, 4};
 
 }  // namespace
 
@@ -105,7 +119,9 @@ bool BaseLevel::LoadGroupData(int chapter, int level) {
     }
     std::shared_ptr<const engine::TextAsset> asset = engine::Resources::LoadText(path);
     if (!asset) return false;
+    m_strReadingFile = path + ".txt: ";
     const int records = ParseGroupText(asset->text);
+    m_strReadingFile.clear();
     NoteEmptyFile(path, records);
     // A step in a scene that does not exist (a line cut short, a misspelt name) could never be played.
     for (int s = 0; records > 0 && s < m_iMaxStep; ++s) {
@@ -153,13 +169,21 @@ int BaseLevel::ParseGroupText(std::string_view text) {
         std::vector<std::string_view> f = TextTable::Split(line, '>');
         if (f[0].empty()) break;
         auto group = std::make_unique<Group>();
+        namespace B = engine::Ranges;
+        std::string why;
         bool ok = f.size() >= 8 && TextNumber::ToInt(f[1], group->m_iId) &&
-                  TextNumber::ToFloat(f[2], group->m_fGroupMoveSpeed) &&
-                  TextNumber::ToInt(f[3], group->m_iSuspendPercentInPatrolPoint) &&
-                  TextNumber::ToInt(f[4], group->m_fRebornTime) &&
+                  TextNumber::ToFloat(f[2], group->m_fGroupMoveSpeed, kGroupSpeed, &why) &&
+                  TextNumber::ToInt(f[3], group->m_iSuspendPercentInPatrolPoint, kPercent, &why) &&
+                  TextNumber::ToInt(f[4], group->m_fRebornTime, kRebornSeconds, &why) &&
                   TextNumber::ToInt(f[5], group->m_iMissionIDByRefreshNPC) &&
-                  TextNumber::ToInt(f[6], group->m_iCampId) && TextNumber::ToInt(f[7], group->m_iNPCCount) &&
-                  group->m_iNPCCount >= 0 && static_cast<int>(f.size()) >= 8 + group->m_iNPCCount;
+                  TextNumber::ToInt(f[6], group->m_iCampId) &&
+                  TextNumber::ToInt(f[7], group->m_iNPCCount, B::kRecordCount, &why);
+        // The count is of the ids that follow it on the line.
+        if (ok && static_cast<size_t>(group->m_iNPCCount) > f.size() - 8) {
+            why = std::to_string(group->m_iNPCCount) + " members named, " + std::to_string(f.size() - 8) +
+                  " ids follow";
+            ok = false;
+        }
         for (int i = 0; ok && i < group->m_iNPCCount; ++i) {
             int id = 0;
             ok = TextNumber::ToInt(f[8 + i], id);
@@ -168,7 +192,7 @@ int BaseLevel::ParseGroupText(std::string_view text) {
         // Steps follow the order in which scenes are first named, whatever the record's fate.
         StepData* step = GetStepData(std::string(f[0]));
         if (!ok) {
-            engine::Log::Error("bad group line, skipped: " + std::string(line));
+            engine::Log::Error(m_strReadingFile + "bad group line, skipped: " + Excerpt(line) + Why(why));
             continue;
         }
         step->m_listGroup.push_back(std::move(group));
@@ -188,7 +212,11 @@ void BaseLevel::LoadDisplayData(int chapter, int level, int step, StepData& step
         return;
     }
     std::shared_ptr<const engine::TextAsset> asset = engine::Resources::LoadText(path);
-    if (asset) NoteEmptyFile(path, ParseDisplayText(asset->text, step, stepData, handler));
+    if (!asset) return;
+    m_strReadingFile = path + ".txt: ";
+    const int records = ParseDisplayText(asset->text, step, stepData, handler);
+    m_strReadingFile.clear();
+    NoteEmptyFile(path, records);
 }
 
 int BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& stepData,
@@ -210,15 +238,19 @@ int BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& stepD
         cut = last;
         last = {};
     }
-    if (!cut.empty()) engine::Log::Error("cut record at the end, skipped: " + Excerpt(cut));
+    if (!cut.empty())
+        engine::Log::Error(m_strReadingFile + "cut record at the end, skipped: " + Excerpt(cut));
     for (std::string_view entry : TextTable::Split(chunks[0], '|')) {
         if (entry.empty()) continue;
         std::vector<std::string_view> v = TextTable::Split(entry, ',');
         float n[6] = {};
+        std::string why;
         bool ok = v.size() >= 6;
-        for (int i = 0; ok && i < 6; ++i) ok = TextNumber::ToFloat(v[i], n[i]);
+        for (int i = 0; ok && i < 6; ++i)
+            ok = TextNumber::ToFloat(v[i], n[i], i < 3 ? engine::Ranges::kPosition : engine::Ranges::kAngle,
+                                     &why);
         if (!ok) {
-            engine::Log::Error("bad born point, skipped: " + std::string(entry));
+            engine::Log::Error(m_strReadingFile + "bad born point, skipped: " + Excerpt(entry) + Why(why));
             continue;
         }
         stepData.m_listBornPos.push_back({n[0], n[1], n[2]});
@@ -234,9 +266,9 @@ int BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& stepD
             ++records;
             continue;
         }
-        std::optional<Group> layout = BaseGroup::Unserialize(chunk);
+        std::optional<Group> layout = BaseGroup::Unserialize(chunk, m_strReadingFile);
         if (!layout) {
-            engine::Log::Error("bad group layout, skipped: " + Excerpt(chunk));
+            engine::Log::Error(m_strReadingFile + "bad group layout, skipped: " + Excerpt(chunk));
             continue;
         }
         ++records;
@@ -280,14 +312,16 @@ int BaseLevel::ParseDoorText(std::string_view text, std::string_view file) {
         SceneDoorData door;
         door.m_iToDoorId = 0;
         std::string sceneName;
+        std::string why;
         int state = 0, openType = 0;
         bool ok = f.size() >= 6;
         if (ok) {
             size_t cut = f[1].rfind('_');
-            ok = cut != std::string_view::npos && TextNumber::ToInt(f[1].substr(cut + 1), door.m_iFromDoorId);
+            ok = cut != std::string_view::npos &&
+                 TextNumber::ToInt(f[1].substr(cut + 1), door.m_iFromDoorId, kDoorId, &why);
             if (ok) sceneName = std::string(f[1].substr(0, cut));
         }
-        ok = ok && TextNumber::ToInt(f[2], state) && TextNumber::ToInt(f[5], openType);
+        ok = ok && TextNumber::ToInt(f[2], state, kDoorState, &why) && TextNumber::ToInt(f[5], openType);
         // A door of a scene, or to a scene, the game does not hold, or with a lock it does not know,
         // would take the player nowhere: the line is damage.
         if (ok && (!IsSceneName(sceneName) || !IsSceneName(f[3]))) {
@@ -304,10 +338,10 @@ int BaseLevel::ParseDoorText(std::string_view text, std::string_view file) {
             door.m_euTargetScene = GetSceneTypeFromName(f[3]);
             if (door.m_euTargetScene != EuScene::eu_default)
                 ok = f[4].size() > f[3].size() + 1 &&
-                     TextNumber::ToInt(f[4].substr(f[3].size() + 1), door.m_iToDoorId);
+                     TextNumber::ToInt(f[4].substr(f[3].size() + 1), door.m_iToDoorId, kDoorId, &why);
         }
         if (!ok) {
-            engine::Log::Error(where + "bad door line, skipped: " + std::string(line));
+            engine::Log::Error(where + "bad door line, skipped: " + Excerpt(line) + Why(why));
             continue;
         }
         door.m_euDoorState = static_cast<EuSceneDoorState>(state);

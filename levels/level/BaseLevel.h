@@ -104,6 +104,9 @@ class BaseLevel {
     static std::string DisplayFilePath(int chapter, int level, int step);
     static std::string GroupFilePath(int chapter, int level);
     static std::string DoorFilePath(int chapter, int level);
+    // "<file>: " while one of the level's files is read, for the lines about its bad records; empty for
+    // a text read from memory.
+    const std::string& ReadingFile() const { return m_strReadingFile; }
 
   protected:
     // Refuses a level file, which stops the run (see RefusedLevelFile) unless the files are only read
@@ -116,6 +119,7 @@ class BaseLevel {
     bool m_bOnlyAsking = false;  // read to ask WhyUnplayable: a refused file stops nothing
     std::string m_strRefusedFile;
     std::string m_strGroupFile;  // where the steps' scene names came from
+    std::string m_strReadingFile;
 
   private:
     void NoteEmptyFile(const std::string& path, int records);

@@ -4,6 +4,7 @@
 
 #include "characters/weapons/NPCWeapon.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -199,12 +200,14 @@ int FightAction::HitRate(float avoidEnemy) const {
     const float base =
         static_cast<float>(melee ? m_oEnemyItem.m_iMeleeHitPercent : m_oEnemyItem.m_iRangedHitPercent);
     const float extra = equip ? equip->m_fExtraHitPercent : 0;
-    return static_cast<int>(std::min(extra + base - avoidEnemy, 100.0f));
+    // A chance: rates far below nothing (or not a number) still make an int.
+    return engine::Mathf::TruncToInt(std::min(extra + base - avoidEnemy, 100.0f));
 }
 
 int FightAction::CriticalRate() const {
     const float extra = m_oMeleeAttackData ? m_oMeleeAttackData->m_fExtraCriticalPercent : 0;
-    return static_cast<int>(std::min(extra + static_cast<float>(m_oEnemyItem.m_iCriticalHitPercent), 100.0f));
+    return engine::Mathf::TruncToInt(
+        std::min(extra + static_cast<float>(m_oEnemyItem.m_iCriticalHitPercent), 100.0f));
 }
 
 float FightAction::CriticalDamage() const {

@@ -9,6 +9,14 @@
 
 using QDX_DATA_TABLE::TextTable;
 
+namespace {
+// A record as a log line shows it: long ones are cut.
+std::string Excerpt(std::string_view record) {
+    constexpr size_t kMax = 80;
+    return record.size() <= kMax ? std::string(record) : std::string(record.substr(0, kMax)) + "...";
+}
+}  // namespace
+
 std::string BaseGroup::SerializeVector3(const engine::Vector3& v) {
     return Character::FormatVector(v) + ",";
 }
@@ -24,11 +32,14 @@ std::string BaseGroup::Serialize(const Group& group) {
     return text + "|";
 }
 
-std::optional<Group> BaseGroup::Unserialize(std::string_view record) {
+std::optional<Group> BaseGroup::Unserialize(std::string_view record, std::string_view file) {
+    namespace B = engine::Ranges;
     std::vector<std::string_view> items = TextTable::Split(record, '|');
     Group group;
+    std::string why;
     auto bad = [&]() {
-        engine::Log::Error("bad group record: " + std::string(record));
+        engine::Log::Error(std::string(file) + "bad group record: " + Excerpt(record) +
+                           (why.empty() ? "" : " (" + why + ")"));
         return std::nullopt;
     };
     if (items.size() < 4) return bad();
@@ -39,17 +50,20 @@ std::optional<Group> BaseGroup::Unserialize(std::string_view record) {
     float v[6] = {};
     if (place.size() < 6) return bad();
     for (int i = 0; i < 6; ++i)
-        if (!TextNumber::ToFloat(place[i], v[i])) return bad();
+        if (!TextNumber::ToFloat(place[i], v[i], i < 3 ? B::kPosition : B::kAngle, &why)) return bad();
     group.m_vtPosition = {v[0], v[1], v[2]};
     group.m_vtEuler = {v[3], v[4], v[5]};
     if (items.size() > 4 && !items[4].empty()) {
         std::vector<std::string_view> nums = TextTable::Split(items[4], ',');
         if (nums.size() > 2)
             for (size_t i = 0; i + 2 < nums.size(); i += 3) {
+                // The empty piece after the final ',' ends the list.
+                if (nums[i].empty() || nums[i + 1].empty() || nums[i + 2].empty()) break;
                 engine::Vector3 p;
-                if (!TextNumber::ToFloat(nums[i], p.x) || !TextNumber::ToFloat(nums[i + 1], p.y) ||
-                    !TextNumber::ToFloat(nums[i + 2], p.z))
-                    break;  // the empty piece after the final ','
+                if (!TextNumber::ToFloat(nums[i], p.x, B::kPosition, &why) ||
+                    !TextNumber::ToFloat(nums[i + 1], p.y, B::kPosition, &why) ||
+                    !TextNumber::ToFloat(nums[i + 2], p.z, B::kPosition, &why))
+                    return bad();
                 group.m_listPoints.push_back(p);
             }
     }
@@ -57,7 +71,7 @@ std::optional<Group> BaseGroup::Unserialize(std::string_view record) {
         for (std::string_view text : TextTable::Split(items[5], '/')) {
             if (text.empty()) continue;
             Character character;
-            if (character.UnSerialize_New(text)) group.m_listCharacter.push_back(character);
+            if (character.UnSerialize_New(text, file)) group.m_listCharacter.push_back(character);
         }
     return group;
 }

@@ -99,7 +99,8 @@ class BaseGroup : public engine::Component {
     static std::string SerializeVector3(const engine::Vector3& v);
     // The record text of type, counter, id, placement, points and characters.
     static std::string Serialize(const Group& group);
-    // None (logged) for a record with fewer than four fields or whose counter, id or placement does
-    // not read; bad points end the point list, bad members are logged and skipped.
-    static std::optional<Group> Unserialize(std::string_view record);
+    // None (logged) for a record with fewer than four fields or whose counter, id, placement or a
+    // patrol point does not read or lies outside the world; a cut point ends the point list, bad
+    // members are logged and skipped. `file` ("<file>: ") starts each line.
+    static std::optional<Group> Unserialize(std::string_view record, std::string_view file = {});
 };

@@ -25,8 +25,9 @@ bool AttackEscorterPointData::UnSerialize(std::string_view str) {
     if (str.empty()) return true;
     std::vector<std::string_view> items = TextTable::Split(str, ',');
     engine::Vector3 pos;
-    if (items.size() < 3 || !TextNumber::ToFloat(items[0], pos.x) || !TextNumber::ToFloat(items[1], pos.y) ||
-        !TextNumber::ToFloat(items[2], pos.z))
+    constexpr engine::NumberRange kPlace = engine::Ranges::kPosition;
+    if (items.size() < 3 || !TextNumber::ToFloat(items[0], pos.x, kPlace) ||
+        !TextNumber::ToFloat(items[1], pos.y, kPlace) || !TextNumber::ToFloat(items[2], pos.z, kPlace))
         return false;
     std::vector<int> ids;
     for (size_t i = 3; i < items.size() && !items[i].empty(); ++i) {

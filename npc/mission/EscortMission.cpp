@@ -38,8 +38,10 @@ bool EscortMission::UnSerialize(std::string_view str) {
         std::vector<std::string_view> numbers = TextTable::Split(fields[1], ',');
         for (size_t i = 0; ok && i + 2 < numbers.size(); i += 3) {
             engine::Vector3 p;
-            ok = TextNumber::ToFloat(numbers[i], p.x) && TextNumber::ToFloat(numbers[i + 1], p.y) &&
-                 TextNumber::ToFloat(numbers[i + 2], p.z);
+            constexpr engine::NumberRange kPlace = engine::Ranges::kPosition;
+            ok = TextNumber::ToFloat(numbers[i], p.x, kPlace) &&
+                 TextNumber::ToFloat(numbers[i + 1], p.y, kPlace) &&
+                 TextNumber::ToFloat(numbers[i + 2], p.z, kPlace);
             path.push_back(p);
         }
     }

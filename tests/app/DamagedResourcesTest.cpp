@@ -1,6 +1,7 @@
-// The game's own files damaged one at a time (emptied, cut short, every record refused): a file the
-// game needs and cannot use stops it with exit 2 naming the file; a file partly readable plays, with a
-// log line for each record skipped; a level won is saved as it ends, whatever becomes of its screen.
+// The game's own files damaged one at a time (emptied, cut short, every record refused, one number made
+// absurd): a file the game needs and cannot use stops it with exit 2 naming the file; a file partly
+// readable plays, with a log line for each record or value refused; a level won is saved as it ends,
+// whatever becomes of its screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -63,6 +64,47 @@ std::string FirstFieldsOnly(const std::string& bytes) {
     std::istringstream lines(bytes);
     for (std::string line; std::getline(lines, line);) out += line.substr(0, line.find('>')) + "\n";
     return out;
+}
+
+// The number `number` inside the first `context` of the text replaced by `value`.
+Edit NumberIn(const std::string& context, const std::string& number, const std::string& value) {
+    return [=](const std::string& bytes) {
+        const size_t at = bytes.find(context);
+        if (at == std::string::npos) return bytes;
+        std::string out = bytes;
+        out.replace(at + context.find(number), number.size(), value);
+        return out;
+    };
+}
+
+// A JSON file with `key` of the first object whose name (or component type) is `owner` set to a number
+// given as text, so 1e30 stays as it is written.
+Edit JsonNumber(const std::string& owner, const std::string& key, const std::string& value) {
+    return [=](const std::string& bytes) {
+        nlohmann::json doc = nlohmann::json::parse(bytes);
+        bool done = false;
+        std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& node) {
+            if (done) return;
+            if (node.is_object()) {
+                if (node.value("name", "") == owner && node.contains("transform")) {
+                    node["transform"][key][0] = "@";
+                    done = true;
+                    return;
+                }
+                if (node.value("type", "") == owner && node.contains(key)) {
+                    node[key] = "@";
+                    done = true;
+                    return;
+                }
+            }
+            if (node.is_structured())
+                for (auto& child : node) walk(child);
+        };
+        walk(doc);
+        std::string text = doc.dump();
+        text.replace(text.find("\"@\""), 3, value);
+        return text;
+    };
 }
 
 class DamagedResourcesTest : public ::testing::Test {
@@ -224,6 +266,83 @@ TEST_F(DamagedResourcesTest, AnEnemyIdNoRowHoldsIsToldWithTheFileThatNamedIt) {
                       kGroup),
         std::string::npos)
         << r.output;
+}
+
+// One number of one shipped file made absurd: the run plays on with a line naming the file and the value,
+// or stops with exit 2 naming the file; it never crashes.
+TEST_F(DamagedResourcesTest, AnAbsurdNumberInAShippedFileIsRefusedNamingTheFile) {
+    const std::string group = "Data/QDX_LevelData/Level_group_1_1.txt";
+    const std::string door = "Data/QDX_LevelData/Level_door_1_1.txt";
+    const std::string enemies = "Data/QDX_TableData/EnemyDataTable.txt";
+    const std::string player = "Data/QDX_TableData/PlayerDataTable.txt";
+    const std::string scene = "Scenes/DormitoryScene.json";
+    struct Case {
+        std::string file;
+        std::string names;  // what a line about it shows: the file, a template's path or the table's name
+        Edit damage;
+    };
+    std::vector<Case> cases;
+    auto add = [&](const std::string& file, const std::string& names, auto edit,
+                   std::initializer_list<const char*> values) {
+        for (const char* v : values) cases.push_back({file, names, edit(v)});
+    };
+    // Born point, patrol point, a guard's place in a layout, a pick-up's place and its count.
+    add(kDisplay, kDisplay, [](const char* v) { return NumberIn("-12,0,5,0,180,0|", "-12", v); },
+        {"inf", "-inf", "nan", "1e30"});
+    add(kDisplay, kDisplay, [](const char* v) { return NumberIn("|1.2,0,-3.6,-0.8,", "-0.8", v); },
+        {"1e30", "nan"});
+    add(kDisplay, kDisplay, [](const char* v) { return NumberIn("-4,0,-1.2,0,323,", "323", v); }, {"3e38"});
+    add(kDisplay, kDisplay, [](const char* v) { return NumberIn("101,12,1_50,-8,", "-8", v); }, {"inf"});
+    add(kDisplay, kDisplay, [](const char* v) { return NumberIn("101,12,1_50,", "50", v); }, {"2147483647"});
+    // An NPC count past the ids that follow, a pace below nothing, a door state past the states.
+    add(group, group,
+        [](const char* v) {
+            return NumberIn("prison>1>1.5>30>0>0>0>1>401", "1>401", std::string(v) + ">401");
+        },
+        {"2147483647"});
+    add(group, group, [](const char* v) { return NumberIn("prison>1>1.5>", "1.5", v); }, {"-1", "inf"});
+    add(door, door, [](const char* v) { return NumberIn("door>prison_1>0>", ">0>", v); }, {">2147483647>"});
+    // Health and blows of the first enemy and of the player's first level.
+    add(enemies, "EnemyDataTable", [](const char* v) { return NumberIn("0>0>0>0>110>", "110", v); },
+        {"-1e30", "-5", "nan"});
+    add(enemies, "EnemyDataTable", [](const char* v) { return NumberIn(">40,8,10>20>", "20", v); }, {"1e30"});
+    add(player, "PlayerDataTable", [](const char* v) { return NumberIn("1>100>3>0>0>0>500>", "500", v); },
+        {"1e30", "-1"});
+    add(player, "PlayerDataTable", [](const char* v) { return NumberIn("1>100>", "100", v); },
+        {"2147483647"});
+    // A model's place, the navigation mesh's grid and agent, the player's and an NPC's bodies.
+    add(scene, "Scenes/DormitoryScene:", [](const char* v) { return JsonNumber("Cabinet1", "position", v); },
+        {"1e30", "3e38"});
+    add(scene,
+        "Scenes/DormitoryScene:", [](const char* v) { return JsonNumber("NavMeshSettings", "cellSize", v); },
+        {"1000000"});
+    add(scene, "Scenes/DormitoryScene:",
+        [](const char* v) { return JsonNumber("NavMeshSettings", "agentHeight", v); }, {"3e38"});
+    add("Model/Player.json",
+        "Model/Player:", [](const char* v) { return JsonNumber("CharacterController", "radius", v); },
+        {"1e18", "-1"});
+    add("Model/npc.json",
+        "Model/npc:", [](const char* v) { return JsonNumber("CapsuleCollider", "height", v); }, {"1e18"});
+    add("Model/npc.json", "Model/npc:", [](const char* v) { return JsonNumber("NavMeshAgent", "height", v); },
+        {"3e38"});
+    for (const Case& c : cases) {
+        const std::string bytes = c.damage(ShippedBytes(c.file));
+        ASSERT_NE(bytes, ShippedBytes(c.file)) << c.file;
+        SCOPED_TRACE(c.file + ": " + bytes.substr(0, 160));
+        const fs::path root = Resources({{c.file, bytes}});
+        cellblock_test::GameRun r = PlayLevel1(root, "until probe level_state eu_running 30\nwait 3\n");
+        ASSERT_TRUE(r.code == 0 || r.code == 2) << r.code << "\n" << r.output;
+        // A line naming the file says what was refused, or why the game cannot go on.
+        bool named = false;
+        std::istringstream lines(r.output);
+        for (std::string line; std::getline(lines, line);)
+            named = named || (line.find(c.names) != std::string::npos &&
+                              (line.find("is outside") != std::string::npos ||
+                               line.find("is not finite") != std::string::npos ||
+                               line.find("ids follow") != std::string::npos ||
+                               (r.code == 2 && line.find("cannot") != std::string::npos)));
+        EXPECT_TRUE(named) << r.output;
+    }
 }
 
 // The success screen is made after the level has ended; the win must not hang on it.

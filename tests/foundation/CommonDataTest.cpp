@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "engine/core/Application.h"
@@ -73,6 +74,12 @@ TEST_F(CommonDataTest, RandomInOneOfTwoRanges) {
         EXPECT_TRUE((thousandths >= 500 && thousandths <= 502) || thousandths == 3000 || thousandths == 3001)
             << v;
     }
+    // Scopes as wide as the numbers reach (from a damaged row) still draw within them.
+    const int wide =
+        CommonData::Randin2Scope(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0, 0);
+    EXPECT_TRUE(wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max());
+    const float far = CommonData::Randin2Scope(-1e30f, 1e30f, 0.0f, 0.0f);
+    EXPECT_TRUE(far >= -1e30f && far <= 1e30f) << far;
     engine::LogCapture log;
     EXPECT_FLOAT_EQ(CommonData::Randin2Scope(2.0f, 1.0f, 3.0f, 4.0f), 0.0f);
     EXPECT_EQ(log.Lines().size(), 1u);

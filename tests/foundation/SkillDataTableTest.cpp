@@ -154,10 +154,12 @@ TEST_F(SkillDataTableTest, OutOfRangeParametersSkipTheirRow) {
     engine::LogCapture load;
     SkillDataTable table(nullptr);
     EXPECT_EQ(table.GetCount(), 2);
-    EXPECT_TRUE(load.Contains("SkillDataTable line 2 field 2: 3e11 is out of range, row skipped"));
+    EXPECT_TRUE(
+        load.Contains("SkillDataTable line 2 field 2: \"3e11\" is outside -1000000 to 1000000, row skipped"));
     EXPECT_TRUE(load.Contains("SkillDataTable line 3 field 2: \"inf\" is not a number, row skipped"));
     EXPECT_TRUE(load.Contains("SkillDataTable line 4 field 2"));
-    EXPECT_TRUE(load.Contains("SkillDataTable line 5 field 4: -5e6 is out of range, row skipped"));
+    EXPECT_TRUE(
+        load.Contains("SkillDataTable line 5 field 4: \"-5e6\" is outside -1000000 to 1000000, row skipped"));
     EXPECT_TRUE(load.Contains("SkillDataTable line 6 field 3"));
     // The biggest amount allowed times a high level still reads right.
     EXPECT_EQ(table.FindSkillData(227)->GetSkillBuff(5000), "5000000000");

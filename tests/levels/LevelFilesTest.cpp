@@ -39,6 +39,34 @@ TEST_F(LevelFilesTest, GroupFileMakesOneStepPerSceneInFirstNamedOrderAndStopsAtA
     EXPECT_TRUE(log.Contains("bad group line"));
 }
 
+// A count past the ids on its line once ran the reader off the line's end (8 + count overflowed).
+TEST_F(LevelFilesTest, NumbersOutsideWhatTheyCanMeanSkipTheirRecordSayingWhy) {
+    engine::LogCapture log;
+    level.ParseGroupText(
+        "prison>1>1.5>30>0>0>2>2147483647>101\n"
+        "prison>2>1.5>30>0>0>2>3>101>102\n"
+        "prison>3>inf>30>0>0>2>1>101\n"
+        "prison>4>1.5>30>0>0>2>1>101\n");
+    ASSERT_EQ(level.m_listStepData[0]->m_listGroup.size(), 1u);
+    EXPECT_EQ(level.m_listStepData[0]->m_listGroup[0]->m_iId, 4);
+    EXPECT_TRUE(log.Contains("(\"2147483647\" is outside 0 to 1000)"));
+    EXPECT_TRUE(log.Contains("(3 members named, 2 ids follow)"));
+    EXPECT_TRUE(log.Contains("(\"inf\" is not finite)"));
+    BaseLevel::StepData& step = *level.m_listStepData[0];
+    level.ParseDisplayText(
+        "nan,0,5,0,180,0|1,0,2,0,1e30,0|-12,0,5,0,180,0|]"
+        "B|0|4|1,0,2,0,90,0,|1,0,2,1e30,0,2,|]",
+        1, step, nullptr);
+    ASSERT_EQ(step.m_listBornPos.size(), 1u);
+    EXPECT_EQ(step.m_listBornPos[0], engine::Vector3(-12, 0, 5));
+    EXPECT_TRUE(log.Contains("bad born point, skipped: nan,0,5,0,180,0 (\"nan\" is not finite)"));
+    EXPECT_TRUE(log.Contains("(\"1e30\" is outside -3600 to 3600)"));
+    // A patrol point out in space refuses the layout, which the group then goes without.
+    EXPECT_TRUE(log.Contains("(\"1e30\" is outside -10000 to 10000)"));
+    EXPECT_TRUE(log.Contains("bad group layout, skipped: B|0|4|"));
+    EXPECT_TRUE(step.m_listGroup[0]->m_listPoints.empty());
+}
+
 TEST_F(LevelFilesTest, GroupFileStopsAtALineWithAnEmptySceneName) {
     level.ParseGroupText("prison>1>1>0>0>0>2>1>101\n>2>1>0>0>0>2>1>101\nplayground>3>1>0>0>0>2>1>101\n");
     EXPECT_EQ(level.m_listStepData.size(), 1u);

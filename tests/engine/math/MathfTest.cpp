@@ -53,6 +53,9 @@ TEST(MathfRounding, HalvesGoToEvenAndConversionsSaturate) {
     EXPECT_EQ(Mathf::RoundToInt(1e20f), std::numeric_limits<int>::max());
     EXPECT_EQ(Mathf::FloorToInt(-1e20f), std::numeric_limits<int>::min());
     EXPECT_EQ(Mathf::RoundToInt(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(Mathf::TruncToInt(-2.7f), -2);
+    EXPECT_EQ(Mathf::TruncToInt(1e30f), std::numeric_limits<int>::max());
+    EXPECT_EQ(Mathf::TruncToInt(-1e30f), std::numeric_limits<int>::min());
 }
 
 TEST(MathfSign, ZeroCountsAsPositive) {
