@@ -34,7 +34,19 @@ class MiniMapArrowTest : public GameTest {
     }
 };
 
-class MiniMapPictureTest : public MiniMapArrowTest, public ::testing::WithParamInterface<const char*> {};
+class MiniMapPictureTest : public MiniMapArrowTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    // The parameter's scene with the display open over it and a player to move; null without one.
+    engine::Transform* OpenSceneWithPlayer() {
+        UseDataFolder();
+        GameDataStatics::m_euLevelMode = EuLevelMode::eu_survive_level;
+        LoadScene(GetParam());
+        engine::Transform* player = engine::GameObject::Create("Player")->transform();
+        UIMgr::GetInstance()->ActiveControlUI();
+        Frames(2);
+        return player;
+    }
+};
 
 // The way a sprite's arrow points, in the UI's frame (y up): away from its widest end, the shaft's.
 engine::Vector3 PointOf(const engine::UISprite& sprite) {
@@ -71,12 +83,7 @@ engine::Vector3 PointOf(const engine::UISprite& sprite) {
 
 TEST_P(MiniMapPictureTest, TheArrowLiesOnDrawnFloorWhereverThePlayerStands) {
     const std::string scene = GetParam();
-    UseDataFolder();
-    GameDataStatics::m_euLevelMode = EuLevelMode::eu_survive_level;
-    LoadScene(scene);
-    engine::Transform* player = engine::GameObject::Create("Player")->transform();
-    UIMgr::GetInstance()->ActiveControlUI();
-    Frames(2);
+    engine::Transform* player = OpenSceneWithPlayer();
     ASSERT_NE(SmallMap::GetInstance(), nullptr);
     ASSERT_NE(SmallMap::GetInstance()->GetCurFloorData(), nullptr);
     auto* texture = Part("MapWidget/TextureMap")->gameObject()->GetComponent<engine::UITexture>();
@@ -151,12 +158,7 @@ TEST_P(MiniMapPictureTest, TheArrowLiesOnDrawnFloorWhereverThePlayerStands) {
 // the view's centre.
 TEST_P(MiniMapPictureTest, AtAFloorsFarEndTheMapStopsWhereItsPictureEnds) {
     const std::string scene = GetParam();
-    UseDataFolder();
-    GameDataStatics::m_euLevelMode = EuLevelMode::eu_survive_level;
-    LoadScene(scene);
-    engine::Transform* player = engine::GameObject::Create("Player")->transform();
-    UIMgr::GetInstance()->ActiveControlUI();
-    Frames(2);
+    engine::Transform* player = OpenSceneWithPlayer();
     const SmallMap::MapProjectData* floor = SmallMap::GetInstance()->GetCurFloorData();
     ASSERT_NE(floor, nullptr);
     const engine::Vector4 view = Find(kMap)->GetComponent<engine::UIPanel>()->baseClipRegion();
