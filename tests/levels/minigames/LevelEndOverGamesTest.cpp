@@ -14,6 +14,7 @@
 #include "engine/core/ScriptHooks.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
