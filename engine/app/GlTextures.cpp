@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/app/MipLevels.h"
+#include "engine/app/PngReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -111,23 +112,47 @@ unsigned GlTextures::Image(const std::string& path, int* width, int* height, boo
     e.used = true;
     if (fresh) {
         std::filesystem::path file = Resources::Find(path, {".png"});
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!file.empty() && png_image_begin_read_from_file(&image, file.c_str())) {
-            image.format = PNG_FORMAT_RGBA;
-            std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-            if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-                glGenTextures(1, &e.tex);
-                glBindTexture(GL_TEXTURE_2D, e.tex);
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
-                             GL_UNSIGNED_BYTE, pixels.data());
-                if (mipmaps)
+        if (!file.empty() && mipmaps) {
+            png_image image{};
+            image.version = PNG_IMAGE_VERSION;
+            if (png_image_begin_read_from_file(&image, file.c_str())) {
+                image.format = PNG_FORMAT_RGBA;
+                std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+                if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+                    glGenTextures(1, &e.tex);
+                    glBindTexture(GL_TEXTURE_2D, e.tex);
+                    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
+                                 GL_UNSIGNED_BYTE, pixels.data());
                     UploadMipmaps(std::move(pixels), static_cast<int>(image.width),
                                   static_cast<int>(image.height));
-                Params(mipmaps);
-                e.mipmaps = mipmaps;
-                e.width = static_cast<int>(image.width);
-                e.height = static_cast<int>(image.height);
+                    Params(true);
+                    e.mipmaps = true;
+                    e.width = static_cast<int>(image.width);
+                    e.height = static_cast<int>(image.height);
+                }
+            }
+            png_image_free(&image);
+        } else if (!file.empty()) {
+            // One level only, so the rows go up a strip at a time: a whole decoded picture beside
+            // the texture would add its size again to the peak while a scene loads.
+            const bool read = ReadPngRows(
+                file.string(),
+                [&](int w, int h) {
+                    glGenTextures(1, &e.tex);
+                    glBindTexture(GL_TEXTURE_2D, e.tex);
+                    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+                    Params();
+                    e.width = w;
+                    e.height = h;
+                    return true;
+                },
+                [&](int first, int count, const unsigned char* rgba) {
+                    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, e.width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                                    rgba);
+                });
+            if (!read && e.tex) {
+                glDeleteTextures(1, &e.tex);
+                e = ImageEntry{};  // still marked drawn, as a failed read stays
             }
         }
         if (!e.tex) Log::Warning("image " + path + " not drawn; it shows as colour");

@@ -1,6 +1,7 @@
 #pragma once
 // Reads a PNG file into RGBA pixels (for code that looks at what an image shows).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,5 +9,13 @@ namespace engine {
 
 // Rows top to bottom, 4 bytes a pixel. False (and a log line) when the file cannot be read as a PNG.
 bool ReadPng(const std::string& file, int* width, int* height, std::vector<uint8_t>* rgba);
+
+// The same pixels a few rows at a time, for a caller that copies them elsewhere and need not hold
+// the whole picture: `start(width, height)` once, then `rows(first, count, rgba)` top to bottom.
+// Pictures not read that way (other than 8-bit RGB or RGBA, interlaced, or with gamma, colour or
+// transparency chunks) come whole as one strip. False when the file cannot be read as a PNG or
+// `start` refuses it; quiet, so the caller says what it does instead.
+bool ReadPngRows(const std::string& file, const std::function<bool(int width, int height)>& start,
+                 const std::function<void(int first, int count, const uint8_t* rgba)>& rows);
 
 }  // namespace engine

@@ -50,4 +50,36 @@ TEST_F(PngReaderTest, AMissingOrBrokenFileFailsWithALogLine) {
     }
 }
 
+TEST_F(PngReaderTest, RowsComeInStripsWithTheWholeReadsPixels) {
+    // 37 rows: two full strips and a short one.
+    const int w = 5, h = 37;
+    std::vector<uint8_t> rgba(4 * w * h);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7 + i / 13);
+    std::string file = (dir / "tall.png").string();
+    ASSERT_TRUE(engine::WritePng(file, w, h, rgba));
+    int sw = 0, sh = 0, next = 0;
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(engine::ReadPngRows(
+        file,
+        [&](int width, int height) {
+            sw = width;
+            sh = height;
+            return true;
+        },
+        [&](int first, int count, const uint8_t* p) {
+            EXPECT_EQ(first, next);
+            next = first + count;
+            back.insert(back.end(), p, p + 4 * w * count);
+        }));
+    EXPECT_EQ(sw, w);
+    EXPECT_EQ(sh, h);
+    EXPECT_EQ(back, rgba);
+
+    engine::LogCapture log;
+    bool started = false;
+    EXPECT_FALSE(engine::ReadPngRows((dir / "missing.png").string(), [&](int, int) { return started = true; },
+                                     [](int, int, const uint8_t*) {}));
+    EXPECT_FALSE(started);
+}
+
 }  // namespace
