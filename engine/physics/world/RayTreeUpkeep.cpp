@@ -60,6 +60,17 @@ void LogLeftOut(const GameObject* go, bool shapeFits, const btTransform& t) {
                " or rotation is not finite or beyond the world's bounds");
 }
 
+// Whether an object stays out of the world at pose `t`, told once until it fits again.
+bool StaysOut(const GameObject* go, bool shapeFits, const btTransform& t, bool& reported) {
+    if (shapeFits && PoseFits(t)) {
+        reported = false;
+        return false;
+    }
+    if (!reported) LogLeftOut(go, shapeFits, t);
+    reported = true;
+    return true;
+}
+
 }  // namespace
 
 bool PhysicsWorld::Impl::ShapeFits(const btCollisionShape& shape) {
@@ -70,25 +81,15 @@ bool PhysicsWorld::Impl::ShapeFits(const btCollisionShape& shape) {
 }
 
 void PhysicsWorld::Impl::JoinObject(ColliderProxy& p) {
-    p.outside = !p.shapeFits || !PoseFits(p.object->getWorldTransform());
-    if (p.outside) {
-        if (!p.reported) LogLeftOut(p.collider->gameObject(), p.shapeFits, p.object->getWorldTransform());
-        p.reported = true;
-        return;
-    }
-    p.reported = false;
+    p.outside = StaysOut(p.collider->gameObject(), p.shapeFits, p.object->getWorldTransform(), p.reported);
+    if (p.outside) return;
     world.addCollisionObject(p.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     queryTrees.Insert(p.object.get(), p.query, LayersNow(p));
 }
 
 void PhysicsWorld::Impl::JoinBody(BodyProxy& b) {
-    b.outside = !b.shapeFits || !PoseFits(b.body->getWorldTransform());
-    if (b.outside) {
-        if (!b.reported) LogLeftOut(b.rb->gameObject(), b.shapeFits, b.body->getWorldTransform());
-        b.reported = true;
-        return;
-    }
-    b.reported = false;
+    b.outside = StaysOut(b.rb->gameObject(), b.shapeFits, b.body->getWorldTransform(), b.reported);
+    if (b.outside) return;
     world.addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     queryTrees.Insert(b.body.get(), b.query, LayersNow(b));
 }
