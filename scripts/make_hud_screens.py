@@ -177,11 +177,13 @@ def small_map_panel():
 
 
 def finger_guide():
-    # A finger that keeps tapping beside a prop button.
-    return {"name": "FingerGuide", "layer": UI_LAYER, "components": [
-        sprite("guide_finger", 48, 60, 30),
-        {"type": "TweenPosition", "from": [0, 0, 0], "to": [-10, 12, 0], "duration": 0.4, "style": "PingPong",
-         "method": "EaseInOut"}]}
+    # A finger that keeps tapping beside a prop button. The display puts the template's root beside the
+    # button, so the tap moves the picture, a child, about that place rather than the root itself.
+    return {"name": "FingerGuide", "layer": UI_LAYER, "children": [
+        node("SpriteFinger", components=[
+            sprite("guide_finger", 48, 60, 30),
+            {"type": "TweenPosition", "from": [0, 0, 0], "to": [-10, 12, 0], "duration": 0.4,
+             "style": "PingPong", "method": "EaseInOut"}])]}
 
 
 def button(name, pos, bg, size, depth=10, children=()):

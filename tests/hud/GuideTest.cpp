@@ -259,8 +259,6 @@ TEST_F(GuideTest, OneFingerPointerPerPropButtonAndEachGoesWithItsOwnProp) {
     for (engine::Transform* t : Find(kHud)->transform()->children())
         fingers += t->gameObject()->name() == "grenadeGuide";
     EXPECT_EQ(fingers, 1);
-    engine::Vector3 prop = HudChild("BtnTool1")->transform()->localPosition();
-    EXPECT_EQ(HudChild("grenadeGuide")->transform()->localPosition(), prop + engine::Vector3(50, -30, 0));
 
     hud->InactiveUseHealPackage();  // a health pack used: the grenade pointer stays
     Frame();
@@ -268,6 +266,50 @@ TEST_F(GuideTest, OneFingerPointerPerPropButtonAndEachGoesWithItsOwnProp) {
     hud->InactiveUseGrenadeGuide();
     Frame();
     EXPECT_EQ(HudChild("grenadeGuide"), nullptr);
+}
+
+// The hand keeps beside its button while it taps, below and to the right of it where the screen has
+// room, mirrored to its left for a button at the screen's right edge, as the display's prop column is.
+TEST_F(GuideTest, AFingerPointerTapsBesideItsPropButtonOnTheScreen) {
+    struct Case {
+        const char* prop;
+        engine::Vector3 at;  // the button's place, or none to keep the display's
+        bool moved;
+        engine::Vector3 offset;
+        float mirror;
+    } const cases[] = {
+        {"BtnTool1", {}, false, {-50, -30, 0}, -1},
+        {"BtnTool2", {}, false, {-50, -30, 0}, -1},
+        {"BtnTool1", {0, 0, 0}, true, {50, -30, 0}, 1},
+        {"BtnTool2", {-200, 40, 0}, true, {50, -30, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.prop) + (c.moved ? " moved" : " in the prop column"));
+        ControlUI* hud = EnterLevel(6, Step::eu_end);
+        engine::Transform* button = HudChild(c.prop)->transform();
+        if (c.moved) button->SetLocalPosition(c.at);
+        const bool grenade = std::string(c.prop) == "BtnTool1";
+        if (grenade)
+            hud->ActiveUseGrenadeGuide();
+        else
+            hud->ActiveUseHealPackage();
+        engine::GameObject* finger = HudChild(grenade ? "grenadeGuide" : "healPackageGuide");
+        ASSERT_NE(finger, nullptr);
+        const engine::Vector3 place = button->localPosition() + c.offset;
+        const auto* hand = finger->GetComponentInChildren<engine::UIWidget>();
+        ASSERT_NE(hand, nullptr);
+        for (int tick = 0; tick < 6; ++tick) {
+            Seconds(0.15f);
+            EXPECT_EQ(finger->transform()->localPosition(), place) << "after " << (tick + 1) * 0.15f << " s";
+            EXPECT_EQ(finger->transform()->localScale().x, c.mirror);
+            // The picture taps about the place, never far from its button.
+            const engine::Vector3 drawn =
+                Find(kHud)->transform()->InverseTransformPoint(hand->transform()->position());
+            EXPECT_LT((drawn - place).magnitude(), 20.0f) << "after " << (tick + 1) * 0.15f << " s";
+        }
+        hud->InactiveUseGrenadeGuide();
+        hud->InactiveUseHealPackage();
+    }
 }
 
 TEST_F(GuideTest, StartingFromTheLevelPopupResumesTheLevelAndShowsTheStep) {
