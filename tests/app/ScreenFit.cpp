@@ -336,6 +336,30 @@ FitReport CheckFit(const std::string& copyPattern) {
         }
     }
 
+    // A guide's hand points at a widget and hides no text of another screen either: not a count on
+    // the display beneath, not a floating number rising over the fight.
+    for (size_t i = 0; i < items.size(); ++i) {
+        const engine::UIDrawItem& hand = items[i];
+        if (hand.kind != engine::UIDrawItem::Kind::Sprite || !hand.sprite || !Drawn(hand) ||
+            !Shown(hand.widget) || hand.sprite->spriteName() != "guide_finger")
+            continue;
+        const engine::Transform* ht = hand.widget->transform();
+        const engine::Transform* copy = CopyOf(ht, copyName);
+        if (!copy) continue;
+        const Box picture = ClipTo(ScreenBox(hand.screenCorners), list, hand.clip);
+        for (size_t j = 0; j < i; ++j) {
+            const engine::UIDrawItem& text = items[j];
+            if (text.kind != engine::UIDrawItem::Kind::Label || !Shown(text.widget) ||
+                CopyOf(text.widget->transform(), copyName) || Blank(text.label->printedText()).empty())
+                continue;
+            const Box box = ClipTo(TextOnScreen(text.label), list, text.clip);
+            if (Meet(box, picture))
+                problem(ht, copy,
+                        "hand " + Describe(picture) + " lies over the text \"" + text.label->printedText() +
+                            "\" " + Describe(box) + " of " + text.widget->transform()->Path());
+        }
+    }
+
     // A backdrop (a picture across most of the screen, from one edge to the other) covers all of it:
     // one that keeps the design's shape leaves bands at the sides or at the top and bottom.
     for (const engine::UIDrawItem& item : items) {

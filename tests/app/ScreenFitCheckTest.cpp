@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/ScreenFit.h"
+#include "characters/player/PlayerMgr.h"
 #include "engine/app/TextCache.h"
 #include "engine/app/WindowFrontEnd.h"
 #include "engine/core/ScriptHooks.h"
@@ -141,6 +142,15 @@ void SurvivalRun(ScreenFitCheck& t) {
     t.LoadScene("DormitoryScene");
     t.Settle();
 }
+// The prop pointers of a fight in the first story level's scene, a number just risen over the player.
+void PointersInAFight(ScreenFitCheck& t) {
+    StoryLevelOne(t);
+    ControlUI* hud = ControlUI::GetInstance();
+    hud->ActiveUseGrenadeGuide();
+    hud->ActiveUseHealPackage();
+    PlayerMgr::GetInstance()->DecreaseHP(0, false);
+    t.Seconds(0.2f);
+}
 // The display, under the screens a level opens over it.
 constexpr const char* kDisplay = "ControlUI\\(Clone\\)";
 auto SmallGame(EuSmallGameType type) {
@@ -217,8 +227,8 @@ const ScreenCase kScreens[] = {
     {"TutorialPanel", InLevel([](UIMgr* m) { m->ActiveFailedUI(true); })},
     {"PanelHP", InLevel([](UIMgr* m) { m->ActiveHPPanel(); })},
     {"AttackEffectPanel", InLevel([](UIMgr* m) { m->GetShowAttackEffectPanel(); })},
-    {"FingerGuide", InLevel([](UIMgr*) { ControlUI::GetInstance()->ActiveUseGrenadeGuide(); }),
-     "grenadeGuide"},
+    // Both pointers while the player fights: a blow he dodged floats "miss!" up from his head.
+    {"FingerGuide", PointersInAFight, "grenadeGuide|healPackageGuide"},
     {"SmallMapPanel", StoryLevelOne, "SmallMapPanel"},  // laid into the display's tree
     {"WidgetHPText",
      [](ScreenFitCheck& t) {
