@@ -107,6 +107,7 @@ class ScreenFitCheck : public LevelManagersTest, public ::testing::WithParamInte
         return mgr;
     }
     void Settle() { Seconds(1.0f); }
+    using GameTest::Find;
     using GameTest::Frame;
     using GameTest::LoadScene;
     using GameTest::MakeUIRoot;
@@ -148,8 +149,12 @@ void PointersInAFight(ScreenFitCheck& t) {
     ControlUI* hud = ControlUI::GetInstance();
     hud->ActiveUseGrenadeGuide();
     hud->ActiveUseHealPackage();
+    ASSERT_NE(PlayerMgr::GetInstance(), nullptr);
     PlayerMgr::GetInstance()->DecreaseHP(0, false);
     t.Seconds(0.2f);
+    engine::GameObject* number = t.Find("UIRoot/HPWidget/WidgetHPText(Clone)/Label");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetComponent<engine::UILabel>()->text(), "miss!");
 }
 // The display, under the screens a level opens over it.
 constexpr const char* kDisplay = "ControlUI\\(Clone\\)";
