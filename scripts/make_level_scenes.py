@@ -457,7 +457,8 @@ def warehouse():
     # The shelves keep out of where the camera trails the player: it looks north from behind him,
     # or west once he comes in by the back door, and the floor between the doors, the office and
     # the brake box is where he walks and fights. So they stand in the north-west corner, their
-    # aisles running north-south, along the north wall, and in the south-east corner.
+    # aisles running north-south, along the north wall, and in the south-east corner. The first
+    # spawn point, where police come in beside it, stands before the block rather than in an aisle.
     for x in (-14.2, -11.2, -8.2):
         s.prop("shelf", x, 7, 270)
     s.props("shelf", 2.8, 10.3, 4, 0, 2, 0)
