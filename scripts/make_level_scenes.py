@@ -449,17 +449,24 @@ def outdoor():
 
 def warehouse():
     s = Scene("WareHouseScene", "cj_Warehouse_revise", ((0, 26, -25), 52, 0),
-              spawns=[(-10, 6), (0, 8), (10, 6)], born=[(0, -8)])
+              spawns=[(-9.5, 3.5), (0, 8), (10, 6)], born=[(0, -8)])
     s.floor(-15, -11, 15, 11, "WarehouseFloor")
     s.rect(-15, -11, 15, 11, "Metal", h=5)
     s.door(1, "double", 0, -11, "n", "OutdoorScene", 2, name="YardDoor")
     s.door(2, "single", 15, 6, "w", "cj_zouLang03", 1, name="BackDoor")
-    for row in range(3):
-        for col in range(3):
-            s.prop("shelf", -9 + col * 6, -3 + row * 4.5, 0)
+    # The shelves keep out of where the camera trails the player: it looks north from behind him,
+    # or west once he comes in by the back door, and the floor between the doors, the office and
+    # the brake box is where he walks and fights. So they stand in the north-west corner, their
+    # aisles running north-south, along the north wall, and in the south-east corner. The first
+    # spawn point, where police come in beside it, stands before the block rather than in an aisle.
+    for x in (-14.2, -11.2, -8.2):
+        s.prop("shelf", x, 7, 270)
+    s.props("shelf", 2.8, 10.3, 4, 0, 2, 0)
+    for x in (9.5, 12):
+        s.prop("shelf", x, -7.5, 90)
     s.stripe(-13, -6.2, 13, -6, "Hazard")
     s.props("pallet", -13.5, -9, 0, 1.6, 3, 0)
-    s.prop("crates", 10, -9, 0)
+    s.prop("crates", 6.6, -10.2, 0)
     s.prop("forklift", 6, -8, 30)
     # The store-keeper's office, walled in glass: the camera, which looks north here, sees into it
     # from the back door rather than a slab filling the view.

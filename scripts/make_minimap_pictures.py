@@ -46,22 +46,27 @@ ITEM = (86, 94, 104, 255)
 
 
 def boxes(layout):
-    """Every box of a layout as (x0, z0, x1, z1, y0, y1) in world metres (children added to parents)."""
+    """Every box of a layout as (x0, z0, x1, z1, y0, y1) in world metres (children placed and turned
+    by their parents): a box turned about the vertical by its bounds on the ground."""
     with open(os.path.join(ROOT, "SceneModel", layout + ".json"), encoding="utf-8") as f:
         root = json.load(f)
     out = []
 
-    def walk(node, ox, oy, oz):
+    def walk(node, ox, oy, oz, oyaw):
         t = node.get("transform", {})
         px, py, pz = t.get("position", [0, 0, 0])
         sx, sy, sz = t.get("scale", [1, 1, 1])
-        x, y, z = ox + px, oy + py, oz + pz
+        a = math.radians(oyaw)
+        x, y, z = ox + px * math.cos(a) + pz * math.sin(a), oy + py, oz - px * math.sin(a) + pz * math.cos(a)
+        yaw = oyaw + t.get("rotation", [0, 0, 0])[1]
         if any(c.get("shape") == "box" for c in node.get("components", [])):
-            out.append((x - sx / 2, z - sz / 2, x + sx / 2, z + sz / 2, y - sy / 2, y + sy / 2))
+            c, s = abs(math.cos(math.radians(yaw))), abs(math.sin(math.radians(yaw)))
+            hx, hz = (sx * c + sz * s) / 2, (sx * s + sz * c) / 2
+            out.append((x - hx, z - hz, x + hx, z + hz, y - sy / 2, y + sy / 2))
         for child in node.get("children", []):
-            walk(child, x, y, z)
+            walk(child, x, y, z, yaw)
 
-    walk(root, 0, 0, 0)
+    walk(root, 0, 0, 0, 0)
     return out
 
 

@@ -2,7 +2,8 @@
 // born points, groups whose enemies have rows and layouts, tasks numbered from 1 that name groups,
 // conversations, doors, cabinets and brake boxes that exist; every task and item stands on the
 // scene's navigation mesh, reachable from the born point; together the levels use every kind; the
-// camera's first view at each level's born point and at each conversation is clear.
+// camera's first view at each level's born point and at each conversation is clear, and in the
+// scenes laid out for it nothing stands where the camera trails the player along the ways he walks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,13 +16,16 @@
 #include <vector>
 
 #include "characters/Character.h"
+#include "characters/camera/CameraFollow.h"
 #include "characters/camera/ThirdPersonFollow.h"
+#include "characters/player/PlayerMgr.h"
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshPath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -187,6 +191,61 @@ struct FirstView {
 
 class ShippedLevelsTest : public GameTest {
   protected:
+    // The room's walls, the lintels over its doorways and its doors.
+    static bool RoomShell(const engine::Collider* c) {
+        const std::string& name = c->gameObject()->name();
+        return name.rfind("Wall_", 0) == 0 || name.rfind("Lintel_", 0) == 0 ||
+               c->GetComponentInParent<BaseDoor>();
+    }
+    // What keeps the camera from trailing a player standing at `feet`: anything but a wall of the room
+    // on its way back from his head (which pulls it in), or anything on its sight lines to his head and
+    // chest. Empty when nothing does.
+    static std::string Hindrance(const engine::Transform* cam, const engine::Vector3& feet,
+                                 const engine::Vector3& head, float back) {
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(head, -cam->forward(), hit, back, FirstView::Mask(),
+                                     engine::QueryTriggerInteraction::Ignore) &&
+            !RoomShell(hit.collider))
+            return FirstView::Name(hit.collider) + " pulls the camera in";
+        for (float h : {1.0f, 1.6f}) {
+            const engine::Vector3 d = feet + engine::Vector3(0, h, 0) - cam->position();
+            if (engine::Physics::Raycast(cam->position(), d.normalized(), hit, d.magnitude() - 0.3f,
+                                         FirstView::Mask(), engine::QueryTriggerInteraction::Ignore))
+                return FirstView::Name(hit.collider) + " hides the player";
+        }
+        return "";
+    }
+    // Walks the player along the navigation mesh's paths between the places of `route` at a run, the
+    // camera following frame by frame. Returns the frames where something keeps it from trailing him,
+    // and counts the frames and names the first hindrance.
+    static int Walk(engine::Transform* player, CameraFollow* rig, const std::vector<engine::Vector3>& route,
+                    int* frames, std::string* first) {
+        const ThirdPersonFollow* orbit = rig->GetThirdPersonFollow();
+        constexpr float kStep = 4.0f / 60;
+        int hindered = 0;
+        for (size_t leg = 1; leg < route.size(); ++leg) {
+            engine::NavMeshHit from, to;
+            engine::NavMeshPath path;
+            EXPECT_TRUE(engine::NavMesh::SamplePosition(route[leg - 1], from, 0.6f));
+            EXPECT_TRUE(engine::NavMesh::SamplePosition(route[leg], to, 0.6f));
+            EXPECT_TRUE(engine::NavMesh::CalculatePath(from.position, to.position, path));
+            for (size_t c = 1; c < path.corners.size(); ++c) {
+                const engine::Vector3 p = path.corners[c - 1], q = path.corners[c];
+                const int n = std::max(1, static_cast<int>(std::ceil((q - p).magnitude() / kStep)));
+                for (int i = 1; i <= n; ++i) {
+                    const engine::Vector3 feet = engine::Vector3::Lerp(p, q, static_cast<float>(i) / n);
+                    player->SetPosition(feet);
+                    Frame();
+                    ++*frames;
+                    const std::string fault =
+                        Hindrance(rig->transform(), feet, feet + orbit->headOffset, orbit->maxDistance);
+                    if (!fault.empty() && hindered++ == 0)
+                        *first = fault + " at " + std::to_string(feet.x) + ":" + std::to_string(feet.z);
+                }
+            }
+        }
+        return hindered;
+    }
     void SetUp() override {
         GameTest::SetUp();
         for (int level = 1; level <= 30; ++level) Load(1, level);
@@ -207,6 +266,33 @@ class ShippedLevelsTest : public GameTest {
         for (const auto& g : step.m_listGroup)
             if (g->m_iId == id) return g.get();
         return nullptr;
+    }
+    // The way the camera faces when step s starts: as the player at the born point on the first step,
+    // as he comes through the door the last step left by on the others; NaN when no door leads in.
+    static float StartYaw(const ShippedLevel& shipped, int s, SceneEntryMgr* entry) {
+        const BaseLevel& level = *shipped.data;
+        if (s == 1) return level.m_listStepData[0]->m_listBornEuler[0].y;
+        int door = 0;
+        auto before = shipped.records.find(s - 1);
+        if (before != shipped.records.end())
+            for (const Record& r : before->second)
+                if (r.id <= 100 && (r.act == 13 || r.act == 14)) door = r.content.back();
+        int through = -1;
+        for (const SceneDoorData& d : level.m_listStepData[s - 2]->m_listDoorData)
+            if (d.m_iFromDoorId == door) through = d.m_iToDoorId;
+        if (through < 1) return std::nanf("");
+        engine::GameObject* stand = engine::GameObject::Create("Stand");
+        entry->SetPlayerTransform(through, stand->transform());
+        const float yaw = stand->transform()->eulerAngles().y;
+        engine::Destroy(stand);
+        return yaw;
+    }
+    // The doors as step s leaves them: through one left open the camera backs out of the room, and
+    // the wall around the doorway stands between it and the player.
+    static void SetDoors(const BaseLevel::StepData& step, SceneEntryMgr* entry) {
+        for (BaseDoor* door : engine::FindObjectsOfType<BaseDoor>()) door->CloseDoor(false);
+        for (const SceneDoorData& d : step.m_listDoorData) entry->SetDoorData(&d);
+        Seconds(2);
     }
     static bool IsStep(const BaseLevel& level, EuScene scene) {
         for (const auto& step : level.m_listStepData)
@@ -470,14 +556,10 @@ TEST_F(ShippedLevelsTest, TheCamerasFirstViewShowsThePlayerAndWhoHeTalksToClearl
                 const BaseLevel::StepData& step = *level.m_listStepData[s - 1];
                 if (step.m_strSceneName != name) continue;
                 SCOPED_TRACE("level " + shipped->Name() + " step " + std::to_string(s));
-                // The doors as the step leaves them: through one left open the camera backs out of
-                // the room, and the wall around the doorway stands between it and the player.
-                for (BaseDoor* door : engine::FindObjectsOfType<BaseDoor>()) door->CloseDoor(false);
-                for (const SceneDoorData& d : step.m_listDoorData) entry->SetDoorData(&d);
-                Seconds(2);
-                // The camera turns as the player faces when the step starts: at the born point on the
-                // first step, through the door the last step left by on the others.
-                float yaw = step.m_listBornEuler[0].y;
+                SetDoors(step, entry);
+                // The camera turns as the player faces when the step starts.
+                const float yaw = StartYaw(*shipped, s, entry);
+                if (std::isnan(yaw)) continue;  // the step is not entered by a door
                 if (s == 1) {
                     const engine::Vector3 feet = step.m_listBornPos[0];
                     FirstView born(feet, yaw);
@@ -485,19 +567,6 @@ TEST_F(ShippedLevelsTest, TheCamerasFirstViewShowsThePlayerAndWhoHeTalksToClearl
                     const float share =
                         born.CoverShare(born.Ahead(feet + engine::Vector3(0, 1, 0)), feet, &what);
                     EXPECT_LT(share, kMostCovered) << what << " covers the view at the born point";
-                } else {
-                    int door = 0;
-                    for (const Record& r : shipped->records[s - 1])
-                        if (r.id <= 100 && (r.act == 13 || r.act == 14)) door = r.content.back();
-                    const BaseLevel::StepData& last = *level.m_listStepData[s - 2];
-                    int through = -1;
-                    for (const SceneDoorData& d : last.m_listDoorData)
-                        if (d.m_iFromDoorId == door) through = d.m_iToDoorId;
-                    if (through < 1) continue;  // the step is not entered by a door
-                    engine::GameObject* stand = engine::GameObject::Create("Stand");
-                    entry->SetPlayerTransform(through, stand->transform());
-                    yaw = stand->transform()->eulerAngles().y;
-                    engine::Destroy(stand);
                 }
                 for (const Record& r : shipped->records[s]) {
                     if (r.act != 3) continue;
@@ -529,6 +598,82 @@ TEST_F(ShippedLevelsTest, TheCamerasFirstViewShowsThePlayerAndWhoHeTalksToClearl
                     std::string what;
                     const float share = view.CoverShare(view.Ahead(player + chest), player, &what);
                     EXPECT_LT(share, kMostCovered) << what << " covers the view";
+                }
+            }
+        }
+    }
+}
+
+// The places a player walks between through step s from where he starts, in order: what lies to be
+// picked up, then each task's group (where it stands or walks) before the task's own place, and last
+// the groups no task names, which come after him.
+std::vector<engine::Vector3> Route(const ShippedLevel& shipped, int s, const BaseLevel::StepData& step,
+                                   const engine::Vector3& start) {
+    std::vector<engine::Vector3> route = {start};
+    std::set<int> met;
+    auto meet = [&](const Group& g) {
+        if (met.insert(g.m_iId).second)
+            route.insert(route.end(), g.m_listPoints.begin(), g.m_listPoints.end());
+    };
+    auto records = shipped.records.find(s);
+    if (records != shipped.records.end()) {
+        // Brake boxes and monitors stand on walls and masts: their tasks stand in front.
+        for (const Record& r : records->second)
+            if (r.id > 100 && r.act != 5 && r.act != 6) route.push_back(r.pos);
+        for (const Record& r : records->second) {
+            if (r.id > 100) continue;
+            if (r.act == 2)
+                for (const auto& g : step.m_listGroup)
+                    if (g->m_iId == r.content[0]) meet(*g);
+            route.push_back(r.pos);
+        }
+    }
+    for (const auto& g : step.m_listGroup)
+        if (g->m_iCampId == 2 || !shipped.Story()) meet(*g);
+    return route;
+}
+
+// The scenes laid out so that along the ways a player walks nothing but the room's walls stands
+// where the camera trails him.
+const std::set<std::string> kClearWays = {"warehouse"};
+
+TEST_F(ShippedLevelsTest, AlongTheWaysThePlayerWalksTheCameraTrailsHimAndSeesHim) {
+    for (const auto& [name, file] : kSceneFiles) {
+        if (!kClearWays.count(name)) continue;
+        SCOPED_TRACE(file);
+        LoadScene(file);
+        SceneEntryMgr* entry = SceneEntryMgr::GetInstance();
+        ASSERT_NE(entry, nullptr);
+        CameraFollow* rig = CameraFollow::GetInstance();
+        ASSERT_NE(rig, nullptr);
+        ASSERT_NE(rig->GetThirdPersonFollow(), nullptr);
+        // The camera follows the first player it finds: one walks every step of the scene.
+        engine::GameObject* body = engine::GameObject::Create("Player");
+        body->SetLayer(Layer::CHARACTER);
+        body->AddComponent<PlayerMgr>();
+        for (const auto& shipped : levels) {
+            const BaseLevel& level = *shipped->data;
+            for (int s = 1; s <= level.m_iMaxStep; ++s) {
+                const BaseLevel::StepData& step = *level.m_listStepData[s - 1];
+                if (step.m_strSceneName != name) continue;
+                SCOPED_TRACE("level " + shipped->Name() + " step " + std::to_string(s));
+                SetDoors(step, entry);
+                const float doorYaw = s == 1 ? std::nanf("") : StartYaw(*shipped, s, entry);
+                // A survival run starts at any of its born points.
+                for (size_t b = 0; b < step.m_listBornPos.size(); ++b) {
+                    SCOPED_TRACE("born point " + std::to_string(b + 1));
+                    const float yaw = std::isnan(doorYaw) ? step.m_listBornEuler[b].y : doorYaw;
+                    const std::vector<engine::Vector3> route =
+                        Route(*shipped, s, step, step.m_listBornPos[b]);
+                    body->transform()->SetPosition(route[0]);
+                    body->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+                    rig->ShiftToPlayerBack();
+                    Seconds(2);
+                    int frames = 0;
+                    std::string first;
+                    const int hindered = Walk(body->transform(), rig, route, &frames, &first);
+                    EXPECT_GT(frames, 0);
+                    EXPECT_EQ(hindered, 0) << "frames of " << frames << "; first: " << first;
                 }
             }
         }
