@@ -70,7 +70,8 @@ class ScriptRunner : public engine::FrameSource {
     engine::Vector3 gotoAim_;                // where the target stood when the path was planned
     engine::Vector3 gotoLastAt_;             // where the player stood the frame before
     bool gotoLeaned_ = false;                // the stick was leaned the frame before
-    float gotoPace_ = 4;  // metres a second he walks at: a full lean's run at first, then read off his steps
+    // Metres a second he walks at: a full lean's run at first, then read off his steps.
+    float gotoPace_ = 4;
     const ScriptCommand* fight_ = nullptr;  // the `fight` under way
     long long fightFrames_ = 0;
     float fightReach_ = 0;
