@@ -128,4 +128,13 @@ float SecondsUntilSeen(const std::vector<WatchedFan>& fans, const engine::Vector
     return -1;
 }
 
+bool WaitForFans(const engine::Vector3& from, const std::vector<engine::Vector3>& route, float pace) {
+    const std::vector<WatchedFan> fans = ReadFans();
+    if (fans.empty()) return false;
+    const float walking = SecondsUntilSeen(fans, from, route, pace);
+    if (walking < 0) return false;
+    const float standing = SecondsUntilSeen(fans, from, {}, 0);
+    return standing < 0 || standing > walking;
+}
+
 }  // namespace cellblock

@@ -30,4 +30,8 @@ bool SafeToStand(const std::vector<WatchedFan>& fans, const engine::Vector3& at)
 float SecondsUntilSeen(const std::vector<WatchedFan>& fans, const engine::Vector3& from,
                        const std::vector<engine::Vector3>& route, float pace);
 
+// Whether a player walking `route` from `from` at `pace` should stand where he is this frame: the
+// walk would bring him into a fan the probe lists, and standing there would not be seen sooner.
+bool WaitForFans(const engine::Vector3& from, const std::vector<engine::Vector3>& route, float pace);
+
 }  // namespace cellblock

@@ -346,15 +346,10 @@ bool ScriptRunner::StepGoto() {
     gotoLastAt_ = from;
     // Where a surveillance camera would see him on the way, he holds where he stands until it has
     // turned away for long enough, unless standing there is seen sooner.
-    const std::vector<WatchedFan> fans = ReadFans();
-    if (!fans.empty()) {
-        const float walking = SecondsUntilSeen(fans, from, gotoPath_, gotoPace_);
-        const float standing = walking < 0 ? -1 : SecondsUntilSeen(fans, from, {}, 0);
-        if (walking >= 0 && (standing < 0 || standing > walking)) {
-            gotoLeaned_ = false;
-            engine::Input::SetVirtualStick({});
-            return true;
-        }
+    if (WaitForFans(from, gotoPath_, gotoPace_)) {
+        gotoLeaned_ = false;
+        engine::Input::SetVirtualStick({});
+        return true;
     }
     // The thumb leans the stick the way to go as the camera sees it.
     gotoLeaned_ = true;
