@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/ScriptFans.h"
 #include "app/ScriptRunner.h"
 #include "app/ScriptSteer.h"
 #include "engine/core/GameObject.h"
@@ -200,7 +201,8 @@ bool ScriptRunner::StepFight() {
         }
         while (fightPath_.size() > 1 && Flat(fightPath_.front() - from).magnitude() < 0.5f)
             fightPath_.erase(fightPath_.begin());
-        way = Flat(fightPath_.front() - from);
+        // He lets a foe in a surveillance camera's sweep come to him rather than walk into its sight.
+        way = WaitForFans(from, fightPath_, gotoPace_) ? engine::Vector3() : Flat(fightPath_.front() - from);
     } else if (gun) {
         const engine::Vector3 to = Flat(target->at - from);
         const float side = (fightFrames_ / kCircleTurnFrames) % 2 == 0 ? 1.0f : -1.0f;

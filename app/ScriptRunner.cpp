@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/ScriptFans.h"
 #include "app/ScriptSteer.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -85,6 +86,8 @@ constexpr float kChestHeight = 0.9f;
 constexpr float kOccupiedRadius = 0.25f;
 // A walking target that has drifted this far from the path's end is planned for again at once.
 constexpr float kTargetDrift = 1.0f;
+// goto: the player's pace is read off his steps of at least this many metres a second.
+constexpr float kLeastPace = 0.5f;
 // fight: how far a foe may stand and still be fought when it is not after the player yet.
 constexpr float kFightReach = 10;
 
@@ -335,7 +338,21 @@ bool ScriptRunner::StepGoto() {
     if (object) gotoPath_.back() = target;
     while (gotoPath_.size() > 1 && Flat(gotoPath_.front() - from).magnitude() < kArriveDistance)
         gotoPath_.erase(gotoPath_.begin());
+    // The pace he walked at since the last frame, when he was walking.
+    if (gotoLeaned_) {
+        const float pace = Flat(from - gotoLastAt_).magnitude() / frameTime_;
+        if (pace > kLeastPace) gotoPace_ = 0.8f * gotoPace_ + 0.2f * pace;
+    }
+    gotoLastAt_ = from;
+    // Where a surveillance camera would see him on the way, he holds where he stands until it has
+    // turned away for long enough, unless standing there is seen sooner.
+    if (WaitForFans(from, gotoPath_, gotoPace_)) {
+        gotoLeaned_ = false;
+        engine::Input::SetVirtualStick({});
+        return true;
+    }
     // The thumb leans the stick the way to go as the camera sees it.
+    gotoLeaned_ = true;
     LeanStickAlong(Flat(gotoPath_.front() - from));
     return true;
 }
@@ -392,6 +409,7 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c) {
         gotoFrames_ = std::max(1LL, frames(s));
         gotoReplan_ = 0;
         gotoPath_.clear();
+        gotoLeaned_ = false;
         return StepGoto();
     }
     if (cmd == "fight") {

@@ -68,7 +68,11 @@ class ScriptRunner : public engine::FrameSource {
     int gotoReplan_ = 0;
     std::vector<engine::Vector3> gotoPath_;  // corners still ahead
     engine::Vector3 gotoAim_;                // where the target stood when the path was planned
-    const ScriptCommand* fight_ = nullptr;   // the `fight` under way
+    engine::Vector3 gotoLastAt_;             // where the player stood the frame before
+    bool gotoLeaned_ = false;                // the stick was leaned the frame before
+    // Metres a second he walks at: a full lean's run at first, then read off his steps.
+    float gotoPace_ = 4;
+    const ScriptCommand* fight_ = nullptr;  // the `fight` under way
     long long fightFrames_ = 0;
     float fightReach_ = 0;
     std::string fightTarget_;  // the foe walked up to, by its object's name

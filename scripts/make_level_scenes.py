@@ -431,7 +431,8 @@ def outdoor():
     s.prop("tower", 17.5, -11.5)
     s.prop("tower", -17.5, -11.5)
     s.props("bench", -15, -4, 0, 3.5, 3, 90)
-    s.props("weights", 12, -2, 0, 3, 3, 90)
+    # Against the east wall, out of the view the camera lesson takes of the yard's first camera.
+    s.props("weights", 17.8, -2.5, 0, 2.5, 2, 90)
     s.extra.append(magazine("Magazine1", 4, -9))
     s.extra.append(dog("Dog1", -15, 11.5))       # the guard dog in the grass pen
     look, solid = [], []

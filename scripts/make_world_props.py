@@ -62,7 +62,10 @@ BRAKE = {
     ],
 }
 
-# The camera on its mast and its view fan on the floor, sweeping to and fro.
+# The camera on its mast and its view fan on the floor, sweeping to and fro: 140 degrees in 3 s,
+# then a 2 s halt at each end, so a player who watches it can time a dash past behind it (a level's
+# record scales the pace).
+SWEEP = ([0, 3, 5, 8, 10], [-70, 70, 70, -70, -70])
 MONITOR = {
     "name": "Monitor",
     "components": [{"type": "MonitorMoveAnim", "m_oSector": "SectorParent/Sector", "_objSectorParent": "SectorParent"}],
@@ -70,7 +73,7 @@ MONITOR = {
         shape("Mast", [0, 1.5, 0], [0.12, 3.0, 0.12], "41566b"),
         {"name": "SectorParent",
          "components": [{"type": "Animation", "playAutomatically": False,
-                         "clips": [clip("MinitorMoveAnimation", 6.0, turn([0, 3, 6], [-45, 45, -45]), "loop")]}],
+                         "clips": [clip("MinitorMoveAnimation", SWEEP[0][-1], turn(*SWEEP), "loop")]}],
          "children": [
              shape("Camera", [0.25, 3.0, 0], [0.5, 0.22, 0.22], "20262c"),
              {"name": "Sector", "transform": {"position": [0, 0.05, 0]},

@@ -42,6 +42,8 @@ class alignas(64) AnimationState {
     void SetNormalizedTime(float t) { SetTime(t * length()); }
     // Seconds.
     float length() const { return clip_ ? clip_->length() : 0; }
+    // The clip time this state poses at when its time reads `time` (looped, bounced or held).
+    float ClipTimeAt(float time) const { return ClipTime(time, length(), effectiveWrapMode()); }
     // Higher layers take their weight first; lower layers get what is left.
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }

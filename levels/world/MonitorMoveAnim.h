@@ -2,6 +2,7 @@
 // A surveillance camera: its view fan sweeps the floor and raises the alarm once when the player
 // stands inside it, on the same floor.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -25,6 +26,15 @@ class MonitorMoveAnim : public engine::Component {
     // Poses the sweep at its end and holds it there until BeginCheck.
     void HoldSweepAtEnd();
     bool IsCapturePlayer() const { return m_bCapturePlayer; }
+    // The fan's +x axis, flat, `seconds` from now if the sweep plays on as it does (held where it
+    // stands while stopped).
+    engine::Vector3 FanAxisAfter(float seconds) const;
+
+    // The fans that can still catch the player, for the `fans` probe: apex, reach, half angle and
+    // the axis's heading every kFanLookStep seconds over the next kFanLookAhead.
+    static constexpr float kFanLookStep = 0.2f;
+    static constexpr float kFanLookAhead = 13;
+    static std::string FansText();
 
     engine::Handle<DrawSector> m_oSector;
     engine::Handle<engine::GameObject> _objSectorParent;  // carries the sweep clip
@@ -37,4 +47,10 @@ class MonitorMoveAnim : public engine::Component {
     int m_iId = 0;
 
     static void Register();
+
+    MonitorMoveAnim();
+    ~MonitorMoveAnim() override;
+
+  private:
+    static std::vector<MonitorMoveAnim*>& Live();
 };

@@ -191,6 +191,17 @@ TEST_F(ScriptRunTest, APatrolThatSeesThePlayerAlarmsAndPursues) {
     EXPECT_EQ(r.code, 0) << r.output;
 }
 
+// Level 4's surveillance cameras: the lesson holds the view until a tap; a fan on the floor leaves a
+// player behind its sweep alone and catches one who walks into it, and the police come.
+TEST_F(ScriptRunTest, ACameraFanOnTheFloorCatchesThePlayerWhoWalksIntoIt) {
+    GameRun r =
+        RunShipped("camera_fan.txt", "--seed 1 --level 4",
+                   R"({"tutorialCompleteFlag": {"i": 1}, "mainGuide": {"i": 21}, "playerLevel": {"i": 4},
+                               "dollar": {"i": 4000}, "UNLOCK_LEVEL_ID": {"i": 3}, "needleUnlockGame": {"i": 1},
+                               "shiftAttackTypeGuide": {"i": 1}})");
+    EXPECT_EQ(r.code, 0) << r.output;
+}
+
 }  // namespace
 
 namespace {

@@ -143,6 +143,33 @@ TEST_F(FixturesTest, ACameraCatchesThePlayerInItsFanOnceAndOnlyOnItsFloor) {
     EXPECT_TRUE(GameMgr::GetInstance()->GetTriggerMonitor());
 }
 
+// What the `fans` probe tells a script of where a sweeping fan will point is where it points then,
+// and a stopped sweep is told to stay put.
+TEST_F(FixturesTest, ACamerasLookAheadIsWhereItsFanPointsLater) {
+    EnterScene("cj_zouLang01", {-14, 0, 0});
+    engine::GameObject* go = Place("Prop/Monitor", {2, 0, 0});
+    go->transform()->SetEulerAngles({0, 30, 0});
+    auto* monitor = go->GetComponent<MonitorMoveAnim>();
+    monitor->SetSectorData(1, 3, 60, 1.5f, 0.05f);
+    monitor->BeginCheck();
+    Seconds(0.7f);
+    auto heading = [](const engine::Vector3& axis) { return std::atan2(axis.z, axis.x) * 57.29578f; };
+    for (float ahead : {0.5f, 2.3f, 4.1f}) {  // across a turn and a halt at the end of the sweep
+        SCOPED_TRACE(ahead);
+        const float told = heading(monitor->FanAxisAfter(ahead));
+        Seconds(ahead);
+        const float there = heading(engine::Vector3(monitor->m_oSector->transform()->right()));
+        EXPECT_NEAR(std::remainder(told - there, 360.0f), 0, 2);
+    }
+    monitor->StopCheck();
+    const float held = heading(monitor->FanAxisAfter(0));
+    EXPECT_NEAR(std::remainder(heading(monitor->FanAxisAfter(3)) - held, 360.0f), 0, 1e-3f);
+    const std::string fans = MonitorMoveAnim::FansText();
+    EXPECT_EQ(fans.rfind("2.00 0.05 0.00 3.14 30.0 ", 0), 0u) << fans;
+    monitor->m_bCapturePlayer = true;  // a camera that has caught the player is no longer listed
+    EXPECT_EQ(MonitorMoveAnim::FansText(), "none");
+}
+
 TEST_F(FixturesTest, AConsoleOpensItsDoorOnceSetsTheMissionFlagAndAlwaysGivesThePlayerBack) {
     EnterScene("DormitoryScene", {-16, 0, 3});
     auto* console = engine::GameObject::Find("Console1")->GetComponent<Console>();
