@@ -294,6 +294,21 @@ class ShippedLevelsTest : public GameTest {
         for (const SceneDoorData& d : step.m_listDoorData) entry->SetDoorData(&d);
         Seconds(2);
     }
+    // Runs fn(shipped, s, step) for every shipped step played in scene `name`, its doors set as the
+    // step leaves them.
+    template <class Fn>
+    void ForEachStepIn(const std::string& name, SceneEntryMgr* entry, Fn fn) const {
+        for (const auto& shipped : levels) {
+            const BaseLevel& level = *shipped->data;
+            for (int s = 1; s <= level.m_iMaxStep; ++s) {
+                const BaseLevel::StepData& step = *level.m_listStepData[s - 1];
+                if (step.m_strSceneName != name) continue;
+                SCOPED_TRACE("level " + shipped->Name() + " step " + std::to_string(s));
+                SetDoors(step, entry);
+                fn(*shipped, s, step);
+            }
+        }
+    }
     static bool IsStep(const BaseLevel& level, EuScene scene) {
         for (const auto& step : level.m_listStepData)
             if (BaseLevel::GetSceneTypeFromName(step->m_strSceneName) == scene) return true;
@@ -550,57 +565,48 @@ TEST_F(ShippedLevelsTest, TheCamerasFirstViewShowsThePlayerAndWhoHeTalksToClearl
         LoadScene(file);
         SceneEntryMgr* entry = SceneEntryMgr::GetInstance();
         ASSERT_NE(entry, nullptr);
-        for (const auto& shipped : levels) {
-            const BaseLevel& level = *shipped->data;
-            for (int s = 1; s <= level.m_iMaxStep; ++s) {
-                const BaseLevel::StepData& step = *level.m_listStepData[s - 1];
-                if (step.m_strSceneName != name) continue;
-                SCOPED_TRACE("level " + shipped->Name() + " step " + std::to_string(s));
-                SetDoors(step, entry);
-                // The camera turns as the player faces when the step starts.
-                const float yaw = StartYaw(*shipped, s, entry);
-                if (std::isnan(yaw)) continue;  // the step is not entered by a door
-                if (s == 1) {
-                    const engine::Vector3 feet = step.m_listBornPos[0];
-                    FirstView born(feet, yaw);
-                    std::string what;
-                    const float share =
-                        born.CoverShare(born.Ahead(feet + engine::Vector3(0, 1, 0)), feet, &what);
-                    EXPECT_LT(share, kMostCovered) << what << " covers the view at the born point";
-                }
-                for (const Record& r : shipped->records[s]) {
-                    if (r.act != 3) continue;
-                    SCOPED_TRACE("conversation " + std::to_string(r.content[1]));
-                    const Group* group = FindGroup(step, r.content[0]);
-                    ASSERT_NE(group, nullptr);
-                    const engine::Vector3 player = r.pos, speaker = group->m_listCharacter.at(0)._Pos;
-                    FirstView view(player, yaw);
-                    EXPECT_GT(view.back, 2.0f) << "the camera presses on the player";
-                    const engine::Vector3 chest(0, 1, 0);
-                    // The speaker stands beyond the player or beside him, not in front or hidden behind.
-                    EXPECT_GT(view.Ahead(speaker + chest), view.Ahead(player + chest) - 0.2f);
-                    EXPECT_GT(std::abs(engine::Vector3::Dot(speaker - player, view.right)), 0.5f);
-                    for (const engine::Vector3& who : {player, speaker}) {
-                        EXPECT_LT(std::abs(view.Across(who + chest)), 0.5f)
-                            << "off the middle of the picture";
-                        for (float h : {0.3f, 1.0f, 1.6f}) {
-                            const engine::Collider* blocker = view.Blocker(who + engine::Vector3(0, h, 0));
-                            EXPECT_EQ(blocker, nullptr) << FirstView::Name(blocker) << " hides a speaker";
-                            // Nor does anyone else of the step stand on the sight line.
-                            for (const auto& g : step.m_listGroup)
-                                for (const Character& c : g->m_listCharacter) {
-                                    if (&c == &group->m_listCharacter[0]) continue;
-                                    EXPECT_FALSE(view.Crosses(who + engine::Vector3(0, h, 0), c._Pos))
-                                        << "someone of group " << g->m_iId << " stands between";
-                                }
-                        }
-                    }
-                    std::string what;
-                    const float share = view.CoverShare(view.Ahead(player + chest), player, &what);
-                    EXPECT_LT(share, kMostCovered) << what << " covers the view";
-                }
+        ForEachStepIn(name, entry, [&](ShippedLevel& shipped, int s, const BaseLevel::StepData& step) {
+            // The camera turns as the player faces when the step starts.
+            const float yaw = StartYaw(shipped, s, entry);
+            if (std::isnan(yaw)) return;  // the step is not entered by a door
+            if (s == 1) {
+                const engine::Vector3 feet = step.m_listBornPos[0];
+                FirstView born(feet, yaw);
+                std::string what;
+                const float share = born.CoverShare(born.Ahead(feet + engine::Vector3(0, 1, 0)), feet, &what);
+                EXPECT_LT(share, kMostCovered) << what << " covers the view at the born point";
             }
-        }
+            for (const Record& r : shipped.records[s]) {
+                if (r.act != 3) continue;
+                SCOPED_TRACE("conversation " + std::to_string(r.content[1]));
+                const Group* group = FindGroup(step, r.content[0]);
+                ASSERT_NE(group, nullptr);
+                const engine::Vector3 player = r.pos, speaker = group->m_listCharacter.at(0)._Pos;
+                FirstView view(player, yaw);
+                EXPECT_GT(view.back, 2.0f) << "the camera presses on the player";
+                const engine::Vector3 chest(0, 1, 0);
+                // The speaker stands beyond the player or beside him, not in front or hidden behind.
+                EXPECT_GT(view.Ahead(speaker + chest), view.Ahead(player + chest) - 0.2f);
+                EXPECT_GT(std::abs(engine::Vector3::Dot(speaker - player, view.right)), 0.5f);
+                for (const engine::Vector3& who : {player, speaker}) {
+                    EXPECT_LT(std::abs(view.Across(who + chest)), 0.5f) << "off the middle of the picture";
+                    for (float h : {0.3f, 1.0f, 1.6f}) {
+                        const engine::Collider* blocker = view.Blocker(who + engine::Vector3(0, h, 0));
+                        EXPECT_EQ(blocker, nullptr) << FirstView::Name(blocker) << " hides a speaker";
+                        // Nor does anyone else of the step stand on the sight line.
+                        for (const auto& g : step.m_listGroup)
+                            for (const Character& c : g->m_listCharacter) {
+                                if (&c == &group->m_listCharacter[0]) continue;
+                                EXPECT_FALSE(view.Crosses(who + engine::Vector3(0, h, 0), c._Pos))
+                                    << "someone of group " << g->m_iId << " stands between";
+                            }
+                    }
+                }
+                std::string what;
+                const float share = view.CoverShare(view.Ahead(player + chest), player, &what);
+                EXPECT_LT(share, kMostCovered) << what << " covers the view";
+            }
+        });
     }
 }
 
@@ -651,32 +657,24 @@ TEST_F(ShippedLevelsTest, AlongTheWaysThePlayerWalksTheCameraTrailsHimAndSeesHim
         engine::GameObject* body = engine::GameObject::Create("Player");
         body->SetLayer(Layer::CHARACTER);
         body->AddComponent<PlayerMgr>();
-        for (const auto& shipped : levels) {
-            const BaseLevel& level = *shipped->data;
-            for (int s = 1; s <= level.m_iMaxStep; ++s) {
-                const BaseLevel::StepData& step = *level.m_listStepData[s - 1];
-                if (step.m_strSceneName != name) continue;
-                SCOPED_TRACE("level " + shipped->Name() + " step " + std::to_string(s));
-                SetDoors(step, entry);
-                const float doorYaw = s == 1 ? std::nanf("") : StartYaw(*shipped, s, entry);
-                // A survival run starts at any of its born points.
-                for (size_t b = 0; b < step.m_listBornPos.size(); ++b) {
-                    SCOPED_TRACE("born point " + std::to_string(b + 1));
-                    const float yaw = std::isnan(doorYaw) ? step.m_listBornEuler[b].y : doorYaw;
-                    const std::vector<engine::Vector3> route =
-                        Route(*shipped, s, step, step.m_listBornPos[b]);
-                    body->transform()->SetPosition(route[0]);
-                    body->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
-                    rig->ShiftToPlayerBack();
-                    Seconds(2);
-                    int frames = 0;
-                    std::string first;
-                    const int hindered = Walk(body->transform(), rig, route, &frames, &first);
-                    EXPECT_GT(frames, 0);
-                    EXPECT_EQ(hindered, 0) << "frames of " << frames << "; first: " << first;
-                }
+        ForEachStepIn(name, entry, [&](ShippedLevel& shipped, int s, const BaseLevel::StepData& step) {
+            const float doorYaw = s == 1 ? std::nanf("") : StartYaw(shipped, s, entry);
+            // A survival run starts at any of its born points.
+            for (size_t b = 0; b < step.m_listBornPos.size(); ++b) {
+                SCOPED_TRACE("born point " + std::to_string(b + 1));
+                const float yaw = std::isnan(doorYaw) ? step.m_listBornEuler[b].y : doorYaw;
+                const std::vector<engine::Vector3> route = Route(shipped, s, step, step.m_listBornPos[b]);
+                body->transform()->SetPosition(route[0]);
+                body->transform()->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+                rig->ShiftToPlayerBack();
+                Seconds(2);
+                int frames = 0;
+                std::string first;
+                const int hindered = Walk(body->transform(), rig, route, &frames, &first);
+                EXPECT_GT(frames, 0);
+                EXPECT_EQ(hindered, 0) << "frames of " << frames << "; first: " << first;
             }
-        }
+        });
     }
 }
 
