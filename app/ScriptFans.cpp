@@ -8,12 +8,13 @@
 #include "app/ScriptSteer.h"
 #include "engine/core/Probes.h"
 #include "engine/math/Mathf.h"
+#include "levels/world/MonitorMoveAnim.h"
 
 namespace cellblock {
 namespace {
 
-// The probe's headings are this many seconds apart (the monitor's look-ahead step).
-constexpr float kHeadingStep = 0.2f;
+// The probe's headings are this many seconds apart.
+constexpr float kHeadingStep = MonitorMoveAnim::kFanLookStep;
 // Checked this often along the way, seconds.
 constexpr float kCheckStep = 0.05f;
 // Kept clear of a fan by this much: the fan turns and the player walks between two checks, and a

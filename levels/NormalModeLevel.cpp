@@ -86,13 +86,13 @@ namespace {
 // mean.
 bool ItemContentReads(int act, std::string_view content, std::string& why) {
     constexpr int kMonitor = 6;
-    static constexpr engine::NumberRange kItemNumber{-1000000, 1000000};
     static constexpr engine::NumberRange kMonitorFields[] = {
         {0, 360}, {0, 1000, true}, {0, 3600}, {-1000, 1000}};
     int index = 0;
     for (std::string_view part : TextTable::Split(content, '_')) {
         if (part.empty()) continue;
-        const engine::NumberRange& range = act == kMonitor && index < 4 ? kMonitorFields[index] : kItemNumber;
+        const engine::NumberRange& range =
+            act == kMonitor && index < 4 ? kMonitorFields[index] : engine::Ranges::kTableNumber;
         float value = 0;
         if (!TextNumber::ToFloat(part, value, range, &why)) return false;
         ++index;

@@ -118,6 +118,9 @@ class PlayerMgr : public BaseEntity {
 
     // ---- sneak kills; the preparations return how long the kill lasts, 0 when it does not start ----
     void AutoCheckSneak();
+    // The display's marker over the nearest attackable NPC the last check found (none while sneaking,
+    // locked on a target or once that NPC is dead).
+    void ShowNearestMarker() const;
     void SneakBareHand();
     void SneakByKnife();
     void SneakByBaton();

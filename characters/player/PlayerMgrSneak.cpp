@@ -56,6 +56,14 @@ EuAttackInterface PlayerMgr::RollSneakKind() const {
     return EuAttackInterface::eu_sneak_barehand_attack;
 }
 
+void PlayerMgr::ShowNearestMarker() const {
+    ControlUI* hud = ControlUI::GetInstance();
+    if (!hud) return;
+    const AIController* npc = m_oTmpSelectedNPC.Get();
+    const bool marked = npc && npc->IsAlive() && !IsInSneaking() && !IsLockNPC();
+    hud->UpdateTmpSelectedNPC(marked, marked ? OverHead(npc, kNearestMarkerHeight) : engine::Vector3::zero());
+}
+
 void PlayerMgr::AutoCheckSneak() {
     ControlUI* hud = ControlUI::GetInstance();
     if (IsInSneaking()) {
@@ -66,9 +74,7 @@ void PlayerMgr::AutoCheckSneak() {
     if (!mgr) return;
     AIController* nearest = mgr->FindAttackNPC(transform(), kNearestReach);
     m_oTmpSelectedNPC = nearest;
-    if (hud)
-        hud->UpdateTmpSelectedNPC(nearest && !IsLockNPC(), nearest ? OverHead(nearest, kNearestMarkerHeight)
-                                                                   : engine::Vector3::zero());
+    ShowNearestMarker();
     bool offer = false;
     if (IsSquatMove()) {
         AIController* npc = mgr->FindAttackNPC(transform(), CommonData::BACK_SNEAK_DISTANCE);

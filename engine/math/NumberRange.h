@@ -44,6 +44,10 @@ inline constexpr NumberRange kSlope{0, 180};
 inline constexpr NumberRange kTableNumber{-1000000, 1000000};
 // A table number that only means something above zero (health, experience to a level, an interval).
 inline constexpr NumberRange kTablePositive{0, 1000000, true};
+// A table amount that may be nothing (a reward, a power, a defence).
+inline constexpr NumberRange kTableAmount{0, 1000000};
+// A share or a chance, percent.
+inline constexpr NumberRange kPercent{0, 100};
 // How many records follow a count in a level file (a group has at most some 20 members).
 inline constexpr NumberRange kRecordCount{0, 1000};
 }  // namespace Ranges

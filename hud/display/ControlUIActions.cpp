@@ -2,13 +2,11 @@
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/common/EuAudioType.h"
 #include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
-#include "npc/ai/AIController.h"
 
 void ControlUI::ActiveActionBtn(EuActionType actType, ActionDelegate actEvent) {
     m_euOfferedAction = actType;
@@ -29,10 +27,10 @@ void ControlUI::ShowOffers() {
     // The second slot's offers go to the first button, so its own never shows.
     if (engine::GameObject* second = _objAction2.Get()) second->SetActive(false);
     // The marker over the nearest attackable NPC, as the player's last check left it.
-    PlayerMgr* player = Player();
-    AIController* npc = player ? player->m_oTmpSelectedNPC.Get() : nullptr;
-    const bool marked = npc && npc->IsAlive() && !player->IsInSneaking() && !player->IsLockNPC();
-    UpdateTmpSelectedNPC(marked, marked ? npc->transform()->position() : engine::Vector3::zero());
+    if (const PlayerMgr* player = Player())
+        player->ShowNearestMarker();
+    else
+        UpdateTmpSelectedNPC(false, engine::Vector3::zero());
 }
 
 void ControlUI::ClickActionBtn() {

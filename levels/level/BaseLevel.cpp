@@ -38,9 +38,8 @@ std::string Why(const std::string& why) {
     return why.empty() ? std::string() : " (" + why + ")";
 }
 
-// A group's pace in metres a second, the share of patrol points it stops at, and its seconds to return.
+// A group's pace in metres a second and its seconds to return.
 constexpr engine::NumberRange kGroupSpeed{0, 100};
-constexpr engine::NumberRange kPercent{0, 100};
 constexpr engine::NumberRange kRebornSeconds{0, 100000};
 // A door's number within its scene and its state at the start (EuSceneDoorState, 0 to 4).
 constexpr engine::NumberRange kDoorId{0, 1000};
@@ -173,7 +172,7 @@ int BaseLevel::ParseGroupText(std::string_view text) {
         std::string why;
         bool ok = f.size() >= 8 && TextNumber::ToInt(f[1], group->m_iId) &&
                   TextNumber::ToFloat(f[2], group->m_fGroupMoveSpeed, kGroupSpeed, &why) &&
-                  TextNumber::ToInt(f[3], group->m_iSuspendPercentInPatrolPoint, kPercent, &why) &&
+                  TextNumber::ToInt(f[3], group->m_iSuspendPercentInPatrolPoint, B::kPercent, &why) &&
                   TextNumber::ToInt(f[4], group->m_fRebornTime, kRebornSeconds, &why) &&
                   TextNumber::ToInt(f[5], group->m_iMissionIDByRefreshNPC) &&
                   TextNumber::ToInt(f[6], group->m_iCampId) &&

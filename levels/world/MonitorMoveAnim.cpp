@@ -1,6 +1,5 @@
 #include "levels/world/MonitorMoveAnim.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -8,6 +7,7 @@
 #include "characters/effects/DrawSector.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/anim/Animation.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Probes.h"
 #include "engine/core/Transform.h"
@@ -30,21 +30,6 @@ const engine::BoneTrack* SweepTrack(const engine::AnimationState& state) {
 }
 
 }  // namespace
-
-MonitorMoveAnim::MonitorMoveAnim() {
-    Live().push_back(this);
-    engine::Probes::Set("fans", [] { return FansText(); });
-}
-
-MonitorMoveAnim::~MonitorMoveAnim() {
-    std::vector<MonitorMoveAnim*>& live = Live();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
-}
-
-std::vector<MonitorMoveAnim*>& MonitorMoveAnim::Live() {
-    static std::vector<MonitorMoveAnim*> live;
-    return live;
-}
 
 engine::Vector3 MonitorMoveAnim::FanAxisAfter(float seconds) const {
     const DrawSector* sector = m_oSector.Get();
@@ -69,9 +54,9 @@ engine::Vector3 MonitorMoveAnim::FanAxisAfter(float seconds) const {
 std::string MonitorMoveAnim::FansText() {
     std::string text;
     const int steps = static_cast<int>(std::lround(kFanLookAhead / kFanLookStep));
-    for (const MonitorMoveAnim* monitor : Live()) {
+    for (const MonitorMoveAnim* monitor : engine::FindObjectsOfType<MonitorMoveAnim>()) {
         const DrawSector* sector = monitor->m_oSector.Get();
-        if (!sector || monitor->m_bCapturePlayer || !monitor->gameObject()->activeInHierarchy()) continue;
+        if (!sector || monitor->m_bCapturePlayer) continue;
         const engine::Vector3 at = sector->transform()->position();
         char entry[64];
         std::snprintf(entry, sizeof entry, "%s%.2f %.2f %.2f %.2f %.1f", text.empty() ? "" : ";",
@@ -149,4 +134,5 @@ void MonitorMoveAnim::Register() {
         .Attr("_objSectorParent", &MonitorMoveAnim::_objSectorParent)
         .Attr("fieldView", &MonitorMoveAnim::fieldView)
         .Attr("strAnimName", &MonitorMoveAnim::strAnimName);
+    engine::Probes::Set("fans", [] { return FansText(); });
 }

@@ -2,7 +2,6 @@
 // A surveillance camera: its view fan sweeps the floor and raises the alarm once when the player
 // stands inside it, on the same floor.
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -47,10 +46,4 @@ class MonitorMoveAnim : public engine::Component {
     int m_iId = 0;
 
     static void Register();
-
-    MonitorMoveAnim();
-    ~MonitorMoveAnim() override;
-
-  private:
-    static std::vector<MonitorMoveAnim*>& Live();
 };
