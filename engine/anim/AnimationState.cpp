@@ -112,7 +112,7 @@ float AnimationState::ClipTime(float time, float length, WrapMode wrap) {
 }
 
 float AnimationState::sampleTime() const {
-    return ClipTime(time_, length(), effectiveWrapMode());
+    return ClipTimeAt(time_);
 }
 
 void AnimationState::Advance(float deltaTime, std::vector<Fired>& fired) {

@@ -3,7 +3,6 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 #include <GL/glext.h>
-#include <png.h>
 
 #include <algorithm>
 #include <map>
@@ -113,25 +112,19 @@ unsigned GlTextures::Image(const std::string& path, int* width, int* height, boo
     if (fresh) {
         std::filesystem::path file = Resources::Find(path, {".png"});
         if (!file.empty() && mipmaps) {
-            png_image image{};
-            image.version = PNG_IMAGE_VERSION;
-            if (png_image_begin_read_from_file(&image, file.c_str())) {
-                image.format = PNG_FORMAT_RGBA;
-                std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-                if (png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-                    glGenTextures(1, &e.tex);
-                    glBindTexture(GL_TEXTURE_2D, e.tex);
-                    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
-                                 GL_UNSIGNED_BYTE, pixels.data());
-                    UploadMipmaps(std::move(pixels), static_cast<int>(image.width),
-                                  static_cast<int>(image.height));
-                    Params(true);
-                    e.mipmaps = true;
-                    e.width = static_cast<int>(image.width);
-                    e.height = static_cast<int>(image.height);
-                }
+            int w = 0, h = 0;
+            std::vector<uint8_t> pixels;
+            std::string error;  // the line below says what becomes of it
+            if (ReadPng(file.string(), &w, &h, &pixels, &error)) {
+                glGenTextures(1, &e.tex);
+                glBindTexture(GL_TEXTURE_2D, e.tex);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+                UploadMipmaps(std::move(pixels), w, h);
+                Params(true);
+                e.mipmaps = true;
+                e.width = w;
+                e.height = h;
             }
-            png_image_free(&image);
         } else if (!file.empty()) {
             // One level only, so the rows go up a strip at a time: a whole decoded picture beside
             // the texture would add its size again to the peak while a scene loads.

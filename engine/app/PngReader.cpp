@@ -74,10 +74,11 @@ bool ReadRows(const RowReader& r, uint8_t* out, int count, size_t stride) {
 
 }  // namespace
 
-bool ReadPng(const std::string& file, int* width, int* height, std::vector<uint8_t>* rgba) {
-    std::string error;
-    if (ReadWhole(file, width, height, rgba, &error)) return true;
-    Log::Error("cannot read image " + file + ": " + error);
+bool ReadPng(const std::string& file, int* width, int* height, std::vector<uint8_t>* rgba,
+             std::string* error) {
+    std::string why;
+    if (ReadWhole(file, width, height, rgba, error ? error : &why)) return true;
+    if (!error) Log::Error("cannot read image " + file + ": " + why);
     return false;
 }
 

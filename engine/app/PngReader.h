@@ -7,8 +7,10 @@
 
 namespace engine {
 
-// Rows top to bottom, 4 bytes a pixel. False (and a log line) when the file cannot be read as a PNG.
-bool ReadPng(const std::string& file, int* width, int* height, std::vector<uint8_t>* rgba);
+// Rows top to bottom, 4 bytes a pixel. False when the file cannot be read as a PNG: with a log line,
+// or quietly with the reason in `error` when one is given.
+bool ReadPng(const std::string& file, int* width, int* height, std::vector<uint8_t>* rgba,
+             std::string* error = nullptr);
 
 // The same pixels a few rows at a time, for a caller that copies them elsewhere and need not hold
 // the whole picture: `start(width, height)` once, then `rows(first, count, rgba)` top to bottom.

@@ -35,29 +35,32 @@ Matrix4x4 Projector::worldToProjectorMatrix() const {
 std::optional<ShadowDisc> Projector::GroundDisc() const {
     if (!orthographic || !material) return std::nullopt;
     const Vector3 origin = transform()->position();
-    // Distance to the nearest receiving surface along a ray (or the plane y = 0), or infinity.
-    auto surface = [&](const Vector3& dir) {
-        float best = std::numeric_limits<float>::infinity();
-        for (Renderer* r : Renderer::all()) {
-            if (!Receives(r->gameObject()->layer()) || !r->isActiveAndEnabled()) continue;
-            if (!dynamic_cast<MeshRenderer*>(r)) continue;
-            float d;
-            if (r->bounds().IntersectRay(origin, dir, &d) && d > 0 && d < best) best = d;
-        }
-        if (best > farClipPlane && dir.y < -0.05f && origin.y > 0) best = -origin.y / dir.y;
-        return best;
+    const Vector3 light = transform()->forward();
+    // Distances to the nearest receiving surface straight down and along the light, in one pass over
+    // the renderers; past the far plane, the plane y = 0 where the ray falls to it; else infinity.
+    float below = std::numeric_limits<float>::infinity(), lit = below;
+    for (Renderer* r : Renderer::all()) {
+        if (!Receives(r->gameObject()->layer()) || !r->isActiveAndEnabled()) continue;
+        if (!dynamic_cast<MeshRenderer*>(r)) continue;
+        const Bounds bounds = r->bounds();
+        float d;
+        if (bounds.IntersectRay(origin, Vector3::down(), &d) && d > 0 && d < below) below = d;
+        if (bounds.IntersectRay(origin, light, &d) && d > 0 && d < lit) lit = d;
+    }
+    auto orGround = [&](float best, const Vector3& dir) {
+        return best > farClipPlane && dir.y < -0.05f && origin.y > 0 ? -origin.y / dir.y : best;
     };
+    below = orGround(below, Vector3::down());
+    lit = orGround(lit, light);
     // The disc lies under the character, where the ray straight down meets the ground; the light
     // only leans it its way. (A disc centred where the light's axis through the middle of the figure
     // meets the ground lies a metre off its feet.)
-    const float below = surface(Vector3::down());
     if (below > farClipPlane) return std::nullopt;
     ShadowDisc disc;
     disc.radius = orthographicSize * 0.16f;
-    const Vector3 light = transform()->forward();
     Vector3 along(light.x, 0, light.z);
     const float flat = along.magnitude();
-    if (flat > 1e-4f && surface(light) <= farClipPlane) {
+    if (flat > 1e-4f && lit <= farClipPlane) {
         disc.along = along / flat;
         disc.stretch = std::min(2.5f, 1.0f / std::max(0.4f, std::fabs(light.y)));
     } else {

@@ -294,17 +294,15 @@ class ShippedLevelsTest : public GameTest {
         for (const SceneDoorData& d : step.m_listDoorData) entry->SetDoorData(&d);
         Seconds(2);
     }
-    // Runs fn(shipped, s, step) for every shipped step played in scene `name`, its doors set as the
-    // step leaves them.
+    // Runs fn(shipped, s, step) for every shipped step played in scene `name`.
     template <class Fn>
-    void ForEachStepIn(const std::string& name, SceneEntryMgr* entry, Fn fn) const {
+    void ForEachStepIn(const std::string& name, Fn fn) const {
         for (const auto& shipped : levels) {
             const BaseLevel& level = *shipped->data;
             for (int s = 1; s <= level.m_iMaxStep; ++s) {
                 const BaseLevel::StepData& step = *level.m_listStepData[s - 1];
                 if (step.m_strSceneName != name) continue;
                 SCOPED_TRACE("level " + shipped->Name() + " step " + std::to_string(s));
-                SetDoors(step, entry);
                 fn(*shipped, s, step);
             }
         }
@@ -487,61 +485,53 @@ TEST_F(ShippedLevelsTest, EveryDoorCabinetTaskAndItemExistsInItsSceneAndStandsOn
         ASSERT_TRUE(engine::NavMesh::isBuilt());
         triggers[name] = entry->_listSceneTrigger.size();
         cabinets[name] = entry->_listCabinet.size();
-        for (const auto& shipped : levels) {
-            const BaseLevel& level = *shipped->data;
-            for (int s = 1; s <= level.m_iMaxStep; ++s) {
-                const BaseLevel::StepData& step = *level.m_listStepData[s - 1];
-                if (step.m_strSceneName != name) continue;
-                SCOPED_TRACE("level " + shipped->Name() + " step " + std::to_string(s));
-                for (const SceneDoorData& d : step.m_listDoorData) {
-                    EXPECT_GE(d.m_iFromDoorId, 1);
-                    EXPECT_LE(d.m_iFromDoorId, static_cast<int>(triggers[name])) << "no such door";
+        ForEachStepIn(name, [&](ShippedLevel& shipped, int s, const BaseLevel::StepData& step) {
+            for (const SceneDoorData& d : step.m_listDoorData) {
+                EXPECT_GE(d.m_iFromDoorId, 1);
+                EXPECT_LE(d.m_iFromDoorId, static_cast<int>(triggers[name])) << "no such door";
+            }
+            ASSERT_FALSE(step.m_listBornPos.empty());
+            engine::NavMeshHit born;
+            ASSERT_TRUE(engine::NavMesh::SamplePosition(step.m_listBornPos[0], born, 0.5f))
+                << "born point off the mesh";
+            auto reachable = [&](const engine::Vector3& at, const std::string& what) {
+                engine::NavMeshHit hit;
+                ASSERT_TRUE(engine::NavMesh::SamplePosition(at, hit, 0.6f)) << what << " off the mesh";
+                engine::Vector3 off = hit.position - at;
+                off.y = 0;
+                EXPECT_LT(off.magnitude(), 0.3f) << what << " inside an obstacle";
+                engine::NavMeshPath path;
+                ASSERT_TRUE(engine::NavMesh::CalculatePath(born.position, hit.position, path)) << what;
+                EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << what << " out of reach";
+            };
+            for (size_t b = 0; b < step.m_listBornPos.size(); ++b)
+                reachable(step.m_listBornPos[b], "born point " + std::to_string(b + 1));
+            for (const auto& g : step.m_listGroup)
+                for (const Character& c : g->m_listCharacter)
+                    reachable(c._Pos, "a member of group " + std::to_string(g->m_iId));
+            for (const Record& r : shipped.records[s]) {
+                std::string what = "record " + std::to_string(r.id) + " act " + std::to_string(r.act);
+                // Brake boxes and monitors stand on walls and masts; their tasks stand in front.
+                if (r.act != 5 && r.act != 6) reachable(r.pos, what);
+                if (r.act == 13 || r.act == 14) {
+                    int door = r.content.back();
+                    EXPECT_GE(door, 1) << what;
+                    EXPECT_LE(door, static_cast<int>(triggers[name])) << what << ": no such door";
                 }
-                ASSERT_FALSE(step.m_listBornPos.empty());
-                engine::NavMeshHit born;
-                ASSERT_TRUE(engine::NavMesh::SamplePosition(step.m_listBornPos[0], born, 0.5f))
-                    << "born point off the mesh";
-                auto reachable = [&](const engine::Vector3& at, const std::string& what) {
-                    engine::NavMeshHit hit;
-                    ASSERT_TRUE(engine::NavMesh::SamplePosition(at, hit, 0.6f)) << what << " off the mesh";
-                    engine::Vector3 off = hit.position - at;
-                    off.y = 0;
-                    EXPECT_LT(off.magnitude(), 0.3f) << what << " inside an obstacle";
-                    engine::NavMeshPath path;
-                    ASSERT_TRUE(engine::NavMesh::CalculatePath(born.position, hit.position, path)) << what;
-                    EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete)
-                        << what << " out of reach";
-                };
-                for (size_t b = 0; b < step.m_listBornPos.size(); ++b)
-                    reachable(step.m_listBornPos[b], "born point " + std::to_string(b + 1));
-                for (const auto& g : step.m_listGroup)
-                    for (const Character& c : g->m_listCharacter)
-                        reachable(c._Pos, "a member of group " + std::to_string(g->m_iId));
-                for (const Record& r : shipped->records[s]) {
-                    std::string what = "record " + std::to_string(r.id) + " act " + std::to_string(r.act);
-                    // Brake boxes and monitors stand on walls and masts; their tasks stand in front.
-                    if (r.act != 5 && r.act != 6) reachable(r.pos, what);
-                    if (r.act == 13 || r.act == 14) {
-                        int door = r.content.back();
-                        EXPECT_GE(door, 1) << what;
-                        EXPECT_LE(door, static_cast<int>(triggers[name])) << what << ": no such door";
-                    }
-                    if (r.act == 17 || r.act == 18) {
-                        EXPECT_GE(r.content[1], 1) << what;
-                        ASSERT_LE(r.content[1], static_cast<int>(cabinets[name]))
-                            << what << ": no such cabinet";
-                        // The cabinet opens towards the player: its zone stands on open floor.
-                        Cabinet* cabinet = entry->_listCabinet[r.content[1] - 1].Get();
-                        ASSERT_NE(cabinet, nullptr);
-                        auto* zone = cabinet->GetComponent<engine::Collider>();
-                        ASSERT_NE(zone, nullptr);
-                        engine::Vector3 front = cabinet->transform()->TransformPoint(zone->center());
-                        front.y = cabinet->transform()->position().y;
-                        reachable(front, what + ": the cabinet's front");
-                    }
+                if (r.act == 17 || r.act == 18) {
+                    EXPECT_GE(r.content[1], 1) << what;
+                    ASSERT_LE(r.content[1], static_cast<int>(cabinets[name])) << what << ": no such cabinet";
+                    // The cabinet opens towards the player: its zone stands on open floor.
+                    Cabinet* cabinet = entry->_listCabinet[r.content[1] - 1].Get();
+                    ASSERT_NE(cabinet, nullptr);
+                    auto* zone = cabinet->GetComponent<engine::Collider>();
+                    ASSERT_NE(zone, nullptr);
+                    engine::Vector3 front = cabinet->transform()->TransformPoint(zone->center());
+                    front.y = cabinet->transform()->position().y;
+                    reachable(front, what + ": the cabinet's front");
                 }
             }
-        }
+        });
     }
     // The guard dog keeps a scene that the story comes through.
     EXPECT_FALSE(dogs.empty());
@@ -565,7 +555,8 @@ TEST_F(ShippedLevelsTest, TheCamerasFirstViewShowsThePlayerAndWhoHeTalksToClearl
         LoadScene(file);
         SceneEntryMgr* entry = SceneEntryMgr::GetInstance();
         ASSERT_NE(entry, nullptr);
-        ForEachStepIn(name, entry, [&](ShippedLevel& shipped, int s, const BaseLevel::StepData& step) {
+        ForEachStepIn(name, [&](ShippedLevel& shipped, int s, const BaseLevel::StepData& step) {
+            SetDoors(step, entry);
             // The camera turns as the player faces when the step starts.
             const float yaw = StartYaw(shipped, s, entry);
             if (std::isnan(yaw)) return;  // the step is not entered by a door
@@ -657,7 +648,8 @@ TEST_F(ShippedLevelsTest, AlongTheWaysThePlayerWalksTheCameraTrailsHimAndSeesHim
         engine::GameObject* body = engine::GameObject::Create("Player");
         body->SetLayer(Layer::CHARACTER);
         body->AddComponent<PlayerMgr>();
-        ForEachStepIn(name, entry, [&](ShippedLevel& shipped, int s, const BaseLevel::StepData& step) {
+        ForEachStepIn(name, [&](ShippedLevel& shipped, int s, const BaseLevel::StepData& step) {
+            SetDoors(step, entry);
             const float doorYaw = s == 1 ? std::nanf("") : StartYaw(shipped, s, entry);
             // A survival run starts at any of its born points.
             for (size_t b = 0; b < step.m_listBornPos.size(); ++b) {

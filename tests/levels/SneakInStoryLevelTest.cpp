@@ -71,17 +71,21 @@ TEST_F(SneakInStoryLevelTest, TheCameraSweepStandsStillWhileTheKillRuns) {
 // Every frame of the sneak camera's flight, the whole of both bodies lies in its view: with our
 // models a path flown as drawn for a smaller figure fills the view with the victim's chest.
 TEST_F(SneakInStoryLevelTest, TheSneakViewShowsBothBodies) {
-    PlayerMgr* player = PlayerMgr::GetInstance();
-    ASSERT_NE(player, nullptr);
     struct Case {
         const char* kind;
         void (PlayerMgr::*press)();
     };
-    for (const Case& c : {Case{"bare hand", &PlayerMgr::SneakBareHand},
-                          Case{"knife", &PlayerMgr::SneakByKnife}, Case{"baton", &PlayerMgr::SneakByBaton}}) {
+    const Case cases[] = {{"bare hand", &PlayerMgr::SneakBareHand},
+                          {"knife", &PlayerMgr::SneakByKnife},
+                          {"baton", &PlayerMgr::SneakByBaton}};
+    bool first = true;
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        SetUp();
-        player = PlayerMgr::GetInstance();
+        // Each kill from the level as it starts: the fixture has built it for the first.
+        if (!first) SetUp();
+        first = false;
+        PlayerMgr* player = PlayerMgr::GetInstance();
+        ASSERT_NE(player, nullptr);
         player->transform()->SetPosition({-10, 0.05f, 0});
         player->ChangeMoveType();
         Frames(3);

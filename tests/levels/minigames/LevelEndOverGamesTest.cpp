@@ -18,7 +18,6 @@
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
-#include "hud/TutorialUI.h"
 #include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "levels/LevelDataFixture.h"
@@ -35,6 +34,7 @@
 #include "levels/minigames/TrimThreadGame.h"
 #include "levels/minigames/UnLockUI.h"
 #include "menus/levelselect/SelectLevelUI.h"
+#include "support/TutorialOverlay.h"
 
 namespace {
 
@@ -123,10 +123,6 @@ class LevelEndOverGamesTest : public LevelDataTest {
     static bool Active(EuUIType type) {
         engine::GameObject* go = Screens() ? Screens()->GetUIInstance(type) : nullptr;
         return go && go->activeInHierarchy();
-    }
-    static bool LessonShown() {
-        TutorialUI* overlay = TutorialUI::GetInstance();
-        return overlay && overlay->gameObject()->activeInHierarchy();
     }
     // Frames until the condition holds; false after `seconds`.
     template <typename F>
@@ -319,7 +315,7 @@ void LevelEndOverGamesTest::PlayCase(EuSmallGameType type, GameState state, Caus
             break;
         case GameState::lesson:
             ASSERT_TRUE(Until([game] { return game->m_bActiveTutorial; }, 15));
-            ASSERT_TRUE(LessonShown());
+            ASSERT_TRUE(cellblock_test::TutorialOverlayOpen());
             break;
         case GameState::winOnItsWay: {
             Finisher f = PlayToLastMove(type, game);
@@ -361,7 +357,7 @@ void LevelEndOverGamesTest::PlayCase(EuSmallGameType type, GameState state, Caus
         Kill();
     ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_revive_ui; }, 1.2f));
     EXPECT_FALSE(game->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(LessonShown());
+    EXPECT_FALSE(cellblock_test::TutorialOverlayOpen());
     EXPECT_FALSE(game->m_bWon);
     if (state != GameState::lossOnItsWay) {
         EXPECT_FALSE(game->m_bDecided);
