@@ -34,38 +34,36 @@ std::string NumberRange::Refusal(double value) const {
     return "is outside " + Shown(min) + (aboveMin ? " (excluded)" : "") + " to " + Shown(max);
 }
 
+template <typename T, typename ParseFn, typename UnparsedFn>
+bool NumberRange::ParseWithin(std::string_view text, T& out, std::string* why, ParseFn parse,
+                              UnparsedFn unparsed) const {
+    T value{};
+    std::string reason;
+    if (!parse(text, value))
+        reason = unparsed(text);
+    else if (!Holds(value))
+        reason = Refusal(value);
+    else {
+        out = value;
+        return true;
+    }
+    if (why) *why = "\"" + std::string(text) + "\" " + reason;
+    return false;
+}
+
 bool NumberRange::Parse(std::string_view text, float& out, std::string* why) const {
-    float value = 0;
-    if (!Mathf::ParseFloat(text, value)) {
+    return ParseWithin(text, out, why, Mathf::ParseFloat, [this](std::string_view t) {
         double read = 0;
-        if (why)
-            *why = "\"" + std::string(text) + "\" " +
-                   (TextValue(text, read) ? Refusal(read) : "is not a number");
-        return false;
-    }
-    if (!Holds(value)) {
-        if (why) *why = "\"" + std::string(text) + "\" " + Refusal(value);
-        return false;
-    }
-    out = value;
-    return true;
+        return TextValue(t, read) ? Refusal(read) : std::string("is not a number");
+    });
 }
 
 bool NumberRange::Parse(std::string_view text, int& out, std::string* why) const {
-    int value = 0;
-    if (!Mathf::ParseInt(text, value)) {
+    return ParseWithin(text, out, why, Mathf::ParseInt, [this](std::string_view t) {
         double read = 0;
         // Within the range yet refused: a fraction, or text that is no number.
-        const bool outside = TextValue(text, read) && !Holds(read);
-        if (why) *why = "\"" + std::string(text) + "\" " + (outside ? Refusal(read) : "is not an integer");
-        return false;
-    }
-    if (!Holds(value)) {
-        if (why) *why = "\"" + std::string(text) + "\" " + Refusal(value);
-        return false;
-    }
-    out = value;
-    return true;
+        return TextValue(t, read) && !Holds(read) ? Refusal(read) : std::string("is not an integer");
+    });
 }
 
 }  // namespace engine

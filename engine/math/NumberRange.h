@@ -24,6 +24,12 @@ struct NumberRange {
     // given, unless the whole text is one number this range holds. "inf" and "nan" are refused.
     bool Parse(std::string_view text, float& out, std::string* why = nullptr) const;
     bool Parse(std::string_view text, int& out, std::string* why = nullptr) const;
+
+  private:
+    // Both Parses: `parse` reads the text, `unparsed` says why it refused it; then the range check.
+    template <typename T, typename ParseFn, typename UnparsedFn>
+    bool ParseWithin(std::string_view text, T& out, std::string* why, ParseFn parse,
+                     UnparsedFn unparsed) const;
 };
 
 // The bounds the game's data is read within, with room to spare over what it uses.
