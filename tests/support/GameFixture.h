@@ -102,6 +102,13 @@ class GameTest : public ::testing::Test {
         ASSERT_TRUE(engine::ScriptHooks::Pointer(target, engine::PointerAction::Tap, {}, &why)) << why;
         Frames(2);
     }
+    // A tap on an object (not a path), dispatched in the next frame.
+    static void TapObject(engine::GameObject* target) {
+        std::string why;
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(engine::ScriptHooks::Pointer(target, engine::PointerAction::Tap, {}, &why)) << why;
+        Frame();
+    }
     // The Android back key released on the next frame.
     static void BackKey() {
         engine::Input::SetKey(engine::KeyCode::Escape, true);

@@ -141,12 +141,6 @@ class LevelEndOverGamesTest : public LevelDataTest {
         const std::string shown = ClockText();
         ASSERT_TRUE(Until([&] { return ClockText() != shown; }, 1.5f));
     }
-    static void TapOn(engine::GameObject* target) {
-        std::string why;
-        ASSERT_NE(target, nullptr);
-        ASSERT_TRUE(engine::ScriptHooks::Pointer(target, engine::PointerAction::Tap, {}, &why)) << why;
-        Frame();
-    }
     static engine::GameObject* ChildIn(engine::Component* c, const std::string& path) {
         engine::Transform* t = c ? c->transform()->Find(path) : nullptr;
         if (c && !t) t = c->transform()->FindDeep(path);
@@ -208,7 +202,7 @@ LevelEndOverGamesTest::Finisher LevelEndOverGamesTest::PlayToLastMove(EuSmallGam
                 for (int i = 0; i < 5 && game->m_listItemIndex.size() > 1; ++i) {
                     ThreadItem* wire = game->m_arrItems[i].Get();
                     if (!wire->m_bThreadTrimmed && wire->IsTopLight() && wire->IsDownLight())
-                        TapOn(button(i));
+                        TapObject(button(i));
                 }
             }
             if (game->m_listItemIndex.size() != 1) break;
@@ -221,7 +215,7 @@ LevelEndOverGamesTest::Finisher LevelEndOverGamesTest::PlayToLastMove(EuSmallGam
                     },
                     10))
                 break;
-            f.last = [button, lastWire] { TapOn(button(lastWire)); };
+            f.last = [button, lastWire] { TapObject(button(lastWire)); };
             f.ready = true;
             break;
         }
@@ -239,15 +233,15 @@ LevelEndOverGamesTest::Finisher LevelEndOverGamesTest::PlayToLastMove(EuSmallGam
             turned.pop_back();
             for (DataItem* tile : turned)
                 while (tile->m_iCurOffIndex != 0 && !game->m_bComplete) {
-                    TapOn(tile->gameObject());
+                    TapObject(tile->gameObject());
                     Seconds(0.4f);
                 }
             // A tap turns a quarter on, one less to go: the final tile is left one tap short.
             for (int taps = 0; taps < 3 && final->m_iCurOffIndex != 1; ++taps) {
-                TapOn(final->gameObject());
+                TapObject(final->gameObject());
                 Seconds(0.4f);
             }
-            f.last = [final] { TapOn(final->gameObject()); };
+            f.last = [final] { TapObject(final->gameObject()); };
             f.ready = !game->m_bComplete;
             break;
         }
@@ -258,7 +252,7 @@ LevelEndOverGamesTest::Finisher LevelEndOverGamesTest::PlayToLastMove(EuSmallGam
                 for (int tries = 0; tries < 20 && !game->_arrLockChip[pin]->IsOpen(); ++tries) {
                     const float x = game->_arrLockChip[pin]->transform()->localPosition().x;
                     Until([&] { return std::fabs(needle->transform()->localPosition().x - x) < 3; }, 10);
-                    TapOn(ChildIn(game, "TriggerCollide"));
+                    TapObject(ChildIn(game, "TriggerCollide"));
                     Seconds(0.6f);
                 }
             };
@@ -283,18 +277,18 @@ LevelEndOverGamesTest::Finisher LevelEndOverGamesTest::PlayToLastMove(EuSmallGam
                         lastDigit = i;  // its last press is the winning one
                         break;
                     }
-                    TapOn(up(i));
+                    TapObject(up(i));
                 }
             }
             if (lastDigit < 0 || game->m_bComplete) break;
-            f.last = [up, lastDigit] { TapOn(up(lastDigit)); };
+            f.last = [up, lastDigit] { TapObject(up(lastDigit)); };
             f.ready = true;
             break;
         }
         case EuSmallGameType::eu_password_lock: {
             auto* game = static_cast<ElectricalPasswordLock*>(base);
-            for (char c : game->_strTargetData) TapOn(ChildIn(game, std::string("Key") + c));
-            f.last = [game] { TapOn(ChildIn(game, "KeyEnter")); };
+            for (char c : game->_strTargetData) TapObject(ChildIn(game, std::string("Key") + c));
+            f.last = [game] { TapObject(ChildIn(game, "KeyEnter")); };
             f.ready = true;
             break;
         }
@@ -342,8 +336,8 @@ void LevelEndOverGamesTest::PlayCase(EuSmallGameType type, GameState state, Caus
             auto* lock = static_cast<ElectricalPasswordLock*>(game);
             const std::string wrong = lock->_strTargetData == "1111" ? "2222" : "1111";
             for (int i = 0; i < 3; ++i) {
-                for (char c : wrong) TapOn(ChildIn(lock, std::string("Key") + c));
-                TapOn(ChildIn(lock, "KeyEnter"));
+                for (char c : wrong) TapObject(ChildIn(lock, std::string("Key") + c));
+                TapObject(ChildIn(lock, "KeyEnter"));
             }
             ASSERT_TRUE(game->IsDecided());
             break;

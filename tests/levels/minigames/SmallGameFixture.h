@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ScriptHooks.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/ui/UILabel.h"
@@ -48,13 +47,6 @@ class SmallGameTest : public GameTest {
         return dynamic_cast<T*>(BaseSmallGame::GetInstance());
     }
 
-    // A tap on an object (not a path), dispatched in the next frame.
-    static void TapObject(engine::GameObject* target) {
-        std::string why;
-        ASSERT_NE(target, nullptr);
-        ASSERT_TRUE(engine::ScriptHooks::Pointer(target, engine::PointerAction::Tap, {}, &why)) << why;
-        Frame();
-    }
     static engine::GameObject* ChildOf(engine::Component* c, const std::string& path) {
         engine::Transform* t = c ? c->transform()->Find(path) : nullptr;
         return t ? t->gameObject() : nullptr;
