@@ -485,10 +485,11 @@ TEST_F(ShippedLevelsTest, EveryDoorCabinetTaskAndItemExistsInItsSceneAndStandsOn
         ASSERT_TRUE(engine::NavMesh::isBuilt());
         triggers[name] = entry->_listSceneTrigger.size();
         cabinets[name] = entry->_listCabinet.size();
+        const std::string& scene = name;  // clang 14 lets no lambda capture a structured binding
         ForEachStepIn(name, [&](ShippedLevel& shipped, int s, const BaseLevel::StepData& step) {
             for (const SceneDoorData& d : step.m_listDoorData) {
                 EXPECT_GE(d.m_iFromDoorId, 1);
-                EXPECT_LE(d.m_iFromDoorId, static_cast<int>(triggers[name])) << "no such door";
+                EXPECT_LE(d.m_iFromDoorId, static_cast<int>(triggers[scene])) << "no such door";
             }
             ASSERT_FALSE(step.m_listBornPos.empty());
             engine::NavMeshHit born;
@@ -516,11 +517,11 @@ TEST_F(ShippedLevelsTest, EveryDoorCabinetTaskAndItemExistsInItsSceneAndStandsOn
                 if (r.act == 13 || r.act == 14) {
                     int door = r.content.back();
                     EXPECT_GE(door, 1) << what;
-                    EXPECT_LE(door, static_cast<int>(triggers[name])) << what << ": no such door";
+                    EXPECT_LE(door, static_cast<int>(triggers[scene])) << what << ": no such door";
                 }
                 if (r.act == 17 || r.act == 18) {
                     EXPECT_GE(r.content[1], 1) << what;
-                    ASSERT_LE(r.content[1], static_cast<int>(cabinets[name])) << what << ": no such cabinet";
+                    ASSERT_LE(r.content[1], static_cast<int>(cabinets[scene])) << what << ": no such cabinet";
                     // The cabinet opens towards the player: its zone stands on open floor.
                     Cabinet* cabinet = entry->_listCabinet[r.content[1] - 1].Get();
                     ASSERT_NE(cabinet, nullptr);
