@@ -42,12 +42,17 @@ STAT_ROWS = [("statItemHP", "HP", 21, 138, 330), ("statItemMeleeATK", "MELEE ATK
 def stats_panel():
     rows = []
     for name, title, x, y, w in STAT_ROWS:
+        # Titles and figures keep inside the row's rim (12 units a side); the title takes what the
+        # figure leaves, at a size the longest title ("RANGED ACC") fits in a short row, so all read alike.
+        face = w - 6 - 24
+        data_w = 40 if w < 200 else 80
+        name_w = face - 4 - data_w
         # The selection frame (depth 5) lies between the row and its bar and titles.
         rows.append(node(name, (x, y), [sprite("frame_bg", w - 6, 40, 4, sliced=True), TOUCH], [
             node("SpriteBar", (0, -14), [sprite("bar_bg", w - 20, 6, 6, sliced=True)]),
-            # Titles and figures keep inside the row's rim.
-            node("LabelName", (-w // 4 + 6, 4), [label(title, 15, w // 2 - 20, 22, 7, align="Left")]),
-            node("LabelData", (w // 4 - 6, 4), [label("0.00", 16, w // 2 - 20, 22, 7, color=GOLD, align="Right")]),
+            node("LabelName", (-face // 2 + 1 + name_w // 2, 4), [label(title, 11, name_w, 22, 7, align="Left")]),
+            node("LabelData", (face // 2 - 1 - data_w // 2, 4),
+                 [label("0.00", 16, data_w, 22, 7, color=GOLD, align="Right")]),
         ]))
     return node("ContainerStats", (553, -5), [{"type": "StatisticUI"}], [
         node("SpriteStatsBG", (17, 20), [sprite("panel_bg", 350, 290, 2, sliced=True)]),  # ends inside the screen
@@ -80,7 +85,8 @@ def tab_button(name, text):
     # The tab bar lays its buttons out by their left edges, 98 apart at full scale: each is a little
     # narrower, so a gap parts the tabs, and its title is outlined to read on any tab colour.
     return node(name, (0, -15), [sprite("beiBao_di", 94, 40, 4, sliced=True, pivot="Left"), TOUCH], [
-        node("Label", (47, 0), [dict(label(text, 16, 72, 24, 6), effect="Outline")])])  # inside the rim
+        # At a size the longest caption ("WEAPONS") fits, so the four read alike.
+        node("Label", (47, 0), [dict(label(text, 14, 72, 24, 6), effect="Outline")])])  # inside the rim
 
 
 def slot(i, x):

@@ -91,7 +91,8 @@ def first_ui():
     ])
 
     def menu_button(name, x, text, flag):
-        return button(name, (x, -216), 96, 40, text, children=[hint_flag()] if flag else None, size=16)
+        # At the size the longest caption ("REWARDS") fits, so the row reads alike.
+        return button(name, (x, -216), 96, 40, text, children=[hint_flag()] if flag else None, size=14)
 
     down = node("ContainerDown", (0, -90), children=[
         menu_button("SpriteArmors", -340, "ARMORY", False),
@@ -163,7 +164,8 @@ def select_level_ui():
     ] + flag_bg + flags)
     left = node("ContainerLeft", (-560, 0), children=[
         button("ContainerBackBtn", (60, 212), 96, 40, "BACK"),
-        node("SpriteVideoAd", (44, 120), [sprite("ShiPinGuangGao_ZuanShi", 64, 64, 3), TOUCH]),
+        # Beside the way back, clear of the board below at every screen shape.
+        node("SpriteVideoAd", (150, 200), [sprite("ShiPinGuangGao_ZuanShi", 64, 64, 3), TOUCH]),
     ])
     comp = {
         "type": "SelectLevelUI",

@@ -26,8 +26,8 @@ DAILY_TASKS = [
     ("Cleaner", "Take down 10 enemies", 2, "", 10, DOLLAR, None, 800),
     ("Brawler", "Take down 5 enemies in melee", 3, "", 5, DAILY_ITEM, GRENADE, 1),
     ("Marksman", "Take down 5 enemies with a pistol", 4, "", 5, DOLLAR, None, 600),
-    ("Gunner", "Take down 8 enemies with guns or the crossbow", 5, "", 8, HONOR, None, 2),
-    ("Firestarter", "Take down 2 enemies with a Molotov cocktail", 6, "", 2, DAILY_ITEM, MOLOTOV, 1),
+    ("Gunner", "Shoot down 8 enemies", 5, "", 8, HONOR, None, 2),
+    ("Firestarter", "Take down 2 enemies with a Molotov", 6, "", 2, DAILY_ITEM, MOLOTOV, 1),
     ("Thrower", "Take down 3 enemies with thrown items", 7, "", 3, GOLD, None, 2),
     ("Shadow", "Take down 3 enemies from behind", 8, "", 3, EXP, None, 150),
     ("Patched up", "Use 2 health packs", 9, "", 2, DAILY_ITEM, HEALTHPACK, 1),
@@ -52,10 +52,10 @@ ACHIEVEMENT_CHAINS = [
                                (100, BATON, 1, "Take down 100 enemies in melee")]),
     ("Sidearm", 4, "", [(20, DOLLAR, 1500, "Take down 20 enemies with a pistol"),
                         (100, GOLD, 10, "Take down 100 enemies with a pistol")]),
-    ("Sharpshooter", 5, "", [(30, BULLETS_A1, 2, "Take down 30 enemies with guns or the crossbow"),
-                             (150, GOLD, 15, "Take down 150 enemies with guns or the crossbow")]),
-    ("Arsonist", 6, "", [(5, MOLOTOV, 2, "Take down 5 enemies with a Molotov cocktail"),
-                         (30, GOLD, 10, "Take down 30 enemies with a Molotov cocktail")]),
+    ("Sharpshooter", 5, "", [(30, BULLETS_A1, 2, "Shoot down 30 enemies"),
+                             (150, GOLD, 15, "Shoot down 150 enemies")]),
+    ("Arsonist", 6, "", [(5, MOLOTOV, 2, "Take down 5 enemies with a Molotov"),
+                         (30, GOLD, 10, "Take down 30 enemies with a Molotov")]),
     ("Grenadier", 7, "", [(10, GRENADE, 2, "Take down 10 enemies with thrown items"),
                           (50, GOLD, 10, "Take down 50 enemies with thrown items")]),
     ("Silent hand", 8, "", [(10, EXP, 300, "Take down 10 enemies from behind"),
@@ -194,7 +194,8 @@ def node(name, pos=(0, 0), components=(), children=(), active=True, scale=None, 
 
 def tab_button(name, title, pos):
     return node(name, pos, [sprite("yeQianB", 130, 56, 3, True), TOUCH], [
-        node("Label", (0, 0), [dict(label(title, 20, 96, 30, 4), effect="Outline")]),  # inside the rim
+        # At the size the longest title ("LUCKY DRAW") fits on one line, so the four read alike.
+        node("Label", (0, 0), [dict(label(title, 14, 104, 30, 4), effect="Outline")]),  # inside the rim
         node("SpriteHintFlag", (56, 20), [sprite("tiShiDian", 20, 20, 5)]),
     ])
 
@@ -300,7 +301,8 @@ def achievement_item():
     # The row's own collider lets a drag anywhere on it scroll the list.
     return node("ContainerAchievementItem", (0, 0), [sprite("frame_bg", 556, 60, 16, True), TOUCH,
                                                      {"type": "AchievementItemInfo"}], [
-        node("LabelDesc", (-150, 10), [label("", 17, 250, 24, 18, align="Left")]),
+        # Up to the reward's icon, at the size the longest description fits, so the rows read alike.
+        node("LabelDesc", (-120, 10), [label("", 15, 310, 24, 18, align="Left")]),
         node("LabelProcess", (-150, -14), [label("", 15, 250, 20, 18, color="FFE59F", align="Left")]),
         node("SpriteRewardIcon", (70, 0), [sprite("huoBi_meiYuan", 40, 40, 18)]),
         node("LabelRewardCount", (125, 0), [label("", 17, 70, 24, 18)]),

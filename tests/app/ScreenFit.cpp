@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -124,6 +125,11 @@ bool Shown(const engine::UIWidget* w) {
 
 std::string Blank(const std::string& s) {
     return s.find_first_not_of(" \n\t") == std::string::npos ? "" : s;
+}
+
+// Text of words, not figures: two letters at least.
+bool Wordy(const std::string& s) {
+    return std::count_if(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c); }) >= 2;
 }
 
 Box Intersect(const Box& a, const Box& b) {
@@ -298,6 +304,31 @@ FitReport CheckFit(const std::string& copyPattern) {
                                 ", past its face " + Describe(face));
             }
         }
+    }
+
+    // Labels of one role (the same label on sibling buttons, tabs or rows, or on each copy of a
+    // template) read at one size: a word shrunk to fit its label reads smaller than its neighbours.
+    // Figures (a count, a key's digit) are no words beside them.
+    std::map<std::string, std::vector<std::pair<const engine::UILabel*, const engine::Transform*>>> roles;
+    for (engine::UIWidget* w : engine::UIWidget::live()) {
+        auto* label = dynamic_cast<engine::UILabel*>(w);
+        const engine::Transform* copy = label ? CopyOf(w->transform(), copyName) : nullptr;
+        if (!copy || !Shown(w) || !Wordy(label->printedText())) continue;
+        const engine::Transform* parent = w->transform()->parent();
+        const std::string place = parent == copy ? "" : RelativePath(parent->parent(), copy);
+        roles[place + "/*/" + w->gameObject()->name() + " " + std::to_string(label->fontSize())].emplace_back(
+            label, copy);
+    }
+    for (const auto& [role, labels] : roles) {
+        const engine::UILabel* largest = labels.front().first;
+        for (const auto& [label, copy] : labels)
+            if (label->finalFontSize() > largest->finalFontSize()) largest = label;
+        for (const auto& [label, copy] : labels)
+            if (label->finalFontSize() < largest->finalFontSize())
+                problem(label->transform(), copy,
+                        "text \"" + label->printedText() + "\" shrinks to " +
+                            std::to_string(label->finalFontSize()) + " beside \"" + largest->printedText() +
+                            "\" at " + std::to_string(largest->finalFontSize()));
     }
 
     // Text meets other text, or a picture that is not its background: a picture drawn beneath it
