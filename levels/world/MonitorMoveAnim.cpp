@@ -1,13 +1,14 @@
 #include "levels/world/MonitorMoveAnim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "characters/animation/AnimControl.h"
 #include "characters/effects/DrawSector.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/anim/Animation.h"
-#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Probes.h"
 #include "engine/core/Transform.h"
@@ -29,7 +30,23 @@ const engine::BoneTrack* SweepTrack(const engine::AnimationState& state) {
     return nullptr;
 }
 
+// The cameras alive in the loaded scenes, in the order they were made: the `fans` probe is read
+// every frame a scripted walk is under way, and a walk over every component would cost it dear.
+std::vector<MonitorMoveAnim*>& Live() {
+    static std::vector<MonitorMoveAnim*> live;
+    return live;
+}
+
 }  // namespace
+
+MonitorMoveAnim::MonitorMoveAnim() {
+    Live().push_back(this);
+}
+
+MonitorMoveAnim::~MonitorMoveAnim() {
+    std::vector<MonitorMoveAnim*>& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
 
 engine::Vector3 MonitorMoveAnim::FanAxisAfter(float seconds) const {
     const DrawSector* sector = m_oSector.Get();
@@ -54,7 +71,9 @@ engine::Vector3 MonitorMoveAnim::FanAxisAfter(float seconds) const {
 std::string MonitorMoveAnim::FansText() {
     std::string text;
     const int steps = static_cast<int>(std::lround(kFanLookAhead / kFanLookStep));
-    for (const MonitorMoveAnim* monitor : engine::FindObjectsOfType<MonitorMoveAnim>()) {
+    for (const MonitorMoveAnim* monitor : Live()) {
+        const engine::GameObject* go = monitor->gameObject();
+        if (!go || go->destroyed() || !go->activeInHierarchy()) continue;
         const DrawSector* sector = monitor->m_oSector.Get();
         if (!sector || monitor->m_bCapturePlayer) continue;
         const engine::Vector3 at = sector->transform()->position();

@@ -46,4 +46,7 @@ class MonitorMoveAnim : public engine::Component {
     int m_iId = 0;
 
     static void Register();
+
+    MonitorMoveAnim();
+    ~MonitorMoveAnim() override;
 };
