@@ -140,9 +140,11 @@ def box_card_item():
                 ]),
                 node("Front", (0, 0), [turn_in], [
                     node("SpriteFace", (0, 0), [sprite("frame_bg", 120, 160, 10, sliced=True)]),
+                    # A weapon stands raised and turned across the card's upper part, so the amount
+                    # and the name (on two lines if long, all at one size) go beneath it.
                     node("SpriteItem", (0, 12), [sprite("huoBi_meiYuan", 64, 64, 12)]),
-                    node("LabelItemCount", (0, -40), [label("", 22, 110, 28, 13, color="ffe27a")]),
-                    node("LabelItemName", (0, 58), [label("", 18, 110, 26, 13)]),
+                    node("LabelItemCount", (0, -33), [label("", 18, 110, 24, 13, color="ffe27a")]),
+                    node("LabelItemName", (0, -61), [label("", 15, 116, 34, 13)]),
                 ]),
             ]}
 

@@ -143,6 +143,33 @@ bool Meet(const Box& a, const Box& b) {
     return both.width() > kSlack && both.height() > kSlack;
 }
 
+// A box meets a picture turned on the screen: they share more than the slack along each of the
+// box's axes and the picture's own (a picture turned 45 degrees leaves the corners of its bounds
+// empty).
+bool MeetsQuad(const Box& box, const std::array<Vector2, 4>& quad) {
+    const std::array<Vector2, 4> corners = {Vector2{box.left, box.bottom}, Vector2{box.right, box.bottom},
+                                            Vector2{box.right, box.top}, Vector2{box.left, box.top}};
+    std::vector<Vector2> axes = {{1, 0}, {0, 1}};
+    for (int k = 0; k < 2; ++k) {
+        const Vector2 edge{quad[k + 1].x - quad[k].x, quad[k + 1].y - quad[k].y};
+        const float length = std::sqrt(edge.x * edge.x + edge.y * edge.y);
+        if (length > 0) axes.push_back({-edge.y / length, edge.x / length});
+    }
+    for (const Vector2& axis : axes) {
+        float a0 = 1e9f, a1 = -1e9f, b0 = 1e9f, b1 = -1e9f;
+        for (const Vector2& p : corners) {
+            const float d = p.x * axis.x + p.y * axis.y;
+            a0 = std::min(a0, d), a1 = std::max(a1, d);
+        }
+        for (const Vector2& p : quad) {
+            const float d = p.x * axis.x + p.y * axis.y;
+            b0 = std::min(b0, d), b1 = std::max(b1, d);
+        }
+        if (std::min(a1, b1) - std::max(a0, b0) <= kSlack) return false;
+    }
+    return true;
+}
+
 Box ScreenBox(const std::array<Vector2, 4>& corners) {
     Box box;
     for (Vector2 p : corners) box.Add(p);
@@ -359,7 +386,7 @@ FitReport CheckFit(const std::string& copyPattern) {
             }
             if (!Drawn(other)) continue;
             const Box picture = ClipTo(ScreenBox(other.screenCorners), list, other.clip);
-            if (!Meet(text, picture)) continue;
+            if (!Meet(text, picture) || (other.clip < 0 && !MeetsQuad(text, other.screenCorners))) continue;
             if (j < i && Inside(text, picture)) continue;  // its background
             problem(lt, copy,
                     quoted + (j > i ? " lies under the picture " : " lies over the picture ") +

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -33,8 +34,10 @@
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/display/ControlUI.h"
+#include "hud/endscreens/SuccessUI.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
+#include "levels/cards/CardItem.h"
 #include "levels/minigames/EuSmallGameType.h"
 #include "menus/fitting/MyWidgetScale.h"
 #include "support/GameFixture.h"
@@ -156,6 +159,22 @@ void PointersInAFight(ScreenFitCheck& t) {
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->GetComponent<engine::UILabel>()->text(), "miss!");
 }
+// The loot cards turned face up on the success screen, each showing one of `rewards`: weapons stand
+// raised and turned on their card.
+auto CardsShowing(std::array<int, SuccessUI::CARD_COUNT> rewards) {
+    return InLevel([rewards](UIMgr* m) {
+        m->ActiveSuccessUI();
+        engine::GameObject* screen = m->GetUIInstance(EuUIType::eu_success_ui);
+        SuccessUI* success = screen ? screen->GetComponent<SuccessUI>() : nullptr;
+        ASSERT_NE(success, nullptr);
+        for (int i = 0; i < SuccessUI::CARD_COUNT; ++i) {
+            CardItem* card = success->m_arrCardItem[i].Get();
+            ASSERT_NE(card, nullptr);
+            card->SetCard(rewards[i], 1);
+            card->ReverseCard(nullptr);
+        }
+    });
+}
 // The display, under the screens a level opens over it.
 constexpr const char* kDisplay = "ControlUI\\(Clone\\)";
 auto SmallGame(EuSmallGameType type) {
@@ -224,6 +243,8 @@ const ScreenCase kScreens[] = {
      InLevel([](UIMgr* m) { m->ActiveSuccessUI(); }),
      nullptr,
      {"UIRoot/SuccessPanel(Clone)/BoxCardItem(Clone)"}},
+    {"BoxCardItem", CardsShowing({101, 102, 103, 104}), nullptr, {}, "Blades"},
+    {"BoxCardItem", CardsShowing({205, 207, 209, 210}), nullptr, {}, "Guns"},
     {"FailedPanel", InLevel([](UIMgr* m) { m->ActiveFailedUI(true); }), nullptr, {}, nullptr, kDisplay},
     {"FailedPanel2", InLevel([](UIMgr* m) { m->ActiveFailedUI(false); }), nullptr, {}, nullptr, kDisplay},
     {"LevelInfoPanel", InLevel([](UIMgr* m) { m->ActiveLevelInfoUI(); })},
