@@ -100,8 +100,10 @@ def tutorial_panel():
             sprite("routeArrowInminimap", 96, 24, 45, spriteType="Filled", fillDirection="Horizontal")]),
         node("FocusInminimap", components=[sprite("FocusInminimap", 240, 240, 42, spriteType="Sliced")]),
         node("FocusTopInminimap", components=[sprite("FocusTopInminimap", 200, 120, 44, spriteType="Sliced")]),
-        node("LabelHint", components=[label("", 360, 64, 51, 20, overflow="ShrinkContent")],
-             children=[node("bg", components=[sprite("hint_bg", 392, 84, 50, spriteType="Sliced")])]),
+        # Room for three lines (the longest hint, the surveillance camera's); the box reaches past them
+        # on every side, and its light band at the top (a third of it) stays clear of the first line.
+        node("LabelHint", components=[label("", 390, 58, 51, 16, overflow="ShrinkContent")],
+             children=[node("bg", (0, 12, 0), components=[sprite("hint_bg", 420, 106, 50, spriteType="Sliced")])]),
     ])
 
 
