@@ -1,8 +1,8 @@
-// Every screen template as a player first sees it, at the design size and at the narrowest and
-// widest screens the game supports: label text (measured with the window's font) stays inside its
-// widget (and on a button or tab, inside its face) and clear of other text and of pictures that are
-// not its background, no widget of an open screen hangs partly off the screen, no button lies under
-// another widget that would take its touches, and a screen play opens over the display covers it.
+// Every screen template as a player first sees it, at the design size, at 16:9 and 16:10, and at the
+// narrowest and widest screens the game supports: label text (measured with the window's font) stays inside
+// its widget (and on a button or tab, inside its face) and clear of other text and of pictures that are not
+// its background, no widget of an open screen hangs partly off the screen, no button lies under another
+// widget that would take its touches, and a screen play opens over the display covers it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,8 +51,11 @@ struct ScreenSize {
     int width;
     int height;
 };
-constexpr ScreenSize kSizes[] = {
-    {"design 1280x768", 1280, 768}, {"4:3 1024x768", 1024, 768}, {"21:9 1680x720", 1680, 720}};
+constexpr ScreenSize kSizes[] = {{"design 1280x768", 1280, 768},
+                                 {"16:9 1280x720", 1280, 720},
+                                 {"16:10 1280x800", 1280, 800},
+                                 {"4:3 1024x768", 1024, 768},
+                                 {"21:9 1680x720", 1680, 720}};
 
 class ScreenFitCheck;
 struct ScreenCase {
