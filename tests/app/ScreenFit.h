@@ -1,7 +1,8 @@
 #pragma once
 // Reads an open screen as the window shows it and lists what does not fit: label text running past
-// its widget (or past the button it names, or onto that button's rim), text drawn over other text or
-// over a picture that is not its background, a guide's hand over the text of any screen, square
+// its widget (or past the button it names, or onto that button's rim), a word shrunk smaller than the
+// same label on its neighbours, text drawn over other text or over a picture that is not its
+// background (a turned picture by its own outline), a guide's hand over the text of any screen, square
 // shades over rounded cards, widgets hanging partly off the screen, and buttons whose touches another
 // widget would take.
 #include <string>
