@@ -63,7 +63,7 @@ TEST_F(HudButtonsTest, ButtonsCoolDownAndTheSneakKillLessonRefusesThem) {
 }
 
 // The world icon shows the offered action's sprite over a point ahead of the camera and goes with the
-// button; the candidate marker stands on the point it is given as the icon does, its lower edge there.
+// button; the candidate marker stands one unit over the point it is given.
 TEST_F(HudButtonsTest, WorldIconAndCandidateMarkerFollowTheWorld) {
     engine::GameObject* icon = Find(Path("SpriteInteractionOfNPC"));
     engine::GameObject* marker = Find(Path("SpriteTmpSelectedNPCFlag"));
@@ -73,16 +73,13 @@ TEST_F(HudButtonsTest, WorldIconAndCandidateMarkerFollowTheWorld) {
     hud->EnableInteractionImag({0, 1, 0}, EuActionType::eu_act_sneak);
     EXPECT_TRUE(icon->activeSelf());
     EXPECT_EQ(icon->GetComponent<engine::UISprite>()->spriteName(), "Game_CiSha");
-    const float atFeet =
-        icon->transform()->localPosition().y - icon->GetComponent<engine::UISprite>()->height() / 2.0f;
+    const engine::Vector3 atFeet = icon->transform()->localPosition();
     hud->InactiveActionBtn();
     EXPECT_FALSE(icon->activeSelf());
 
-    hud->UpdateTmpSelectedNPC(true, {0, 1, 0});
+    hud->UpdateTmpSelectedNPC(true, {0, 0, 0});
     EXPECT_TRUE(marker->activeSelf());
-    EXPECT_NEAR(
-        marker->transform()->localPosition().y - marker->GetComponent<engine::UISprite>()->height() / 2.0f,
-        atFeet, 1e-3);
+    EXPECT_NEAR(marker->transform()->localPosition().y, atFeet.y, 1e-3) << "one unit over the ground point";
     hud->UpdateTmpSelectedNPC(false, {0, 0, 0});
     EXPECT_FALSE(marker->activeSelf());
 }

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "characters/player/PlayerMgr.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/HudFixture.h"
 #include "levels/NormalModeLevel.h"
+#include "support/PlayerOnFloor.h"
 
 // A story level carrying a map paper and a key from its earlier scenes, with a grenade and a health
 // pack equipped in the second and third prop slots.
@@ -38,26 +40,48 @@ class HudItemsTest : public ControlUITest {
     }
 };
 
-// Filled prop slots close up from the first place, the empty one hides; a pick-up writes the counts
-// as a use does.
+// Filled prop slots close up from the first place, the empty one hides.
 TEST_F(HudItemsTest, PropButtonsFillFromTheFirstPlace) {
     EXPECT_FALSE(Find(Path("BtnTool1"))->activeSelf());
-    EXPECT_EQ(Place("BtnTool2"), engine::Vector3(365, 60, 0));
-    EXPECT_EQ(Place("BtnTool3"), engine::Vector3(365, 125, 0));
+    EXPECT_EQ(Place("BtnTool2"), engine::Vector3(110, 60, 0));
+    EXPECT_EQ(Place("BtnTool3"), engine::Vector3(110, 125, 0));
     EXPECT_EQ(Text("BtnTool2/Label"), "x3");
     EXPECT_EQ(Text("BtnTool3/Label"), "x1");
     EXPECT_EQ(Find(Path("BtnTool2/Sprite"))->GetComponent<engine::UISprite>()->spriteName(), "ShouLei_001");
     EXPECT_EQ(Find(Path("BtnTool3/Sprite"))->GetComponent<engine::UISprite>()->spriteName(), "YiLiaoBao");
-    GameDataMgr::GetInstance()->SetPropCount(EuProp::eu_grenade, 6);
-    hud->UpdatePropCount();
-    EXPECT_EQ(Text("BtnTool2/Label"), "x6");
-    EXPECT_EQ(Text("BtnTool3/Label"), "x1");
 
     engine::LogCapture log;
     int w = -1, h = -1;
     EXPECT_EQ(ControlUI::PropSpriteName(EuProp::eu_null, &w, &h), "");
     EXPECT_EQ(w, 0);
     EXPECT_TRUE(log.Contains("not deal eu_null"));
+}
+
+// The same display with the shipped player standing on a floor, to pick props up and use them.
+class HudPropCountsTest : public HudItemsTest {
+  protected:
+    void Prepare() override {
+        HudItemsTest::Prepare();
+        engine::GameObject* go = cellblock_test::MakePlayerOnFloor();
+        player = go ? go->GetComponent<PlayerMgr>() : nullptr;
+    }
+    PlayerMgr* player = nullptr;
+};
+
+// A pick-up writes every prop count as the bare number; a use writes its own slot's count with "x".
+TEST_F(HudPropCountsTest, APickUpWritesBareCountsAndAUseWritesItsCountWithAnX) {
+    ASSERT_NE(player, nullptr);
+    Frames(5);
+    GameDataMgr* data = GameDataMgr::GetInstance();
+    player->PickProp(501, 2);  // grenades from the ground
+    const int grenades = data->GetPropCount(EuProp::eu_grenade);
+    ASSERT_GT(grenades, 3);
+    EXPECT_EQ(Text("BtnTool2/Label"), std::to_string(grenades));
+    EXPECT_EQ(Text("BtnTool3/Label"), "1");
+    Tap(Path("BtnTool2"));
+    ASSERT_EQ(data->GetPropCount(EuProp::eu_grenade), grenades - 1) << "the tap threw one";
+    EXPECT_EQ(Text("BtnTool2/Label"), "x" + std::to_string(grenades - 1));
+    EXPECT_EQ(Text("BtnTool3/Label"), "1") << "the other slot keeps the pick-up's text";
 }
 
 // Items carried in from earlier scenes line up from the first position, in map paper, card, key order.
