@@ -15,8 +15,8 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
-#include "foundation/common/Saturating.h"
 #include "foundation/common/ChildLookup.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/flow/ShiftScene.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
@@ -62,7 +62,8 @@ void SelectLevelUI::Awake() {
     m_euBackUI = EuUIType::eu_first_ui;
     // Once per process; afterwards only a chosen level and a won level move it.
     if (!bInit) {
-        g_iCurSelectedLevelId = std::min(AddSaturating(m_oGameData->GetUnlockLevelId(), 1), GameDataMgr::MAX_LEVEL_ITEM);
+        g_iCurSelectedLevelId =
+            std::min(AddSaturating(m_oGameData->GetUnlockLevelId(), 1), GameDataMgr::MAX_LEVEL_ITEM);
         bInit = true;
     }
     g_iCurChapter = (g_iCurSelectedLevelId - 1) / PER_CHAPTER_ITEM;

@@ -225,7 +225,8 @@ TEST_F(StoredRangesTest, LoadoutSlotsHoldTheirKindAtNoLevelAboveTheOwnedOne) {
     EXPECT_EQ(Store()->m_iEquippedMeleeId, 1012);
     EXPECT_EQ(Store()->m_euSelectedMeleeWeapon, EuWeaponType::eu_knife);
     Store()->SetDollar(100000);
-    ASSERT_TRUE(Store()->IsBuyOrUpgradeEquipComplete(1, 1000, 1, Store()->m_oEquipInfoDataTable->FindEquipmentIndex(101)));
+    ASSERT_TRUE(Store()->IsBuyOrUpgradeEquipComplete(
+        1, 1000, 1, Store()->m_oEquipInfoDataTable->FindEquipmentIndex(101)));
     ASSERT_EQ(Store()->GetEquipLevel(Store()->m_oEquipInfoDataTable->FindEquipmentIndex(101)), 3);
     Restart();
     EXPECT_EQ(Store()->m_iEquippedMeleeId, 1012) << "the level it was saved at";
@@ -268,17 +269,18 @@ TEST_F(StoredRangesTest, SettersStoreWhatTheyAreGivenAndTheNextReadBringsItInRan
         {"UNLOCK_LEVEL_ID", &GameDataMgr::SetUnlockLevelId, &GameDataMgr::GetUnlockLevelId, INT_MAX, 30},
         // The lifetime counters.
         {"KillNpcCount", &GameDataMgr::SetKillNPCCount, &GameDataMgr::GetKillNPCCount, -1, 0},
-        {"killNPCByPistol", &GameDataMgr::SetKillNPCCountByPistol, &GameDataMgr::GetKillNPCCountByPistol, -1, 0},
+        {"killNPCByPistol", &GameDataMgr::SetKillNPCCountByPistol, &GameDataMgr::GetKillNPCCountByPistol, -1,
+         0},
         {"killNPCByMeleeAttack", &GameDataMgr::SetKillNPCCountByMeleeAttack,
          &GameDataMgr::GetKillNPCCountByMeleeAttack, -1, 0},
         {"killnpcByRangedAttack", &GameDataMgr::SetKillNPCCountByRangedAttack,
          &GameDataMgr::GetKillNPCCountByRangedAttack, -1, 0},
-        {"killnpcByMolotov", &GameDataMgr::SetKillNPCCountByMolotov, &GameDataMgr::GetKillNPCCountByMolotov, -1,
-         0},
+        {"killnpcByMolotov", &GameDataMgr::SetKillNPCCountByMolotov, &GameDataMgr::GetKillNPCCountByMolotov,
+         -1, 0},
         {"killNPCByThrowItems", &GameDataMgr::SetKillNPCCountByThrowItems,
          &GameDataMgr::GetKillNPCCountByThrowItems, -1, 0},
-        {"killNpcBySneak", &GameDataMgr::SetKillNPCCountBySneaking, &GameDataMgr::GetKillNPCCountBySneaking, -1,
-         0},
+        {"killNpcBySneak", &GameDataMgr::SetKillNPCCountBySneaking, &GameDataMgr::GetKillNPCCountBySneaking,
+         -1, 0},
         {"useMedikitTimes", &GameDataMgr::SetUseMedikitTimes, &GameDataMgr::GetUseMedikitTimes, -1, 0},
         {"needUnlockTimes", &GameDataMgr::SetNeedleUnlockTimes, &GameDataMgr::GetNeedleUnlockTimes, -1, 0},
         {"guessDataTimes", &GameDataMgr::SetGuessDataTimes, &GameDataMgr::GetGuessDataTimes, -1, 0},
@@ -286,8 +288,8 @@ TEST_F(StoredRangesTest, SettersStoreWhatTheyAreGivenAndTheNextReadBringsItInRan
          &GameDataMgr::GetInputPasswordUnlockTimes, -1, 0},
         {"closeMonitorTimes", &GameDataMgr::SetCloseMonitorTimes, &GameDataMgr::GetCloseMonitorTimes, -1, 0},
         {"trimThreadTimes", &GameDataMgr::SetTrimThreadTimes, &GameDataMgr::GetTrimThreadTimes, -1, 0},
-        {"rotateDataGameTimes", &GameDataMgr::SetRotateDataGameTimes, &GameDataMgr::GetRotateDataGameTimes, -1,
-         0},
+        {"rotateDataGameTimes", &GameDataMgr::SetRotateDataGameTimes, &GameDataMgr::GetRotateDataGameTimes,
+         -1, 0},
         {"equipUpgradeTimes", &GameDataMgr::SetEquipUpgradeTimes, &GameDataMgr::GetEquipUpgradeTimes, -1, 0},
     };
     for (const Case& c : cases) {

@@ -9,10 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/math/Mathf.h"
-#include "foundation/common/EuWeaponType.h"
+#include "engine/render/Camera.h"
 #include "foundation/common/EuLevelMode.h"
+#include "foundation/common/EuWeaponType.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
@@ -69,9 +69,9 @@ TEST_F(SneakInStoryLevelTest, TheCameraSweepStandsStillWhileTheKillRuns) {
     EXPECT_TRUE(Sweeping());
 }
 
-// Where the sneak camera stands e seconds into its flight, in the victim's frame at entry (t: place,
-// f, r: forward and right): 1 m before the victim swinging to his right for bare hands, from his
-// front right round to his right for the knife, from his front left round to his left rear for the
+// Where the sneak camera stands e seconds into its flight, in the victim's frame (t: place, f, r:
+// forward and right): 1 m before the victim swinging to his right for bare hands, from behind his
+// right shoulder out to his right for the knife, from his front left round to his left rear for the
 // baton.
 engine::Vector3 FlightPlace(EuWeaponType kind, float e, const engine::Vector3& t, const engine::Vector3& f,
                             const engine::Vector3& r) {
@@ -122,23 +122,31 @@ TEST_F(SneakInStoryLevelTest, TheSneakViewFliesItsCurveAroundTheVictim) {
         engine::Camera* cam = engine::Camera::main();
         ASSERT_TRUE(rig && cam);
         const float view = cam->fieldOfView();
+        // The knife and baton flights take the victim's place as it was at their start; the bare-hand
+        // one follows him.
+        const engine::Vector3 t0 = victim->position(), f0 = victim->forward(), r0 = victim->right();
         (player->*c.press)();
         Frame();
         ASSERT_TRUE(rig->IsSneakFollow());
-        const engine::Vector3 t = victim->position(), f = victim->forward(), r = victim->right();
-        const float start = c.kind == EuWeaponType::eu_baton ? engine::Time::time() : engine::Time::realtimeSinceStartup();
+        const float start =
+            c.kind == EuWeaponType::eu_baton ? engine::Time::time() : engine::Time::realtimeSinceStartup();
         for (int frames = 0; rig->IsSneakFollow(); Frame(), ++frames) {
-            const float e =
-                (c.kind == EuWeaponType::eu_baton ? engine::Time::time() : engine::Time::realtimeSinceStartup()) -
-                start;
-            if (e > 2) continue;  // the bare-hand flight backs away from there on
-            const engine::Vector3 want = FlightPlace(c.kind, e, t, f, r);
-            const engine::Vector3 at = cam->transform()->position();
-            ASSERT_LT((at - want).magnitude(), 0.15f) << e << " s in: at (" << at.x << ", " << at.y << ", "
-                                                       << at.z << "), not (" << want.x << ", " << want.y
-                                                       << ", " << want.z << ")";
-            if (c.kind == EuWeaponType::eu_bare_handed) EXPECT_NEAR(cam->fieldOfView(), 24 + 6 * e, 0.5f);
             ASSERT_LT(frames, 600) << "the flight never ends";
+            const float e = (c.kind == EuWeaponType::eu_baton ? engine::Time::time()
+                                                              : engine::Time::realtimeSinceStartup()) -
+                            start;
+            if (e > 2) continue;  // the bare-hand flight backs away from there on
+            const bool follows = c.kind == EuWeaponType::eu_bare_handed;
+            const engine::Vector3 want =
+                FlightPlace(c.kind, e, follows ? victim->position() : t0, follows ? victim->forward() : f0,
+                            follows ? victim->right() : r0);
+            const engine::Vector3 at = cam->transform()->position();
+            ASSERT_LT((at - want).magnitude(), 0.15f)
+                << e << " s in: at (" << at.x << ", " << at.y << ", " << at.z << "), not (" << want.x << ", "
+                << want.y << ", " << want.z << ")";
+            if (c.kind == EuWeaponType::eu_bare_handed) {
+                EXPECT_NEAR(cam->fieldOfView(), 24 + 6 * e, 0.5f);
+            }
         }
         EXPECT_FLOAT_EQ(cam->fieldOfView(), view);
     }

@@ -62,6 +62,25 @@ TEST_F(HudButtonsTest, ButtonsCoolDownAndTheSneakKillLessonRefusesThem) {
     EXPECT_EQ(runs, 1) << "only the action button works";
 }
 
+// A pick-up writes every prop count as the bare number; a use writes its own slot's count with "x".
+TEST_F(HudButtonsTest, APickUpWritesBarePropCountsAndAUseWritesItsCountWithAnX) {
+    ASSERT_NE(player, nullptr);
+    Frames(5);
+    GameDataMgr* data = GameDataMgr::GetInstance();
+    player->PickProp(501, 2);  // grenades from the ground
+    const int grenades = data->GetPropCount(EuProp::eu_grenade);
+    const std::string medkits = std::to_string(data->GetPropCount(EuProp::eu_health_pack_1));
+    ASSERT_GT(grenades, 1);
+    auto text = [](const char* label) { return Find(Path(label))->GetComponent<engine::UILabel>()->text(); };
+    EXPECT_EQ(text("BtnTool1/Label"), std::to_string(grenades));
+    EXPECT_EQ(text("BtnTool2/Label"), medkits);
+    Tap(Path("BtnTool1"));
+    Seconds(1.5f);  // the throw leaves the hand
+    ASSERT_EQ(data->GetPropCount(EuProp::eu_grenade), grenades - 1) << "the tap threw one";
+    EXPECT_EQ(text("BtnTool1/Label"), "x" + std::to_string(grenades - 1));
+    EXPECT_EQ(text("BtnTool2/Label"), medkits) << "the other slot keeps the pick-up's text";
+}
+
 // The world icon shows the offered action's sprite over a point ahead of the camera and goes with the
 // button; the candidate marker stands one unit over the point it is given.
 TEST_F(HudButtonsTest, WorldIconAndCandidateMarkerFollowTheWorld) {

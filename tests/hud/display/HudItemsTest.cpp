@@ -3,14 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "characters/player/PlayerMgr.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UILabel.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/HudFixture.h"
 #include "levels/NormalModeLevel.h"
-#include "support/PlayerOnFloor.h"
 
 // A story level carrying a map paper and a key from its earlier scenes, with a grenade and a health
 // pack equipped in the second and third prop slots.
@@ -55,33 +53,6 @@ TEST_F(HudItemsTest, PropButtonsFillFromTheFirstPlace) {
     EXPECT_EQ(ControlUI::PropSpriteName(EuProp::eu_null, &w, &h), "");
     EXPECT_EQ(w, 0);
     EXPECT_TRUE(log.Contains("not deal eu_null"));
-}
-
-// The same display with the shipped player standing on a floor, to pick props up and use them.
-class HudPropCountsTest : public HudItemsTest {
-  protected:
-    void Prepare() override {
-        HudItemsTest::Prepare();
-        engine::GameObject* go = cellblock_test::MakePlayerOnFloor();
-        player = go ? go->GetComponent<PlayerMgr>() : nullptr;
-    }
-    PlayerMgr* player = nullptr;
-};
-
-// A pick-up writes every prop count as the bare number; a use writes its own slot's count with "x".
-TEST_F(HudPropCountsTest, APickUpWritesBareCountsAndAUseWritesItsCountWithAnX) {
-    ASSERT_NE(player, nullptr);
-    Frames(5);
-    GameDataMgr* data = GameDataMgr::GetInstance();
-    player->PickProp(501, 2);  // grenades from the ground
-    const int grenades = data->GetPropCount(EuProp::eu_grenade);
-    ASSERT_GT(grenades, 3);
-    EXPECT_EQ(Text("BtnTool2/Label"), std::to_string(grenades));
-    EXPECT_EQ(Text("BtnTool3/Label"), "1");
-    Tap(Path("BtnTool2"));
-    ASSERT_EQ(data->GetPropCount(EuProp::eu_grenade), grenades - 1) << "the tap threw one";
-    EXPECT_EQ(Text("BtnTool2/Label"), "x" + std::to_string(grenades - 1));
-    EXPECT_EQ(Text("BtnTool3/Label"), "1") << "the other slot keeps the pick-up's text";
 }
 
 // Items carried in from earlier scenes line up from the first position, in map paper, card, key order.
