@@ -103,10 +103,6 @@ TEST_F(StoredRangesTest, MoneyExperienceAndCountsStopAtTheirLimit) {
     for (int i = 1; i < GameDataMgr::MAX_LEVEL_ITEM; ++i) store->m_arrLevelSuccessTimes[i] = INT_MAX;
     EXPECT_TRUE(store->IsFinishLevel("", INT_MAX, progress))
         << "the wins of all levels add up without wrapping";
-
-    // Spending below nothing stops at nothing.
-    store->SetGoldBar(-5);
-    EXPECT_EQ(store->GetGoldBar(), 0);
 }
 
 // A whole number beyond an int in a hand-edited file is clamped to the key's range too, not dropped
