@@ -12,6 +12,7 @@
 #include "StoreFixture.h"
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GuideProgressMgr.h"
+#include "foundation/tables/EquipInfoTable.h"
 #include "foundation/tables/SkillInfoTable.h"
 #include "menus/rewards/DailyTaskProgressMgr.h"
 
