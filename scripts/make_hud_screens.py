@@ -232,7 +232,7 @@ def pickup_prompt(name):
 
 def control_ui():
     # Centre origin, y up: the stick bottom left, attack and action bottom right, status top left,
-    # the clock top centre, the minimap top right and the props down the right edge.
+    # the clock top centre, the minimap top right and the props in a column beside it.
     full = {"type": "UIWidget", "width": 800, "height": 480, "depth": 0}
     return screen("ControlUI", 10, "ControlUI", [
         node("SlideScreen", components=[full, touch()]),
@@ -260,9 +260,11 @@ def control_ui():
         node("BtnAction2", (230, 10, 0), active=False, components=[sprite("AnNiuC", 88, 88, 10, GAME_ATLAS),
                                                                      touch()],
              children=[node("Sprite", components=[sprite("Game_CiSha", 52, 52, 11, GAME_ATLAS)])]),
-        tool("BtnTool1", (365, 60, 0)),
-        tool("BtnTool2", (365, 125, 0)),
-        tool("BtnTool3", (365, 190, 0)),
+        # Left of the minimap, so that a pointer at a prop, below and to the right of its button, stays
+        # on the screen and clear of the minimap and the second action button.
+        tool("BtnTool1", (110, 60, 0)),
+        tool("BtnTool2", (110, 125, 0)),
+        tool("BtnTool3", (110, 190, 0)),
         button("SpriteMoveType", (-90, -205, 0), "AnNiuB", 60, children=[
             node("SpriteMoveIcon", components=[sprite("Game_XingZou", 22, 58, 11, GAME_ATLAS)]),
             shade("MoveTypeShadow", 60, 12, "AnNiuB")]),

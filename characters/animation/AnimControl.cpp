@@ -293,11 +293,3 @@ bool AnimControl::IsVisible() const {
     engine::Renderer* r = render.Get();
     return r && r->isVisible();
 }
-
-engine::Vector3 AnimControl::OverHeadPoint(float heightWithoutHead) const {
-    // The top of the head and of a cap on it lie under 0.3 m over the head bone.
-    constexpr float kOverHeadBone = 0.35f;
-    if (const engine::Transform* head = transform()->Find("Hips/Spine/Spine1/Spine2/Neck/Head"))
-        return head->position() + engine::Vector3(0, kOverHeadBone, 0);
-    return transform()->position() + engine::Vector3(0, heightWithoutHead, 0);
-}

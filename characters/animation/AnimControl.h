@@ -113,9 +113,6 @@ class AnimControl : public engine::Component {
     bool IsAttacking() const;
     bool IsPlayOperateAnim() const;
     bool IsVisible() const;
-    // Where a display marker over this figure stands: clear above its head bone, or the given height
-    // over the model's own position for a figure without one.
-    engine::Vector3 OverHeadPoint(float heightWithoutHead) const;
     // Loads "Anim/" + name when the model has no clip of that name; nothing when it cannot load.
     void AddClip(const std::string& animName);
     void Init();

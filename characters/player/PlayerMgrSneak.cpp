@@ -2,7 +2,6 @@
 // the action button, the kind of kill and what happens before the combat base plays it.
 #include <cmath>
 
-#include "characters/animation/AnimControl.h"
 #include "characters/camera/CameraFollow.h"
 #include "characters/player/PlayerMgr.h"
 #include "characters/states/PlayerAttackState.h"
@@ -22,15 +21,8 @@ namespace {
 constexpr float kBehindAngle = 85;
 constexpr float kRoomBehind = 0.8f;
 constexpr float kNearestReach = 10;
-// Over an NPC's position, the markers' height for a figure without a head bone.
-constexpr float kSneakMarkerHeight = 1.9f;
-constexpr float kNearestMarkerHeight = 1;
-
-// The display's markers stand over the NPC's head, wherever the figure's head is.
-engine::Vector3 OverHead(const AIController* npc, float heightWithoutHead) {
-    if (const AnimControl* model = npc->GetAnimControl()) return model->OverHeadPoint(heightWithoutHead);
-    return npc->transform()->position() + engine::Vector3(0, heightWithoutHead, 0);
-}
+// The sneak icon stands this far over the victim's position.
+const engine::Vector3 heightOff(0, 1.9f, 0);
 
 }  // namespace
 
@@ -61,7 +53,7 @@ void PlayerMgr::ShowNearestMarker() const {
     if (!hud) return;
     const AIController* npc = m_oTmpSelectedNPC.Get();
     const bool marked = npc && npc->IsAlive() && !IsInSneaking() && !IsLockNPC();
-    hud->UpdateTmpSelectedNPC(marked, marked ? OverHead(npc, kNearestMarkerHeight) : engine::Vector3::zero());
+    hud->UpdateTmpSelectedNPC(marked, marked ? npc->transform()->position() : engine::Vector3::zero());
 }
 
 void PlayerMgr::AutoCheckSneak() {
@@ -104,7 +96,8 @@ void PlayerMgr::AutoCheckSneak() {
                         else
                             player->SneakBareHand();
                     });
-                    hud->EnableInteractionImag(OverHead(npc, kSneakMarkerHeight), EuActionType::eu_act_sneak);
+                    hud->EnableInteractionImag(npc->transform()->position() + heightOff,
+                                               EuActionType::eu_act_sneak);
                     hud->ActiveSneakKillGuide();
                 }
                 m_bActSneakAction = true;

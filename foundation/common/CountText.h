@@ -1,6 +1,5 @@
 #pragma once
-// The one text of an amount shown beside a thing's icon: "x" and the number ("x3"), so a label reads
-// the same whichever step wrote it last.
+// An amount shown beside a thing's icon: "x" and the number ("x3").
 #include <string>
 
 inline std::string CountText(int count) {

@@ -128,17 +128,17 @@ void GameDataMgr::RaiseCurrencyEvent(int unit) {
 }
 
 void GameDataMgr::SetDollar(int value) {
-    StoreCounter(m_iDollar, CURRENCY_DOLLAR, value);
+    StoreValue(m_iDollar, CURRENCY_DOLLAR, value);
     RaiseCurrencyEvent(1);
 }
 
 void GameDataMgr::SetGoldBar(int value) {
-    StoreCounter(m_iGoldBar, CURRENCY_GOLDBAR, value);
+    StoreValue(m_iGoldBar, CURRENCY_GOLDBAR, value);
     RaiseCurrencyEvent(2);
 }
 
 void GameDataMgr::SetPlayerHonor(int value) {
-    StoreCounter(m_iPlayerHonor, PLAYER_HONOR, value);
+    StoreValue(m_iPlayerHonor, PLAYER_HONOR, value);
     RaiseCurrencyEvent(4);
 }
 
@@ -147,7 +147,7 @@ void GameDataMgr::SetPlayerLevel(int value) {
 }
 
 void GameDataMgr::SetUnlockLevelId(int value) {
-    StoreCounter(m_iUnlockLevelId, UNLOCK_LEVEL_ID, value);
+    StoreValue(m_iUnlockLevelId, UNLOCK_LEVEL_ID, value);
 }
 
 void GameDataMgr::SetSound(float value) {
@@ -185,49 +185,49 @@ void GameDataMgr::SetUseDollarFreeRaffleTimes(int value) {
 // ---- lifetime counters ----
 
 void GameDataMgr::SetKillNPCCount(int value) {
-    StoreCounter(m_iKillNpcCount, KILL_NPC_COUNT, value);
+    StoreValue(m_iKillNpcCount, KILL_NPC_COUNT, value);
 }
 void GameDataMgr::SetKillNPCCountByPistol(int value) {
-    StoreCounter(m_iKillNpcCountByPistol, KILL_NPC_BY_PISTOL, value);
+    StoreValue(m_iKillNpcCountByPistol, KILL_NPC_BY_PISTOL, value);
 }
 void GameDataMgr::SetKillNPCCountByMeleeAttack(int value) {
-    StoreCounter(m_iKillNpcCountByMeleeAttack, KILL_NPC_BY_MELEEATTACK, value);
+    StoreValue(m_iKillNpcCountByMeleeAttack, KILL_NPC_BY_MELEEATTACK, value);
 }
 void GameDataMgr::SetKillNPCCountByRangedAttack(int value) {
-    StoreCounter(m_iKillNpcCountByRangedAttack, KILL_NPC_BY_RANGEDATTACK, value);
+    StoreValue(m_iKillNpcCountByRangedAttack, KILL_NPC_BY_RANGEDATTACK, value);
 }
 void GameDataMgr::SetKillNPCCountByMolotov(int value) {
-    StoreCounter(m_iKillNpcCountByMolotov, KILL_NPC_BY_MOLOTOV, value);
+    StoreValue(m_iKillNpcCountByMolotov, KILL_NPC_BY_MOLOTOV, value);
 }
 void GameDataMgr::SetKillNPCCountByThrowItems(int value) {
-    StoreCounter(m_iKillNPCCountByThrowItems, KILL_NPC_BY_THROWITEMS, value);
+    StoreValue(m_iKillNPCCountByThrowItems, KILL_NPC_BY_THROWITEMS, value);
 }
 void GameDataMgr::SetKillNPCCountBySneaking(int value) {
-    StoreCounter(m_iKillNpcCountBySneak, KILL_NPC_BY_SNEAK, value);
+    StoreValue(m_iKillNpcCountBySneak, KILL_NPC_BY_SNEAK, value);
 }
 void GameDataMgr::SetUseMedikitTimes(int value) {
-    StoreCounter(m_iUseMedikitTimes, USE_MEDIKIT_TIMES, value);
+    StoreValue(m_iUseMedikitTimes, USE_MEDIKIT_TIMES, value);
 }
 void GameDataMgr::SetNeedleUnlockTimes(int value) {
-    StoreCounter(m_iNeedleUnlockTimes, NEEDLE_UNLOCK_TIMES, value);
+    StoreValue(m_iNeedleUnlockTimes, NEEDLE_UNLOCK_TIMES, value);
 }
 void GameDataMgr::SetGuessDataTimes(int value) {
-    StoreCounter(m_iGuessDataTimes, GUESS_DATA_TIMES, value);
+    StoreValue(m_iGuessDataTimes, GUESS_DATA_TIMES, value);
 }
 void GameDataMgr::SetInputPasswordUnlockTimes(int value) {
-    StoreCounter(m_iPasswordUnlockTimes, PASSWORD_UNLOCK_TIMES, value);
+    StoreValue(m_iPasswordUnlockTimes, PASSWORD_UNLOCK_TIMES, value);
 }
 void GameDataMgr::SetCloseMonitorTimes(int value) {
-    StoreCounter(m_iCloseMonotorTimes, CLOSE_MONITOR_TIMES, value);
+    StoreValue(m_iCloseMonotorTimes, CLOSE_MONITOR_TIMES, value);
 }
 void GameDataMgr::SetTrimThreadTimes(int value) {
-    StoreCounter(m_iTrimThreadTimes, TRIM_THREAD_TIMES, value);
+    StoreValue(m_iTrimThreadTimes, TRIM_THREAD_TIMES, value);
 }
 void GameDataMgr::SetRotateDataGameTimes(int value) {
-    StoreCounter(m_iRotateDataGameTimes, ROTATE_DATA_GAME_TIMES, value);
+    StoreValue(m_iRotateDataGameTimes, ROTATE_DATA_GAME_TIMES, value);
 }
 void GameDataMgr::SetEquipUpgradeTimes(int value) {
-    StoreCounter(m_iEquipUpgradeTimes, EQUIP_UPGRADE_TIMES, value);
+    StoreValue(m_iEquipUpgradeTimes, EQUIP_UPGRADE_TIMES, value);
 }
 
 // ---- flags ----

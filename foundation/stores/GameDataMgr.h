@@ -64,7 +64,8 @@ class GameDataMgr : public GameDataKeys, public GameDataStatics {
 
     // The process-wide statics (g_euInitShowUI, m_euLevelMode, g_euPhoneConfig ...) are GameDataStatics'.
 
-    // ---- plain properties: a setter stores the value and writes its key, without a flush ----
+    // ---- plain properties: a setter stores the value as given and writes its key, without a flush;
+    // a value off its key's range is brought back to it when the key is next read ----
     int GetDollar() const { return m_iDollar; }
     void SetDollar(int value);  // raises the currency event with 1
     int GetGoldBar() const { return m_iGoldBar; }
@@ -77,8 +78,6 @@ class GameDataMgr : public GameDataKeys, public GameDataStatics {
     void SetPlayerExp(int value);  // levels up past the level's need (3 on a level-up)
     int GetUnlockLevelId() const { return m_iUnlockLevelId; }
     void SetUnlockLevelId(int value);
-    // From here to the survival tries the setters store and write the value as given; a value off its
-    // key's range is brought back to it when the key is next read.
     float GetSound() const { return m_fSound; }  // volume 0 to 1
     void SetSound(float value);                  // a value that is not finite is refused
     float GetMusic() const { return m_fMusic; }
@@ -98,7 +97,8 @@ class GameDataMgr : public GameDataKeys, public GameDataStatics {
     int GetSurviveLeftTimes() const { return m_iSurviveLeftTimes; }
     void SetSurviveLeftTimes(int value);  // at 2 or fewer may restart the refill period
 
-    // Lifetime counters: a caller raises one by reading it and setting it one higher.
+    // Lifetime counters: a caller raises one by reading it and setting it one higher; stored as given,
+    // as the properties above.
     int GetKillNPCCount() const { return m_iKillNpcCount; }
     void SetKillNPCCount(int value);
     int GetKillNPCCountByPistol() const { return m_iKillNpcCountByPistol; }

@@ -37,9 +37,10 @@ constexpr SlotKind kBulletsSlot{1, 3, "bullets"};
 constexpr SlotKind kArmourSlots[3] = {{2, 1, "headwear"}, {2, 2, "body armour"}, {2, 3, "shoes"}};
 constexpr SlotKind kPropSlot{3, 0, "an item"};
 
-// A catalogued id `id` read from `key` as the slot can hold it: -1 for an item of another kind or a
-// level never owned, the owned level's id for another level; one line when it is not `id`.
-// `ownedLevel` is the item's stored level (-1: not owned).
+// A catalogued id `id` read from `key` as the slot can hold it: -1 for an item of another kind or one
+// never owned, the owned level's id for a level above it; one line when it is not `id`. A level
+// below the owned one stands: an upgrade leaves the loadout as it was saved until the equipment
+// screen saves it again. `ownedLevel` is the item's stored level (-1: not owned).
 int LoadoutId(const std::string& key, int id, const EquipInfo& row, int ownedLevel, const SlotKind& kind) {
     const std::string said = "preference " + key + " " + std::to_string(id) + " ";
     if (row.m_iEquipType != kind.equipType || (kind.tabId != 0 && row.m_iTabID != kind.tabId)) {
@@ -48,7 +49,7 @@ int LoadoutId(const std::string& key, int id, const EquipInfo& row, int ownedLev
     }
     if (!IsLevelled(row)) return id;
     const int ownedId = ownedLevel < 0 ? -1 : row.m_iID * 10 + ownedLevel;
-    if (ownedId == id) return id;
+    if (ownedLevel >= 0 && id <= ownedId) return id;
     engine::Log::Warning(said + "is the " + row.m_strName + " at level " + std::to_string(id % 10) + ", " +
                          (ownedLevel < 0 ? std::string("which the player does not own")
                                          : "owned at level " + std::to_string(ownedLevel)) +
@@ -77,9 +78,9 @@ void GameDataMgr::InitEquipData() {
         const int value = range.ReadKey(CombineEquipItemKey(row.m_iID), fallback);
         _dictEquipItemLevel.emplace(row.m_iID, value);
     }
-    // A hand-edited id the catalogue has no row for, an item of another slot's kind, or a level the
-    // player does not own reads as an empty slot (or the owned level). It is not written back: an
-    // empty props slot in the file would be filled with the first start's props.
+    // A hand-edited id the catalogue has no row for, an item of another slot's kind or one never
+    // owned reads as an empty slot, a level above the owned one as the owned level. It is not written
+    // back: an empty props slot in the file would be filled with the first start's props.
     auto catalogued = [this](const StoredInt& range, const std::string& key, const SlotKind& kind) {
         const int id = range.ReadKey(key, -1);
         if (id == -1) return id;

@@ -16,7 +16,6 @@
 #include "hud/display/EuActionType.h"
 
 namespace engine {
-class Camera;
 class GameObject;
 class UILabel;
 class UISprite;
@@ -73,9 +72,6 @@ class ControlUI : public UILogic {
     void InactiveUseHealPackage();
     // A screen point (pixels) in the display's own coordinates, through the UI camera.
     engine::Vector3 ScreenPos_to_UIPos(const engine::Vector3& screenPos) const;
-    // Where a sprite goes for its lower edge to stand on a world point as the camera sees it.
-    engine::Vector3 StandOn(engine::Camera* cam, const engine::Vector3& worldPos,
-                            const engine::UISprite& sprite) const;
 
     // The ring under the last locked NPC; bullets and arrows hide it while they fly.
     void ActiveSelectedTargetFlag(bool active);
@@ -147,7 +143,7 @@ class ControlUI : public UILogic {
     void ShowGainExpAndDollar(int exp, int dollar);
 
     // The world icon of the offered action over a world point, and the marker over the nearest
-    // attackable NPC, each standing on its point.
+    // attackable NPC, one unit over the point it is given.
     void EnableInteractionImag(const engine::Vector3& worldPos, EuActionType actType);
     void CancelInteractionImag();
     void UpdateTmpSelectedNPC(bool active, const engine::Vector3& worldPos);

@@ -1,11 +1,9 @@
 #include "characters/camera/CameraFollow.h"
 #include "characters/player/PlayerMgr.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "foundation/common/EuLevelMode.h"
 #include "foundation/screens/UIMgr.h"
@@ -331,18 +329,7 @@ engine::GameObject* ControlUI::AddFingerGuide(int propIndex, const std::string& 
     engine::GameObject* finger = engine::UITools::AddChild(gameObject(), "UI/FingerGuide");
     if (!finger) return nullptr;
     finger->SetName(name);
-    const engine::Vector3 button = LocalPos(_objProps[propIndex].Get());
-    engine::Vector3 offset(50, -30, 0);
-    // Beside a button in the column at the screen's right edge the hand would hang off the screen:
-    // there it points from the button's left, mirrored.
-    const engine::UISprite* hand = finger->GetComponentInChildren<engine::UISprite>(true);
-    const float halfWidth = hand ? hand->width() / 2.0f : 0;
-    const float rightEdge = ScreenPos_to_UIPos({static_cast<float>(engine::Screen::width()), 0, 0}).x;
-    if (button.x + offset.x + halfWidth > rightEdge) {
-        offset.x = -offset.x;
-        finger->transform()->SetLocalScale({-1, 1, 1});
-    }
-    finger->transform()->SetLocalPosition(button + offset);
+    finger->transform()->SetLocalPosition(LocalPos(_objProps[propIndex].Get()) + engine::Vector3(50, -30, 0));
     return finger;
 }
 

@@ -150,8 +150,14 @@ void ControlUI::UpdatePropSlotData(int slotIndex) {
 }
 
 void ControlUI::UpdatePropCount() {
-    // A pick-up writes the count as a use does, so the label never changes its look between them.
-    for (int j = 0; j < 3; ++j) UpdatePropSlotData(j);
+    // A pick-up writes the bare number; a use writes it again with its "x".
+    GameDataMgr* data = GameDataMgr::GetInstance();
+    if (!data) return;
+    for (int j = 0; j < 3; ++j) {
+        const EuProp prop = data->m_arrSelectedProp[j];
+        engine::UILabel* lab = _arrPropRemainCount[j].Get();
+        if (prop != EuProp::eu_null && lab) lab->SetText(std::to_string(data->GetPropCount(prop)));
+    }
 }
 
 void ControlUI::ShowHeldItems() {
@@ -160,8 +166,8 @@ void ControlUI::ShowHeldItems() {
         engine::GameObject* button = _objProps[j].Get();
         if (!button) continue;
         const bool filled = data && data->m_arrSelectedProp[j] != EuProp::eu_null;
+        // Its label keeps the text the last pick-up or use wrote.
         button->SetActive(filled);
-        if (filled) UpdatePropSlotData(j);
     }
     // A carried widget shows while it holds a slot, with the count it was last given.
     engine::GameObject* widgets[3] = {m_objTmpMappaper.Get(), m_objTmpKey.Get(), m_objTmpAccessCard.Get()};

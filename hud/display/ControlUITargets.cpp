@@ -36,23 +36,15 @@ std::string ControlUI::OfferedActionName() {
     return EnumToString(hud->m_euOfferedAction);
 }
 
-engine::Vector3 ControlUI::StandOn(engine::Camera* cam, const engine::Vector3& worldPos,
-                                   const engine::UISprite& sprite) const {
-    // The sprite's lower edge on the point, so that it stands over what lies under the point
-    // whatever its size on screen.
-    engine::Vector3 local = ScreenPos_to_UIPos(cam->WorldToScreenPoint(worldPos));
-    local.y += sprite.height() / 2.0f;
-    local.z = 0;
-    return local;
-}
-
 void ControlUI::EnableInteractionImag(const engine::Vector3& worldPos, EuActionType actType) {
     engine::UISprite* icon = m_spriteInteractionNPC.Get();
     engine::Camera* cam = engine::Camera::main();
     if (!icon || !cam) return;
     icon->gameObject()->SetActive(true);
     icon->SetSpriteName(GetActionSpriteName(actType));
-    icon->transform()->SetLocalPosition(StandOn(cam, worldPos, *icon));
+    engine::Vector3 local = ScreenPos_to_UIPos(cam->WorldToScreenPoint(worldPos));
+    local.z = 0;
+    icon->transform()->SetLocalPosition(local);
 }
 
 void ControlUI::CancelInteractionImag() {
@@ -65,7 +57,9 @@ void ControlUI::UpdateTmpSelectedNPC(bool active, const engine::Vector3& worldPo
     marker->gameObject()->SetActive(active);
     engine::Camera* cam = engine::Camera::main();
     if (!active || !cam) return;
-    marker->transform()->SetLocalPosition(StandOn(cam, worldPos, *marker));
+    engine::Vector3 local = ScreenPos_to_UIPos(cam->WorldToScreenPoint(worldPos + engine::Vector3(0, 1, 0)));
+    local.z = 0;
+    marker->transform()->SetLocalPosition(local);
 }
 
 void ControlUI::ActiveOperateScreenWidget(bool active, float durationTime) {

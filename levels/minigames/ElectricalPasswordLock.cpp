@@ -94,13 +94,13 @@ void ElectricalPasswordLock::CreateKeys() {
         auto* sprite = key->AddComponent<engine::UISprite>();
         if (bgSprite) sprite->SetAtlas(bgSprite->atlas());
         sprite->SetSpriteName("AnJian01");
-        sprite->SetDimensions(56, 48);  // wide enough that "ENTER" reads inside the key's rim
+        sprite->SetDimensions(48, 48);
         sprite->SetDepth(4);
         engine::UITouchCollider::AddTo(key);
         auto* label = engine::UITools::AddWidget<engine::UILabel>(key, 5, "Label");
         if (fontLabel) label->SetFont(fontLabel->font());
-        label->SetFontSize(30);
-        label->SetDimensions(32, 34);  // on the key's face, inside its rim
+        label->SetFontSize(35);
+        label->SetDimensions(40, 40);
         label->SetEffectStyle(engine::UILabel::Effect::Shadow);
         label->SetMaxLineCount(1);  // "ENTER" shrinks rather than breaks
         label->SetText(kKeys[i].text);

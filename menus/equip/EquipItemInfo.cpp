@@ -20,12 +20,6 @@ void SetText(engine::UILabel* lab, const std::string& text) {
     if (lab) lab->SetText(text);
 }
 
-// A stackable item's owned count, the same after a grid fill and after a buy's redraw: none left
-// shows in red.
-std::string OwnedCountText(int count) {
-    return (count <= 0 ? "Owned: [ff0000]" : "Owned: ") + std::to_string(count);
-}
-
 }  // namespace
 
 void EquipItemInfo::Awake() {
@@ -63,7 +57,8 @@ void EquipItemInfo::UpdateUIState(const EquipItemUIData& data) {
     SetText(_labBtnTitle.Get(), data.m_bMaxLevel ? "MAX" : data.m_bUpgrade ? "UPGRADE" : "BUY");
     if (engine::UILabel* own = _labOwnCount.Get()) {
         own->SetEnabled(data.m_bShowOwnCount);
-        own->SetText(OwnedCountText(data.m_iOwnCount));
+        own->SetText(data.m_iOwnCount <= 0 ? "Owned: [ff0000]" + std::to_string(data.m_iOwnCount)
+                                           : "Owned: " + std::to_string(data.m_iOwnCount));
     }
 }
 
@@ -72,7 +67,7 @@ void EquipItemInfo::UpdateUIState(int maxLevel, bool bBuy, int level, bool bMaxL
                                   int ownCount) {
     if (engine::UILabel* own = _labOwnCount.Get()) {
         own->SetEnabled(maxLevel == 0);
-        own->SetText(OwnedCountText(ownCount));
+        own->SetText("Owned:" + std::to_string(ownCount));
     }
     if (maxLevel != 0) {
         if (engine::UISprite* unit = _spriteCurrencyUnit.Get()) unit->SetEnabled(bBuy);

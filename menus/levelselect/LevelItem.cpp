@@ -16,7 +16,7 @@
 
 void LevelItem::RefreshUI(SelectLevelUI* owner, int id, int unlockLevelId) {
     if (engine::UILabel* lab = _labelID.Get()) lab->SetText("[ffae51]" + std::to_string(id) + "[-]");
-    UILogic::ActiveUI(_objLockShell.Get(), unlockLevelId + 1 < id);
+    UILogic::ActiveUI(_objLockShell.Get(), id - 1 > unlockLevelId);
     const QDX_DATA_TABLE::LevelInfoDataTable* table = GameDataMgr::GetInstance()->m_oLevelInfoTable.get();
     const QDX_DATA_TABLE::LevelInfoDataTable::LevelData* row = table ? table->Item(id) : nullptr;
     if (!row) {

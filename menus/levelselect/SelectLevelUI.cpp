@@ -16,6 +16,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "foundation/common/ChildLookup.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/flow/ShiftScene.h"
 #include "foundation/screens/BaseButton.h"
 #include "foundation/screens/UIMgr.h"
@@ -61,7 +62,8 @@ void SelectLevelUI::Awake() {
     m_euBackUI = EuUIType::eu_first_ui;
     // Once per process; afterwards only a chosen level and a won level move it.
     if (!bInit) {
-        g_iCurSelectedLevelId = std::min(m_oGameData->GetUnlockLevelId() + 1, GameDataMgr::MAX_LEVEL_ITEM);
+        g_iCurSelectedLevelId =
+            std::min(AddSaturating(m_oGameData->GetUnlockLevelId(), 1), GameDataMgr::MAX_LEVEL_ITEM);
         bInit = true;
     }
     g_iCurChapter = (g_iCurSelectedLevelId - 1) / PER_CHAPTER_ITEM;
@@ -425,7 +427,7 @@ void SelectLevelUI::OnBtnClick(BaseButton* obj) {
     // Whichever container was tapped, the slot counts on the current chapter.
     const int index =
         (sign - UISign::SELECT_LEVEL_UI_BTN_LEVEL_ITEM) % PER_CHAPTER_ITEM + PER_CHAPTER_ITEM * g_iCurChapter;
-    if (index >= m_oGameData->GetUnlockLevelId() + 1) return;
+    if (index > m_oGameData->GetUnlockLevelId()) return;
     // A level whose files cannot be played stays locked, with its line, and the game goes on.
     if (const std::string why = NormalModeLevel::WhyUnplayable(index + 1); !why.empty()) {
         engine::Log::Error("story level " + std::to_string(index + 1) + " " + why);

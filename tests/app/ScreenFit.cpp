@@ -229,14 +229,17 @@ float Opacity(const engine::UIDrawItem& item) {
     return n ? item.color.a * static_cast<float>(sum / n) : 0;
 }
 
-// What lies inside a button's rim: past its rounded ends, a quarter of its smaller side at each end
-// up to 16 units, and past a sliced sprite's side borders; above and below an eighth up to 8 units
-// or half the border, where a line's own spacing already keeps its letters off the edge.
+// What lies inside a button's rim: past the rounded ends of one wider than tall, a quarter of its
+// height at each end up to 16 units; on a key no wider than tall, whose rounded corners leave its
+// middle row whole, past its edge, a twelfth of its side; and past a sliced sprite's side borders.
+// Above and below an eighth up to 8 units or half the border, where a line's own spacing already
+// keeps its letters off the edge.
 Box InnerArea(const engine::UIWidget* w) {
     float l, b, r, t;
     w->LocalRect(&l, &b, &r, &t);
     const float width = r - l, height = t - b, side = std::min(width, height);
-    float left = std::min(side / 4, 16.0f), right = left, bottom = std::min(side / 8, 8.0f), top = bottom;
+    float left = width > height ? std::min(side / 4, 16.0f) : side / 12, right = left;
+    float bottom = std::min(side / 8, 8.0f), top = bottom;
     auto* sprite = dynamic_cast<const engine::UISprite*>(w);
     const engine::UISpriteData* data = sprite ? sprite->GetAtlasSprite() : nullptr;
     if (data && sprite->type() == engine::UISprite::Type::Sliced) {

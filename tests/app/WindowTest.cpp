@@ -209,12 +209,12 @@ TEST_F(WindowTest, ACoolDownCoversItsButtonOnly) {
     EXPECT_GT(darkened(radius * 0.5f), 90) << "no cool-down cover on the button";
     EXPECT_EQ(darkened(radius * 1.25f), 0) << "the cover reaches past the button";
 
-    // The first prop key (a grenade), 60 units square with rounded corners, 365 right of and 60 above
+    // The first prop key (a grenade), 60 units square with rounded corners, 110 right of and 60 above
     // the middle, just after a throw: its corners darken, the screen beside its flat sides does not.
     const auto thrown = shot("tap BtnTool1\nwait 0.3\n");
     ASSERT_FALSE(HasFatalFailure());
     auto darker = [&](float dx, float dy) {
-        const auto x = static_cast<size_t>(static_cast<float>(thrown.width) / 2 + (365 + dx) * unit);
+        const auto x = static_cast<size_t>(static_cast<float>(thrown.width) / 2 + (110 + dx) * unit);
         const auto y = static_cast<size_t>(static_cast<float>(thrown.height) / 2 - (60 + dy) * unit);
         const size_t i = (y * thrown.width + x) * 4;
         return thrown.rgba[i] + thrown.rgba[i + 1] + thrown.rgba[i + 2] <

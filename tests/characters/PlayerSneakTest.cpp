@@ -8,7 +8,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
-#include "engine/ui/UISprite.h"
 #include "foundation/common/Layer.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -67,27 +66,28 @@ TEST_F(PlayerSneakTest, ASquattingPlayerCloseBehindAnUnalarmedNpcIsOffered) {
     }
 }
 
-// The sneak icon and the nearest-NPC marker stand over the NPC's head, their lower edge clear of it.
-TEST_F(PlayerSneakTest, TheMarkersStandOverTheHead) {
+// The sneak icon stands over the victim's position raised by the player's height offset, 1.9 m; the
+// nearest-NPC marker one unit over the NPC's position.
+TEST_F(PlayerSneakTest, TheMarkersStandAtTheirHeightsOverTheNpc) {
     TargetDummy* npc = Behind(2, 0);
     player->ChangeMoveType();
-    Frames(3);
+    Frames(30);  // the camera settles behind the squatting player
     ASSERT_TRUE(Offered());
     engine::Camera* cam = engine::Camera::main();
     ASSERT_NE(cam, nullptr);
-    const engine::Transform* head =
-        npc->GetAnimControl()->transform()->Find("Hips/Spine/Spine1/Spine2/Neck/Head");
-    ASSERT_NE(head, nullptr);
-    // The top of the head (and of a cap on it) lies under 0.3 m over its bone.
-    const float top =
-        hud->ScreenPos_to_UIPos(cam->WorldToScreenPoint(head->position() + engine::Vector3(0, 0.3f, 0))).y;
-    for (const char* name : {"SpriteInteractionOfNPC", "SpriteTmpSelectedNPCFlag"}) {
-        SCOPED_TRACE(name);
-        engine::Transform* marker = hud->transform()->FindDeep(name);
+    struct Case {
+        const char* name;
+        float height;
+    };
+    for (const Case& c : {Case{"SpriteInteractionOfNPC", 1.9f}, Case{"SpriteTmpSelectedNPCFlag", 1}}) {
+        SCOPED_TRACE(c.name);
+        engine::Transform* marker = hud->transform()->FindDeep(c.name);
         ASSERT_NE(marker, nullptr);
         EXPECT_TRUE(marker->gameObject()->activeSelf());
-        const auto* sprite = marker->gameObject()->GetComponent<engine::UISprite>();
-        EXPECT_GT(marker->localPosition().y - sprite->height() / 2.0f, top);
+        const engine::Vector3 want = hud->ScreenPos_to_UIPos(
+            cam->WorldToScreenPoint(npc->transform()->position() + engine::Vector3(0, c.height, 0)));
+        EXPECT_NEAR(marker->localPosition().x, want.x, 1);
+        EXPECT_NEAR(marker->localPosition().y, want.y, 1);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "StoreFixture.h"
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GuideProgressMgr.h"
+#include "foundation/tables/EquipInfoTable.h"
 #include "foundation/tables/SkillInfoTable.h"
 #include "menus/rewards/DailyTaskProgressMgr.h"
 
@@ -103,10 +104,6 @@ TEST_F(StoredRangesTest, MoneyExperienceAndCountsStopAtTheirLimit) {
     for (int i = 1; i < GameDataMgr::MAX_LEVEL_ITEM; ++i) store->m_arrLevelSuccessTimes[i] = INT_MAX;
     EXPECT_TRUE(store->IsFinishLevel("", INT_MAX, progress))
         << "the wins of all levels add up without wrapping";
-
-    // Spending below nothing stops at nothing.
-    store->SetGoldBar(-5);
-    EXPECT_EQ(store->GetGoldBar(), 0);
 }
 
 // A whole number beyond an int in a hand-edited file is clamped to the key's range too, not dropped
@@ -166,9 +163,9 @@ TEST_F(StoredRangesTest, LoadoutIdsWithoutACatalogueRowReadAsEmpty) {
     }
 }
 
-// A loadout slot holds only its own kind of item, at the level the player owns it: a pistol in the
-// melee slot once left level 1 unwinnable, and a level-5 axe never bought fought as one.
-TEST_F(StoredRangesTest, LoadoutSlotsHoldTheirKindAtTheOwnedLevelOnly) {
+// A loadout slot holds only its own kind of item, at no level above the one the player owns: a
+// pistol in the melee slot once left level 1 unwinnable, and a level-5 axe never bought fought as one.
+TEST_F(StoredRangesTest, LoadoutSlotsHoldTheirKindAtNoLevelAboveTheOwnedOne) {
     struct Case {
         const char* key;
         int stored;
@@ -214,13 +211,22 @@ TEST_F(StoredRangesTest, LoadoutSlotsHoldTheirKindAtTheOwnedLevelOnly) {
                       c.read == -1 ? EuWeaponType::eu_bare_handed : static_cast<EuWeaponType>(c.read / 10));
         }
     }
-    // What the player owns at the level saved is taken without a word.
+    // What the player owns at the level saved is taken without a word; so is the level it had before
+    // an upgrade and a quit, since the loadout is saved only by the equipment screen.
     Prefs::DeleteAll();
     Prefs::SetInt("EquipItemLevel101", 2);
     Prefs::SetInt("equippedMeleeId", 1012);
     ASSERT_TRUE(Prefs::Save());
     engine::LogCapture log;
     Restart();
+    EXPECT_EQ(Store()->m_iEquippedMeleeId, 1012);
+    EXPECT_EQ(Store()->m_euSelectedMeleeWeapon, EuWeaponType::eu_knife);
+    Store()->SetDollar(100000);
+    ASSERT_TRUE(Store()->IsBuyOrUpgradeEquipComplete(
+        1, 1000, 1, Store()->m_oEquipInfoDataTable->FindEquipmentIndex(101)));
+    ASSERT_EQ(Store()->GetEquipLevel(Store()->m_oEquipInfoDataTable->FindEquipmentIndex(101)), 3);
+    Restart();
+    EXPECT_EQ(Store()->m_iEquippedMeleeId, 1012) << "the level it was saved at";
     EXPECT_EQ(Store()->m_euSelectedMeleeWeapon, EuWeaponType::eu_knife);
     EXPECT_FALSE(log.Contains("preference equippedMeleeId"));
 }
@@ -252,6 +258,36 @@ TEST_F(StoredRangesTest, SettersStoreWhatTheyAreGivenAndTheNextReadBringsItInRan
          INT_MIN},
         {"surviveLeftTimes", &GameDataMgr::SetSurviveLeftTimes, &GameDataMgr::GetSurviveLeftTimes, -2,
          INT_MIN},
+        // A caller may set a currency below 0; the spending itself checks the balance first.
+        {"dollar", &GameDataMgr::SetDollar, &GameDataMgr::GetDollar, -5, 0},
+        {"goldBar", &GameDataMgr::SetGoldBar, &GameDataMgr::GetGoldBar, -1, 0},
+        {"playerHonor", &GameDataMgr::SetPlayerHonor, &GameDataMgr::GetPlayerHonor, INT_MIN, 0},
+        {"UNLOCK_LEVEL_ID", &GameDataMgr::SetUnlockLevelId, &GameDataMgr::GetUnlockLevelId, 99, 30},
+        {"UNLOCK_LEVEL_ID", &GameDataMgr::SetUnlockLevelId, &GameDataMgr::GetUnlockLevelId, INT_MAX, 30},
+        // The lifetime counters.
+        {"KillNpcCount", &GameDataMgr::SetKillNPCCount, &GameDataMgr::GetKillNPCCount, -1, 0},
+        {"killNPCByPistol", &GameDataMgr::SetKillNPCCountByPistol, &GameDataMgr::GetKillNPCCountByPistol, -1,
+         0},
+        {"killNPCByMeleeAttack", &GameDataMgr::SetKillNPCCountByMeleeAttack,
+         &GameDataMgr::GetKillNPCCountByMeleeAttack, -1, 0},
+        {"killnpcByRangedAttack", &GameDataMgr::SetKillNPCCountByRangedAttack,
+         &GameDataMgr::GetKillNPCCountByRangedAttack, -1, 0},
+        {"killnpcByMolotov", &GameDataMgr::SetKillNPCCountByMolotov, &GameDataMgr::GetKillNPCCountByMolotov,
+         -1, 0},
+        {"killNPCByThrowItems", &GameDataMgr::SetKillNPCCountByThrowItems,
+         &GameDataMgr::GetKillNPCCountByThrowItems, -1, 0},
+        {"killNpcBySneak", &GameDataMgr::SetKillNPCCountBySneaking, &GameDataMgr::GetKillNPCCountBySneaking,
+         -1, 0},
+        {"useMedikitTimes", &GameDataMgr::SetUseMedikitTimes, &GameDataMgr::GetUseMedikitTimes, -1, 0},
+        {"needUnlockTimes", &GameDataMgr::SetNeedleUnlockTimes, &GameDataMgr::GetNeedleUnlockTimes, -1, 0},
+        {"guessDataTimes", &GameDataMgr::SetGuessDataTimes, &GameDataMgr::GetGuessDataTimes, -1, 0},
+        {"passwordUnlockTimes", &GameDataMgr::SetInputPasswordUnlockTimes,
+         &GameDataMgr::GetInputPasswordUnlockTimes, -1, 0},
+        {"closeMonitorTimes", &GameDataMgr::SetCloseMonitorTimes, &GameDataMgr::GetCloseMonitorTimes, -1, 0},
+        {"trimThreadTimes", &GameDataMgr::SetTrimThreadTimes, &GameDataMgr::GetTrimThreadTimes, -1, 0},
+        {"rotateDataGameTimes", &GameDataMgr::SetRotateDataGameTimes, &GameDataMgr::GetRotateDataGameTimes,
+         -1, 0},
+        {"equipUpgradeTimes", &GameDataMgr::SetEquipUpgradeTimes, &GameDataMgr::GetEquipUpgradeTimes, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key + std::string(" ") + std::to_string(c.value));

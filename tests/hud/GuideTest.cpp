@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "foundation/screens/UIMgr.h"
@@ -268,47 +272,59 @@ TEST_F(GuideTest, OneFingerPointerPerPropButtonAndEachGoesWithItsOwnProp) {
     EXPECT_EQ(HudChild("grenadeGuide"), nullptr);
 }
 
-// The hand keeps beside its button while it taps, below and to the right of it where the screen has
-// room, mirrored to its left for a button at the screen's right edge, as the display's prop column is.
+// A widget's box in screen pixels: left, bottom, right, top.
+static std::array<float, 4> ScreenBox(const engine::UIWidget& w) {
+    std::array<float, 4> box = {1e9f, 1e9f, -1e9f, -1e9f};
+    for (const engine::Vector3& corner : w.worldCorners()) {
+        const engine::Vector2 p = engine::UICamera::WorldToScreen(corner);
+        box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x), std::max(box[3], p.y)};
+    }
+    return box;
+}
+
+// The pointers at the grenade and the health pack stand below and to the right of their buttons, at
+// the button + (50, -30): at 4:3, 16:9 and 21:9 the hand keeps on the screen and clear of the
+// minimap all through its tap, never far from its button.
 TEST_F(GuideTest, AFingerPointerTapsBesideItsPropButtonOnTheScreen) {
-    struct Case {
-        const char* prop;
-        engine::Vector3 at;  // the button's place, or none to keep the display's
-        bool moved;
-        engine::Vector3 offset;
-        float mirror;
-    } const cases[] = {
-        {"BtnTool1", {}, false, {-50, -30, 0}, -1},
-        {"BtnTool2", {}, false, {-50, -30, 0}, -1},
-        {"BtnTool1", {0, 0, 0}, true, {50, -30, 0}, 1},
-        {"BtnTool2", {-200, 40, 0}, true, {50, -30, 0}, 1},
+    struct Size {
+        int width, height;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.prop) + (c.moved ? " moved" : " in the prop column"));
-        ControlUI* hud = EnterLevel(6, Step::eu_end);
-        engine::Transform* button = HudChild(c.prop)->transform();
-        if (c.moved) button->SetLocalPosition(c.at);
-        const bool grenade = std::string(c.prop) == "BtnTool1";
-        if (grenade)
-            hud->ActiveUseGrenadeGuide();
-        else
-            hud->ActiveUseHealPackage();
-        engine::GameObject* finger = HudChild(grenade ? "grenadeGuide" : "healPackageGuide");
-        ASSERT_NE(finger, nullptr);
-        const engine::Vector3 place = button->localPosition() + c.offset;
-        const auto* hand = finger->GetComponentInChildren<engine::UIWidget>();
-        ASSERT_NE(hand, nullptr);
-        for (int tick = 0; tick < 6; ++tick) {
-            Seconds(0.15f);
-            EXPECT_EQ(finger->transform()->localPosition(), place) << "after " << (tick + 1) * 0.15f << " s";
-            EXPECT_EQ(finger->transform()->localScale().x, c.mirror);
-            // The picture taps about the place, never far from its button.
-            const engine::Vector3 drawn =
-                Find(kHud)->transform()->InverseTransformPoint(hand->transform()->position());
-            EXPECT_LT((drawn - place).magnitude(), 20.0f) << "after " << (tick + 1) * 0.15f << " s";
+    for (const Size& size : {Size{1024, 768}, Size{1280, 720}, Size{1680, 720}}) {
+        for (const bool grenade : {true, false}) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
+                         (grenade ? " grenade" : " health pack"));
+            engine::Screen::SetSize(size.width, size.height);
+            ControlUI* hud = EnterLevel(6, Step::eu_end);
+            engine::Transform* button = HudChild(grenade ? "BtnTool1" : "BtnTool2")->transform();
+            if (grenade)
+                hud->ActiveUseGrenadeGuide();
+            else
+                hud->ActiveUseHealPackage();
+            engine::GameObject* finger = HudChild(grenade ? "grenadeGuide" : "healPackageGuide");
+            ASSERT_NE(finger, nullptr);
+            const engine::Vector3 place = button->localPosition() + engine::Vector3(50, -30, 0);
+            EXPECT_EQ(finger->transform()->localPosition(), place);
+            const auto* hand = finger->GetComponentInChildren<engine::UIWidget>();
+            const auto* minimap = HudChild("SmallMapPanel/Frame")->GetComponent<engine::UIWidget>();
+            ASSERT_TRUE(hand && minimap);
+            const std::array<float, 4> map = ScreenBox(*minimap);
+            for (int tick = 1; tick <= 16; ++tick) {
+                Seconds(0.05f);
+                SCOPED_TRACE("after " + std::to_string(tick * 50) + " ms");
+                const std::array<float, 4> box = ScreenBox(*hand);
+                EXPECT_GE(box[0], 0);
+                EXPECT_GE(box[1], 0);
+                EXPECT_LE(box[2], size.width);
+                EXPECT_LE(box[3], size.height);
+                EXPECT_TRUE(box[2] < map[0] || box[0] > map[2] || box[3] < map[1] || box[1] > map[3])
+                    << "over the minimap";
+                const engine::Vector3 drawn =
+                    Find(kHud)->transform()->InverseTransformPoint(hand->transform()->position());
+                EXPECT_LT((drawn - place).magnitude(), 20.0f);
+            }
+            hud->InactiveUseGrenadeGuide();
+            hud->InactiveUseHealPackage();
         }
-        hud->InactiveUseGrenadeGuide();
-        hud->InactiveUseHealPackage();
     }
 }
 

@@ -62,8 +62,27 @@ TEST_F(HudButtonsTest, ButtonsCoolDownAndTheSneakKillLessonRefusesThem) {
     EXPECT_EQ(runs, 1) << "only the action button works";
 }
 
+// A pick-up writes every prop count as the bare number; a use writes its own slot's count with "x".
+TEST_F(HudButtonsTest, APickUpWritesBarePropCountsAndAUseWritesItsCountWithAnX) {
+    ASSERT_NE(player, nullptr);
+    Frames(5);
+    GameDataMgr* data = GameDataMgr::GetInstance();
+    player->PickProp(501, 2);  // grenades from the ground
+    const int grenades = data->GetPropCount(EuProp::eu_grenade);
+    const std::string medkits = std::to_string(data->GetPropCount(EuProp::eu_health_pack_1));
+    ASSERT_GT(grenades, 1);
+    auto text = [](const char* label) { return Find(Path(label))->GetComponent<engine::UILabel>()->text(); };
+    EXPECT_EQ(text("BtnTool1/Label"), std::to_string(grenades));
+    EXPECT_EQ(text("BtnTool2/Label"), medkits);
+    Tap(Path("BtnTool1"));
+    Seconds(1.5f);  // the throw leaves the hand
+    ASSERT_EQ(data->GetPropCount(EuProp::eu_grenade), grenades - 1) << "the tap threw one";
+    EXPECT_EQ(text("BtnTool1/Label"), "x" + std::to_string(grenades - 1));
+    EXPECT_EQ(text("BtnTool2/Label"), medkits) << "the other slot keeps the pick-up's text";
+}
+
 // The world icon shows the offered action's sprite over a point ahead of the camera and goes with the
-// button; the candidate marker stands on the point it is given as the icon does, its lower edge there.
+// button; the candidate marker stands one unit over the point it is given.
 TEST_F(HudButtonsTest, WorldIconAndCandidateMarkerFollowTheWorld) {
     engine::GameObject* icon = Find(Path("SpriteInteractionOfNPC"));
     engine::GameObject* marker = Find(Path("SpriteTmpSelectedNPCFlag"));
@@ -73,16 +92,13 @@ TEST_F(HudButtonsTest, WorldIconAndCandidateMarkerFollowTheWorld) {
     hud->EnableInteractionImag({0, 1, 0}, EuActionType::eu_act_sneak);
     EXPECT_TRUE(icon->activeSelf());
     EXPECT_EQ(icon->GetComponent<engine::UISprite>()->spriteName(), "Game_CiSha");
-    const float atFeet =
-        icon->transform()->localPosition().y - icon->GetComponent<engine::UISprite>()->height() / 2.0f;
+    const engine::Vector3 atFeet = icon->transform()->localPosition();
     hud->InactiveActionBtn();
     EXPECT_FALSE(icon->activeSelf());
 
-    hud->UpdateTmpSelectedNPC(true, {0, 1, 0});
+    hud->UpdateTmpSelectedNPC(true, {0, 0, 0});
     EXPECT_TRUE(marker->activeSelf());
-    EXPECT_NEAR(
-        marker->transform()->localPosition().y - marker->GetComponent<engine::UISprite>()->height() / 2.0f,
-        atFeet, 1e-3);
+    EXPECT_NEAR(marker->transform()->localPosition().y, atFeet.y, 1e-3) << "one unit over the ground point";
     hud->UpdateTmpSelectedNPC(false, {0, 0, 0});
     EXPECT_FALSE(marker->activeSelf());
 }

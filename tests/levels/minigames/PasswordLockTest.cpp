@@ -1,6 +1,9 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "levels/GameMgr.h"
 #include "levels/minigames/ElectricalPasswordLock.h"
@@ -26,6 +29,7 @@ class PasswordLockTest : public SmallGameTest {
     ElectricalPasswordLock* lock = nullptr;
 };
 
+// Twelve 48 x 48 keys, each label at font size 35 in 40 x 40, zero between delete and enter.
 TEST_F(PasswordLockTest, TheKeypadPutsZeroBetweenDeleteAndEnter) {
     lock = OpenLock();
     ASSERT_NE(lock, nullptr);
@@ -39,6 +43,14 @@ TEST_F(PasswordLockTest, TheKeypadPutsZeroBetweenDeleteAndEnter) {
         engine::GameObject* key = Find(p.name);
         ASSERT_NE(key, nullptr) << p.name;
         EXPECT_EQ(key->transform()->localPosition(), engine::Vector3(p.x, p.y, 0)) << p.name;
+        const auto* sprite = key->GetComponent<engine::UISprite>();
+        const auto* label = key->transform()->Find("Label")->gameObject()->GetComponent<engine::UILabel>();
+        ASSERT_TRUE(sprite && label) << p.name;
+        EXPECT_EQ(sprite->width(), 48) << p.name;
+        EXPECT_EQ(sprite->height(), 48) << p.name;
+        EXPECT_EQ(label->fontSize(), 35) << p.name;
+        EXPECT_EQ(label->width(), 40) << p.name;
+        EXPECT_EQ(label->height(), 40) << p.name;
     }
 }
 
