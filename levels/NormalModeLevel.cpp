@@ -82,17 +82,17 @@ void NormalModeLevel::ResetLevelData() {
 namespace {
 
 // An item's content, numbers cut at '_' (a count, an amount, a weapon and its bullets, a camera's sweep):
-// each within what a pick-up can hold, and a camera's angle, reach, pace and height within what it can
-// mean.
+// each within what a pick-up can hold, and a camera's height within the level. A camera's angle, reach and
+// pace are taken as written: a pace below nothing sweeps its clip backwards.
 bool ItemContentReads(int act, std::string_view content, std::string& why) {
     constexpr int kMonitor = 6;
-    static constexpr engine::NumberRange kMonitorFields[] = {
-        {0, 360}, {0, 1000, true}, {0, 3600}, {-1000, 1000}};
+    constexpr int kMonitorHeight = 3;
     int index = 0;
     for (std::string_view part : TextTable::Split(content, '_')) {
         if (part.empty()) continue;
-        const engine::NumberRange& range =
-            act == kMonitor && index < 4 ? kMonitorFields[index] : engine::Ranges::kTableNumber;
+        const engine::NumberRange& range = act == kMonitor && index == kMonitorHeight
+                                               ? engine::Ranges::kPosition
+                                               : engine::Ranges::kTableNumber;
         float value = 0;
         if (!TextNumber::ToFloat(part, value, range, &why)) return false;
         ++index;
