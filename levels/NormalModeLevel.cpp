@@ -28,6 +28,7 @@
 #include "levels/tasks/ReachToPosTask.h"
 #include "levels/world/ElectricBrake.h"
 #include "levels/world/MonitorMoveAnim.h"
+#include "npc/group/Group.h"
 
 using QDX_DATA_TABLE::TextTable;
 
@@ -145,8 +146,21 @@ void NormalModeLevel::ParseLevelData(int stepID, std::string_view chunk) {
         engine::Log::Error(ReadingFile() + "not deal step task type " + std::to_string(act) + ", skipped");
         return;
     }
+    if (act == static_cast<int>(EuStepTaskType::eu_kill_groupai)) WarnOfUnknownGroup(stepID, f[2]);
     state->m_dictStepTask[id] = std::move(task);
     if (id > state->m_iLastSmallStepId) state->m_iLastSmallStepId = id;
+}
+
+void NormalModeLevel::WarnOfUnknownGroup(int stepID, std::string_view content) const {
+    // Kept as the level's rules take it, but no kill of a group the step does not hold ends the task.
+    int groupId = 0;
+    const bool read = TextNumber::ToInt(content, groupId);
+    if (read && stepID >= 1 && stepID <= static_cast<int>(m_listStepData.size()))
+        for (const std::unique_ptr<Group>& group : m_listStepData[stepID - 1]->m_listGroup)
+            if (group->m_iId == groupId) return;
+    engine::Log::Error(ReadingFile() + "kill task of step " + std::to_string(stepID) + " names group \"" +
+                       std::string(content) + "\", which the step does not hold in " + GroupFile() +
+                       "; the step cannot be done");
 }
 
 std::unique_ptr<StepTask> NormalModeLevel::CreateTask(int act, std::string_view content,

@@ -315,6 +315,10 @@ TEST_F(DamagedResourcesTest, AnAbsurdNumberInAShippedFileIsRefusedNamingTheFile)
             return NumberIn("prison>1>1.5>30>0>0>0>1>401", "0>1>401", std::string(v) + ">1>401");
         },
         {"-1", "2147483647"});
+    // A kill task naming a group its step does not hold.
+    add(kDisplay, kDisplay,
+        [](const char* v) { return NumberIn("prefixStepData,3,2,2,", "2,2,", std::string("2,") + v + ","); },
+        {"inf", "2147483647"});
     add(kDisplay, kDisplay,
         [](const char* v) { return NumberIn("0,323,0,1,11,", "11,", std::string(v) + ","); },
         {"0", "2147483647", "-2147483648"});
@@ -357,6 +361,7 @@ TEST_F(DamagedResourcesTest, AnAbsurdNumberInAShippedFileIsRefusedNamingTheFile)
                                line.find("matches no group") != std::string::npos ||
                                line.find("is none of 0 to 3") != std::string::npos ||
                                line.find("picks no starting state") != std::string::npos ||
+                               line.find("the step cannot be done") != std::string::npos ||
                                (r.code == 2 && line.find("cannot") != std::string::npos)));
         EXPECT_TRUE(named) << r.output;
     }
