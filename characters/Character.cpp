@@ -73,6 +73,10 @@ bool Character::UnSerialize_New(std::string_view str, std::string_view file) {
                            (why.empty() ? "" : " (" + why + ")"));
         return false;
     }
+    // Kept, as the NPC's set-up takes it; told here with its file, where the set-up cannot.
+    if (!ReserveChoosesState(reserve))
+        engine::Log::Warning(std::string(file) + "character record " + std::string(str) + ": reserve data " +
+                             std::to_string(reserve) + " picks no starting state");
     _Pos = {v[0], v[1], v[2]};
     _Euler = {v[3], v[4], v[5]};
     _Character = static_cast<EuCharacter>(body);

@@ -30,6 +30,10 @@ class Character {
     // missing or bad, or the pose lies outside the world.
     bool UnSerialize_New(std::string_view str, std::string_view file = {});
 
+    // Whether reserve data picks a starting state of its own (1 to 13, or 100: pursuit at once); an NPC
+    // with any other waits in pursuit without entering it.
+    static bool ReserveChoosesState(int reserve) { return (reserve >= 1 && reserve <= 13) || reserve == 100; }
+
     // "x,y,z" of FormatFloat-rounded reals, without a trailing ','.
     static std::string FormatVector(const engine::Vector3& v);
 };

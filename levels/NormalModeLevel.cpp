@@ -28,6 +28,7 @@
 #include "levels/tasks/ReachToPosTask.h"
 #include "levels/world/ElectricBrake.h"
 #include "levels/world/MonitorMoveAnim.h"
+#include "npc/group/Group.h"
 
 using QDX_DATA_TABLE::TextTable;
 
@@ -82,17 +83,17 @@ void NormalModeLevel::ResetLevelData() {
 namespace {
 
 // An item's content, numbers cut at '_' (a count, an amount, a weapon and its bullets, a camera's sweep):
-// each within what a pick-up can hold, and a camera's angle, reach, pace and height within what it can
-// mean.
+// each within what a pick-up can hold, and a camera's height within the level. A camera's angle, reach and
+// pace are taken as written: a pace below nothing sweeps its clip backwards.
 bool ItemContentReads(int act, std::string_view content, std::string& why) {
     constexpr int kMonitor = 6;
-    static constexpr engine::NumberRange kMonitorFields[] = {
-        {0, 360}, {0, 1000, true}, {0, 3600}, {-1000, 1000}};
+    constexpr int kMonitorHeight = 3;
     int index = 0;
     for (std::string_view part : TextTable::Split(content, '_')) {
         if (part.empty()) continue;
-        const engine::NumberRange& range =
-            act == kMonitor && index < 4 ? kMonitorFields[index] : engine::Ranges::kTableNumber;
+        const engine::NumberRange& range = act == kMonitor && index == kMonitorHeight
+                                               ? engine::Ranges::kPosition
+                                               : engine::Ranges::kTableNumber;
         float value = 0;
         if (!TextNumber::ToFloat(part, value, range, &why)) return false;
         ++index;
@@ -145,8 +146,21 @@ void NormalModeLevel::ParseLevelData(int stepID, std::string_view chunk) {
         engine::Log::Error(ReadingFile() + "not deal step task type " + std::to_string(act) + ", skipped");
         return;
     }
+    if (act == static_cast<int>(EuStepTaskType::eu_kill_groupai)) WarnOfUnknownGroup(stepID, f[2]);
     state->m_dictStepTask[id] = std::move(task);
     if (id > state->m_iLastSmallStepId) state->m_iLastSmallStepId = id;
+}
+
+void NormalModeLevel::WarnOfUnknownGroup(int stepID, std::string_view content) const {
+    // Kept as the level's rules take it, but no kill of a group the step does not hold ends the task.
+    int groupId = 0;
+    const bool read = TextNumber::ToInt(content, groupId);
+    if (read && stepID >= 1 && stepID <= static_cast<int>(m_listStepData.size()))
+        for (const std::unique_ptr<Group>& group : m_listStepData[stepID - 1]->m_listGroup)
+            if (group->m_iId == groupId) return;
+    engine::Log::Error(ReadingFile() + "kill task of step " + std::to_string(stepID) + " names group \"" +
+                       std::string(content) + "\", which the step does not hold in " + GroupFile() +
+                       "; the step cannot be done");
 }
 
 std::unique_ptr<StepTask> NormalModeLevel::CreateTask(int act, std::string_view content,

@@ -81,5 +81,7 @@ class NormalModeLevel : public BaseLevel {
   private:
     NormalModeLevel(int levelIndex, bool onlyAsking);
     SceneTaskCompleteState* StateOfStep(int stepID);
+    // Logs a kill task whose group id is no group of its step: that step could never be done.
+    void WarnOfUnknownGroup(int stepID, std::string_view content) const;
     void ShowToolCount(int spawnType, int value, int oldValue);
 };

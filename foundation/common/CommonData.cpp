@@ -107,11 +107,11 @@ float CommonData::HorizontalAngle(const engine::Vector3& direction) {
 }
 
 float CommonData::GetMeleeArmorFreeRate(float defend, int level) {
-    return defend / (static_cast<float>(level * 50) + defend + 50.0f);
+    return defend / (static_cast<float>(level) * 50.0f + defend + 50.0f);
 }
 
 float CommonData::GetRangedArmorFreeRate(float defend, int level, float sunder) {
-    return (defend - sunder) / (static_cast<float>(level * 50) + defend + 50.0f);
+    return (defend - sunder) / (static_cast<float>(level) * 50.0f + defend + 50.0f);
 }
 
 std::string CommonData::GetUnitSpriteName(int unit) {

@@ -1,5 +1,6 @@
 #include "foundation/stats/PlayerData_QDX.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/common/Saturating.h"
@@ -123,8 +124,10 @@ float PlayerData_QDX::RangedArmorFreeRate(int attackerLevelId, float attackerSun
 
 void PlayerData_QDX::AddExpAndDollar(int exp, int dollarCount) {
     GameDataMgr* store = m_oGameData ? m_oGameData : GameDataMgr::GetInstance();
-    const int gainedExp = static_cast<int>(static_cast<float>(exp) * m_fKillNPCEXPBuff);
-    const int gainedDollars = static_cast<int>(static_cast<float>(dollarCount) * m_fKillNPCRewardBuff);
+    // A reward near an int's limit times a buff still makes an int.
+    const int gainedExp = engine::Mathf::TruncToInt(static_cast<float>(exp) * m_fKillNPCEXPBuff);
+    const int gainedDollars =
+        engine::Mathf::TruncToInt(static_cast<float>(dollarCount) * m_fKillNPCRewardBuff);
     store->SetDollar(AddSaturating(store->GetDollar(), gainedDollars));
     store->SetPlayerExp(AddSaturating(store->GetPlayerExp(), gainedExp));
 }

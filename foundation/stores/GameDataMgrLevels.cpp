@@ -91,7 +91,7 @@ bool GameDataMgr::IsFinishLevel(const std::string& strLevelId, int times, std::s
         for (int wins : m_arrLevelSuccessTimes) count = AddSaturating(count, wins);
     } else {
         int levelId = 0;
-        if (engine::Mathf::ParseInt(strLevelId, levelId) && IsLevelIndex(levelId - 1)) {
+        if (engine::Mathf::ParseInt(strLevelId, levelId) && levelId >= 1 && IsLevelIndex(levelId - 1)) {
             count = m_arrLevelSuccessTimes[levelId - 1];
         } else {
             engine::Log::Error("not a story level id " + strLevelId);

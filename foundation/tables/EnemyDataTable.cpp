@@ -17,24 +17,21 @@ EnemyDataTable::EnemyDataTable() {
         EnemyData r;
         int hp = 0;
         int defend = 0;
+        // Percents, rewards, levels and intervals are taken as written: the fight caps its chances at
+        // 100 and adds rewards without overflow. Health must be above nothing, and a defence below
+        // nothing could cancel the armour formula's divisor.
         namespace B = engine::Ranges;
-        constexpr engine::NumberRange kSeconds{0, 1000};
-        bool ok =
-            row.Need(25) && row.Int(0, r.m_iID) && row.Int(1, r.m_iLevelID) &&
-            row.IntOr(3, -1, r.m_iMeleeWeaponID) && row.Int(4, r.m_iRangedWeaponID) &&
-            row.Int(5, r.m_iRewardExp, B::kTableAmount) && row.Int(6, r.m_iRewardDollar, B::kTableAmount) &&
-            row.PairList(7, r.m_arrDropConsumeItemID, r.m_arrDropConsumeItemCount) &&
-            row.IntList(8, r.m_arrDropPercent) && row.Float(9, r.m_fMeleeAttackPower, B::kTableAmount) &&
-            row.Float(10, r.m_fMeleeAttackInternal, kSeconds) &&
-            row.Int(11, r.m_iMeleeFirePercent, B::kPercent) &&
-            row.Int(12, r.m_iMeleeHitPercent, B::kPercent) &&
-            row.Float(13, r.m_fRangedAttackPower, B::kTableAmount) &&
-            row.Float(14, r.m_fRangedAttackInternal, kSeconds) &&
-            row.Int(15, r.m_iRangedFirePercent, B::kPercent) &&
-            row.Int(16, r.m_iRangedHitPercent, B::kPercent) && row.Int(17, hp, B::kTablePositive) &&
-            row.Int(18, defend, B::kTableAmount) && row.Int(19, r.m_iCriticalHitPercent, B::kPercent) &&
-            row.Float(20, r.m_fCriticalDamage, B::kTableAmount) &&
-            row.Int(21, r.m_iAvoidPercent, B::kPercent);
+        bool ok = row.Need(25) && row.Int(0, r.m_iID) && row.Int(1, r.m_iLevelID) &&
+                  row.IntOr(3, -1, r.m_iMeleeWeaponID) && row.Int(4, r.m_iRangedWeaponID) &&
+                  row.Int(5, r.m_iRewardExp) && row.Int(6, r.m_iRewardDollar) &&
+                  row.PairList(7, r.m_arrDropConsumeItemID, r.m_arrDropConsumeItemCount) &&
+                  row.IntList(8, r.m_arrDropPercent) && row.Float(9, r.m_fMeleeAttackPower) &&
+                  row.Float(10, r.m_fMeleeAttackInternal) && row.Int(11, r.m_iMeleeFirePercent) &&
+                  row.Int(12, r.m_iMeleeHitPercent) && row.Float(13, r.m_fRangedAttackPower) &&
+                  row.Float(14, r.m_fRangedAttackInternal) && row.Int(15, r.m_iRangedFirePercent) &&
+                  row.Int(16, r.m_iRangedHitPercent) && row.Int(17, hp, B::kTablePositive) &&
+                  row.Int(18, defend, B::kTableAmount) && row.Int(19, r.m_iCriticalHitPercent) &&
+                  row.Float(20, r.m_fCriticalDamage) && row.Int(21, r.m_iAvoidPercent);
         // The drop candidates and their percents are read pairwise by position.
         if (ok && r.m_arrDropPercent.size() != r.m_arrDropConsumeItemID.size())
             ok = row.Fail(8, std::to_string(r.m_arrDropPercent.size()) + " drop percents for " +

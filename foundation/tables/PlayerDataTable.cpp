@@ -8,18 +8,15 @@ using QDX_DATA_TABLE::TextTable;
 PlayerDataTable::PlayerDataTable() {
     TextTable::Read(TABLE_NAME, [this](const TextTable::Row& row) {
         LevelDataOfPlayerPerLevel r;
+        // As the enemy table: health above nothing, a defence of nothing or more, the rest as written.
         namespace B = engine::Ranges;
-        bool ok =
-            row.Need(14) && row.Int(0, r.m_iLevelID) && row.Int(1, r.m_iExpToLevel, B::kTablePositive) &&
-            row.Int(2, r.m_iRewardSkillPoint, B::kTableAmount) &&
-            row.Float(3, r.m_fExtraDamageOfGrenade, B::kTableAmount) &&
-            row.Float(4, r.m_fExtraDamgeOfMolotov, B::kTableAmount) &&
-            row.Float(5, r.m_fExtraBuffOfHeal, B::kTableAmount) && row.Float(6, r.m_fHP, B::kTablePositive) &&
-            row.Float(7, r.m_fDefend, B::kTableAmount) && row.Int(8, r.m_iMeleeHitPercent, B::kPercent) &&
-            row.Int(9, r.m_iRangedHitPercent, B::kPercent) && row.Int(10, r.m_iAvoidPercent, B::kPercent) &&
-            row.Int(11, r.m_iCriticalHitPercent, B::kPercent) &&
-            row.Float(12, r.m_fCriticalDamage, B::kTableAmount) &&
-            row.Float(13, r.m_fSunder, B::kTableAmount);
+        bool ok = row.Need(14) && row.Int(0, r.m_iLevelID) && row.Int(1, r.m_iExpToLevel) &&
+                  row.Int(2, r.m_iRewardSkillPoint) && row.Float(3, r.m_fExtraDamageOfGrenade) &&
+                  row.Float(4, r.m_fExtraDamgeOfMolotov) && row.Float(5, r.m_fExtraBuffOfHeal) &&
+                  row.Float(6, r.m_fHP, B::kTablePositive) && row.Float(7, r.m_fDefend, B::kTableAmount) &&
+                  row.Int(8, r.m_iMeleeHitPercent) && row.Int(9, r.m_iRangedHitPercent) &&
+                  row.Int(10, r.m_iAvoidPercent) && row.Int(11, r.m_iCriticalHitPercent) &&
+                  row.Float(12, r.m_fCriticalDamage) && row.Float(13, r.m_fSunder);
         if (ok) m_listLevelData.push_back(r);
         return ok;
     });

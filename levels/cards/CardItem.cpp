@@ -13,6 +13,7 @@
 #include "foundation/audio/BaseAudio.h"
 #include "foundation/common/ChildLookup.h"
 #include "foundation/common/CountText.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/screens/UILogic.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfo.h"
@@ -88,7 +89,7 @@ void CardItem::SetCard(int type, int count) {
         if (info) {
             iconName = info->m_strIconName;
             name = info->m_strName;
-            amount = count * info->m_iCountPerBuy;
+            amount = MulSaturating(count, info->m_iCountPerBuy);
             if (icon && info->m_iEquipType == 1 && (info->m_iTabID == 1 || info->m_iTabID == 2)) {
                 icon->transform()->SetLocalPosition({0, 25, 0});
                 icon->transform()->SetLocalEulerAngles({0, 0, -45});

@@ -38,9 +38,9 @@ std::string Why(const std::string& why) {
     return why.empty() ? std::string() : " (" + why + ")";
 }
 
-// A group's pace in metres a second and its seconds to return.
+// A group's pace in metres a second: below nothing it walks away from its path and out of the level,
+// far above it leaves the level between two frames.
 constexpr engine::NumberRange kGroupSpeed{0, 100};
-constexpr engine::NumberRange kRebornSeconds{0, 100000};
 // A door's number within its scene and its state at the start (EuSceneDoorState, 0 to 4).
 constexpr engine::NumberRange kDoorId{0, 1000};
 constexpr engine::NumberRange kDoorState{0, 4};
@@ -168,17 +168,17 @@ int BaseLevel::ParseGroupText(std::string_view text) {
         std::vector<std::string_view> f = TextTable::Split(line, '>');
         if (f[0].empty()) break;
         auto group = std::make_unique<Group>();
-        namespace B = engine::Ranges;
         std::string why;
+        // The pause share and the return time are taken as written: a chance past 100 always pauses, a
+        // time below nothing returns at once.
         bool ok = f.size() >= 8 && TextNumber::ToInt(f[1], group->m_iId) &&
                   TextNumber::ToFloat(f[2], group->m_fGroupMoveSpeed, kGroupSpeed, &why) &&
-                  TextNumber::ToInt(f[3], group->m_iSuspendPercentInPatrolPoint, B::kPercent, &why) &&
-                  TextNumber::ToInt(f[4], group->m_fRebornTime, kRebornSeconds, &why) &&
+                  TextNumber::ToInt(f[3], group->m_iSuspendPercentInPatrolPoint) &&
+                  TextNumber::ToInt(f[4], group->m_fRebornTime) &&
                   TextNumber::ToInt(f[5], group->m_iMissionIDByRefreshNPC) &&
-                  TextNumber::ToInt(f[6], group->m_iCampId) &&
-                  TextNumber::ToInt(f[7], group->m_iNPCCount, B::kRecordCount, &why);
+                  TextNumber::ToInt(f[6], group->m_iCampId) && TextNumber::ToInt(f[7], group->m_iNPCCount);
         // The count is of the ids that follow it on the line.
-        if (ok && static_cast<size_t>(group->m_iNPCCount) > f.size() - 8) {
+        if (ok && (group->m_iNPCCount < 0 || static_cast<size_t>(group->m_iNPCCount) > f.size() - 8)) {
             why = std::to_string(group->m_iNPCCount) + " members named, " + std::to_string(f.size() - 8) +
                   " ids follow";
             ok = false;
@@ -194,6 +194,10 @@ int BaseLevel::ParseGroupText(std::string_view text) {
             engine::Log::Error(m_strReadingFile + "bad group line, skipped: " + Excerpt(line) + Why(why));
             continue;
         }
+        // Kept as written: its guards fight only when hit or alarmed, as camp 0's do.
+        if (group->m_iCampId < 0 || group->m_iCampId > 3)
+            engine::Log::Warning(m_strReadingFile + "group " + std::to_string(group->m_iId) + ": camp " +
+                                 std::to_string(group->m_iCampId) + " is none of 0 to 3");
         step->m_listGroup.push_back(std::move(group));
         ++records;
     }
@@ -271,8 +275,10 @@ int BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& stepD
             continue;
         }
         ++records;
+        bool matched = false;
         for (std::unique_ptr<Group>& group : stepData.m_listGroup) {
             if (group->m_iId != layout->m_iId) continue;
+            matched = true;
             group->m_strType = layout->m_strType;
             group->m_iSameGroupCounter = layout->m_iSameGroupCounter;
             group->m_vtPosition = layout->m_vtPosition;
@@ -281,6 +287,11 @@ int BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& stepD
             group->m_listCharacter = layout->m_listCharacter;
             break;
         }
+        // Its guards would never be placed: a group id changed in one file and not the other.
+        if (!matched)
+            engine::Log::Error(m_strReadingFile + "group layout " + std::to_string(layout->m_iId) +
+                               " matches no group of step " + std::to_string(step) + " in " + m_strGroupFile +
+                               ", dropped");
     }
     return records;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -458,8 +459,9 @@ void EquipUI::StatisticsRefresh() {
     int exp = m_oGameData->GetPlayerExp();
     float ratio = up > 0 ? static_cast<float>(exp) / static_cast<float>(up) : 0.0f;
     if (engine::UILabel* lab = _labExpPercent.Get())
-        lab->SetText(std::to_string(static_cast<int>(ratio * 100)) + "%");
-    if (engine::UISprite* bar = _spriteExpPreground.Get()) bar->SetWidth(static_cast<int>(ratio * 138));
+        lab->SetText(std::to_string(engine::Mathf::TruncToInt(ratio * 100)) + "%");
+    if (engine::UISprite* bar = _spriteExpPreground.Get())
+        bar->SetWidth(engine::Mathf::TruncToInt(ratio * 138));
     if (engine::UILabel* lab = _labExpData.Get())
         lab->SetText(std::to_string(exp) + "/" + std::to_string(up));
     if (engine::UILabel* lab = _labHonorData.Get())

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITools.h"
 #include "foundation/common/EuWeaponType.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/EquipInfoTable.h"
@@ -123,7 +124,7 @@ void EquipUI::ClickEquipItem(int index) {
     if (!info) return;
     if (m_oGameData->IsUnlockEquip(index)) {
         if (HasAlreadyEquipped(index)) return;
-        EquippedItem(CellPositionInCamera(GetEquipItemInfo(index)), index, info->m_iTabID - 1);
+        EquippedItem(CellPositionInCamera(GetEquipItemInfo(index)), index, AddSaturating(info->m_iTabID, -1));
     } else {
         OpenBuyPopup(index);
     }
@@ -228,7 +229,7 @@ void EquipUI::RemoveOrEquipItem(int equipIndex) {
         _oCurSelectionItem = equipIndex;
         if (!m_oGameData->IsUnlockEquip(equipIndex)) return;
         const int tab = info->m_iEquipType;
-        const int slot = info->m_iTabID - 1;
+        const int slot = AddSaturating(info->m_iTabID, -1);
         std::array<int, 3>* arr = ArrayOfTab(tab);
         if (!arr || slot < 0 || slot > 2) return;
         if (tab == 1 && slot == 2 && !IsMatchGunAndBullet(equipIndex)) return;
@@ -248,7 +249,7 @@ void EquipUI::RemoveOrEquipItem(int equipIndex) {
     SetEquipItemEquippedFlag(equipIndex, false);
     const QDX_DATA_TABLE::EquipInfo* info = _oEquipInfoTable->Item(equipIndex);
     if (!info) return;
-    const int slot = info->m_iTabID - 1;
+    const int slot = AddSaturating(info->m_iTabID, -1);
     std::array<int, 3>* arr = ArrayOfTab(info->m_iEquipType);
     if (!arr || slot < 0 || slot > 2) return;
     if ((*arr)[slot] != -1) SetEquipItemEquippedFlag((*arr)[slot], false);

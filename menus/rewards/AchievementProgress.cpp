@@ -32,8 +32,9 @@ AchievementProgress::AchievementProgress()
 AchievementProgress::~AchievementProgress() = default;
 
 bool AchievementProgress::IsEndClaim(int id) const {
-    const int i = id - 1;
-    return i >= 0 && i < static_cast<int>(m_arrAchievementClaim.size()) && m_arrAchievementClaim[i] == 0;
+    // Ids are 1 to n; any other (an int's limit too) names no row.
+    if (id < 1 || id > static_cast<int>(m_arrAchievementClaim.size())) return false;
+    return m_arrAchievementClaim[id - 1] == 0;
 }
 
 void AchievementProgress::UpdateRecord(int record) {
@@ -97,7 +98,7 @@ bool AchievementProgress::ClaimReward(int displayIndex) {
         return false;
     }
     const int id = item->m_iID;
-    if (id - 1 < 0 || id - 1 >= static_cast<int>(m_arrAchievementClaim.size())) {
+    if (id < 1 || id > static_cast<int>(m_arrAchievementClaim.size())) {
         engine::Log::Error("achievement id out of the table " + std::to_string(id));
         return false;
     }

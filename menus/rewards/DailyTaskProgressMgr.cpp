@@ -236,11 +236,12 @@ bool DailyTaskProgressMgr::ClaimReward(int displayIndex) {
         engine::Log::Warning("daily task " + std::to_string(item->m_iID) + " cannot be claimed");
         return false;
     }
-    const int claimIndex = item->m_iID - 1;
-    if (claimIndex < 0 || claimIndex >= static_cast<int>(m_arrDailyTaskClaim.size())) {
+    // Ids are 1 to n; one at an int's limit names no row either.
+    if (item->m_iID < 1 || item->m_iID > static_cast<int>(m_arrDailyTaskClaim.size())) {
         engine::Log::Error("daily task id out of the table " + std::to_string(item->m_iID));
         return false;
     }
+    const int claimIndex = item->m_iID - 1;
     m_arrDailyTaskClaim[claimIndex] = 0;
     Prefs::SetInt(m_arrDailyTaskClaimKey[claimIndex], 0);
     const int type = item->m_iRewardType == DailyTaskDataTable::REWARD_TYPE_EQUIP ? item->m_iRewardEquipId

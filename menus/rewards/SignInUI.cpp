@@ -65,7 +65,7 @@ void SignInUI::SaveRewardData(int type, int count, bool isSigninUI) {
                 engine::Log::Warning("not find this type " + std::to_string(type));
                 break;
             }
-            data->BuyOrUpgradeEquip(type, count * info->m_iCountPerBuy);
+            data->BuyOrUpgradeEquip(type, MulSaturating(count, info->m_iCountPerBuy));
             if (isSigninUI && info->m_iMaxLevel != 0) data->SaveEquipSignedTime(type);
             // The armoury kept in the menu scene shows the new count, level or lock at its next fill.
             if (EquipUI* equip = EquipUI::GetInstance()) equip->UpdateItemStateData(row);
@@ -78,7 +78,7 @@ void SignInUI::SaveRewardData(int type, int count, bool isSigninUI) {
 int SignInUI::GetTypeCount(int type, int count) {
     if (type >= 1 && type <= 5) return count;
     const QDX_DATA_TABLE::EquipInfo* info = FindEquipInfo(type);
-    return info ? count * info->m_iCountPerBuy : count;
+    return info ? MulSaturating(count, info->m_iCountPerBuy) : count;
 }
 
 void SignInUI::Awake() {

@@ -4,6 +4,8 @@
 // whatever becomes of its screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "support/GameRun.h"
+#include "support/LevelProgress.h"
 #include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -302,14 +305,29 @@ TEST_F(DamagedResourcesTest, AnAbsurdNumberInAShippedFileIsRefusedNamingTheFile)
         {"2147483647"});
     add(group, group, [](const char* v) { return NumberIn("prison>1>1.5>", "1.5", v); }, {"-1", "inf"});
     add(door, door, [](const char* v) { return NumberIn("door>prison_1>0>", ">0>", v); }, {">2147483647>"});
+    // A group id no layout names, a camp the game does not know, a guard's starting behaviour without a
+    // state: each is taken, and told with its file.
+    add(group, group,
+        [](const char* v) { return NumberIn("prison>1>1.5>", "1>1.5", std::string(v) + ">1.5"); },
+        {"2147483647", "-2147483648"});
+    add(group, group,
+        [](const char* v) {
+            return NumberIn("prison>1>1.5>30>0>0>0>1>401", "0>1>401", std::string(v) + ">1>401");
+        },
+        {"-1", "2147483647"});
+    // A kill task naming a group its step does not hold.
+    add(kDisplay, kDisplay,
+        [](const char* v) { return NumberIn("prefixStepData,3,2,2,", "2,2,", std::string("2,") + v + ","); },
+        {"inf", "2147483647"});
+    add(kDisplay, kDisplay,
+        [](const char* v) { return NumberIn("0,323,0,1,11,", "11,", std::string(v) + ","); },
+        {"0", "2147483647", "-2147483648"});
     // Health and blows of the first enemy and of the player's first level.
     add(enemies, "EnemyDataTable", [](const char* v) { return NumberIn("0>0>0>0>110>", "110", v); },
         {"-1e30", "-5", "nan"});
     add(enemies, "EnemyDataTable", [](const char* v) { return NumberIn(">40,8,10>20>", "20", v); }, {"1e30"});
     add(player, "PlayerDataTable", [](const char* v) { return NumberIn("1>100>3>0>0>0>500>", "500", v); },
         {"1e30", "-1"});
-    add(player, "PlayerDataTable", [](const char* v) { return NumberIn("1>100>", "100", v); },
-        {"2147483647"});
     // A model's place, the navigation mesh's grid and agent, the player's and an NPC's bodies.
     add(scene, "Scenes/DormitoryScene:", [](const char* v) { return JsonNumber("Cabinet1", "position", v); },
         {"1e30", "3e38"});
@@ -340,8 +358,67 @@ TEST_F(DamagedResourcesTest, AnAbsurdNumberInAShippedFileIsRefusedNamingTheFile)
                               (line.find("is outside") != std::string::npos ||
                                line.find("is not finite") != std::string::npos ||
                                line.find("ids follow") != std::string::npos ||
+                               line.find("matches no group") != std::string::npos ||
+                               line.find("is none of 0 to 3") != std::string::npos ||
+                               line.find("picks no starting state") != std::string::npos ||
+                               line.find("the step cannot be done") != std::string::npos ||
                                (r.code == 2 && line.find("cannot") != std::string::npos)));
         EXPECT_TRUE(named) << r.output;
+    }
+}
+
+// Numbers that crash nothing and leave every level playable are taken as written, refused by no line:
+// a hit chance past 100 (the fight caps it), a camera sweeping backwards, achievement ids and counts at
+// an int's limits.
+TEST_F(DamagedResourcesTest, ANumberThatBreaksNothingIsTakenAsWritten) {
+    constexpr const char* kEnemies = "Data/QDX_TableData/EnemyDataTable.txt";
+    constexpr const char* kAchievements = "Data/QDX_TableData/AchievementDataTable.txt";
+    constexpr const char* kStarted =
+        "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 30\nwait 1\n";
+    struct Case {
+        const char* file;
+        Edit damage;
+        int level;
+        const char* script;  // none: the level's play-through
+        int cameras;         // the cameras the level shows once started; -1: not looked at
+    };
+    const Case cases[] = {
+        // The guard of level 3 is built from its row: the play-through reaches it, sneaks on it and wins.
+        {kEnemies, NumberIn("101>1>Guard>102>0>14>7>1:6,521:1,4:1>40,8,10>20>1.5>80>75>", ">75>", ">110>"), 3,
+         nullptr, -1},
+        // Level 4 keeps both its cameras, one sweeping backwards.
+        {"Data/QDX_LevelData/Level_display_1_4_1.txt", NumberIn("60_6_0.8_0.05", "0.8", "-0.8"), 4,
+         "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 30\nwait 1\nprint fans\n", 2},
+        // Experience to a level at an int's limit: the level up waits for it, and the purse never wraps.
+        {"Data/QDX_TableData/PlayerDataTable.txt", NumberIn("1>100>", "100", "2147483647"), 1, kStarted, -1},
+        {kAchievements, NumberIn("1>-1>Escape artist 1>", "1>-1", "-2147483648>-1"), 1, kStarted, -1},
+        {kAchievements, NumberIn("Win a story level>1>>1>", ">1>>1>", ">1>>-2147483648>"), 1, kStarted, -1},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = c.damage(ShippedBytes(c.file));
+        ASSERT_NE(bytes, ShippedBytes(c.file)) << c.file;
+        SCOPED_TRACE(std::string(c.file) + " in level " + std::to_string(c.level));
+        cellblock_test::WriteLevelProgress(dir / "data", c.level - 1);
+        const fs::path root = Resources({{c.file, bytes}});
+        fs::path script = dir / "script.txt";
+        if (c.script) {
+            std::ofstream(script, std::ios::trunc) << c.script;
+        } else {
+            char name[16];
+            std::snprintf(name, sizeof name, "story_%02d.txt", c.level);
+            script = fs::path(CELLBLOCK_TEST_DATA) / "app" / "levels" / name;
+        }
+        cellblock_test::GameRun r = cellblock_test::RunGame(
+            "--level " + std::to_string(c.level) + " --seed 1 --resources " + root.string() + " --data-dir " +
+            (dir / "data").string() + " --script " + script.string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        for (const char* refusal : {"row skipped", "skipped:", "NO EXIST ID"})
+            EXPECT_EQ(r.output.find(refusal), std::string::npos) << refusal << "\n" << r.output;
+        if (c.cameras < 0) continue;
+        const size_t at = r.output.find("fans = ");
+        ASSERT_NE(at, std::string::npos) << r.output;
+        const std::string fans = r.output.substr(at, r.output.find('\n', at) - at);
+        EXPECT_EQ(std::count(fans.begin(), fans.end(), ';') + 1, c.cameras) << fans;
     }
 }
 

@@ -170,6 +170,35 @@ TEST_F(FixturesTest, ACamerasLookAheadIsWhereItsFanPointsLater) {
     EXPECT_EQ(MonitorMoveAnim::FansText(), "none");
 }
 
+// A sweep pace below nothing plays the sweep backwards: after t seconds the fan points where one of the
+// opposite pace points after a loop of the clip less t.
+TEST_F(FixturesTest, ACameraOfNegativePaceSweepsItsClipBackwards) {
+    EnterScene("cj_zouLang01", {-14, 0, 0});
+    auto* ahead = Place("Prop/Monitor", {2, 0, 0})->GetComponent<MonitorMoveAnim>();
+    auto* back = Place("Prop/Monitor", {2, 0, 4})->GetComponent<MonitorMoveAnim>();
+    ahead->SetSectorData(1, 3, 60, 0.8f, 0.05f);
+    back->SetSectorData(2, 3, 60, -0.8f, 0.05f);
+    ahead->BeginCheck();
+    back->BeginCheck();
+    engine::Animation* sweep = ahead->_objSectorParent.Get()->GetComponent<engine::Animation>();
+    const float loop = sweep->state(ahead->strAnimName)->length() / 0.8f;
+    ASSERT_GT(loop, 1);
+    auto heading = [](const engine::Vector3& axis) { return std::atan2(axis.z, axis.x) * 57.29578f; };
+    bool turned = false;
+    const float start = heading(engine::Vector3(back->m_oSector->transform()->right()));
+    float elapsed = 0;
+    for (float t : {0.6f, 1.7f, 2.9f}) {  // across the turn at the sweep's end, which it reaches first
+        SCOPED_TRACE(t);
+        Seconds(t - elapsed);
+        elapsed = t;
+        const float there = heading(engine::Vector3(back->m_oSector->transform()->right()));
+        const float mirrored = heading(ahead->FanAxisAfter(loop - 2 * t));
+        EXPECT_NEAR(std::remainder(there - mirrored, 360.0f), 0, 2);
+        turned = turned || std::abs(std::remainder(there - start, 360.0f)) > 5;
+    }
+    EXPECT_TRUE(turned) << "the backward sweep did not move";
+}
+
 TEST_F(FixturesTest, AConsoleOpensItsDoorOnceSetsTheMissionFlagAndAlwaysGivesThePlayerBack) {
     EnterScene("DormitoryScene", {-16, 0, 3});
     auto* console = engine::GameObject::Find("Console1")->GetComponent<Console>();

@@ -49,7 +49,7 @@ TEST_F(LevelFilesTest, NumbersOutsideWhatTheyCanMeanSkipTheirRecordSayingWhy) {
         "prison>4>1.5>30>0>0>2>1>101\n");
     ASSERT_EQ(level.m_listStepData[0]->m_listGroup.size(), 1u);
     EXPECT_EQ(level.m_listStepData[0]->m_listGroup[0]->m_iId, 4);
-    EXPECT_TRUE(log.Contains("(\"2147483647\" is outside 0 to 1000)"));
+    EXPECT_TRUE(log.Contains("(2147483647 members named, 1 ids follow)"));
     EXPECT_TRUE(log.Contains("(3 members named, 2 ids follow)"));
     EXPECT_TRUE(log.Contains("(\"inf\" is not finite)"));
     BaseLevel::StepData& step = *level.m_listStepData[0];
@@ -65,6 +65,25 @@ TEST_F(LevelFilesTest, NumbersOutsideWhatTheyCanMeanSkipTheirRecordSayingWhy) {
     EXPECT_TRUE(log.Contains("(\"1e30\" is outside -10000 to 10000)"));
     EXPECT_TRUE(log.Contains("bad group layout, skipped: B|0|4|"));
     EXPECT_TRUE(step.m_listGroup[0]->m_listPoints.empty());
+}
+
+// A pause share past 100, a return time below nothing, a camp and a guard's starting behaviour the game
+// has no rule for are kept; the camp, the behaviour and a layout naming no group are told with the file.
+TEST_F(LevelFilesTest, NumbersThatBreakNothingAreKeptAndTheOddOnesTold) {
+    engine::LogCapture log;
+    level.ParseGroupText("prison>1>1.5>150>-5>0>7>1>101\n");
+    ASSERT_EQ(level.m_listStepData[0]->m_listGroup.size(), 1u);
+    const Group& g = *level.m_listStepData[0]->m_listGroup[0];
+    EXPECT_EQ(g.m_iSuspendPercentInPatrolPoint, 150);
+    EXPECT_EQ(g.m_fRebornTime, -5);
+    EXPECT_EQ(g.m_iCampId, 7);
+    EXPECT_TRUE(log.Contains("group 1: camp 7 is none of 0 to 3"));
+    level.ParseDisplayText("-12,0,5,0,180,0|]B|0|1|1,0,2,0,90,0,||1,0,2,0,0,0,1,0,/|]B|0|2|1,0,2,0,90,0,||]",
+                           1, *level.m_listStepData[0], nullptr);
+    ASSERT_EQ(g.m_listCharacter.size(), 1u);
+    EXPECT_EQ(g.m_listCharacter[0].m_reserveData, 0);
+    EXPECT_TRUE(log.Contains("character record 1,0,2,0,0,0,1,0,: reserve data 0 picks no starting state"));
+    EXPECT_TRUE(log.Contains("group layout 2 matches no group of step 1 in "));
 }
 
 TEST_F(LevelFilesTest, GroupFileStopsAtALineWithAnEmptySceneName) {

@@ -98,6 +98,10 @@ TEST_F(FightDecisionTest, HitAndCriticalNumbers) {
     FSM::FightAction* fight = npc->GetFightAction();
     EXPECT_EQ(fight->HitRate(30), 53);
     EXPECT_EQ(fight->HitRate(-40), 100);  // capped
+    // A row's chance past 100 is capped the same way: every blow made hits.
+    row.m_iMeleeHitPercent = 110;
+    npc->InitBaseProperties(row);
+    EXPECT_EQ(fight->HitRate(5), 100);
     EXPECT_EQ(fight->CriticalRate(), 13);
     EXPECT_FLOAT_EQ(fight->CriticalDamage(), 1.13f);
 }
