@@ -63,8 +63,11 @@ void ReadTransform(const json& j, Transform* t, const std::string& file, const s
                  FieldReader<Vector3>::Read(value, v, ctx, &error);
             if (ok) t->SetLocalPosition(v);
         } else if (key == "rotation") {
+            // Any Euler angle a float holds turns the object somehow; four numbers are a quaternion,
+            // whose norm would overflow.
             Quaternion q;
-            ok = detail::NumbersWithin(value, Ranges::kAngle, &error) &&
+            ok = (!value.is_array() || value.size() != 4 ||
+                  detail::NumbersWithin(value, Ranges::kAngle, &error)) &&
                  FieldReader<Quaternion>::Read(value, q, ctx, &error);
             if (ok) t->SetLocalRotation(q);
         } else if (key == "scale") {

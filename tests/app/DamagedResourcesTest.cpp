@@ -348,9 +348,9 @@ TEST_F(DamagedResourcesTest, AnAbsurdNumberInAShippedFileIsRefusedNamingTheFile)
 }
 
 // A number in a template or a scene that would break play where it is used (a shot that cannot be made,
-// a label or an emitter whose cost grows with it, a screen under the display, a camera that sees
-// nothing, a layer past the last) is refused there with a line naming the file, or taken where it
-// breaks nothing: the run ends 0 or 2 within its time, the screens still answer.
+// a label or an emitter whose cost grows with it, a stick that cannot be pushed, a screen under the display,
+// a camera that sees nothing, a layer past the last) is refused there with a line naming the file, or taken
+// where it breaks nothing: the run ends 0 or 2 within its time, the screens still answer.
 TEST_F(DamagedResourcesTest, ATemplateNumberIsRefusedWhereItWouldBreakPlay) {
     constexpr const char* kStart =
         "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 30\n";
@@ -386,6 +386,8 @@ TEST_F(DamagedResourcesTest, ATemplateNumberIsRefusedWhereItWouldBreakPlay) {
          "wait 1\n", 2, "Model/InstantBullet.json is not readable JSON"},
         {"UI/WidgetHPText.json", JsonNumber("UILabel", "fontSize", "2147483647"), "--level 1 --seed 1",
          level1, 0, "UI/WidgetHPText: 2147483647 is outside"},
+        {"UI/ControlUI.json", JsonNumber("Joystick", "radius", "0"), "--level 1 --seed 1", level1, 0,
+         "UI/ControlUI: 0 is outside 0 (excluded) to 1000"},
         {"Partical/HealthPack.json", JsonNumber("ParticleSystem", "emissionRate", "1e30"),
          "--level 1 --seed 1", level1, 0, ""},
         {"Partical/HealthPack.json", JsonNumber("ParticleSystem", "emissionRate", "2147483647"),
