@@ -227,15 +227,15 @@ void Camera::Awake() {
 }
 
 void Camera::KeepClipPlanesInOrder() {
-    // Nothing lies between planes out of order, or in front of one at or behind the eye: such a
-    // camera draws nothing, and a level seen through it cannot be played.
+    // Nothing lies between planes out of order, or (seen in perspective) in front of a near plane at
+    // or behind the eye: such a camera draws nothing, and a level seen through it cannot be played.
     auto refuse = [this](const char* field, float value, float kept) {
         const std::string& file = gameObject()->source().file;
         Log::Error((file.empty() ? std::string() : file + ": ") + field + " " + Shown(value) +
                    " leaves nothing between the clip planes (" + Shown(near_) + " to " + Shown(far_) +
                    "); kept at " + Shown(kept) + " (" + gameObject()->name() + ".Camera)");
     };
-    if (!(std::isfinite(near_) && near_ > 0 && near_ < far_)) {
+    if (!(std::isfinite(near_) && (orthographic_ || near_ > 0) && near_ < far_)) {
         refuse("nearClipPlane", near_, kDefaultNear);
         near_ = kDefaultNear;
     }

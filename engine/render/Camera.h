@@ -193,7 +193,8 @@ class Camera : public Component {
         std::array<float, kLayerCount> distances;
     };
     CullSettings cullSettings() const;
-    // A near plane not in front of the eye and below the far one is logged and kept at the default.
+    // A near plane not below the far one (nor, in perspective, in front of the eye) is logged and kept
+    // at the default, and so is a far plane not beyond the near one.
     void KeepClipPlanesInOrder();
     Vector3 ViewToWorld(const Vector3& view) const;
 
