@@ -14,6 +14,7 @@
 #include "engine/ui/UITools.h"
 #include "engine/ui/UITouchCollider.h"
 #include "foundation/common/ChildLookup.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/screens/UILogic.h"
 #include "foundation/screens/UIMgr.h"
 #include "menus/equip/EquipItemInfo.h"
@@ -187,7 +188,7 @@ void TutorialUI::TriggerMinimapGuide(engine::GameObject* smallMap, engine::Vecto
         if (engine::UIPanel* panel = smallMap->GetComponent<engine::UIPanel>()) {
             _oSmappMapPanel = panel;
             m_iSmallMapPanelDepth = panel->depth();
-            panel->SetDepth((overlayPanel ? overlayPanel->depth() : 0) + 1);
+            panel->SetDepth(AddSaturating(overlayPanel ? overlayPanel->depth() : 0, 1));
         }
         if (engine::UISprite* arrow = _spriteRouteArrowInminimap.Get())
             arrow->transform()->SetParent(smallMap->transform(), false);

@@ -19,6 +19,11 @@ Spawner* Pools() {
     GameMgr* level = GameMgr::GetInstance();
     return level ? level->m_oSpawner.get() : nullptr;
 }
+// The shot's own component, or null when its template could not be made.
+template <typename T>
+T* Made(engine::GameObject* shot) {
+    return shot ? shot->GetComponent<T>() : nullptr;
+}
 }  // namespace
 
 void WeaponRange::Register() {
@@ -30,21 +35,22 @@ void WeaponRange::Start() {
     if (!pools) return;
     // Slow shots (a short aimed distance sets a low speed) so a still picture catches them.
     for (int i = 0; i < 3; ++i) {
-        if (auto* bullet = pools->Spawn(EuSpawnType::eu_bullet)->GetComponent<SimpleBullet>())
+        if (auto* bullet = Made<SimpleBullet>(pools->Spawn(EuSpawnType::eu_bullet)))
             bullet->ActiveWeapon(EuCharacter::eu_man, EuWeaponType::eu_pistol_1,
                                  {-3.0f - i, 1.5f + 0.2f * i, 1}, {1, 0, 0}, 1, 1, false);
     }
-    if (engine::GameObject* obj = pools->Spawn(EuSpawnType::eu_shotgun_bullet))
-        obj->GetComponent<ShotgunBullet>()->ActiveWeapon(EuCharacter::eu_man, EuWeaponType::eu_shotgun,
-                                                         {-4, 2.2f, 1}, {1, 0, 0}, 1, 1, false);
+    if (auto* slug = Made<ShotgunBullet>(pools->Spawn(EuSpawnType::eu_shotgun_bullet)))
+        slug->ActiveWeapon(EuCharacter::eu_man, EuWeaponType::eu_shotgun, {-4, 2.2f, 1}, {1, 0, 0}, 1, 1,
+                           false);
     if (engine::GameObject* obj = pools->Spawn(EuSpawnType::eu_arrow)) {
         obj->transform()->SetPosition({-3, 2.6f, 0});
         obj->transform()->SetForward({1, 0, 0});
-        obj->GetComponent<ArrowFly>()->SendArrow(EuCharacter::eu_man, EuWeaponType::eu_bow, 1, 1, false);
+        if (auto* arrow = obj->GetComponent<ArrowFly>())
+            arrow->SendArrow(EuCharacter::eu_man, EuWeaponType::eu_bow, 1, 1, false);
     }
     if (engine::GameObject* obj = pools->Spawn(EuSpawnType::eu_molotov_cocktail)) {
         obj->transform()->SetPosition({3, 0.3f, 2});
-        obj->GetComponent<MolotovCocktail>()->Throw(1, {0, -1, 0}, 2);
+        if (auto* bottle = obj->GetComponent<MolotovCocktail>()) bottle->Throw(1, {0, -1, 0}, 2);
     }
 }
 
@@ -53,7 +59,8 @@ void WeaponRange::Throw() {
     engine::GameObject* carrier = pools ? pools->Spawn(EuSpawnType::eu_greande_parent) : nullptr;
     if (!carrier) return;
     carrier->transform()->SetPosition({-4, 0.8f, 3});
-    carrier->GetComponent<Grenate>()->Throw(EuSpawnType::eu_grenade, 1, {4, 6, 0}, 3);
+    if (auto* grenade = carrier->GetComponent<Grenate>())
+        grenade->Throw(EuSpawnType::eu_grenade, 1, {4, 6, 0}, 3);
 }
 
 void WeaponRange::Update() {

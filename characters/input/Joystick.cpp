@@ -163,12 +163,18 @@ float Joystick::Axis2Angle(engine::Vector2 axis, bool inDegree) {
     return inDegree ? angle * 57.29578f : angle;
 }
 
+namespace {
+// Design pixels. The stick's pull is the finger's reach over the radius: at 0 or below it is not a
+// number, and past the screen's size no finger moves the player.
+constexpr engine::NumberRange kRadius{0, 1000, true};
+}  // namespace
+
 void Joystick::Register() {
     engine::TypeBuilder<Joystick>("Joystick")
         .Attr("isRunInEditor", &Joystick::isRunInEditor)
         .Attr("joystickName", &Joystick::joystickName)
         .Attr("isLimitInCircle", &Joystick::isLimitInCircle)
-        .Attr("radius", &Joystick::radius)
+        .Attr("radius", &Joystick::radius, kRadius)
         .Attr("minAlpha", &Joystick::minAlpha)
         .Attr("bg", &Joystick::bg)
         .Attr("thumb", &Joystick::thumb);

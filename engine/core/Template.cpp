@@ -19,6 +19,9 @@ namespace {
 
 using json = nlohmann::json;
 
+// The layers an object can be on (one bit each of a camera's mask).
+constexpr NumberRange kLayers{0, 31};
+
 void BadKey(const std::string& file, const std::string& where, const std::string& what) {
     Log::Error(file + ": " + what + " (" + where + ")");
 }
@@ -60,8 +63,11 @@ void ReadTransform(const json& j, Transform* t, const std::string& file, const s
                  FieldReader<Vector3>::Read(value, v, ctx, &error);
             if (ok) t->SetLocalPosition(v);
         } else if (key == "rotation") {
+            // Any Euler angle a float holds turns the object somehow; four numbers are a quaternion,
+            // whose norm would overflow.
             Quaternion q;
-            ok = detail::NumbersWithin(value, Ranges::kAngle, &error) &&
+            ok = (!value.is_array() || value.size() != 4 ||
+                  detail::NumbersWithin(value, Ranges::kAngle, &error)) &&
                  FieldReader<Quaternion>::Read(value, q, ctx, &error);
             if (ok) t->SetLocalRotation(q);
         } else if (key == "scale") {
@@ -168,10 +174,12 @@ GameObject* BuildNode(const json& node, const std::string& file, const std::shar
             go->SetTag(NodeField<std::string>(node, "tag", go->tag(), file, here, ctx));
         } else if (key == "layer") {
             int layer = 0;
-            if (value.is_number_integer() && JsonNumber(value, layer))
+            std::string error = "expected an integer 0-31";
+            if (detail::NumbersWithin(value, kLayers, &error) && value.is_number_integer() &&
+                JsonNumber(value, layer))
                 go->SetLayer(layer);
             else
-                BadKey(file, here + ".layer", "expected an integer 0-31");
+                BadKey(file, here + ".layer", error);
         } else if (key == "active") {
             if (value.is_boolean())
                 go->SetActive(value.get<bool>());

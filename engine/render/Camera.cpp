@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/LiveList.h"
@@ -18,6 +21,12 @@ namespace {
 LiveList<Camera>& Cameras() {
     static LiveList<Camera> list;
     return list;
+}
+
+std::string Shown(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
 }
 
 // World to camera space for a camera standing at `position`, turned by `rotation`.
@@ -214,6 +223,26 @@ void Camera::ClearRegistry() {
 
 void Camera::Awake() {
     Cameras().Add(this);
+    KeepClipPlanesInOrder();
+}
+
+void Camera::KeepClipPlanesInOrder() {
+    // Nothing lies between planes out of order, or (seen in perspective) in front of a near plane at
+    // or behind the eye: such a camera draws nothing, and a level seen through it cannot be played.
+    auto refuse = [this](const char* field, float value, float kept) {
+        const std::string& file = gameObject()->source().file;
+        Log::Error((file.empty() ? std::string() : file + ": ") + field + " " + Shown(value) +
+                   " leaves nothing between the clip planes (" + Shown(near_) + " to " + Shown(far_) +
+                   "); kept at " + Shown(kept) + " (" + gameObject()->name() + ".Camera)");
+    };
+    if (!(std::isfinite(near_) && (orthographic_ || near_ > 0) && near_ < far_)) {
+        refuse("nearClipPlane", near_, kDefaultNear);
+        near_ = kDefaultNear;
+    }
+    if (!(std::isfinite(far_) && far_ > near_)) {
+        refuse("farClipPlane", far_, kDefaultFar);
+        far_ = kDefaultFar;
+    }
 }
 
 void Camera::OnDestroy() {

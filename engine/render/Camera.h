@@ -193,11 +193,16 @@ class Camera : public Component {
         std::array<float, kLayerCount> distances;
     };
     CullSettings cullSettings() const;
+    // A near plane not below the far one (nor, in perspective, in front of the eye) is logged and kept
+    // at the default, and so is a far plane not beyond the near one.
+    void KeepClipPlanesInOrder();
     Vector3 ViewToWorld(const Vector3& view) const;
 
     float fieldOfView_ = 60;
-    float near_ = 0.3f;
-    float far_ = 1000;
+    static constexpr float kDefaultNear = 0.3f;
+    static constexpr float kDefaultFar = 1000;
+    float near_ = kDefaultNear;
+    float far_ = kDefaultFar;
     bool orthographic_ = false;
     float orthographicSize_ = 5;
     float depth_ = 0;

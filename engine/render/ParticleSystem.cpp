@@ -56,11 +56,16 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) Spawn();
+    const int room = Room();
+    for (int i = 0; i < std::min(count, room); ++i) Spawn();
+}
+
+int ParticleSystem::Room() const {
+    const int most = std::min(maxParticles, kMostParticles);
+    return std::max(0, most - static_cast<int>(particles_.size()));
 }
 
 void ParticleSystem::Spawn() {
-    if (static_cast<int>(particles_.size()) >= maxParticles) return;
     // A sunflower pattern over the cone's disc: even coverage, the same every run.
     const unsigned int n = spawned_++;
     const float phi = static_cast<float>(n) * 2.39996323f;
@@ -93,10 +98,15 @@ void ParticleSystem::Simulate(float dt) {
         float until = duration > 0 ? std::min(left, duration - time_) : left;
         if (until < 0) until = 0;
         if (emissionEnabled) {
+            // What the rate owes beyond the room left is dropped, as a full system drops it: the
+            // cost stays that of the particles kept however large the rate.
             emitDebt_ += emissionRate * until;
-            while (emitDebt_ >= 1) {
-                emitDebt_ -= 1;
-                Spawn();
+            if (emitDebt_ >= 1) {
+                const float owed = std::floor(emitDebt_);
+                emitDebt_ -= owed;
+                const int room = Room();
+                const int count = owed < static_cast<float>(room) ? static_cast<int>(owed) : room;
+                for (int i = 0; i < count; ++i) Spawn();
             }
         }
         time_ += until;

@@ -32,7 +32,9 @@ class ParticleSystem : public Renderer {
     float emissionRate = 10;  // particles per second while emitting
     bool emissionEnabled = true;
     int maxParticles = 1000;  // more are not emitted
-    float spreadAngle = 25;   // degrees of the cone around the object's forward axis
+    // No system keeps more live particles than this, whatever maxParticles says: each costs every frame.
+    static constexpr int kMostParticles = 100000;
+    float spreadAngle = 25;  // degrees of the cone around the object's forward axis
 
     // Starts (or resumes) emitting; with children, every particle system below plays too.
     void Play(bool withChildren = true);
@@ -71,6 +73,8 @@ class ParticleSystem : public Renderer {
   private:
     template <typename Fn>
     void ForTree(bool withChildren, Fn fn);
+    // How many more particles may live now.
+    int Room() const;
     void Spawn();
 
     std::vector<Particle> particles_;

@@ -1,10 +1,17 @@
 #include "engine/ui/UILabel.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
+
+namespace {
+// A size below 1 reads as 1. Above a glyph half a screen high nothing can be shown, and the cost of
+// fitting the text grows with the size (a shrinking label tries every size down to 1).
+constexpr NumberRange kFontSize{std::numeric_limits<int>::min(), 1000};
+}  // namespace
 
 UILabel::UILabel() {
     Process();
@@ -131,7 +138,7 @@ void UILabel::Register() {
         .Base<UIWidget>()
         .Attr("text", &UILabel::SetTextAttr)
         .Attr("font", &UILabel::SetFont)
-        .Attr("fontSize", &UILabel::SetFontSize)
+        .Attr("fontSize", &UILabel::SetFontSize, kFontSize)
         .Attr("overflow", &UILabel::SetOverflow)
         .Attr("alignment", &UILabel::alignment_)
         .Attr("effect", &UILabel::effect_)

@@ -21,6 +21,7 @@
 #include "foundation/screens/LoadingUI.h"
 #include "foundation/screens/PromptPropUI.h"
 #include "foundation/screens/PromptUI.h"
+#include "foundation/screens/ScreenOverDisplay.h"
 #include "foundation/screens/TransitionUI.h"
 #include "foundation/services/AdsManager.h"
 #include "foundation/services/Platform.h"
@@ -193,7 +194,10 @@ engine::GameObject* UIMgr::OpenUI(EuUIType uiType) {
             prefab = GetUIPrefab(uiType);
             break;
     }
-    return OpenUI(slot, prefab);
+    engine::GameObject* go = OpenUI(slot, prefab);
+    if (uiType != EuUIType::eu_control_ui && prefab)
+        KeepOverDisplay(go, GetUIInstance(EuUIType::eu_control_ui), prefab->path());
+    return go;
 }
 
 void UIMgr::CloseUI(engine::Handle<engine::GameObject>& slot) {
@@ -466,7 +470,9 @@ void UIMgr::ActiveSmallGame(EuSmallGameType gameType, ActionBoolDelegate act) {
     }
     m_objSmallGame.Reset();
     TraceScreen("open", uiType);
-    m_objSmallGame = CloneUI(GetUIPrefab(uiType));
+    const std::shared_ptr<engine::Prefab> prefab = GetUIPrefab(uiType);
+    m_objSmallGame = CloneUI(prefab);
+    if (prefab) KeepOverDisplay(m_objSmallGame.Get(), GetUIInstance(EuUIType::eu_control_ui), prefab->path());
     if (GameMgr* mgr = GameMgr::GetInstance()) mgr->SetExecuteSmallGame(true);
     if (PlayerMgr* player = PlayerMgr::GetInstance()) player->SuspendMoveOperate();
     PauseStoryTasks();
@@ -677,6 +683,9 @@ void UIMgr::ActiveSuccessUI() {
 
 void UIMgr::ActiveFailedUI(bool toStore) {
     TraceScreen("open", EuUIType::eu_failed_ui);
-    m_dictUIInstance[EuUIType::eu_failed_ui] =
-        CloneUI(LoadUIPrefab(toStore ? "UI/FailedPanel" : "UI/FailedPanel2"));
+    const std::shared_ptr<engine::Prefab> prefab =
+        LoadUIPrefab(toStore ? "UI/FailedPanel" : "UI/FailedPanel2");
+    engine::GameObject* go = CloneUI(prefab);
+    m_dictUIInstance[EuUIType::eu_failed_ui] = go;
+    if (prefab) KeepOverDisplay(go, GetUIInstance(EuUIType::eu_control_ui), prefab->path());
 }

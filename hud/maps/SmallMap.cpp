@@ -15,6 +15,7 @@
 #include "engine/ui/UITools.h"
 #include "foundation/common/ChildLookup.h"
 #include "foundation/common/EuLevelMode.h"
+#include "foundation/common/Saturating.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
 #include "levels/GameMgr.h"
@@ -186,8 +187,8 @@ engine::UISprite* SmallMap::CreateNPC(EuCamp camp) {
     engine::Transform* mapWidget = _trsMapWidget.Get();
     engine::UISprite* arrow = _spritePlayer.Get();
     if (!mapWidget || !arrow) return nullptr;
-    auto* dot =
-        engine::UITools::AddWidget<engine::UISprite>(mapWidget->gameObject(), arrow->depth() - 1, "NPCBlip");
+    auto* dot = engine::UITools::AddWidget<engine::UISprite>(mapWidget->gameObject(),
+                                                             AddSaturating(arrow->depth(), -1), "NPCBlip");
     dot->SetAtlas(arrow->atlas());
     dot->SetSpriteName(BlipSpriteName(camp));
     dot->SetDimensions(10, 10);

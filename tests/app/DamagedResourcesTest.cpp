@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/GameRun.h"
 #include "support/LevelProgress.h"
@@ -419,6 +421,85 @@ TEST_F(DamagedResourcesTest, ANumberThatBreaksNothingIsTakenAsWritten) {
         ASSERT_NE(at, std::string::npos) << r.output;
         const std::string fans = r.output.substr(at, r.output.find('\n', at) - at);
         EXPECT_EQ(std::count(fans.begin(), fans.end(), ';') + 1, c.cameras) << fans;
+    }
+}
+
+// A number in a template or a scene that would break play where it is used (a shot that cannot be made,
+// a label or an emitter whose cost grows with it, a stick that cannot be pushed, a screen under the display,
+// a camera that sees nothing, a layer past the last) is refused there with a line naming the file, or taken
+// where it breaks nothing: the run ends 0 or 2 within its time, the screens still answer.
+TEST_F(DamagedResourcesTest, ATemplateNumberIsRefusedWhereItWouldBreakPlay) {
+    constexpr const char* kStart =
+        "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 30\n";
+    const std::string pause = std::string(kStart) +
+                              "wait 1\nkey p\nwait 0.5\nexpect probe top_screen eu_pause_ui\n"
+                              "tap UIRoot/PausePanel(Clone)/SpriteBtnResume\nwait 0.5\n"
+                              "expect probe top_screen eu_control_ui\n";
+    std::ifstream played(std::string(CELLBLOCK_TEST_DATA) + "/app/levels/story_01.txt");
+    const std::string level1((std::istreambuf_iterator<char>(played)), std::istreambuf_iterator<char>());
+    struct Case {
+        std::string file;
+        Edit damage;
+        std::string flags;
+        std::string script;
+        int code;
+        std::string logged;                             // empty: taken as it stands
+        std::map<std::string, std::string> level = {};  // files of a fixture level 1
+    };
+    auto depth = [](const char* v) { return NumberIn("\"depth\": 30", "30", v); };
+    const std::string pauseLine = "UI/PausePanel: depth ";
+    std::ifstream lockScript(std::string(CELLBLOCK_TEST_DATA) + "/app/scripts/password_lock_task.txt");
+    const std::string lock((std::istreambuf_iterator<char>(lockScript)), std::istreambuf_iterator<char>());
+    // Level 1 of one step whose one task is the password lock where the player is born.
+    const std::map<std::string, std::string> lockLevel = {
+        {"Data/QDX_LevelData/Level_group_1_1.txt", "prison>1>1.5>30>0>0>2>1>101\n"},
+        {kDisplay,
+         "-12,0,5,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,1,/-6,0,0,0,0,0,2,1,/|]"
+         "prefixStepData,1,4,6,-12,0,5,]"},
+        {kDoor, "door>prison_1>0>>_0>0\n"},
+    };
+    const std::vector<Case> cases = {
+        {"Model/InstantBullet.json", JsonNumber("Body", "position", "1e999"), "--scene WeaponRange --seed 1",
+         "wait 1\n", 2, "Model/InstantBullet.json is not readable JSON"},
+        {"UI/WidgetHPText.json", JsonNumber("UILabel", "fontSize", "2147483647"), "--level 1 --seed 1",
+         level1, 0, "UI/WidgetHPText: 2147483647 is outside"},
+        {"UI/ControlUI.json", JsonNumber("Joystick", "radius", "0"), "--level 1 --seed 1", level1, 0,
+         "UI/ControlUI: 0 is outside 0 (excluded) to 1000"},
+        {"Partical/HealthPack.json", JsonNumber("ParticleSystem", "emissionRate", "1e30"),
+         "--level 1 --seed 1", level1, 0, ""},
+        {"Partical/HealthPack.json", JsonNumber("ParticleSystem", "emissionRate", "2147483647"),
+         "--level 1 --seed 1", level1, 0, ""},
+        {"Partical/EffectGlow.json", JsonNumber("ParticleSystem", "emissionRate", "1e30"),
+         "--level 1 --seed 1", level1, 0, ""},
+        {"UI/PausePanel.json", depth("0"), "--level 1 --seed 1", pause, 0,
+         pauseLine + "0 lies under the display's 10"},
+        {"UI/PausePanel.json", depth("-1"), "--level 1 --seed 1", pause, 0,
+         pauseLine + "-1 lies under the display's 10"},
+        {"UI/PausePanel.json", depth("-2147483648"), "--level 1 --seed 1", pause, 0,
+         pauseLine + "-2147483648 lies under the display's 10"},
+        {"UI/SmallGame/ElectricalPanel.json", NumberIn("\"depth\": 28", "28", "0"), "--level 1 --seed 5",
+         lock, 0, "UI/SmallGame/ElectricalPanel: depth 0 lies under the display's 10", lockLevel},
+        {"Scenes/DormitoryScene.json", JsonNumber("Camera", "nearClipPlane", "1e18"), "--level 1 --seed 1",
+         kStart, 0, "Scenes/DormitoryScene: nearClipPlane 1e+18 leaves nothing between the clip planes"},
+        {"SceneModel/cj_Dormitory_Showing.json", NumberIn("\"layer\": 8", "8", "-2147483648"),
+         "--level 1 --seed 1", kStart, 0, "SceneModel/cj_Dormitory_Showing: -2147483648 is outside 0 to 31"},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = c.damage(ShippedBytes(c.file));
+        ASSERT_NE(bytes, ShippedBytes(c.file)) << c.file;
+        SCOPED_TRACE(c.file + " " + c.flags + ": " + c.logged);
+        std::map<std::string, std::string> files = c.level;
+        files[c.file] = bytes;
+        const fs::path root = Resources(files);
+        std::ofstream(dir / "script.txt", std::ios::trunc) << c.script;
+        cellblock_test::WriteLevelProgress(dir / "data", 0);
+        cellblock_test::GameRun r =
+            cellblock_test::RunGame(c.flags + " --resources " + root.string() + " --data-dir " +
+                                    (dir / "data").string() + " --script " + (dir / "script.txt").string());
+        EXPECT_EQ(r.code, c.code) << r.output;
+        if (!c.logged.empty()) {
+            EXPECT_NE(r.output.find(c.logged), std::string::npos) << r.output;
+        }
     }
 }
 

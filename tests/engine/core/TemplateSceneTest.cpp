@@ -82,7 +82,7 @@ TEST_F(TemplateSceneTest, BadKeysAreLoggedWithFileAndKeyAndTheRestLoads) {
     EXPECT_TRUE(log.Contains("Pointer.speed"));
     EXPECT_TRUE(log.Contains("unknown key \"colour\""));
     EXPECT_TRUE(log.Contains("no object at path \"Missing/Child\""));
-    EXPECT_TRUE(log.Contains("layer out of range 99"));
+    EXPECT_TRUE(log.Contains("Templates/Broken: 99 is outside 0 to 31"));
     EXPECT_NE(broken->GetComponent<Pointer>(), nullptr);
     EXPECT_NE(broken->transform()->Find("Good"), nullptr);
     EXPECT_TRUE(std::find(Recorder::journal.begin(), Recorder::journal.end(), "good.Awake") !=

@@ -1,5 +1,5 @@
 // Particle systems: emission by rate over game time, duration and looping, stop and clear,
-// children playing with their parent, the same spread every run.
+// children playing with their parent, the same spread every run, a rate past what a system keeps.
 #include "RenderFixture.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -58,6 +58,26 @@ TEST_F(ParticleSystemTest, LoopingRunsOnGameTimeUntilStopped) {
     p->Emit(3);
     Seconds(1);
     EXPECT_EQ(p->particleCount(), 3) << "paused particles do not age";
+}
+
+// A rate past what the system keeps once cost a frame for every particle owed; it emits only what fits.
+TEST_F(ParticleSystemTest, ARatePastTheMaximumFillsTheSystemInOneFrameAndNoMore) {
+    const struct {
+        float rate;
+        int most;
+        int kept;
+    } cases[] = {{1e30f, 1000, 1000}, {2147483647.0f, 50, 50}, {1e30f, 2147483647, 100000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.most);
+        auto* p = Make("glow", true);
+        p->emissionRate = c.rate;
+        p->maxParticles = c.most;
+        p->Play();
+        Seconds(0.25f);
+        EXPECT_EQ(p->particleCount(), c.kept);
+        p->Emit(2147483647);
+        EXPECT_EQ(p->particleCount(), c.kept);
+    }
 }
 
 TEST_F(ParticleSystemTest, ChildrenPlayWithTheParentAndPlayOnAwakeStartsOnEnable) {
