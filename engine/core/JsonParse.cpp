@@ -1,7 +1,9 @@
 #include "engine/core/JsonParse.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -99,33 +101,78 @@ std::string Cut(std::string text) {
     return text + "...";
 }
 
-// The library's own builder of values, stopped at the first object or list opened deeper than
-// kMaxJsonDepth: a fault earlier in the text is told as the plain parser tells it, and a text within
-// the bound costs what the plain parser costs.
-class BoundedBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
+// Builds the document from the parser's events, through the library's public interface only, as the
+// library's own builder does: the first object or list opened deeper than kMaxJsonDepth stops the
+// parse, so a fault earlier in the text is told as the plain parser tells it.
+class BoundedBuilder {
   public:
-    explicit BoundedBuilder(json& root) : json_sax_dom_parser(root, false) {}
+    explicit BoundedBuilder(json& root) : root_(root) {}
 
-    bool start_object(std::size_t elements) { return Open() && json_sax_dom_parser::start_object(elements); }
-    bool start_array(std::size_t elements) { return Open() && json_sax_dom_parser::start_array(elements); }
-    bool end_object() {
-        --depth_;
-        return json_sax_dom_parser::end_object();
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return Add(value); }
+    bool number_float(json::number_float_t value, const json::string_t& /*text*/) { return Add(value); }
+    // Copied, not moved: the text is the parser's own buffer, which keeps its room for the next one.
+    bool string(json::string_t& value) { return Add(value); }
+    bool binary(json::binary_t& value) { return Add(std::move(value)); }
+
+    bool start_object(std::size_t /*elements*/) { return Open(json::value_t::object); }
+    bool start_array(std::size_t /*elements*/) { return Open(json::value_t::array); }
+    bool key(json::string_t& name) {
+        // A key comes only inside an object, the one open last.
+        member_ = &(*open_[depth_ - 1]->get_ptr<json::object_t*>())[name];
+        return true;
     }
-    bool end_array() {
-        --depth_;
-        return json_sax_dom_parser::end_array();
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    template <class Exception>
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& /*error*/) {
+        return false;
     }
 
     bool TooDeep() const { return tooDeep_; }
 
   private:
-    bool Open() {
-        tooDeep_ = ++depth_ > kMaxJsonDepth;
-        return !tooDeep_;
+    // Puts a value where the text has it: the root, the next item of the open list, or the member
+    // whose key came last.
+    template <class Value>
+    json* Place(Value&& value) {
+        if (depth_ == 0) {
+            root_ = json(std::forward<Value>(value));
+            return &root_;
+        }
+        if (json::array_t* items = open_[depth_ - 1]->get_ptr<json::array_t*>()) {
+            items->emplace_back(std::forward<Value>(value));
+            return &items->back();
+        }
+        *member_ = json(std::forward<Value>(value));
+        return member_;
+    }
+    template <class Value>
+    bool Add(Value&& value) {
+        Place(std::forward<Value>(value));
+        return true;
+    }
+    bool Open(json::value_t type) {
+        if (depth_ == open_.size()) {
+            tooDeep_ = true;
+            return false;
+        }
+        json* opened = Place(type);
+        open_[depth_++] = opened;
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        return true;
     }
 
-    int depth_ = 0;  // objects and lists open, the one being opened included
+    json& root_;
+    std::array<json*, kMaxJsonDepth> open_;  // the objects and lists open, innermost last
+    size_t depth_ = 0;                       // how many are open
+    json* member_ = nullptr;
     bool tooDeep_ = false;
 };
 

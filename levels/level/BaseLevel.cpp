@@ -10,6 +10,7 @@
 #include "engine/math/NumberRange.h"
 #include "foundation/common/TextNumber.h"
 #include "foundation/tables/TextTable.h"
+#include "levels/world/SceneDoorTargets.h"
 #include "npc/group/BaseGroup.h"
 #include "npc/group/Group.h"
 
@@ -90,22 +91,39 @@ std::string BaseLevel::DoorFilePath(int chapter, int level) {
 
 int BaseLevel::FirstUnreachableStep() const {
     // Scenes reached from the first step's through the doors, whatever their state: a closed door
-    // may be opened by the level's tasks.
+    // may be opened by the level's tasks. A door leads where its record says, or without a record
+    // where the scene's own trigger does; the scenes' files are read only when the records alone
+    // leave a step out.
     if (m_iMaxStep <= 0) return -1;
-    std::vector<EuScene> reached = {GetSceneTypeFromName(m_listStepData[0]->m_strSceneName)};
-    for (size_t next = 0; next < reached.size(); ++next)
-        for (const std::unique_ptr<StepData>& step : m_listStepData) {
-            if (GetSceneTypeFromName(step->m_strSceneName) != reached[next]) continue;
-            for (const SceneDoorData& door : step->m_listDoorData)
-                if (door.m_euTargetScene != EuScene::eu_default &&
-                    std::find(reached.begin(), reached.end(), door.m_euTargetScene) == reached.end())
-                    reached.push_back(door.m_euTargetScene);
+    auto firstUnreached = [this](bool withTriggers) {
+        std::vector<EuScene> reached = {GetSceneTypeFromName(m_listStepData[0]->m_strSceneName)};
+        auto reach = [&reached](EuScene scene) {
+            if (scene != EuScene::eu_default &&
+                std::find(reached.begin(), reached.end(), scene) == reached.end())
+                reached.push_back(scene);
+        };
+        for (size_t next = 0; next < reached.size(); ++next) {
+            const EuScene scene = reached[next];
+            const std::vector<SceneDoorTarget> own =
+                withTriggers ? SceneDoorTargets(scene) : std::vector<SceneDoorTarget>();
+            for (const std::unique_ptr<StepData>& step : m_listStepData) {
+                if (GetSceneTypeFromName(step->m_strSceneName) != scene) continue;
+                const std::vector<SceneDoorData>& records = step->m_listDoorData;
+                for (const SceneDoorData& door : records) reach(door.m_euTargetScene);
+                for (const SceneDoorTarget& trigger : own)
+                    if (std::none_of(records.begin(), records.end(), [&](const SceneDoorData& d) {
+                            return d.m_iFromDoorId == trigger.m_iDoorId;
+                        }))
+                        reach(trigger.m_euTargetScene);
+            }
         }
-    for (int s = 1; s < m_iMaxStep; ++s)
-        if (std::find(reached.begin(), reached.end(),
-                      GetSceneTypeFromName(m_listStepData[s]->m_strSceneName)) == reached.end())
-            return s;
-    return -1;
+        for (int s = 1; s < m_iMaxStep; ++s)
+            if (std::find(reached.begin(), reached.end(),
+                          GetSceneTypeFromName(m_listStepData[s]->m_strSceneName)) == reached.end())
+                return s;
+        return -1;
+    };
+    return firstUnreached(false) < 0 ? -1 : firstUnreached(true);
 }
 
 bool BaseLevel::LoadGroupData(int chapter, int level) {

@@ -199,10 +199,8 @@ TEST_F(DamagedResourcesTest, ARequiredFileThatHoldsNothingUsableStopsTheGameNami
          "has no \"objects\" list"},
         // The cut leaves a step in the scene "pas".
         {"Data/QDX_LevelData/Level_group_1_1.txt", CutInHalf, "names a scene that does not exist: pas"},
-        // The only door into the yard skipped, as leading to no scene or with no lock the game knows.
-        {kDoor, Replaced(">playground>playground_1>0", ">playgrond>playgrond_1>0"),
-         "leaves step 3 (playground) with no door leading to it"},
-        {kDoor, Replaced(">playground>playground_1>0", ">playground>playground_1>9"),
+        // The corridor's one door into the yard recorded as leading nowhere.
+        {kDoor, Replaced(">playground>playground_1>0", ">>_0>0"),
          "leaves step 3 (playground) with no door leading to it"},
     };
     for (const Case& c : cases) {
@@ -240,22 +238,43 @@ TEST_F(DamagedResourcesTest, APartlyReadableLevelFilePlaysAndLogsEachRecordSkipp
     }
 }
 
-// A door line the level can do without (the yard's way back) is skipped naming the file and line.
-TEST_F(DamagedResourcesTest, ABadDoorLineTheLevelCanDoWithoutIsSkippedNamingItsFileAndLine) {
+// A bad door line is skipped naming the file and line, and its door leads where its scene's own
+// trigger does: the yard's way back, and the corridor's door into the yard, which no other line names.
+TEST_F(DamagedResourcesTest, ABadDoorLineIsSkippedNamingItsFileAndLineAndItsDoorLeadsWhereItsSceneSays) {
     const std::string shipped = ShippedBytes(kDoor);
     const Edit edits[] = {
         Replaced("door>playground_1>1>passageZ>", "door>playground_1>1>passageX>"),
-        Replaced("door>playground_1>1>passageZ>passageZ_2>0", "door>playground_1>1>passageZ>passageZ_2>4")};
+        Replaced("door>playground_1>1>passageZ>passageZ_2>0", "door>playground_1>1>passageZ>passageZ_2>4"),
+        Replaced(">playground>playground_1>0", ">playgrond>playgrond_1>0"),
+        Replaced(">playground>playground_1>0", ">playground>playground_1>9")};
     const char* logged[] = {
         " line 5: door in or to a scene the game does not hold, skipped: door>playground_1",
-        " line 5: unknown door type 4, skipped: door>playground_1"};
-    for (int i = 0; i < 2; ++i) {
+        " line 5: unknown door type 4, skipped: door>playground_1",
+        " line 4: door in or to a scene the game does not hold, skipped: door>passageZ_2",
+        " line 4: unknown door type 9, skipped: door>passageZ_2"};
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(logged[i]);
         const fs::path root = Resources({{kDoor, edits[i](shipped)}});
         cellblock_test::GameRun r = PlayLevel1(root, "until probe level_state eu_running 30\nwait 3\n");
         EXPECT_EQ(r.code, 0) << r.output;
         EXPECT_NE(r.output.find(std::string(kDoor) + logged[i]), std::string::npos) << r.output;
     }
+}
+
+// Level 3 without the line of the corridor's door into the yard: that door's trigger leads to the yard
+// on its own, and the level is played through to its win.
+TEST_F(DamagedResourcesTest, LevelThreeWithoutTheRecordOfItsDoorIntoTheYardIsWon) {
+    constexpr const char* kDoor3 = "Data/QDX_LevelData/Level_door_1_3.txt";
+    const std::string shipped = ShippedBytes(kDoor3);
+    const std::string line = "door>passageZ_2>0>playground>playground_1>0\n";
+    ASSERT_NE(shipped.find(line), std::string::npos);
+    const fs::path root = Resources({{kDoor3, Replaced(line, "")(shipped)}});
+    cellblock_test::WriteLevelProgress(dir / "data", 2);
+    const std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/levels/story_03.txt";
+    cellblock_test::GameRun r =
+        cellblock_test::RunGame("--level 3 --seed 1 --resources " + root.string() + " --data-dir " +
+                                (dir / "data").string() + " --script " + script);
+    EXPECT_EQ(r.code, 0) << r.output;
 }
 
 // An enemy id the enemy table does not hold is told with the table and the level file that named it.

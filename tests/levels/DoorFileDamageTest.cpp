@@ -1,6 +1,7 @@
 // Door lines in or to a scene the game does not hold, or with a lock it does not know, are damage of
-// the door file: each is skipped naming the file and the line, and a story level left with a step no
-// door leads to is refused as a level that cannot be played.
+// the door file: each is skipped naming the file and the line. A door without a line leads where its
+// scene's own trigger does; a story level left with a step no door leads to is refused as a level that
+// cannot be played.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -40,7 +41,7 @@ TEST_F(DoorFileDamageTest, BadTargetsAndLocksAreSkippedNamingTheFileAndLine) {
     EXPECT_FALSE(log.Contains("NOT DEAL SCENE NAME"));
     EXPECT_EQ(level.m_listStepData[1]->m_listDoorData.size(), 0u);
     EXPECT_EQ(level.m_listStepData.size(), 3u) << "no step for the scene no game holds";
-    EXPECT_EQ(level.FirstUnreachableStep(), 2) << "nothing leads to the yard";
+    EXPECT_EQ(level.FirstUnreachableStep(), -1) << "the corridor's own door 2 leads to the yard";
 }
 
 TEST_F(DoorFileDamageTest, AStoryStepNoDoorLeadsToRefusesTheLevelNamingTheDoorFile) {
@@ -53,10 +54,16 @@ TEST_F(DoorFileDamageTest, AStoryStepNoDoorLeadsToRefusesTheLevelNamingTheDoorFi
         {"door>prison_1>1>passageZ>passageZ_1>0\ndoor>passageZ_2>1>playground>playground_1>0\n", ""},
         // The way back in a closed door still counts: a task may open it.
         {"door>prison_1>0>passageZ>passageZ_1>0\ndoor>passageZ_2>0>playground>playground_1>2\n", ""},
-        {"door>prison_1>1>passageZ>passageZ_1>0\ndoor>passageZ_2>1>playgrond>playgrond_1>0\n",
+        // Doors without a line (or whose line is skipped) lead where their scene's triggers do: the
+        // cell's door 1 to the corridor, the corridor's door 2 to the yard.
+        {"door>prison_3>3>>_0>0\n", ""},
+        {"door>prison_1>1>passageZ>passageZ_1>0\ndoor>passageZ_2>1>playgrond>playgrond_1>0\n", ""},
+        {"door>prison_1>1>passageZ>passageZ_1>9\ndoor>passageZ_2>1>playground>playground_1>0\n", ""},
+        // A line overrides its trigger: the corridor's door 2 to nowhere, or back to the cell.
+        {"door>prison_1>1>passageZ>passageZ_1>0\ndoor>passageZ_2>1>>_0>0\n",
          "leaves step 3 (playground) with no door leading to it"},
-        {"door>prison_1>1>passageZ>passageZ_1>9\ndoor>passageZ_2>1>playground>playground_1>0\n",
-         "leaves step 2 (passageZ) with no door leading to it"},
+        {"door>passageZ_2>1>prison>prison_1>0\n", "leaves step 3 (playground) with no door leading to it"},
+        {"door>prison_1>3>>_0>0\n", "leaves step 2 (passageZ) with no door leading to it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.doors);

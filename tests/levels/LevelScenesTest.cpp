@@ -2,6 +2,7 @@
 // navigation mesh on which its born point reaches every door trigger, and puts walls and fences on
 // the layers the sight and placement rays expect.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -11,8 +12,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "foundation/common/Layer.h"
+#include "foundation/flow/SceneInfo.h"
 #include "foundation/flow/StartUpScene.h"
 #include "levels/world/BaseDoor.h"
+#include "levels/world/SceneDoorTargets.h"
 #include "levels/world/SceneEntryMgr.h"
 #include "levels/world/ShiftSceneTrigger.h"
 #include "support/GameFixture.h"
@@ -57,6 +60,21 @@ TEST_P(LevelScenesTest, LoadsCleanlyAndItsBornPointReachesEveryDoorTrigger) {
         EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << door;
     }
     EXPECT_GE(leading, 1) << "no door leads out";
+
+    // The level check, which reads the scene's file without building it, finds the doors leading where
+    // the built triggers do.
+    std::vector<std::pair<int, EuScene>> built, read;
+    for (size_t i = 0; i < entry->_listSceneTrigger.size(); ++i)
+        built.emplace_back(static_cast<int>(i) + 1, entry->_listSceneTrigger[i]->m_euTargetSceneType);
+    if (ShiftSceneTrigger* mirror = entry->_playgroundRepeatDoor2.Get())
+        built.emplace_back(2, mirror->m_euTargetSceneType);
+    EuScene scene = EuScene::eu_default;
+    for (int s = 0; s < static_cast<int>(EuScene::eu_default); ++s)
+        if (const char* name = SceneInfo::GetSceneName(static_cast<EuScene>(s)); name && name == GetParam())
+            scene = static_cast<EuScene>(s);
+    for (const SceneDoorTarget& door : SceneDoorTargets(scene))
+        read.emplace_back(door.m_iDoorId, door.m_euTargetScene);
+    EXPECT_EQ(read, built);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelScenesTest, ::testing::ValuesIn(kLevelScenes),

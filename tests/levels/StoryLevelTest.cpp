@@ -68,15 +68,30 @@ TEST_F(StoryLevelTest, StartsRunningWithThePlayerAboveTheBornPointAndTheStepsGro
     EXPECT_NE(Mgr()->GetGroupNPC(1), nullptr);
     // Two placements for one enemy id: the second is logged and skipped.
     EXPECT_TRUE(log.Contains("B_1  null 1   1  2"));
-    // The clock waits for the loading cover, then runs down from the level's limit.
+    // The clock waits for the loading cover, then runs down from the level's limit. Behind the cover
+    // the guards do not move and nothing hurts the player, who cannot see his level yet.
     ASSERT_TRUE(LoadingUI::IsShown());
+    PlayerMgr* hero = PlayerMgr::GetInstance();
+    const float hp = hero->GetHP();
+    const std::vector<AIController*> guards = Mgr()->GetGroupNPC(1)->Members();
+    ASSERT_FALSE(guards.empty());
+    std::vector<engine::Vector3> places;
+    for (AIController* npc : guards) places.push_back(npc->transform()->position());
     Frames(10);
     EXPECT_FLOAT_EQ(Level()->m_fLeftTime, 500);
+    for (size_t i = 0; i < guards.size(); ++i) {
+        EXPECT_FLOAT_EQ(guards[i]->transform()->position().x, places[i].x);
+        EXPECT_FLOAT_EQ(guards[i]->transform()->position().z, places[i].z);
+    }
+    hero->GetHit(EuHitWay::eu_barehand, 10);
+    EXPECT_FLOAT_EQ(hero->GetHP(), hp);
     Seconds(1.5f);
     ASSERT_FALSE(LoadingUI::IsShown());
     EXPECT_LT(Level()->m_fLeftTime, 500);
     EXPECT_GT(Level()->m_fLeftTime, 490);
     EXPECT_EQ(Mgr()->GameRemainingTime(), Level()->GetRemainingTime());
+    hero->GetHit(EuHitWay::eu_barehand, 10);
+    EXPECT_LT(hero->GetHP(), hp);
 }
 
 TEST_F(StoryLevelTest, TasksRunInOrderAndTheLastStepsLastTaskWinsTheLevel) {

@@ -170,6 +170,20 @@ TEST_F(GroupTest, APatrolWalksThePathBackAndForthTurningAtItsEnds) {
     for (AIController* npc : group->Members()) EXPECT_EQ(npc->transform()->parent(), group->transform());
 }
 
+// A fast group whose members' new places lie inside their turning circles: each would circle its
+// place for ever, and the patrol with it; the turn ends in a few seconds with every member put there.
+TEST_F(GroupTest, ATurnEndsWithEveryMemberOnItsPlaceEvenWhereItWouldCircleThePlace) {
+    Group record = Record("A", {{0, 0, 0}, {0, 0, 6}}, 2);
+    record.m_fGroupMoveSpeed = 8;
+    AIGroup* group = Build(record);
+    while (!group->_bBackRotate) Frame();
+    const float began = engine::Time::time();
+    while (group->_bBackRotate && engine::Time::time() - began < 30) Frame();
+    EXPECT_FALSE(group->_bBackRotate);
+    EXPECT_LT(engine::Time::time() - began, AIGroup::MAX_TURN_TIME + 1);
+    for (AIController* npc : group->Members()) EXPECT_EQ(npc->transform()->parent(), group->transform());
+}
+
 TEST_F(GroupTest, PausesComeOnlyWhereThePathTurnsBackAndByThePercent) {
     struct Case {
         int percent;

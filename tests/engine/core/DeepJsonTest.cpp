@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CoreFixture.h"
 #include "engine/core/GameObject.h"
@@ -102,6 +105,34 @@ TEST_F(DeepJsonTest, DeepScenesAndTemplatesAreRefusedAsBadJson) {
     EXPECT_TRUE(log.Contains("bad JSON in resource Scenes/Deep (nested deeper than 64 levels)"));
     EXPECT_TRUE(log.Contains("bad JSON in resource Templates/Deep (nested deeper than 64 levels)"));
     EXPECT_TRUE(engine::SceneManager::LoadNow("Empty"));
+}
+
+// Within the bound the document is the one the library's own parser builds: every shipped JSON file,
+// and texts with what a builder can get wrong (a key given twice, lists of objects, empty ones, every
+// kind of number, escapes, comments).
+TEST_F(DeepJsonTest, TextWithinTheBoundReadsAsTheLibraryReadsIt) {
+    std::vector<std::pair<std::string, std::string>> texts = {
+        {"twice", R"({"a": 1, "b": {"c": [1, {"d": 2}]}, "a": [3]})"},
+        {"lists", R"([[], {}, [{}, []], [{"x": [{"y": null}]}], true, false])"},
+        {"numbers", R"([0, -1, 18446744073709551615, -9223372036854775808, 1.5e300, -0.0, 3])"},
+        {"text", R"(["\u00e9\n\"", "", "\ud83d\ude00"])"},
+        {"comments", "// a\n{\"k\": /* b */ \"v\"}"},
+        {"scalar", "42"},
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(CELLBLOCK_RESOURCES))
+        if (entry.path().extension() == ".json") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            texts.emplace_back(entry.path().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    for (const auto& [name, text] : texts) {
+        SCOPED_TRACE(name);
+        const nlohmann::json want = nlohmann::json::parse(text, nullptr, false, true);
+        const nlohmann::json doc = engine::ParseJson(text, true);
+        ASSERT_EQ(doc.is_discarded(), want.is_discarded());
+        if (!want.is_discarded()) {
+            EXPECT_EQ(doc, want);
+        }
+    }
 }
 
 TEST_F(DeepJsonTest, ExcerptsAreShortPrintableAndCutAtACharacter) {
