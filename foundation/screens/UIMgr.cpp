@@ -551,9 +551,7 @@ engine::Routine UIMgr::SmallGameHandBack(bool isSuccess, engine::Handle<engine::
     // Copied first: the handler may open the next mini-game.
     ActionBoolDelegate handler = SmallGameSuccessHandler;
     if (handler) handler(isSuccess);
-    // Under the offer the player stays held: a revive lets him go.
-    if (PlayerMgr* player = PlayerMgr::GetInstance(); player && !m_bReviveOffered)
-        player->ResumeMoveOperate();
+    if (PlayerMgr* player = PlayerMgr::GetInstance()) player->ResumeMoveOperate();
     ResumeStoryTasks();
 }
 

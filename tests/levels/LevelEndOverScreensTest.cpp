@@ -1,9 +1,10 @@
 // A level that ends with another screen over the display, played by taps and keys on a fixture level
 // whose tasks are a conversation and then a reach, both at the born point: the pause screen, the full
-// map, the conversation, the display alone, and the shop opened from the offer, when the clock runs
-// out or (where a death can come) the player dies. Each screen gives way to the revive offer: the
-// offer lies on top and answers, nothing moves the player under it, a revive lets the level run on
-// to its win, and the offer running out ends on a failed screen whose Restart and Quit answer.
+// map (open, or shrinking away), the conversation, the display alone, and the shop opened from the
+// offer, when the clock runs out or (where a death can come) the player dies. Each screen gives way
+// to the revive offer: the offer lies on top and answers, nothing moves the player under it, a revive
+// lets the level run on to its win, and the offer running out ends on a failed screen whose Restart
+// and Quit answer.
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-enum class Screen { display, pause, map, conversation, shop };
+enum class Screen { display, pause, map, closingMap, conversation, shop };
 enum class Cause { clock, death };
 enum class Outcome { revive, restart, quit };
 
@@ -26,6 +27,8 @@ const char* Name(Screen s) {
             return "pause";
         case Screen::map:
             return "map";
+        case Screen::closingMap:
+            return "closingMap";
         case Screen::conversation:
             return "conversation";
         case Screen::shop:
@@ -85,6 +88,17 @@ class LevelEndOverScreensTest : public LevelEndTest {
         EXPECT_LT((PlayerAt() - at).magnitude(), 0.05f);
     }
 
+    // The full map from the display, and a tap on it to shrink it away.
+    static void OpenTheMap() {
+        Tap(std::string(kHud) + "/BtnMiniMap");
+        ASSERT_EQ(Top(), EuUIType::eu_minimap_ui);
+    }
+    static void TapTheMapAway() {
+        engine::GameObject* map = Screens()->GetUIInstance(EuUIType::eu_minimap_ui);
+        ASSERT_NE(map, nullptr);
+        TapObject(ChildIn(map->transform(), "SpriteBG"));
+    }
+
     // The conversation, a tap a line until it closes.
     static void TapThroughTheConversation() {
         for (int i = 0; i < 40 && Talking(); ++i) Tap("UIRoot/CharacterSessionUI(Clone)/ClickArea");
@@ -105,22 +119,32 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
             ASSERT_EQ(Top(), EuUIType::eu_pause_ui);
             break;
         case Screen::map:
-            Tap(std::string(kHud) + "/BtnMiniMap");
-            ASSERT_EQ(Top(), EuUIType::eu_minimap_ui);
+            OpenTheMap();
             break;
         case Screen::conversation:
             Tap(std::string(kHud) + "/BtnAction");
             ASSERT_TRUE(Talking());
             break;
         case Screen::display:
+        case Screen::closingMap:
         case Screen::shop:
             break;
     }
-    if (screen != Screen::display && screen != Screen::shop) PressEveryKey(Name(screen));
-    if (cause == Cause::clock)
+    if (screen == Screen::pause || screen == Screen::map || screen == Screen::conversation)
+        PressEveryKey(Name(screen));
+    if (screen == Screen::closingMap) {
+        // Tapped away in the clock's last quarter second: the offer comes while the map shrinks.
+        AfterAClockTick();
         RunTheClockOut();
-    else
+        OpenTheMap();
+        Seconds(0.8f);
+        TapTheMapAway();
+        ASSERT_TRUE(Screens()->GetUIInstance(EuUIType::eu_minimap_ui)->activeInHierarchy());
+    } else if (cause == Cause::clock) {
+        RunTheClockOut();
+    } else {
         Kill();
+    }
     ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_revive_ui; }, 1.2f));
     // The screen gave way: the offer lies on the display, over a level that is not paused.
     EXPECT_FALSE(Active(EuUIType::eu_pause_ui));
@@ -149,6 +173,12 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
         EXPECT_GT(Level()->m_fLeftTime, 100);
         // The level runs on to its win: the conversation cut by the offer counts as heard, any other
         // is started with the desktop's action key and read to its end.
+        if (screen == Screen::map || screen == Screen::closingMap) {
+            OpenTheMap();
+            TapTheMapAway();
+            Seconds(0.5f);
+            EXPECT_EQ(Top(), EuUIType::eu_control_ui) << "the map shrinks away again";
+        }
         if (screen != Screen::conversation) {
             EXPECT_TRUE(LevelRunning());
             ASSERT_TRUE(Until([] { return HudAction() == "eu_act_talk"; }, 3));
@@ -213,8 +243,8 @@ TEST_P(LevelEndOverEachScreenTest, TheScreenGivesWayToTheOfferAndEveryEndingAnsw
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelEndOverEachScreenTest,
-                         ::testing::Values(Screen::display, Screen::pause, Screen::map, Screen::conversation,
-                                           Screen::shop),
+                         ::testing::Values(Screen::display, Screen::pause, Screen::map, Screen::closingMap,
+                                           Screen::conversation, Screen::shop),
                          [](const ::testing::TestParamInfo<Screen>& info) { return Name(info.param); });
 
 }  // namespace
