@@ -195,6 +195,24 @@ void CharacterSessionUI::EndSession() {
     }
 }
 
+bool CharacterSessionUI::IsOpen() const {
+    return gameObject()->activeInHierarchy();
+}
+
+void CharacterSessionUI::GiveWayToLevelEnd() {
+    if (!IsOpen()) return;
+    m_HeldCompleteDelegate = std::move(m_SessionCompleteDelegate);
+    m_SessionCompleteDelegate = nullptr;
+    EndSession();
+}
+
+void CharacterSessionUI::FinishOnRevive() {
+    if (!m_HeldCompleteDelegate) return;
+    ActionDelegate act = std::move(m_HeldCompleteDelegate);
+    m_HeldCompleteDelegate = nullptr;
+    act();
+}
+
 void CharacterSessionUI::HideTaskHint() {
     if (GameMgr* mgr = m_oGameMgr.Get()) mgr->SetRunResume();
     for (engine::UILabel* lab : {m_labHintA.Get(), m_labHintB.Get()})

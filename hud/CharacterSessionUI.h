@@ -36,6 +36,12 @@ class CharacterSessionUI : public engine::Component {
     void SetTask(int groupId, int taskId, ActionDelegate action);
     // Resumes the level and empties both bubbles, leaving them shown.
     void HideTaskHint();
+    // The revive offer or the level's end comes first: an open conversation closes and the level runs
+    // on; its action is kept for a revive, which counts the conversation as heard.
+    void GiveWayToLevelEnd();
+    // After a revive: the action kept by GiveWayToLevelEnd runs.
+    void FinishOnRevive();
+    bool IsOpen() const;
 
     // The player's line is on show (bubble A), else the NPC's (bubble B).
     bool IsHintA() const { return _bHintA; }
@@ -78,4 +84,5 @@ class CharacterSessionUI : public engine::Component {
     std::unique_ptr<SessionMgr> m_oSessionMgr;
     engine::Handle<GameMgr> m_oGameMgr;
     ActionDelegate m_SessionCompleteDelegate;
+    ActionDelegate m_HeldCompleteDelegate;
 };

@@ -422,7 +422,7 @@ void UIMgr::ActiveReviveUI() {
     // A level ends once: a death or the clock after its end offers nothing.
     if (IsLevelEnded()) return;
     m_bReviveOffered = true;
-    HoldSmallGameForLevelEnd();
+    GiveWayToLevelEnd(true);
     OpenUI(EuUIType::eu_revive_ui);
 }
 void UIMgr::InactiveReviveUI() {
@@ -430,6 +430,31 @@ void UIMgr::InactiveReviveUI() {
 }
 void UIMgr::EndReviveOfferByRevive() {
     m_bReviveOffered = false;
+    if (CharacterSessionUI* talk = CharacterSessionUI::GetInstance()) talk->FinishOnRevive();
+}
+
+bool UIMgr::IsOpen(EuUIType uiType) const {
+    engine::GameObject* go = GetUIInstance(uiType);
+    return go && go->activeInHierarchy();
+}
+
+void UIMgr::GiveWayToLevelEnd(bool landAWinOnItsWay) {
+    HoldSmallGameForLevelEnd(landAWinOnItsWay);
+    if (IsOpen(EuUIType::eu_pause_ui)) {
+        InactivePauseUI();
+        AdsManager* ads = AdsManager::GetInstance();
+        ads->HideAdmobBannerBottomLeft();
+        ads->HideAdmobBannerBottomRight();
+        ads->HideAdmobBannerTop();
+    }
+    if (IsOpen(EuUIType::eu_minimap_ui)) {
+        InactiveMiniMapUI();
+        ResumeLevel();
+    }
+    if (CharacterSessionUI* talk = CharacterSessionUI::GetInstance(); talk && talk->IsOpen()) {
+        talk->GiveWayToLevelEnd();
+        ActiveControlUI();
+    }
 }
 
 bool UIMgr::IsLevelEnded() const {
@@ -517,9 +542,9 @@ void UIMgr::InactiveSmallGameUI(bool isSuccess) {
 engine::Routine UIMgr::SmallGameHandBack(bool isSuccess, engine::Handle<engine::GameObject> copy,
                                          int report) {
     co_await engine::WaitForSeconds(isSuccess ? 0.0f : 2.0f);
-    // Under the revive offer the level is neither going on nor over: the result waits for the answer
-    // (a revive reports the game again, which overtakes this report).
-    while (m_bReviveOffered && !IsLevelEnded()) co_await engine::NextFrame();
+    // Under the revive offer the level is neither going on nor over: a loss waits for the answer (a
+    // revive reports the game again, which overtakes this report); a win lands at once.
+    while (!isSuccess && m_bReviveOffered && !IsLevelEnded()) co_await engine::NextFrame();
     // A game opened meanwhile has taken the slot and the handler, or a later report (a loss turned
     // into a win by a revive) has overtaken this one: this result belongs to nobody now.
     if (m_objSmallGame.Get() != copy.Get() || report != m_iSmallGameReport) co_return;
@@ -536,10 +561,12 @@ engine::Routine UIMgr::SmallGameHandBack(bool isSuccess, engine::Handle<engine::
     ResumeStoryTasks();
 }
 
-void UIMgr::HoldSmallGameForLevelEnd() {
+void UIMgr::HoldSmallGameForLevelEnd(bool landAWinOnItsWay) {
     engine::GameObject* go = m_objSmallGame.Get();
     if (!go || go->destroyed() || !go->activeSelf()) return;
-    if (BaseSmallGame* game = go->GetComponent<BaseSmallGame>()) game->HoldForLevelEnd();
+    BaseSmallGame* game = go->GetComponent<BaseSmallGame>();
+    if (game && landAWinOnItsWay && game->IsWinOnItsWay()) return;
+    if (game) game->HoldForLevelEnd();
     TraceScreen("close", GetSmallGameUIType(_euGameType));
     engine::UITools::SetActiveRecursively(go, false);
 }
@@ -639,7 +666,7 @@ void UIMgr::ActiveEndUI(bool isFailed, float delayShowUITime) {
     // report it: a second call opens no second result screen and saves no second result.
     const bool alreadyEnded = IsLevelEnded();
     if (mgr) mgr->m_euGameState = EuGameState::eu_end;
-    HoldSmallGameForLevelEnd();
+    GiveWayToLevelEnd(false);
     // A win under the revive offer: the offer goes first, so the result screen lies on top.
     if (engine::GameObject* offer = GetUIInstance(EuUIType::eu_revive_ui); offer && offer->activeSelf())
         InactiveReviveUI();

@@ -98,11 +98,12 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     void InactiveHintUI();
     void ActiveVideoAdUI();
     void InactiveVideoAdUI();
-    // Offers a revive: nothing once the level has ended. The mini-game open meanwhile is held and
-    // closed; only the revive or the level's end decides the level from here.
+    // Offers a revive: nothing once the level has ended. Every screen open over the display gives
+    // way first (see GiveWayToLevelEnd); only the revive or the level's end decides the level from here.
     void ActiveReviveUI();
     void InactiveReviveUI();
-    // The player paid for his life: the level runs on and a result held for the offer goes back.
+    // The player paid for his life: the level runs on, a result held for the offer goes back and a
+    // conversation cut by the offer counts as heard.
     void EndReviveOfferByRevive();
 
     // Opens a mini-game for a task, in place of the last one, and holds the level meanwhile; `act`
@@ -155,7 +156,15 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     void DestroyUI(EuUIType uiType);
     // The level's end or its revive offer comes before an open mini-game: the game is held (it
     // decides nothing by itself any more) and closed at once, so the end screens lie on top and answer.
-    void HoldSmallGameForLevelEnd();
+    // A win on its way is let land by the revive offer (it closes the offer first, as every win
+    // does), while the level's end holds it too.
+    void HoldSmallGameForLevelEnd(bool landAWinOnItsWay);
+    // The revive offer and the level's end lie on the display: the mini-game is held, the pause
+    // screen and the full map close with the level running again, and a conversation closes with the
+    // display back. Each of them would otherwise keep the top screen or the level paused under the
+    // offer, and nothing would answer after a revive.
+    void GiveWayToLevelEnd(bool landAWinOnItsWay);
+    bool IsOpen(EuUIType uiType) const;
     bool IsLevelEnded() const;
     engine::Routine SmallGameHandBack(bool isSuccess, engine::Handle<engine::GameObject> copy, int report);
     engine::Routine EndLevel(bool isFailed, float delayShowUITime);

@@ -315,6 +315,7 @@ class ControlUI : public UILogic {
     engine::Handle<engine::UISprite> m_spriteAccShadow;
     engine::Handle<engine::UISprite> m_spriteMoveTypeShadow;
     bool m_bJoystickHeld = false;
+    bool m_bKeyWalking = false;  // the walk keys moved the player on the last frame
     engine::Vector2 m_vtJoystickAxis;
     std::shared_ptr<FingerGesture> m_oFingerGesture;
     bool m_bFillAttackShade = false;

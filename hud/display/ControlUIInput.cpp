@@ -362,23 +362,31 @@ void ControlUI::KeyboardControl() {
     if (Input::GetKeyUp(KeyCode::R) && IsDealClickEvent() && Tappable(_objShiftAttack.Get()))
         ClickSign(UISign::CONTROL_UI_SHIFT_ATTACK);
     if (engine::Application::platform() == engine::RuntimePlatform::Android) return;
-    if (IsDealClickEvent()) ButtonKeys();
+    // The walk keys too, as the stick is held by the dim of a screen on top: held keys then stop the
+    // walk once, as a released stick does.
+    const bool onTop = IsDealClickEvent();
+    if (onTop) ButtonKeys();
     PlayerMgr* player = Player();
-    if (player) {
-        const float x = Input::GetKey(KeyCode::A) ? -1.0f : Input::GetKey(KeyCode::D) ? 1.0f : 0.0f;
-        const float y = Input::GetKey(KeyCode::W) ? 1.0f : Input::GetKey(KeyCode::S) ? -1.0f : 0.0f;
-        constexpr KeyCode kMoveKeys[] = {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D};
-        bool down = false, up = false;
-        for (KeyCode k : kMoveKeys) {
-            down = down || Input::GetKeyDown(k);
-            up = up || Input::GetKeyUp(k);
-        }
-        if (down) player->SetPlayerForward();
-        if (x != 0 || y != 0)
-            player->BeginMove({x, y});
-        else if (up)
-            player->EndMove();
+    if (!player) return;
+    if (!onTop) {
+        if (m_bKeyWalking) player->EndMove();
+        m_bKeyWalking = false;
+        return;
     }
+    const float x = Input::GetKey(KeyCode::A) ? -1.0f : Input::GetKey(KeyCode::D) ? 1.0f : 0.0f;
+    const float y = Input::GetKey(KeyCode::W) ? 1.0f : Input::GetKey(KeyCode::S) ? -1.0f : 0.0f;
+    constexpr KeyCode kMoveKeys[] = {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D};
+    bool down = false, up = false;
+    for (KeyCode k : kMoveKeys) {
+        down = down || Input::GetKeyDown(k);
+        up = up || Input::GetKeyUp(k);
+    }
+    if (down) player->SetPlayerForward();
+    m_bKeyWalking = x != 0 || y != 0;
+    if (m_bKeyWalking)
+        player->BeginMove({x, y});
+    else if (up)
+        player->EndMove();
 }
 
 void ControlUI::ButtonKeys() {

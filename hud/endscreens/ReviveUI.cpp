@@ -75,8 +75,10 @@ engine::Routine ReviveUI::CountDown() {
 }
 
 void ReviveUI::EndLevelAsFailed() {
-    // The level-end sequence: in survival it ends on the success screen.
-    if (ControlUI* hud = ControlUI::GetInstance())
+    // The level-end sequence: in survival it ends on the success screen. A hidden display could not
+    // run its routine, and the level would play on with its clock out.
+    ControlUI* hud = ControlUI::GetInstance();
+    if (hud && hud->gameObject()->activeInHierarchy())
         hud->ShowReplay(0, true);
     else if (UIMgr* mgr = UIMgr::GetInstance())
         mgr->ActiveEndUI(true, 0);

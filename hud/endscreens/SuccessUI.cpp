@@ -419,14 +419,24 @@ void SuccessUI::Quit() {
 }
 
 void SuccessUI::Next() {
+    if (m_bLeaving) return;
+    int nextLevelId = SelectLevelUI::g_iCurSelectedLevelId;
+    if (_iNextLevelId == nextLevelId && nextLevelId < LAST_STORY_LEVEL) ++nextLevelId;
+    // As on its card: a level whose files cannot be played is not entered, with its line, and Next
+    // goes dark while Quit still leaves.
+    if (const std::string why = NormalModeLevel::WhyUnplayable(nextLevelId); !why.empty()) {
+        engine::Log::Error("story level " + std::to_string(nextLevelId) + " " + why);
+        SetCollider(m_objNextBtn.Get(), false);
+        SetButtonLook(_spriteBtnNext.Get(), _labBtnNext.Get(), false, true);
+        return;
+    }
     if (!TakeLeavingChoice()) return;
     float delay = LEAVE_DELAY;
     if (TutorialRuns() && CurStep() == Guide::eu_level1_next) {
         EndGuide();
         delay = LEAVE_DELAY_AFTER_GUIDE;
     }
-    if (_iNextLevelId == SelectLevelUI::g_iCurSelectedLevelId && _iNextLevelId < LAST_STORY_LEVEL)
-        ++SelectLevelUI::g_iCurSelectedLevelId;
+    SelectLevelUI::g_iCurSelectedLevelId = nextLevelId;
     PlayAudio(EuAudioType::eu_level_in);
     GameMgr::g_euCurScene = EuScene::eu_default;
     GameDataMgr::GetInstance()->m_oNormalModeLevel =

@@ -65,6 +65,11 @@ void MiniMapUI::OnEnable() {
     if (engine::TweenScale* tween = _oTweenScale.Get()) tween->PlayForward();
 }
 
+void MiniMapUI::OnDisable() {
+    _bPlayingScaleAnim = false;
+    UILogic::OnDisable();
+}
+
 void MiniMapUI::Update() {
     if (InputAndroidEscape()) OnDealBack();
 }

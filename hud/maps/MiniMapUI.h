@@ -20,6 +20,8 @@ class MiniMapUI : public UILogic {
 
     void Awake() override;
     void OnEnable() override;
+    // Closed mid-shrink (the level's end closes it), the map shrinks again at its next showing.
+    void OnDisable() override;
     void Update() override;
     void OnBtnClick(BaseButton* obj) override;
     // Shrinks the map away, then closes and resumes the level; ignored while it shrinks.

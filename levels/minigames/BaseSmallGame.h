@@ -47,6 +47,8 @@ class BaseSmallGame : public UILogic {
     // win on its way included), its lesson closes, and from now on it reports neither a win nor a
     // loss of its own; only a revive decides it.
     void HoldForLevelEnd();
+    // Won, with its win animation still to finish before the report.
+    virtual bool IsWinOnItsWay() const { return m_bComplete && !m_bWon; }
     // The revive's win: an open or held game is won at once, a lost one reported again as won.
     void WinOnRevive();
 

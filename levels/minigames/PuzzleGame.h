@@ -47,6 +47,9 @@ class PuzzleGame : public BaseSmallGame {
     bool IsValidDrag(engine::Vector3 pos) const;
     bool IsSuccessful() const;
     void CheckIsComplete();
+    bool IsWinOnItsWay() const override {
+        return !m_bWon && IsInvoking("ReportWin");
+    }
     // The win, 2 s after the last piece; a timed call.
     void ReportWin() {
         ReportSuccess();

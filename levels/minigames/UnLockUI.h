@@ -35,6 +35,8 @@ class UnLockUI : public BaseSmallGame {
     void UpHitChip(float x);
     // Opens the lock; a timed call.
     void HitChipComplete();
+    // From the last pin's strike: the pin still rises before the lock opens.
+    bool IsWinOnItsWay() const override { return !m_bWon && (m_bComplete || IsInvoking("HitChipComplete")); }
     void ResetLockChip();
     // The tutorial's watch: every frame until the needle comes to the first pin.
     engine::Routine DetectNeedlePos();

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "foundation/flow/LoadedScene.h"
@@ -12,6 +17,7 @@
 #include "hud/endscreens/SuccessUI.h"
 #include "levels/GameMgr.h"
 #include "levels/cards/CardItem.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -248,6 +254,46 @@ TEST_F(SuccessUITest, NextEntersTheFollowingLevel) {
     EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_default);
     Seconds(0.5f);
     EXPECT_EQ(LoadedScene::g_euCurScene, Data()->m_oNormalModeLevel->GetSceneType());
+}
+
+// As a card tap would: the next level's damaged files keep it shut with their line, Next goes dark
+// and the game goes on, its Quit still leaving.
+TEST_F(SuccessUITest, NextRefusesALevelWhoseFilesCannotBePlayed) {
+    namespace fs = std::filesystem;
+    const cellblock_test::ScratchFolder scratch{"cellblock_next"};
+    const fs::path root = scratch.path();
+    const fs::path shipped = CELLBLOCK_RESOURCES;
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "Data")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    fs::create_directories(root / "Data" / "QDX_LevelData");
+    fs::create_directory_symlink(shipped / "Data" / "QDX_TableData", root / "Data" / "QDX_TableData");
+    for (const auto& entry : fs::directory_iterator(shipped / "Data" / "QDX_LevelData"))
+        if (entry.path().filename() != "Level_group_1_6.txt")
+            fs::create_symlink(entry.path(), root / "Data" / "QDX_LevelData" / entry.path().filename());
+    std::ofstream(root / "Data" / "QDX_LevelData" / "Level_group_1_6.txt") << "";
+    engine::Resources::SetRoot(root);
+
+    PlayStory(5);
+    Data()->SaveLevelData(4, 0, 0);
+    SelectLevelUI::g_iCurSelectedLevelId = 5;
+    SuccessUI* ui = Win();
+    TapCard(ui, 0);
+    engine::LogCapture log;
+    Tap(InSuccess("SpriteBtnNext"));
+    Seconds(1);
+    EXPECT_TRUE(
+        log.Contains("story level 6 cannot be played: Data/QDX_LevelData/Level_group_1_6.txt holds no "
+                     "record this game can read"));
+    EXPECT_EQ(SelectLevelUI::g_iCurSelectedLevelId, 5);
+    EXPECT_EQ(Data()->m_oNormalModeLevel->m_iLevelId, 5);
+    EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_outdoor);
+    EXPECT_FALSE(engine::Application::quitRequested());
+    EXPECT_EQ(Find(InSuccess("SpriteBtnNext"))->GetComponent<engine::UISprite>()->spriteName(), "AnNiuC");
+    Tap(InSuccess("SpriteBtnQuit"));
+    Seconds(1);
+    EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_ui);
+    engine::Resources::SetRoot(shipped);
 }
 
 TEST_F(SuccessUITest, QuitAfterPickingUpAWeaponOpensItsUpgrade) {

@@ -1,8 +1,9 @@
 // A level that ends over a mini-game, played in the dormitory on a fixture level whose one task is the
 // game where the player is born: each of the six games, open, in its first lesson or with its win on
-// its way, when the clock runs out or the player dies. The game decides nothing once the revive offer
-// is up: the offer lies on top and answers, a revive wins the game at once, and the offer running out
-// ends on the failed screen, whose Restart plays the level again and whose Quit reaches the main menu.
+// its way, when the clock runs out or the player dies. A win on its way lands and wins the level;
+// otherwise the game decides nothing once the revive offer is up: the offer lies on top and answers,
+// a revive wins the game at once, and the offer running out ends on the failed screen, whose Restart
+// plays the level again and whose Quit reaches the main menu.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -20,7 +21,7 @@
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
-#include "levels/LevelDataFixture.h"
+#include "levels/LevelEndFixture.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/minigames/DataItem.h"
 #include "levels/minigames/DragDropPuzzleTexture.h"
@@ -81,70 +82,30 @@ int WinsCounted(EuSmallGameType type) {
     return 0;
 }
 
-class LevelEndOverGamesTest : public LevelDataTest {
+class LevelEndOverGamesTest : public LevelEndTest {
   protected:
     void SetUp() override {
-        LevelDataTest::SetUp();
+        LevelEndTest::SetUp();
         LevelFile("Level_group_1_1", "prison>1>1.5>30>0>0>2>1>101\n");
     }
 
     // A fresh player with gold bars for a revive, every lesson seen but the game's own when asked.
     void NewPlayer(EuSmallGameType type, bool lesson) {
-        engine::Prefs::Close();  // the last case's save in flight lands before its folder goes
-        UseSavedProgress();
-        GameDataMgr::ResetInstance();
-        TeachEveryControl();
+        LevelEndTest::NewPlayer(100);
         GuideProgressMgr* guide = GuideProgressMgr::GetInstance();
-        guide->SaveFailedGuideProgress();
         if (!lesson || type != EuSmallGameType::eu_needle_unlock) guide->SaveFinishedNeedleUnlockGuide();
         if (!lesson || type != EuSmallGameType::eu_trim_thread) guide->SaveFinishedTrimthreadGuide();
         if (!lesson || type != EuSmallGameType::eu_rotate_data_unlock)
             guide->SaveFinishedRotateDataUnlockGuide();
         if (!lesson || type != EuSmallGameType::eu_guess_data_game) guide->SaveFinishedGuessDataUnlockGuide();
-        GameDataMgr::GetInstance()->SetGoldBar(100);
     }
 
     // Story level 1: the game's task at the born point in the player's cell.
     void StartLevel(EuSmallGameType type) {
-        LevelFile("Level_display_1_1_1",
-                  "-12,0,5,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,1,/-6,0,0,0,0,0,2,1,/|]"
-                  "prefixStepData,1,4," +
-                      std::to_string(static_cast<int>(type)) + ",-12,0,5,]");
-        engine::Resources::ClearCache();
-        SelectLevelUI::g_iCurSelectedLevelId = 1;
-        GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
-        GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
-        EnterLevelScene("DormitoryScene");
-    }
-
-    static UIMgr* Screens() { return UIMgr::GetInstance(); }
-    static EuUIType Top() { return Screens() ? Screens()->m_euTopUI : EuUIType::eu_default; }
-    static NormalModeLevel* Level() { return GameDataMgr::GetInstance()->m_oNormalModeLevel.get(); }
-    static bool Active(EuUIType type) {
-        engine::GameObject* go = Screens() ? Screens()->GetUIInstance(type) : nullptr;
-        return go && go->activeInHierarchy();
-    }
-    // Frames until the condition holds; false after `seconds`.
-    template <typename F>
-    static bool Until(F done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) Frame();
-        return done();
-    }
-    static std::string ClockText() {
-        ControlUI* hud = ControlUI::GetInstance();
-        engine::GameObject* go = ChildIn(hud, "LabelLeftTime");
-        engine::UILabel* lab = go ? go->GetComponent<engine::UILabel>() : nullptr;
-        return lab ? lab->text() : "";
-    }
-    // Right after the display's clock ticks: its next tick comes a second later.
-    static void AfterAClockTick() {
-        const std::string shown = ClockText();
-        ASSERT_TRUE(Until([&] { return ClockText() != shown; }, 1.5f));
-    }
-    static engine::GameObject* ChildIn(engine::Component* c, const std::string& path) {
-        engine::Transform* t = c ? c->transform()->Find(path) : nullptr;
-        if (c && !t) t = c->transform()->FindDeep(path);
-        return t ? t->gameObject() : nullptr;
+        LevelEndTest::StartLevel(
+            "-12,0,5,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,1,/-6,0,0,0,0,0,2,1,/|]"
+            "prefixStepData,1,4," +
+            std::to_string(static_cast<int>(type)) + ",-12,0,5,]");
     }
 
     // The player walks in, taps the action and the game opens over the display.
@@ -165,10 +126,6 @@ class LevelEndOverGamesTest : public LevelDataTest {
         bool ready = false;
     };
     Finisher PlayToLastMove(EuSmallGameType type, BaseSmallGame* base);
-
-    // Ends the level's clock at the display's next tick, as in the clock's last second.
-    static void RunTheClockOut() { Level()->m_fLeftTime = 0.5f; }
-    static void Kill() { PlayerMgr::GetInstance()->GetHit(EuHitWay::eu_barehand, 1e9f); }
 
     void PlayCase(EuSmallGameType type, GameState state, Cause cause, Outcome outcome);
 };
@@ -350,6 +307,22 @@ void LevelEndOverGamesTest::PlayCase(EuSmallGameType type, GameState state, Caus
     else
         Kill();
     ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_revive_ui; }, 1.2f));
+    if (state == GameState::winOnItsWay) {
+        // A win already on its way lands under the offer and closes it, as every win does: the level
+        // is won without a revive, the game counted once.
+        EXPECT_TRUE(game->gameObject()->activeInHierarchy());
+        ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_success_ui; }, 5));
+        EXPECT_FALSE(Active(EuUIType::eu_revive_ui));
+        EXPECT_TRUE(game->m_bWon);
+        EXPECT_EQ(WinsCounted(type), type == EuSmallGameType::eu_puzzle_game ? 0 : 1);
+        EXPECT_EQ(GameDataMgr::GetInstance()->GetGoldBar(), 100);
+        EXPECT_EQ(GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0], 1);
+        Tap("UIRoot/SuccessPanel(Clone)/BoxCardItem(Clone)");
+        Seconds(2);
+        Tap("UIRoot/SuccessPanel(Clone)/SpriteBtnQuit");
+        EXPECT_TRUE(Until([] { return Top() == EuUIType::eu_select_level_ui; }, 8));
+        return;
+    }
     EXPECT_FALSE(game->gameObject()->activeInHierarchy());
     EXPECT_FALSE(cellblock_test::TutorialOverlayOpen());
     EXPECT_FALSE(game->m_bWon);
@@ -430,6 +403,8 @@ TEST_P(LevelEndOverEachGameTest, TheGameDecidesNothingOnceTheLevelIsEndingAndThe
         if (state == GameState::lossOnItsWay && type != EuSmallGameType::eu_password_lock) continue;
         for (Cause cause : {Cause::clock, Cause::death})
             for (Outcome outcome : {Outcome::revive, Outcome::restart, Outcome::quit}) {
+                // A win on its way decides the level before any answer to the offer.
+                if (state == GameState::winOnItsWay && outcome != Outcome::revive) continue;
                 SCOPED_TRACE(std::string(Name(state)) + ", " +
                              (cause == Cause::clock ? "clock out" : "death") + ", " +
                              (outcome == Outcome::revive    ? "revive"

@@ -1,0 +1,250 @@
+// A level that ends with another screen over the display, played by taps and keys on a fixture level
+// whose tasks are a conversation and then a reach, both at the born point: the pause screen, the full
+// map (open, or shrinking away), the conversation, the display alone, and the shop opened from the
+// offer, when the clock runs out or (where a death can come) the player dies. Each screen gives way
+// to the revive offer: the offer lies on top and answers, nothing moves the player under it, a revive
+// lets the level run on to its win, and the offer running out ends on a failed screen whose Restart
+// and Quit answer.
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/math/Vector3.h"
+#include "hud/CharacterSessionUI.h"
+#include "levels/LevelEndFixture.h"
+
+namespace {
+
+enum class Screen { display, pause, map, closingMap, conversation, shop };
+enum class Cause { clock, death };
+enum class Outcome { revive, restart, quit };
+
+const char* Name(Screen s) {
+    switch (s) {
+        case Screen::display:
+            return "display";
+        case Screen::pause:
+            return "pause";
+        case Screen::map:
+            return "map";
+        case Screen::closingMap:
+            return "closingMap";
+        case Screen::conversation:
+            return "conversation";
+        case Screen::shop:
+            return "shop";
+    }
+    return "";
+}
+
+const char* const kHud = "UIRoot/ControlUI(Clone)";
+const char* const kReviveBtn = "UIRoot/RevivePanel(Clone)/SpriteBtnRevive";
+
+bool Talking() {
+    CharacterSessionUI* talk = CharacterSessionUI::GetInstance();
+    return talk && talk->IsOpen();
+}
+
+class LevelEndOverScreensTest : public LevelEndTest {
+  protected:
+    void SetUp() override {
+        LevelEndTest::SetUp();
+        LevelFile("Level_group_1_1", "prison>1>1.5>30>0>0>2>1>101\n");
+    }
+
+    void StartLevel() {
+        LevelEndTest::StartLevel(
+            "-12,0,5,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,1,/-6,0,0,0,0,0,2,1,/|]"
+            "prefixStepData,1,3,1_6,-12,0,5,]prefixStepData,2,1,,-12,0,5,]");
+    }
+
+    // Where the player stands on the floor plan (a body let go after a pause may still settle).
+    static engine::Vector3 PlayerAt() {
+        engine::Vector3 p = PlayerMgr::GetInstance()->transform()->position();
+        p.y = 0;
+        return p;
+    }
+
+    // Every desktop key a player might press, each held and let go, the walk keys for a second:
+    // nothing may move the player or change the top screen.
+    static void PressEveryKey(const char* under) {
+        SCOPED_TRACE(std::string("keys under ") + under);
+        const EuUIType top = Top();
+        const engine::Vector3 at = PlayerAt();
+        using engine::KeyCode;
+        for (KeyCode k : {KeyCode::W, KeyCode::A}) {
+            engine::Input::SetKey(k, true);
+            Seconds(0.5f);
+            engine::Input::SetKey(k, false);
+            Frame();
+        }
+        for (KeyCode k : {KeyCode::J, KeyCode::E, KeyCode::Space, KeyCode::P, KeyCode::Alpha1, KeyCode::R}) {
+            engine::Input::SetKey(k, true);
+            Frame();
+            engine::Input::SetKey(k, false);
+            Frame();
+        }
+        EXPECT_EQ(Top(), top);
+        EXPECT_LT((PlayerAt() - at).magnitude(), 0.05f);
+    }
+
+    // The full map from the display, and a tap on it to shrink it away.
+    static void OpenTheMap() {
+        Tap(std::string(kHud) + "/BtnMiniMap");
+        ASSERT_EQ(Top(), EuUIType::eu_minimap_ui);
+    }
+    static void TapTheMapAway() {
+        engine::GameObject* map = Screens()->GetUIInstance(EuUIType::eu_minimap_ui);
+        ASSERT_NE(map, nullptr);
+        TapObject(ChildIn(map->transform(), "SpriteBG"));
+    }
+
+    // The conversation, a tap a line until it closes.
+    static void TapThroughTheConversation() {
+        for (int i = 0; i < 40 && Talking(); ++i) Tap("UIRoot/CharacterSessionUI(Clone)/ClickArea");
+        EXPECT_FALSE(Talking());
+    }
+
+    void PlayCase(Screen screen, Cause cause, Outcome outcome);
+};
+
+void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outcome) {
+    NewPlayer(screen == Screen::shop ? 0 : 100);
+    StartLevel();
+    ASSERT_TRUE(Until([] { return HudAction() == "eu_act_talk"; }, 5));
+
+    switch (screen) {
+        case Screen::pause:
+            Tap(std::string(kHud) + "/BtnPause");
+            ASSERT_EQ(Top(), EuUIType::eu_pause_ui);
+            break;
+        case Screen::map:
+            OpenTheMap();
+            break;
+        case Screen::conversation:
+            Tap(std::string(kHud) + "/BtnAction");
+            ASSERT_TRUE(Talking());
+            break;
+        case Screen::display:
+        case Screen::closingMap:
+        case Screen::shop:
+            break;
+    }
+    if (screen == Screen::pause || screen == Screen::map || screen == Screen::conversation)
+        PressEveryKey(Name(screen));
+    if (screen == Screen::closingMap) {
+        // Tapped away in the clock's last quarter second: the offer comes while the map shrinks.
+        AfterAClockTick();
+        RunTheClockOut();
+        OpenTheMap();
+        Seconds(0.8f);
+        TapTheMapAway();
+        ASSERT_TRUE(Screens()->GetUIInstance(EuUIType::eu_minimap_ui)->activeInHierarchy());
+    } else if (cause == Cause::clock) {
+        RunTheClockOut();
+    } else {
+        Kill();
+    }
+    ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_revive_ui; }, 1.2f));
+    // The screen gave way: the offer lies on the display, over a level that is not paused.
+    EXPECT_FALSE(Active(EuUIType::eu_pause_ui));
+    EXPECT_FALSE(Active(EuUIType::eu_minimap_ui));
+    EXPECT_FALSE(Talking());
+    EXPECT_TRUE(Active(EuUIType::eu_control_ui));
+    EXPECT_TRUE(LevelRunning());
+    BackKey();
+    EXPECT_EQ(Top(), EuUIType::eu_revive_ui);
+    PressEveryKey("the offer");
+
+    if (screen == Screen::shop) {
+        // Too few gold bars: the shop over the offer, then its back button hands the offer back.
+        Tap(kReviveBtn);
+        ASSERT_EQ(Top(), EuUIType::eu_shop_ui);
+        PressEveryKey("the shop");
+        Tap("UIRoot/ShopPanel(Clone)/ContainerLeft/ContainerBackBtn");
+        Seconds(0.5f);
+        ASSERT_EQ(Top(), EuUIType::eu_revive_ui);
+        GameDataMgr::GetInstance()->SetGoldBar(100);  // bought meanwhile
+    }
+
+    if (outcome == Outcome::revive) {
+        Tap(kReviveBtn);
+        EXPECT_EQ(Top(), EuUIType::eu_control_ui);
+        EXPECT_GT(Level()->m_fLeftTime, 100);
+        // The level runs on to its win: the conversation cut by the offer counts as heard, any other
+        // is started with the desktop's action key and read to its end.
+        if (screen == Screen::map || screen == Screen::closingMap) {
+            OpenTheMap();
+            TapTheMapAway();
+            Seconds(0.5f);
+            EXPECT_EQ(Top(), EuUIType::eu_control_ui) << "the map shrinks away again";
+        }
+        if (screen != Screen::conversation) {
+            EXPECT_TRUE(LevelRunning());
+            ASSERT_TRUE(Until([] { return HudAction() == "eu_act_talk"; }, 3));
+            engine::Input::SetKey(engine::KeyCode::E, true);
+            Frame();
+            engine::Input::SetKey(engine::KeyCode::E, false);
+            Frames(2);
+            ASSERT_TRUE(Talking());
+            TapThroughTheConversation();
+        }
+        ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_success_ui; }, 8));
+        EXPECT_EQ(GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0], 1);
+        // The success screen answers: a loot card taken, its Quit leaves for the level selection.
+        Tap("UIRoot/SuccessPanel(Clone)/BoxCardItem(Clone)");
+        Seconds(2);
+        Tap("UIRoot/SuccessPanel(Clone)/SpriteBtnQuit");
+        EXPECT_TRUE(Until([] { return Top() == EuUIType::eu_select_level_ui; }, 8));
+        return;
+    }
+    // The offer runs out: the failed screen, and no win however long the player waits or walks.
+    ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_failed_ui; }, 4));
+    Seconds(3);
+    EXPECT_EQ(Top(), EuUIType::eu_failed_ui);
+    EXPECT_FALSE(Active(EuUIType::eu_success_ui));
+    EXPECT_FALSE(Talking());
+    EXPECT_EQ(GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0], 0);
+    PressEveryKey("the failed screen");
+    BackKey();
+    EXPECT_EQ(Top(), EuUIType::eu_failed_ui);
+    if (outcome == Outcome::restart) {
+        Tap("UIRoot/FailedPanel(Clone)/SpriteBtnRestart");
+        ASSERT_TRUE(Until([] { return LevelRunning() && HudAction() == "eu_act_talk"; }, 10))
+            << static_cast<int>(GameMgr::GetInstance()->m_euGameState) << " " << HudAction() << " "
+            << SceneName();
+        EXPECT_GT(Level()->m_fLeftTime, 100);
+        Tap(std::string(kHud) + "/BtnAction");
+        EXPECT_TRUE(Talking());
+        return;
+    }
+    Tap("UIRoot/FailedPanel(Clone)/SpriteBtnQuit");
+    EXPECT_TRUE(Until([] { return Top() == EuUIType::eu_first_ui; }, 8));
+}
+
+// One screen a test, so they run side by side.
+class LevelEndOverEachScreenTest : public LevelEndOverScreensTest,
+                                   public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(LevelEndOverEachScreenTest, TheScreenGivesWayToTheOfferAndEveryEndingAnswers) {
+    const Screen screen = GetParam();
+    // A paused level cannot kill its player.
+    std::vector<Cause> causes{Cause::clock};
+    if (screen == Screen::display || screen == Screen::shop) causes.push_back(Cause::death);
+    for (Cause cause : causes)
+        for (Outcome outcome : {Outcome::revive, Outcome::restart, Outcome::quit}) {
+            SCOPED_TRACE(std::string(cause == Cause::clock ? "clock out" : "death") + ", " +
+                         (outcome == Outcome::revive    ? "revive"
+                          : outcome == Outcome::restart ? "restart"
+                                                        : "quit"));
+            PlayCase(screen, cause, outcome);
+            if (HasFailure()) return;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelEndOverEachScreenTest,
+                         ::testing::Values(Screen::display, Screen::pause, Screen::map, Screen::closingMap,
+                                           Screen::conversation, Screen::shop),
+                         [](const ::testing::TestParamInfo<Screen>& info) { return Name(info.param); });
+
+}  // namespace
