@@ -17,11 +17,11 @@ EnemyDataTable::EnemyDataTable() {
         EnemyData r;
         int hp = 0;
         int defend = 0;
-        // Percents, rewards, levels and intervals are taken as written: the fight caps its chances at
-        // 100 and adds rewards without overflow. Health must be above nothing, and a defence below
+        // Percents, rewards and intervals are taken as written: the fight caps its chances at 100 and
+        // adds rewards without overflow. Health must be above nothing, and a level or a defence below
         // nothing could cancel the armour formula's divisor.
         namespace B = engine::Ranges;
-        bool ok = row.Need(25) && row.Int(0, r.m_iID) && row.Int(1, r.m_iLevelID) &&
+        bool ok = row.Need(25) && row.Int(0, r.m_iID) && row.Int(1, r.m_iLevelID, B::kTableAmount) &&
                   row.IntOr(3, -1, r.m_iMeleeWeaponID) && row.Int(4, r.m_iRangedWeaponID) &&
                   row.Int(5, r.m_iRewardExp) && row.Int(6, r.m_iRewardDollar) &&
                   row.PairList(7, r.m_arrDropConsumeItemID, r.m_arrDropConsumeItemCount) &&

@@ -347,6 +347,9 @@ TEST_F(DamagedResourcesTest, AnAbsurdNumberInAShippedFileIsRefusedNamingTheFile)
     add(enemies, "EnemyDataTable", [](const char* v) { return NumberIn("0>0>0>0>110>", "110", v); },
         {"-1e30", "-5", "nan"});
     add(enemies, "EnemyDataTable", [](const char* v) { return NumberIn(">40,8,10>20>", "20", v); }, {"1e30"});
+    // An enemy's level below nothing could cancel the armour rate's divisor.
+    add(enemies, "EnemyDataTable",
+        [](const char* v) { return NumberIn("401>1>Prisoner>", ">1>", std::string(">") + v + ">"); }, {"-1"});
     add(player, "PlayerDataTable", [](const char* v) { return NumberIn("1>100>3>0>0>0>500>", "500", v); },
         {"1e30", "-1"});
     // A model's place, the navigation mesh's grid and agent, the player's and an NPC's bodies.
