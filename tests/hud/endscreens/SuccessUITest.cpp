@@ -17,6 +17,7 @@
 #include "hud/endscreens/SuccessUI.h"
 #include "levels/GameMgr.h"
 #include "levels/cards/CardItem.h"
+#include "support/ResourceCopy.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -262,16 +263,7 @@ TEST_F(SuccessUITest, NextRefusesALevelWhoseFilesCannotBePlayed) {
     namespace fs = std::filesystem;
     const cellblock_test::ScratchFolder scratch{"cellblock_next"};
     const fs::path root = scratch.path();
-    const fs::path shipped = CELLBLOCK_RESOURCES;
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Data")
-            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-    fs::create_directories(root / "Data" / "QDX_LevelData");
-    fs::create_directory_symlink(shipped / "Data" / "QDX_TableData", root / "Data" / "QDX_TableData");
-    for (const auto& entry : fs::directory_iterator(shipped / "Data" / "QDX_LevelData"))
-        if (entry.path().filename() != "Level_group_1_6.txt")
-            fs::create_symlink(entry.path(), root / "Data" / "QDX_LevelData" / entry.path().filename());
-    std::ofstream(root / "Data" / "QDX_LevelData" / "Level_group_1_6.txt") << "";
+    cellblock_test::LinkResourcesWithLevelFile(root, CELLBLOCK_RESOURCES, "Level_group_1_6.txt", "");
     engine::Resources::SetRoot(root);
 
     PlayStory(5);
@@ -293,7 +285,7 @@ TEST_F(SuccessUITest, NextRefusesALevelWhoseFilesCannotBePlayed) {
     Tap(InSuccess("SpriteBtnQuit"));
     Seconds(1);
     EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_ui);
-    engine::Resources::SetRoot(shipped);
+    engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
 }
 
 TEST_F(SuccessUITest, QuitAfterPickingUpAWeaponOpensItsUpgrade) {

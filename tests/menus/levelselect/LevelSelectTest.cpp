@@ -17,6 +17,7 @@
 #include "levels/NormalModeLevel.h"
 #include "menus/MenuFixture.h"
 #include "menus/equip/ShopUI.h"
+#include "support/ResourceCopy.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -160,16 +161,7 @@ TEST_F(LevelSelectTest, ALevelWhoseFilesCannotBePlayedStaysLockedAndIsNotEntered
         SCOPED_TRACE(c.file);
         const cellblock_test::ScratchFolder scratch{"cellblock_select"};
         const fs::path root = scratch.path();
-        const fs::path shipped = CELLBLOCK_RESOURCES;
-        for (const auto& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename() != "Data")
-                fs::create_directory_symlink(entry.path(), root / entry.path().filename());
-        fs::create_directories(root / "Data" / "QDX_LevelData");
-        fs::create_directory_symlink(shipped / "Data" / "QDX_TableData", root / "Data" / "QDX_TableData");
-        for (const auto& entry : fs::directory_iterator(shipped / "Data" / "QDX_LevelData"))
-            fs::create_symlink(entry.path(), root / "Data" / "QDX_LevelData" / entry.path().filename());
-        fs::remove(root / "Data" / "QDX_LevelData" / c.file);
-        std::ofstream(root / "Data" / "QDX_LevelData" / c.file) << c.bytes;
+        cellblock_test::LinkResourcesWithLevelFile(root, CELLBLOCK_RESOURCES, c.file, c.bytes);
         engine::Resources::SetRoot(root);
 
         Open(1);
@@ -185,7 +177,7 @@ TEST_F(LevelSelectTest, ALevelWhoseFilesCannotBePlayedStaysLockedAndIsNotEntered
         EXPECT_EQ(engine::Prefs::GetInt("levelFirstEnter1"), 0)
             << "a level that cannot start is not counted as entered";
         EXPECT_EQ(SceneName(), "UIScene");
-        engine::Resources::SetRoot(shipped);
+        engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
     }
 }
 
