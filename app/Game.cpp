@@ -8,10 +8,10 @@
 #include <iostream>
 
 #include "app/BodyTrace.h"
-#include "app/ViewCheck.h"
 #include "app/LevelLaunch.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "app/ViewCheck.h"
 #include "app/demo/CharacterLineup.h"
 #include "app/demo/DemoButton.h"
 #include "app/demo/WeaponRange.h"

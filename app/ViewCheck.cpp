@@ -25,9 +25,18 @@ using engine::Vector3;
 
 // A head nearer than this fills most of the screen (about 60% of its height at 0.4 m).
 constexpr float kCloseHead = 0.5f;
-// A grid of rays over the view: a wall they meet nearer than this share of the way to the head
-// stands across the picture in front of him, and this many of them cover a quarter of it.
-constexpr float kNearShare = 0.5f;
+// Points of the player and of the view around him the lines from the camera go to: his head, its
+// sides, his shoulders, his hips and the view above him, where what he walks to shows. A wall across
+// two of them hides him, or cuts him or the way ahead out of the picture.
+struct Aim {
+    float up, right;  // metres from his feet, and along the camera's right
+};
+constexpr Aim kAims[] = {{1.8f, 0},     {1.8f, -0.3f}, {1.8f, 0.3f},  {1.2f, -0.35f}, {1.2f, 0.35f},
+                         {0.7f, -0.2f}, {0.7f, 0.2f},  {2.6f, -0.6f}, {2.6f, 0},      {2.6f, 0.6f}};
+constexpr int kHiddenAims = 2;
+// Rays across the view reach this far: a wall they meet nearer stands across the picture right in
+// front of the camera, and this many of the grid's rays cover a quarter of it.
+constexpr float kNearReach = 0.6f;
 constexpr int kGrid = 4;
 constexpr int kSlabHits = 4;
 
@@ -59,9 +68,12 @@ std::unique_ptr<Check>& Current() {
     return check;
 }
 
+// What the camera's wall test meets, less the sports court's chain link, which hides nothing. Cell
+// bars seen from close by stand as thick as a wall.
 int LayerMask() {
     int mask = CommonData::g_layerNoNpcAndCharacter;
-    return mask != 0 ? mask : ~((1 << Layer::CHARACTER) | (1 << Layer::NPC));
+    if (mask == 0) mask = ~((1 << Layer::CHARACTER) | (1 << Layer::NPC));
+    return mask & ~(1 << Layer::SPORTSFACILITY_TRANSPANRENTFENCE);
 }
 
 // What spoils the orbit camera's view this frame (a sum of Fault), or -1 when it does not trail
@@ -77,19 +89,24 @@ int Faults(Vector3& player) {
     player = target->position();
     const Vector3 from = camera->transform()->position();
     const Vector3 head = player + orbit->headOffset;
+    const Vector3 right = camera->transform()->right();
     const int mask = LayerMask();
     int faults = 0;
     engine::RaycastHit hit;
-    if (engine::Physics::Linecast(from, head, hit, mask, engine::QueryTriggerInteraction::Ignore))
-        faults |= kHidden;
-    const float toHead = Vector3::Distance(from, head);
-    if (toHead < kCloseHead) faults |= kClose;
+    int hidden = 0;
+    for (const Aim& aim : kAims) {
+        const Vector3 to = player + Vector3::up() * aim.up + right * aim.right;
+        if (engine::Physics::Linecast(from, to, hit, mask, engine::QueryTriggerInteraction::Ignore)) ++hidden;
+    }
+    if (hidden >= kHiddenAims) faults |= kHidden;
+
+    if (Vector3::Distance(from, head) < kCloseHead) faults |= kClose;
     int near = 0;
     for (int i = 0; i < kGrid; ++i)
         for (int j = 0; j < kGrid; ++j) {
             const Vector3 at((i + 0.5f) / kGrid, (j + 0.5f) / kGrid, 0);
             const Vector3 dir = camera->ViewportPointToRay(at).direction;
-            if (engine::Physics::Raycast(from, dir, hit, toHead * kNearShare, mask,
+            if (engine::Physics::Raycast(from, dir, hit, kNearReach, mask,
                                          engine::QueryTriggerInteraction::Ignore))
                 ++near;
         }
@@ -123,7 +140,7 @@ std::string Words(int faults) {
         if (!text.empty()) text += ", ";
         text += word;
     };
-    add(kHidden, "wall before the head");
+    add(kHidden, "wall before him");
     add(kSlab, "wall across the view");
     add(kClose, "camera on the head");
     return text;

@@ -1,7 +1,7 @@
 #pragma once
 // The view check (`--view-check SECONDS`): after every frame the orbit camera trails the player, it
-// looks for what spoils his view: a wall between the camera and his head, a wall across the view
-// just in front of the camera, or the camera so close to his head that the head fills the screen.
+// looks for what spoils his view: a wall between the camera and him or the way ahead, a wall across
+// the view just in front of the camera, or the camera so close to his head that the head fills the screen.
 // At the end of the run it prints every stretch of game time longer than SECONDS where one of them
 // held, one "view blocked" line each.
 #include <string>
