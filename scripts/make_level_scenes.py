@@ -748,9 +748,12 @@ CULL_DISTANCES = {14: 30, FENCE: 40, COURT_FENCE: 40}
 
 def main_camera(s):
     # The rig's camera: the orbit camera trails the player from a head point 1.8 m up, and the child
-    # camera, off until a kill-cam, sees every layer, the conversation stage's included.
+    # camera, off until a kill-cam, sees every layer, the conversation stage's included. The near
+    # plane lies well inside the 0.1 m the wall test leaves before a wall, so a wall the camera backs
+    # against shows none of itself even at a slant (the 24-bit depth still parts surfaces a few
+    # millimetres apart at 30 m).
     cull = [CULL_DISTANCES.get(i, 0) for i in range(32)]
-    camera = {"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.1, "farClipPlane": 120,
+    camera = {"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.02, "farClipPlane": 120,
               "clearFlags": 2, "backgroundColor": "1c1f22", "layerCullDistances": cull}
     return {"name": "Main Camera", "tag": "MainCamera",
             "transform": {"position": r3(s.camera[0]), "rotation": [s.camera[1], s.camera[2], 0]},

@@ -1,11 +1,15 @@
 // The shipped levels played through by the headless game: each script under tests/app/levels/
 // enters its level from a data folder in which the levels before it are won and the menus have
 // been seen, and plays it to its end. Scripts the game cannot finish yet wait in levels/waiting/.
+// On the way the view check watches the trailing camera: a view spoilt for over a second that
+// open_views.txt does not list fails the level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,50 @@ std::vector<std::string> Scripts() {
             if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A spoilt view: the scene and where the player stood as it began.
+struct PlayView {
+    std::string scene;
+    float x = 0, z = 0;
+};
+
+// The views open_views.txt still lists for the script.
+std::vector<PlayView> OpenViews(const std::string& script) {
+    std::vector<PlayView> views;
+    std::ifstream in(fs::path(CELLBLOCK_TEST_DATA) / "app" / "open_views.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name;
+        PlayView v;
+        if (words >> name >> v.scene >> v.x >> v.z && name == script) views.push_back(v);
+    }
+    return views;
+}
+
+// The check's "view blocked: SCENE from frame F for S s (...), player at (X, Y, Z)" lines that no
+// open view matches (the same scene, within a metre).
+std::vector<std::string> NewViews(const std::string& output, const std::vector<PlayView>& open) {
+    std::vector<std::string> found;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("view blocked: ", 0) != 0) continue;
+        const std::string scene = line.substr(14, line.find(' ', 14) - 14);
+        float x = 0, y = 0, z = 0;
+        const size_t at = line.rfind("player at (");
+        if (at == std::string::npos ||
+            std::sscanf(line.c_str() + at, "player at (%f, %f, %f)", &x, &y, &z) != 3) {
+            found.push_back(line);
+            continue;
+        }
+        const bool known = std::any_of(open.begin(), open.end(), [&](const PlayView& v) {
+            return v.scene == scene && std::hypot(v.x - x, v.z - z) <= 1.0f;
+        });
+        if (!known) found.push_back(line);
+    }
+    return found;
 }
 
 class PlayThroughTest : public ::testing::TestWithParam<std::string> {
@@ -51,8 +99,9 @@ TEST_P(PlayThroughTest, PlaysTheLevelToItsEnd) {
         flag = "--survival";
     }
     const cellblock_test::GameRun run = cellblock_test::RunGame(
-        "--seed 1 --data-dir " + (dir / "data").string() + " " + flag + " --script " + script);
+        "--seed 1 --view-check 1 --data-dir " + (dir / "data").string() + " " + flag + " --script " + script);
     EXPECT_EQ(run.code, 0) << run.output;
+    for (const std::string& view : NewViews(run.output, OpenViews(name))) ADD_FAILURE() << view;
 }
 
 // Level 3 with its first lock lost and the player revived: the revive reports the lock as won.
