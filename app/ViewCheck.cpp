@@ -9,6 +9,7 @@
 #include "characters/camera/ThirdPersonFollow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Probes.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -32,7 +33,7 @@ struct Aim {
     float up, right;  // metres from his feet, and along the camera's right
 };
 constexpr Aim kAims[] = {{1.8f, 0},     {1.8f, -0.3f}, {1.8f, 0.3f},  {1.2f, -0.35f}, {1.2f, 0.35f},
-                         {0.7f, -0.2f}, {0.7f, 0.2f},  {2.6f, -0.6f}, {2.6f, 0},      {2.6f, 0.6f}};
+                         {1.0f, -0.2f}, {1.0f, 0.2f},  {2.6f, -0.6f}, {2.6f, 0},      {2.6f, 0.6f}};
 constexpr int kHiddenAims = 2;
 // Rays across the view reach this far: a wall they meet nearer stands across the picture right in
 // front of the camera, and this many of the grid's rays cover a quarter of it.
@@ -77,10 +78,12 @@ int LayerMask() {
 }
 
 // What spoils the orbit camera's view this frame (a sum of Fault), or -1 when it does not trail
-// the player.
+// the player or a screen covers it.
 int Faults(Vector3& player) {
     CameraFollow* rig = CameraFollow::GetInstance();
     if (!rig || std::string(rig->CurrentDriver()) != "orbit") return -1;
+    // A mini-game, a conversation or a pause screen over the level hides the view.
+    if (engine::Probes::Read("top_screen").value_or("") != "eu_control_ui") return -1;
     ThirdPersonFollow* orbit = rig->GetThirdPersonFollow();
     if (!orbit || !orbit->isActiveAndEnabled() || orbit->IsInCabinet()) return -1;
     engine::Camera* camera = orbit->GetComponent<engine::Camera>();
