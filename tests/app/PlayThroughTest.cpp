@@ -1,8 +1,8 @@
 // The shipped levels played through by the headless game: each script under tests/app/levels/
 // enters its level from a data folder in which the levels before it are won and the menus have
 // been seen, and plays it to its end. Scripts the game cannot finish yet wait in levels/waiting/.
-// On the way the view check watches the trailing camera: a view spoilt for over a second that
-// open_views.txt does not list fails the level.
+// On the way the view check watches the trailing camera: a view spoilt for over a second must be
+// one open_views.txt lists for the script, and each one listed must still be found.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/GameRun.h"
@@ -51,28 +52,28 @@ std::vector<PlayView> OpenViews(const std::string& script) {
     return views;
 }
 
-// The check's "view blocked: SCENE from frame F for S s (...), player at (X, Y, Z)" lines that no
-// open view matches (the same scene, within a metre).
-std::vector<std::string> NewViews(const std::string& output, const std::vector<PlayView>& open) {
-    std::vector<std::string> found;
+// The check's "view blocked: SCENE from frame F for S s (...), player at (X, Y, Z)" lines; one it
+// cannot read keeps an empty scene, which no open view matches.
+std::vector<std::pair<PlayView, std::string>> ReportedViews(const std::string& output) {
+    std::vector<std::pair<PlayView, std::string>> found;
     std::istringstream lines(output);
     std::string line;
     while (std::getline(lines, line)) {
         if (line.rfind("view blocked: ", 0) != 0) continue;
-        const std::string scene = line.substr(14, line.find(' ', 14) - 14);
-        float x = 0, y = 0, z = 0;
+        PlayView v;
+        float y = 0;
         const size_t at = line.rfind("player at (");
-        if (at == std::string::npos ||
-            std::sscanf(line.c_str() + at, "player at (%f, %f, %f)", &x, &y, &z) != 3) {
-            found.push_back(line);
-            continue;
-        }
-        const bool known = std::any_of(open.begin(), open.end(), [&](const PlayView& v) {
-            return v.scene == scene && std::hypot(v.x - x, v.z - z) <= 1.0f;
-        });
-        if (!known) found.push_back(line);
+        if (at != std::string::npos &&
+            std::sscanf(line.c_str() + at, "player at (%f, %f, %f)", &v.x, &y, &v.z) == 3)
+            v.scene = line.substr(14, line.find(' ', 14) - 14);
+        found.emplace_back(v, line);
     }
     return found;
+}
+
+// The same scene, within a metre.
+bool SameView(const PlayView& a, const PlayView& b) {
+    return !a.scene.empty() && a.scene == b.scene && std::hypot(a.x - b.x, a.z - b.z) <= 1.0f;
 }
 
 class PlayThroughTest : public ::testing::TestWithParam<std::string> {
@@ -101,7 +102,18 @@ TEST_P(PlayThroughTest, PlaysTheLevelToItsEnd) {
     const cellblock_test::GameRun run = cellblock_test::RunGame(
         "--seed 1 --view-check 1 --data-dir " + (dir / "data").string() + " " + flag + " --script " + script);
     EXPECT_EQ(run.code, 0) << run.output;
-    for (const std::string& view : NewViews(run.output, OpenViews(name))) ADD_FAILURE() << view;
+    // Both ways: a new spoilt view fails, and so does a listed one the road no longer meets, so the
+    // list keeps to what the check still finds.
+    const auto reported = ReportedViews(run.output);
+    const std::vector<PlayView> open = OpenViews(name);
+    for (const auto& [view, line] : reported)
+        if (std::none_of(open.begin(), open.end(), [&](const PlayView& o) { return SameView(o, view); }))
+            ADD_FAILURE() << line;
+    for (const PlayView& o : open)
+        if (std::none_of(reported.begin(), reported.end(),
+                         [&](const auto& r) { return SameView(o, r.first); }))
+            ADD_FAILURE() << "open_views.txt lists " << o.scene << " at " << o.x << " " << o.z
+                          << ", which the view check no longer finds";
 }
 
 // Level 3 with its first lock lost and the player revived: the revive reports the lock as won.
