@@ -11,6 +11,7 @@
 #include "app/LevelLaunch.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "app/ViewCheck.h"
 #include "app/demo/CharacterLineup.h"
 #include "app/demo/DemoButton.h"
 #include "app/demo/WeaponRange.h"
@@ -174,6 +175,7 @@ int FinishRun(const Options& options, const ScriptRunner& script, engine::StopRe
         code = 1;
     }
     FinishBodyTrace();
+    FinishViewCheck();
     // The engine's reset drops the store too, so its level objects go before the statics torn down
     // after it.
     engine::Engine::Reset();

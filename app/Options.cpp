@@ -58,6 +58,9 @@ const char* UsageText() {
   --screenshot FILE     write a PNG of the window at the end of the run
   --body-trace FILE     write each frame's number, a hash of where the player and the NPCs
                         stand and their positions to FILE, one line a frame
+  --view-check S        print each stretch longer than S seconds where a wall hides the player's
+                        head, crosses the view just in front of the camera or the camera sits on
+                        his head
   --help                show this text
   --version             show the version
 )";
@@ -172,6 +175,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 o.frameTime = f;
             else
                 o.maxSeconds = f;
+        } else if (a == "--view-check") {
+            if (!value(v)) return std::nullopt;
+            float f = 0;
+            if (!engine::Mathf::ParseFloat(v, f) || !std::isfinite(f) || f < 0 || f > kMostSeconds) {
+                *error = a + " takes a number of seconds from 0 to " + Seconds(kMostSeconds);
+                return std::nullopt;
+            }
+            o.viewCheck = f;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             const size_t x = v.find('x');

@@ -21,7 +21,8 @@ struct Options {
     std::string device = "normal";
     std::string date;
     std::string screenshot;
-    std::string bodyTrace;  // a file for each frame's hash of where the player and the NPCs stand
+    std::string bodyTrace;           // a file for each frame's hash of where the player and the NPCs stand
+    std::optional<float> viewCheck;  // seconds a spoilt view may last before the check reports it
     std::string platform = "desktop";
     std::string ads = "fill";
     std::string scene;

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "app/ViewCheck.h"
 #include "engine/app/HeadlessFrontEnd.h"
 #include "engine/app/WindowFrontEnd.h"
 #include "engine/core/Application.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         engine::Engine::Reset();
         return 2;
     }
+    if (options->viewCheck) cellblock::InstallViewCheck(*options->viewCheck);
 
     engine::FrameSource* source = options->script.empty() ? nullptr : &script;
     script.SetFrameTime(options->frameTime);

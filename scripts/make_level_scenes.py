@@ -393,7 +393,8 @@ def dormitory():
     s.prop("monitors", -18.5, 1, 90)
     s.prop("chair", -17.6, 1, 270)
     s.prop("lockers", -17, 7.4, 180)
-    s.cabinet(-19.4, -6.5)
+    # Its front faces north, so the camera, looking along the post, trails a search from the side.
+    s.cabinet(-17.0, -7.4, -90)
     s.console(-16, 6.6, "GuardDoor")
     s.extra.append(magazine("Magazine1", -9, 5.5))
     s.prop("table", -17, -4, 0)
@@ -473,10 +474,10 @@ def warehouse():
     # from the back door rather than a slab filling the view.
     s.wall(9, 7, 15, 7, "Glass", h=3)
     s.wall(9, 7, 9, 11, "Glass", h=3)
-    s.opening(9, 8.5)
+    s.opening(9, 8.2, 2.2)                          # wide, so the camera trails him in along the glass
     s.prop("desk", 12, 9.5, 180)
     s.prop("lockers", 14.4, 9, 90, name="OfficeLockers")
-    s.cabinet(9.6, 10.2, 90)                         # its leaves open into the office
+    s.cabinet(10.6, 10.2, 90)                        # its leaves open into the office, clear of the glass
     s.props("barrel", -14, 9.8, 0.8, 0, 4)
     return s
 
@@ -530,7 +531,7 @@ def office():
             s.prop("desk", x, z, 180)
             s.prop("chair", x, z - 0.8, 0)
     s.props("filing", -10, 9.4, 6, 0, 3, 180, y=3.0)
-    s.cabinet(-14.4, 5.5, y=3.0)
+    s.cabinet(-7.0, 9.3, 90, y=3.0)                 # between two rows of files, facing the floor
     s.props("desk", -12, 6.5, 6, 0, 3, 180, y=3.0)
     s.props("pillar", -5, 3.8, 10, 0, 2)
     # Set into the corners: a pot a body's width off the walls leaves a pocket a fight can knock the
@@ -563,7 +564,8 @@ def archives():
             zz = 8.6 if side == "n" else -8.6
             s.prop("filing", x0 + 3.75, zz, 0 if side == "s" else 180)
             s.prop("filing", x0 + 3.75, zz + (-2.4 if side == "n" else 2.4), 0)
-            s.cabinet(x0 + 0.6, 6.0 if side == "n" else -6.0)
+            # Before the files, facing the door: the camera trails a search from the room's side.
+            s.cabinet(x0 + 3.75, 5.3 if side == "n" else -5.3, 90 if side == "n" else -90)
     s.wall(-13, -10, -13, -2, "HallWall")
     s.wall(-13, 2, -13, 10, "HallWall")
     s.console(16.2, 0, "RoomDoor9", 90)
@@ -613,13 +615,14 @@ def hall1(s):
 
 def hall2(s):
     s.floor(-14, -2, 2, 2, "Tile")
-    s.floor(-2, 2, 2, 12, "Tile")
+    # The way north is wide enough for the camera to trail a fight at its corner.
+    s.floor(-8, 2, 2, 12, "Tile")
     s.wall(-14, -2, 2, -2, "HallWall")
-    s.wall(-14, 2, -2, 2, "HallWall")
+    s.wall(-14, 2, -8, 2, "HallWall")
     s.wall(-14, -2, -14, 2, "HallWall")
     s.wall(2, -2, 2, 12, "HallWall")
-    s.wall(-2, 2, -2, 12, "HallWall")
-    s.wall(-2, 12, 2, 12, "HallWall")
+    s.wall(-8, 2, -8, 12, "HallWall")
+    s.wall(-8, 12, 2, 12, "HallWall")
     s.door(1, "single", -14, 0, "e", "OutdoorScene", 3, name="YardDoor")
     s.door(2, "single", 0, 12, "s", "AntechamberScene", 1, name="ReceptionDoor")
     s.prop("bench", -6, -1.6, 0)
@@ -748,9 +751,12 @@ CULL_DISTANCES = {14: 30, FENCE: 40, COURT_FENCE: 40}
 
 def main_camera(s):
     # The rig's camera: the orbit camera trails the player from a head point 1.8 m up, and the child
-    # camera, off until a kill-cam, sees every layer, the conversation stage's included.
+    # camera, off until a kill-cam, sees every layer, the conversation stage's included. The near
+    # plane lies well inside the 0.1 m the wall test leaves before a wall, so a wall the camera backs
+    # against shows none of itself even at a slant (the 24-bit depth still parts surfaces a few
+    # millimetres apart at 30 m).
     cull = [CULL_DISTANCES.get(i, 0) for i in range(32)]
-    camera = {"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.1, "farClipPlane": 120,
+    camera = {"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.02, "farClipPlane": 120,
               "clearFlags": 2, "backgroundColor": "1c1f22", "layerCullDistances": cull}
     return {"name": "Main Camera", "tag": "MainCamera",
             "transform": {"position": r3(s.camera[0]), "rotation": [s.camera[1], s.camera[2], 0]},

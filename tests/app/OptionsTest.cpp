@@ -25,7 +25,9 @@ TEST(Options, BadNumbersAndEmptyValuesAreRefused) {
         {"--level", "1e9"},        {"--size", "0x0"},
         {"--size", "1280"},        {"--size", "1280x-768"},
         {"--size", "99999x768"},   {"--size", "x768"},
-        {"--body-trace", ""},
+        {"--body-trace", ""},      {"--view-check", "nan"},
+        {"--view-check", "-1"},    {"--view-check", "1e30"},
+        {"--view-check", ""},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + " '" + args[1] + "'");
@@ -38,7 +40,7 @@ TEST(Options, BadNumbersAndEmptyValuesAreRefused) {
 TEST(Options, NumbersInRangeAreTaken) {
     std::string error;
     auto o = cellblock::ParseOptions({"--frame-time", "0.5", "--max-seconds", "600", "--frames", "100",
-                                      "--scene", "Demo", "--size", "800x600"},
+                                      "--scene", "Demo", "--size", "800x600", "--view-check", "0"},
                                      &error);
     ASSERT_TRUE(o) << error;
     EXPECT_FLOAT_EQ(o->frameTime, 0.5f);
@@ -47,6 +49,7 @@ TEST(Options, NumbersInRangeAreTaken) {
     EXPECT_EQ(o->scene, "Demo");
     EXPECT_EQ(o->width, 800);
     EXPECT_EQ(o->height, 600);
+    EXPECT_EQ(o->viewCheck, 0.0f);
 }
 
 TEST(Options, ALevelFlagChoosesOneLevelAndNoScene) {
