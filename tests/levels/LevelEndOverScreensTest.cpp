@@ -1,10 +1,11 @@
 // A level that ends with another screen over the display, played by taps and keys on a fixture level
 // whose tasks are a conversation and then a reach, both at the born point: the pause screen, the full
-// map (open, or shrinking away), the conversation, the display alone, and the shop opened from the
-// offer, when the clock runs out or (where a death can come) the player dies. Each screen gives way
-// to the revive offer: the offer lies on top and answers, nothing moves the player under it, a revive
-// lets the level run on to its win, and the offer running out ends on a failed screen whose Restart
-// and Quit answer.
+// map (open, or shrinking away), the conversation, the talk lesson's overlay, the display alone, and
+// the shop opened from the offer; and on one whose first step ends at the exit door: the walk through
+// it and the next scene's loading cover. The clock runs out or (where a death can come) the player
+// dies. Each screen gives way to the revive offer: the offer lies on top and answers, nothing moves
+// the player under it, a revive lets the level run on to its win, and the offer running out ends on a
+// failed screen whose Restart and Quit answer.
 #include <string>
 #include <vector>
 
@@ -12,10 +13,11 @@
 #include "engine/math/Vector3.h"
 #include "hud/CharacterSessionUI.h"
 #include "levels/LevelEndFixture.h"
+#include "support/TutorialOverlay.h"
 
 namespace {
 
-enum class Screen { display, pause, map, closingMap, conversation, shop };
+enum class Screen { display, pause, map, closingMap, conversation, tutorial, doorWalk, loadingCover, shop };
 enum class Cause { clock, death };
 enum class Outcome { revive, restart, quit };
 
@@ -31,6 +33,12 @@ const char* Name(Screen s) {
             return "closingMap";
         case Screen::conversation:
             return "conversation";
+        case Screen::tutorial:
+            return "tutorial";
+        case Screen::doorWalk:
+            return "doorWalk";
+        case Screen::loadingCover:
+            return "loadingCover";
         case Screen::shop:
             return "shop";
     }
@@ -39,6 +47,11 @@ const char* Name(Screen s) {
 
 const char* const kHud = "UIRoot/ControlUI(Clone)";
 const char* const kReviveBtn = "UIRoot/RevivePanel(Clone)/SpriteBtnRevive";
+
+// Through the dormitory's exit door to the hallway, the next step's scene.
+bool ThroughADoor(Screen s) {
+    return s == Screen::doorWalk || s == Screen::loadingCover;
+}
 
 bool Talking() {
     CharacterSessionUI* talk = CharacterSessionUI::GetInstance();
@@ -52,7 +65,14 @@ class LevelEndOverScreensTest : public LevelEndTest {
         LevelFile("Level_group_1_1", "prison>1>1.5>30>0>0>2>1>101\n");
     }
 
-    void StartLevel() {
+    void StartLevel(Screen screen) {
+        if (ThroughADoor(screen)) {
+            // Born facing the exit door; the hallway's step is won a few steps past the door.
+            LevelFile("Level_group_1_1", "prison>1>1.5>30>0>0>2>1>101\npassageZ>2>1.5>30>0>0>2>1>101\n");
+            LevelFile("Level_display_1_1_2", "]]prefixStepData,1,1,,-11.5,0,0,]");
+            LevelEndTest::StartLevel("14,0,0,0,90,0|]]prefixStepData,1,1,,20,0,20,]");
+            return;
+        }
         LevelEndTest::StartLevel(
             "-12,0,5,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,1,/-6,0,0,0,0,0,2,1,/|]"
             "prefixStepData,1,3,1_6,-12,0,5,]prefixStepData,2,1,,-12,0,5,]");
@@ -99,6 +119,15 @@ class LevelEndOverScreensTest : public LevelEndTest {
         TapObject(ChildIn(map->transform(), "SpriteBG"));
     }
 
+    static bool DoorButton() { return HudAction() == "eu_act_opendoor"; }
+
+    // On into the hallway with the walk key, to its step's place.
+    static void WalkOnToTheWin() {
+        engine::Input::SetKey(engine::KeyCode::W, true);
+        Until([] { return Top() == EuUIType::eu_success_ui; }, 6);
+        engine::Input::SetKey(engine::KeyCode::W, false);
+    }
+
     // The conversation, a tap a line until it closes.
     static void TapThroughTheConversation() {
         for (int i = 0; i < 40 && Talking(); ++i) Tap("UIRoot/CharacterSessionUI(Clone)/ClickArea");
@@ -110,8 +139,21 @@ class LevelEndOverScreensTest : public LevelEndTest {
 
 void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outcome) {
     NewPlayer(screen == Screen::shop ? 0 : 100);
-    StartLevel();
-    ASSERT_TRUE(Until([] { return HudAction() == "eu_act_talk"; }, 5));
+    if (screen == Screen::tutorial) {
+        // The talk lesson not yet seen: its overlay comes with the talk button.
+        GameDataMgr::GetInstance()->m_iTutorialCompleteFlag = 0;
+        GuideProgressMgr::GetInstance()->SetCurGuide(GuideProgressMgr::EuGudie::eu_dialogue_control_ui);
+        // The success screen's lessons are seen: its card and Quit answer where they stand.
+        for (GuideProgressMgr* g = GuideProgressMgr::GetInstance();
+             g->GetCurGuideInSuccessUI() != GuideProgressMgr::EuSuccessGuide::eu_end;)
+            g->SaveSuccessGuideProgress();
+    }
+    StartLevel(screen);
+    if (ThroughADoor(screen)) {
+        ASSERT_TRUE(Until([] { return LevelRunning() && DoorButton(); }, 5));
+    } else {
+        ASSERT_TRUE(Until([] { return HudAction() == "eu_act_talk"; }, 5));
+    }
 
     switch (screen) {
         case Screen::pause:
@@ -125,8 +167,13 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
             Tap(std::string(kHud) + "/BtnAction");
             ASSERT_TRUE(Talking());
             break;
+        case Screen::tutorial:
+            ASSERT_TRUE(Until(cellblock_test::TutorialOverlayOpen, 1));
+            break;
         case Screen::display:
         case Screen::closingMap:
+        case Screen::doorWalk:
+        case Screen::loadingCover:
         case Screen::shop:
             break;
     }
@@ -140,16 +187,32 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
         Seconds(0.8f);
         TapTheMapAway();
         ASSERT_TRUE(Screens()->GetUIInstance(EuUIType::eu_minimap_ui)->activeInHierarchy());
+    } else if (screen == Screen::doorWalk) {
+        // Tapped at the clock's last tick: the offer comes while the player walks through the door.
+        AfterAClockTick();
+        if (cause == Cause::clock) RunTheClockOut();
+        Tap(std::string(kHud) + "/BtnAction");
+        if (cause == Cause::death) {
+            Seconds(0.5f);
+            Kill();
+        }
+    } else if (screen == Screen::loadingCover) {
+        // The clock's last second comes while the hallway loads behind its cover.
+        Tap(std::string(kHud) + "/BtnAction");
+        ASSERT_TRUE(Until([] { return LoadingUI::IsShown(); }, 5));
+        RunTheClockOut();
     } else if (cause == Cause::clock) {
         RunTheClockOut();
     } else {
         Kill();
     }
-    ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_revive_ui; }, 1.2f));
+    // Behind the cover the clock waits until the hallway is up.
+    ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_revive_ui; }, screen == Screen::loadingCover ? 5 : 1.2f)) << "DBG " << EnumToString(Top()) << " " << SceneName() << " " << GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0] << " " << Level()->m_fLeftTime << " " << LevelRunning() << ClockText();
     // The screen gave way: the offer lies on the display, over a level that is not paused.
     EXPECT_FALSE(Active(EuUIType::eu_pause_ui));
     EXPECT_FALSE(Active(EuUIType::eu_minimap_ui));
     EXPECT_FALSE(Talking());
+    EXPECT_FALSE(cellblock_test::TutorialOverlayOpen());
     EXPECT_TRUE(Active(EuUIType::eu_control_ui));
     EXPECT_TRUE(LevelRunning());
     BackKey();
@@ -173,13 +236,18 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
         EXPECT_GT(Level()->m_fLeftTime, 100);
         // The level runs on to its win: the conversation cut by the offer counts as heard, any other
         // is started with the desktop's action key and read to its end.
-        if (screen == Screen::map || screen == Screen::closingMap) {
+        // The map answers again (a lesson cut by the offer holds it no more).
+        if (screen == Screen::map || screen == Screen::closingMap || screen == Screen::tutorial) {
             OpenTheMap();
             TapTheMapAway();
             Seconds(0.5f);
             EXPECT_EQ(Top(), EuUIType::eu_control_ui) << "the map shrinks away again";
         }
-        if (screen != Screen::conversation) {
+        if (ThroughADoor(screen)) {
+            // The walk goes on through the door, and the walk key on to the hallway's step.
+            ASSERT_TRUE(Until([] { return SceneName() == "cj_zouLang01" && LevelRunning(); }, 8));
+            WalkOnToTheWin();
+        } else if (screen != Screen::conversation) {
             EXPECT_TRUE(LevelRunning());
             ASSERT_TRUE(Until([] { return HudAction() == "eu_act_talk"; }, 3));
             engine::Input::SetKey(engine::KeyCode::E, true);
@@ -199,7 +267,7 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
         return;
     }
     // The offer runs out: the failed screen, and no win however long the player waits or walks.
-    ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_failed_ui; }, 4));
+    ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_failed_ui; }, 4)) << "DBG " << EnumToString(Top()) << " " << SceneName() << " " << GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0] << " " << Level()->m_fLeftTime << " " << LevelRunning();
     Seconds(3);
     EXPECT_EQ(Top(), EuUIType::eu_failed_ui);
     EXPECT_FALSE(Active(EuUIType::eu_success_ui));
@@ -210,6 +278,16 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
     EXPECT_EQ(Top(), EuUIType::eu_failed_ui);
     if (outcome == Outcome::restart) {
         Tap("UIRoot/FailedPanel(Clone)/SpriteBtnRestart");
+        if (ThroughADoor(screen)) {
+            ASSERT_TRUE(Until([] { return LevelRunning() && DoorButton(); }, 10)) << SceneName();
+            EXPECT_EQ(SceneName(), "DormitoryScene");
+            EXPECT_GT(Level()->m_fLeftTime, 100);
+            Tap(std::string(kHud) + "/BtnAction");
+            ASSERT_TRUE(Until([] { return SceneName() == "cj_zouLang01" && LevelRunning(); }, 8));
+            WalkOnToTheWin();
+            EXPECT_EQ(Top(), EuUIType::eu_success_ui);
+            return;
+        }
         ASSERT_TRUE(Until([] { return LevelRunning() && HudAction() == "eu_act_talk"; }, 10))
             << static_cast<int>(GameMgr::GetInstance()->m_euGameState) << " " << HudAction() << " "
             << SceneName();
@@ -228,9 +306,10 @@ class LevelEndOverEachScreenTest : public LevelEndOverScreensTest,
 
 TEST_P(LevelEndOverEachScreenTest, TheScreenGivesWayToTheOfferAndEveryEndingAnswers) {
     const Screen screen = GetParam();
-    // A paused level cannot kill its player.
+    // A paused level, a lesson (its guards stand) and a loading cover cannot kill the player.
     std::vector<Cause> causes{Cause::clock};
-    if (screen == Screen::display || screen == Screen::shop) causes.push_back(Cause::death);
+    if (screen == Screen::display || screen == Screen::shop || screen == Screen::doorWalk)
+        causes.push_back(Cause::death);
     for (Cause cause : causes)
         for (Outcome outcome : {Outcome::revive, Outcome::restart, Outcome::quit}) {
             SCOPED_TRACE(std::string(cause == Cause::clock ? "clock out" : "death") + ", " +
@@ -244,7 +323,8 @@ TEST_P(LevelEndOverEachScreenTest, TheScreenGivesWayToTheOfferAndEveryEndingAnsw
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelEndOverEachScreenTest,
                          ::testing::Values(Screen::display, Screen::pause, Screen::map, Screen::closingMap,
-                                           Screen::conversation, Screen::shop),
+                                           Screen::conversation, Screen::tutorial, Screen::doorWalk,
+                                           Screen::loadingCover, Screen::shop),
                          [](const ::testing::TestParamInfo<Screen>& info) { return Name(info.param); });
 
 }  // namespace
