@@ -17,7 +17,18 @@
 
 namespace {
 
-enum class Screen { display, pause, map, closingMap, conversation, tutorial, doorWalk, loadingCover, shop };
+enum class Screen {
+    display,
+    pause,
+    map,
+    closingMap,
+    conversation,
+    tutorial,
+    doorWalk,
+    loadingCover,
+    sneakKill,
+    shop
+};
 enum class Cause { clock, death };
 enum class Outcome { revive, restart, quit };
 
@@ -39,6 +50,8 @@ const char* Name(Screen s) {
             return "doorWalk";
         case Screen::loadingCover:
             return "loadingCover";
+        case Screen::sneakKill:
+            return "sneakKill";
         case Screen::shop:
             return "shop";
     }
@@ -71,6 +84,13 @@ class LevelEndOverScreensTest : public LevelEndTest {
             LevelFile("Level_group_1_1", "prison>1>1.5>30>0>0>2>1>101\npassageZ>2>1.5>30>0>0>2>1>101\n");
             LevelFile("Level_display_1_1_2", "]]prefixStepData,1,1,,-11.5,0,0,]");
             LevelEndTest::StartLevel("14,0,0,0,90,0|]]prefixStepData,1,1,,20,0,20,]");
+            return;
+        }
+        if (screen == Screen::sneakKill) {
+            // Born two metres behind the one guard, who faces away; the step is won a few steps on.
+            LevelEndTest::StartLevel(
+                "-10,0,0,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,1,/|]"
+                "prefixStepData,1,1,,-5.5,0,0,]");
             return;
         }
         LevelEndTest::StartLevel(
@@ -151,6 +171,10 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
     StartLevel(screen);
     if (ThroughADoor(screen)) {
         ASSERT_TRUE(Until([] { return LevelRunning() && DoorButton(); }, 5));
+    } else if (screen == Screen::sneakKill) {
+        ASSERT_TRUE(Until(LevelRunning, 5));
+        TapObject(ChildIn(ControlUI::GetInstance(), "SpriteMoveType"));
+        ASSERT_TRUE(Until([] { return HudAction() == "eu_act_sneak"; }, 2));
     } else {
         ASSERT_TRUE(Until([] { return HudAction() == "eu_act_talk"; }, 5));
     }
@@ -174,6 +198,7 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
         case Screen::closingMap:
         case Screen::doorWalk:
         case Screen::loadingCover:
+        case Screen::sneakKill:
         case Screen::shop:
             break;
     }
@@ -196,6 +221,12 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
             Seconds(0.5f);
             Kill();
         }
+    } else if (screen == Screen::sneakKill) {
+        // The kill tapped at the clock's last tick: the offer comes while the camera flies round.
+        AfterAClockTick();
+        RunTheClockOut();
+        Tap(std::string(kHud) + "/BtnAction");
+        ASSERT_TRUE(PlayerMgr::GetInstance()->IsInSneaking());
     } else if (screen == Screen::loadingCover) {
         // The clock's last second comes while the hallway loads behind its cover.
         Tap(std::string(kHud) + "/BtnAction");
@@ -207,7 +238,8 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
         Kill();
     }
     // Behind the cover the clock waits until the hallway is up.
-    ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_revive_ui; }, screen == Screen::loadingCover ? 5 : 1.2f)) << "DBG " << EnumToString(Top()) << " " << SceneName() << " " << GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0] << " " << Level()->m_fLeftTime << " " << LevelRunning() << ClockText();
+    ASSERT_TRUE(
+        Until([] { return Top() == EuUIType::eu_revive_ui; }, screen == Screen::loadingCover ? 5 : 1.2f));
     // The screen gave way: the offer lies on the display, over a level that is not paused.
     EXPECT_FALSE(Active(EuUIType::eu_pause_ui));
     EXPECT_FALSE(Active(EuUIType::eu_minimap_ui));
@@ -243,7 +275,10 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
             Seconds(0.5f);
             EXPECT_EQ(Top(), EuUIType::eu_control_ui) << "the map shrinks away again";
         }
-        if (ThroughADoor(screen)) {
+        if (screen == Screen::sneakKill) {
+            ASSERT_TRUE(Until([] { return !PlayerMgr::GetInstance()->IsInSneaking(); }, 5));
+            WalkOnToTheWin();
+        } else if (ThroughADoor(screen)) {
             // The walk goes on through the door, and the walk key on to the hallway's step.
             ASSERT_TRUE(Until([] { return SceneName() == "cj_zouLang01" && LevelRunning(); }, 8));
             WalkOnToTheWin();
@@ -267,7 +302,7 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
         return;
     }
     // The offer runs out: the failed screen, and no win however long the player waits or walks.
-    ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_failed_ui; }, 4)) << "DBG " << EnumToString(Top()) << " " << SceneName() << " " << GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0] << " " << Level()->m_fLeftTime << " " << LevelRunning();
+    ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_failed_ui; }, 4));
     Seconds(3);
     EXPECT_EQ(Top(), EuUIType::eu_failed_ui);
     EXPECT_FALSE(Active(EuUIType::eu_success_ui));
@@ -278,6 +313,14 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
     EXPECT_EQ(Top(), EuUIType::eu_failed_ui);
     if (outcome == Outcome::restart) {
         Tap("UIRoot/FailedPanel(Clone)/SpriteBtnRestart");
+        if (screen == Screen::sneakKill) {
+            // The guard stands again with his back to the player.
+            ASSERT_TRUE(Until(LevelRunning, 10));
+            EXPECT_GT(Level()->m_fLeftTime, 100);
+            TapObject(ChildIn(ControlUI::GetInstance(), "SpriteMoveType"));
+            EXPECT_TRUE(Until([] { return HudAction() == "eu_act_sneak"; }, 2));
+            return;
+        }
         if (ThroughADoor(screen)) {
             ASSERT_TRUE(Until([] { return LevelRunning() && DoorButton(); }, 10)) << SceneName();
             EXPECT_EQ(SceneName(), "DormitoryScene");
@@ -324,7 +367,7 @@ TEST_P(LevelEndOverEachScreenTest, TheScreenGivesWayToTheOfferAndEveryEndingAnsw
 INSTANTIATE_TEST_SUITE_P(Screens, LevelEndOverEachScreenTest,
                          ::testing::Values(Screen::display, Screen::pause, Screen::map, Screen::closingMap,
                                            Screen::conversation, Screen::tutorial, Screen::doorWalk,
-                                           Screen::loadingCover, Screen::shop),
+                                           Screen::loadingCover, Screen::sneakKill, Screen::shop),
                          [](const ::testing::TestParamInfo<Screen>& info) { return Name(info.param); });
 
 }  // namespace
