@@ -106,8 +106,9 @@ class LevelEndOverScreensTest : public LevelEndTest {
     }
 
     // Every desktop key a player might press, each held and let go, the walk keys for a second:
-    // nothing may move the player or change the top screen.
-    static void PressEveryKey(const char* under) {
+    // nothing may move the player or change the top screen. Without `actionKey` the action key is
+    // left out, for a lesson lifts the action button above its dim for a finger to tap.
+    static void PressEveryKey(const char* under, bool actionKey = true) {
         SCOPED_TRACE(std::string("keys under ") + under);
         const EuUIType top = Top();
         const engine::Vector3 at = PlayerAt();
@@ -119,6 +120,7 @@ class LevelEndOverScreensTest : public LevelEndTest {
             Frame();
         }
         for (KeyCode k : {KeyCode::J, KeyCode::E, KeyCode::Space, KeyCode::P, KeyCode::Alpha1, KeyCode::R}) {
+            if (k == KeyCode::E && !actionKey) continue;
             engine::Input::SetKey(k, true);
             Frame();
             engine::Input::SetKey(k, false);
@@ -202,8 +204,9 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
         case Screen::shop:
             break;
     }
-    if (screen == Screen::pause || screen == Screen::map || screen == Screen::conversation)
-        PressEveryKey(Name(screen));
+    if (screen == Screen::pause || screen == Screen::map || screen == Screen::conversation ||
+        screen == Screen::tutorial)
+        PressEveryKey(Name(screen), screen != Screen::tutorial);
     if (screen == Screen::closingMap) {
         // Tapped away in the clock's last quarter second: the offer comes while the map shrinks.
         AfterAClockTick();
