@@ -1,11 +1,12 @@
-// A level that ends with another screen over the display, played by taps and keys on a fixture level
-// whose tasks are a conversation and then a reach, both at the born point: the pause screen, the full
-// map (open, or shrinking away), the conversation, the talk lesson's overlay, the display alone, and
-// the shop opened from the offer; and on one whose first step ends at the exit door: the walk through
-// it and the next scene's loading cover. The clock runs out or (where a death can come) the player
-// dies. Each screen gives way to the revive offer: the offer lies on top and answers, nothing moves
-// the player under it, a revive lets the level run on to its win, and the offer running out ends on a
-// failed screen whose Restart and Quit answer.
+// A level that ends with another screen over the display, played by taps and keys on fixture levels.
+// On one whose tasks are a conversation and then a reach, both at the born point: the pause screen,
+// the full map (open, or shrinking away), the conversation, the talk lesson's overlay, the display
+// alone and the shop opened from the offer; on one whose first step ends at the exit door: the walk
+// through it and the next scene's loading cover; on one with a guard turned away: a sneak kill's
+// camera flight. The clock runs out or (where a death can come) the player dies. Each screen gives
+// way to the revive offer: the offer lies on top and answers, nothing moves the player under it, a
+// revive lets the level run on to its win, and the offer running out ends on a failed screen whose
+// Restart and Quit answer.
 #include <string>
 #include <vector>
 
@@ -243,6 +244,12 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
     // Behind the cover the clock waits until the hallway is up.
     ASSERT_TRUE(
         Until([] { return Top() == EuUIType::eu_revive_ui; }, screen == Screen::loadingCover ? 5 : 1.2f));
+    if (screen == Screen::sneakKill) {
+        EXPECT_TRUE(PlayerMgr::GetInstance()->IsInSneaking()) << "mid-flight";
+    }
+    if (screen == Screen::doorWalk) {
+        EXPECT_EQ(SceneName(), "DormitoryScene") << "mid-walk";
+    }
     // The screen gave way: the offer lies on the display, over a level that is not paused.
     EXPECT_FALSE(Active(EuUIType::eu_pause_ui));
     EXPECT_FALSE(Active(EuUIType::eu_minimap_ui));
