@@ -440,6 +440,7 @@ bool UIMgr::IsOpen(EuUIType uiType) const {
 
 void UIMgr::GiveWayToLevelEnd(bool landAWinOnItsWay) {
     HoldSmallGameForLevelEnd(landAWinOnItsWay);
+    if (ControlUI* hud = ControlUI::GetInstance()) hud->GiveWayToLevelEnd();
     if (IsOpen(EuUIType::eu_pause_ui)) {
         InactivePauseUI();
         AdsManager* ads = AdsManager::GetInstance();

@@ -121,6 +121,8 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     // run always ends on the success screen; a second call within the delay opens nothing more.
     void ActiveEndUI(bool isFailed, float delayShowUITime);
     bool IsExecutingEndCoroutine() const { return isExecuteEndCoroutine; }
+    // From the revive offer's opening until a revive; still true once the offer has run out.
+    bool IsReviveOffered() const { return m_bReviveOffered; }
     void ActiveSuccessUI();
     // Always a new copy: "UI/FailedPanel" when toStore, else "UI/FailedPanel2".
     void ActiveFailedUI(bool toStore);

@@ -66,6 +66,8 @@ class ControlUI : public UILogic {
     void ActiveShiftAttackTypeGuide();
     // The weapon-switch button ends the hint and stores it as seen.
     void EndShiftAttackTypeGuide();
+    // The level's end comes over a lesson: it closes as seen, whatever it held put back.
+    void GiveWayToLevelEnd();
     void ActiveUseGrenadeGuide();
     void InactiveUseGrenadeGuide();
     void ActiveUseHealPackage();

@@ -163,6 +163,20 @@ void ControlUI::EndShiftAttackTypeGuide() {
     Guides()->SaveShiftAttackTypeGuide();
 }
 
+void ControlUI::GiveWayToLevelEnd() {
+    TutorialUI* overlay = TutorialUI::GetInstance();
+    if (!overlay || !overlay->IsActiveTutorial()) return;
+    EndGuide();
+    EndShiftAttackTypeGuide();
+    // A lesson on the dimmer alone (the surveillance camera's) ends as its tap would end it.
+    if (overlay->IsActiveTutorial() && overlay->m_bShowMonitorGuide) {
+        ActionDelegate act = std::move(overlay->clickEvent);
+        overlay->clickEvent = nullptr;
+        if (act) act();
+    }
+    if (overlay->IsActiveTutorial()) overlay->EndClick();
+}
+
 void ControlUI::ActiveGuide() {
     if (m_bShowGuide || GameDataMgr::m_euLevelMode != EuLevelMode::eu_normal_level || !IsTutorialRunning())
         return;

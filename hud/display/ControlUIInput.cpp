@@ -22,6 +22,7 @@
 #include "foundation/screens/UIMgr.h"
 #include "foundation/screens/UISign.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "hud/TutorialUI.h"
 #include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 #include "npc/ai/AIController.h"
@@ -368,7 +369,10 @@ void ControlUI::KeyboardControl() {
     if (onTop) ButtonKeys();
     PlayerMgr* player = Player();
     if (!player) return;
-    if (!onTop) {
+    // A lesson's dim holds the stick as well, but for the stick's own lesson, which lifts it.
+    const TutorialUI* lesson = TutorialUI::GetInstance();
+    const bool walkable = onTop && !(IsShowGuide() && !(lesson && lesson->m_bActiveJoystick));
+    if (!walkable) {
         if (m_bKeyWalking) player->EndMove();
         m_bKeyWalking = false;
         return;

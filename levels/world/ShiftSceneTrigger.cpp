@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "foundation/flow/ShiftScene.h"
+#include "foundation/screens/UIMgr.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
@@ -30,6 +31,11 @@ void BackToLastState(PlayerMgr* player) {
 engine::Vector3 Flat(engine::Vector3 v) {
     v.y = 0;
     return v;
+}
+
+bool LevelEnded() {
+    GameMgr* mgr = GameMgr::GetInstance();
+    return mgr && mgr->m_euGameState == EuGameState::eu_end;
 }
 
 NormalModeLevel* StoryLevel() {
@@ -232,6 +238,12 @@ engine::Routine ShiftSceneTrigger::LeaveScene() {
         PlayPlayerAnim(PlayerMgr::GetInstance(), static_cast<int>(EuCharacterAnim::eu_walk_into_door));
         co_await engine::WaitForSeconds(1.4f);
     }
+    // The level's end comes first: the walk waits out a revive offer, and after the end leads nowhere
+    // (the next scene would start without the offer, and its step could win a level already lost).
+    for (UIMgr* ui = UIMgr::GetInstance(); ui && ui->IsReviveOffered() && !LevelEnded();
+         ui = UIMgr::GetInstance())
+        co_await engine::NextFrame();
+    if (LevelEnded()) co_return;
     ShiftScene::EntryScene(m_euTargetSceneType);
     float hp = 0;
     if (PlayerMgr* player = PlayerMgr::GetInstance()) hp = player->m_fHp;
