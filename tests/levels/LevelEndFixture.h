@@ -76,4 +76,11 @@ class LevelEndTest : public LevelDataTest {
     // Ends the level's clock at the display's next tick, as in the clock's last second.
     static void RunTheClockOut() { Level()->m_fLeftTime = 0.5f; }
     static void Kill() { PlayerMgr::GetInstance()->GetHit(EuHitWay::eu_barehand, 1e9f); }
+    // The success screen answers: a loot card taken, its Quit leaves for the level selection.
+    void TakeACardAndQuit() {
+        Tap("UIRoot/SuccessPanel(Clone)/BoxCardItem(Clone)");
+        Seconds(2);
+        Tap("UIRoot/SuccessPanel(Clone)/SpriteBtnQuit");
+        EXPECT_TRUE(Until([] { return Top() == EuUIType::eu_select_level_ui; }, 8));
+    }
 };

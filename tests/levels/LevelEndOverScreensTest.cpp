@@ -304,11 +304,7 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
         }
         ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_success_ui; }, 8));
         EXPECT_EQ(GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0], 1);
-        // The success screen answers: a loot card taken, its Quit leaves for the level selection.
-        Tap("UIRoot/SuccessPanel(Clone)/BoxCardItem(Clone)");
-        Seconds(2);
-        Tap("UIRoot/SuccessPanel(Clone)/SpriteBtnQuit");
-        EXPECT_TRUE(Until([] { return Top() == EuUIType::eu_select_level_ui; }, 8));
+        TakeACardAndQuit();
         return;
     }
     // The offer runs out: the failed screen, and no win however long the player waits or walks.

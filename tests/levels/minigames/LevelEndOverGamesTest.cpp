@@ -317,10 +317,7 @@ void LevelEndOverGamesTest::PlayCase(EuSmallGameType type, GameState state, Caus
         EXPECT_EQ(WinsCounted(type), type == EuSmallGameType::eu_puzzle_game ? 0 : 1);
         EXPECT_EQ(GameDataMgr::GetInstance()->GetGoldBar(), 100);
         EXPECT_EQ(GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0], 1);
-        Tap("UIRoot/SuccessPanel(Clone)/BoxCardItem(Clone)");
-        Seconds(2);
-        Tap("UIRoot/SuccessPanel(Clone)/SpriteBtnQuit");
-        EXPECT_TRUE(Until([] { return Top() == EuUIType::eu_select_level_ui; }, 8));
+        TakeACardAndQuit();
         return;
     }
     EXPECT_FALSE(game->gameObject()->activeInHierarchy());
@@ -353,11 +350,7 @@ void LevelEndOverGamesTest::PlayCase(EuSmallGameType type, GameState state, Caus
         Seconds(2);
         EXPECT_EQ(WinsCounted(type), type == EuSmallGameType::eu_puzzle_game ? 0 : 1);
         EXPECT_EQ(GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0], 1);
-        // The success screen answers: a loot card taken, its Quit leaves for the level selection.
-        Tap("UIRoot/SuccessPanel(Clone)/BoxCardItem(Clone)");
-        Seconds(2);
-        Tap("UIRoot/SuccessPanel(Clone)/SpriteBtnQuit");
-        EXPECT_TRUE(Until([] { return Top() == EuUIType::eu_select_level_ui; }, 8));
+        TakeACardAndQuit();
         return;
     }
     // The offer runs out: the failed screen, the game never decided, no win anywhere.
