@@ -106,9 +106,11 @@ TEST_P(PlayThroughTest, PlaysTheLevelToItsEnd) {
     // list keeps to what the check still finds.
     const auto reported = ReportedViews(run.output);
     const std::vector<PlayView> open = OpenViews(name);
-    for (const auto& [view, line] : reported)
+    for (const auto& entry : reported) {
+        const PlayView& view = entry.first;  // a plain reference: clang 14 lets no lambda capture a binding
         if (std::none_of(open.begin(), open.end(), [&](const PlayView& o) { return SameView(o, view); }))
-            ADD_FAILURE() << line;
+            ADD_FAILURE() << entry.second;
+    }
     for (const PlayView& o : open)
         if (std::none_of(reported.begin(), reported.end(),
                          [&](const auto& r) { return SameView(o, r.first); }))
