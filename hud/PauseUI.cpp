@@ -97,10 +97,7 @@ void PauseUI::OnBtnClick(BaseButton* obj) {
             if (ControlUI* hud = ControlUI::GetInstance())
                 if (auto* panel = hud->gameObject()->GetComponentInParent<engine::UIPanel>())
                     panel->SetDirty();
-            AdsManager* ads = AdsManager::GetInstance();
-            ads->HideAdmobBannerBottomLeft();
-            ads->HideAdmobBannerBottomRight();
-            ads->HideAdmobBannerTop();
+            AdsManager::GetInstance()->HidePlayBanners();
             break;
         }
         case UISign::PAUSE_UI_BTN_RESTART:

@@ -236,10 +236,7 @@ void GameMgr::Start() {
         if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdateSurviveModeEvilValue(GetEvilValue());
     SetRunResume();
     PlayAudio(EuAudioType::eu_battle_bg);
-    AdsManager* ads = AdsManager::GetInstance();
-    ads->HideAdmobBannerTop();
-    ads->HideAdmobBannerBottomLeft();
-    ads->HideAdmobBannerBottomRight();
+    AdsManager::GetInstance()->HidePlayBanners();
 }
 
 bool GameMgr::CoverShiftScene() {

@@ -16,10 +16,7 @@
 #include "menus/rewards/RewardUI.h"
 
 void StartGame::Awake() {
-    AdsManager* ads = AdsManager::GetInstance();
-    ads->HideAdmobBannerTop();
-    ads->HideAdmobBannerBottomLeft();
-    ads->HideAdmobBannerBottomRight();
+    AdsManager::GetInstance()->HidePlayBanners();
 }
 
 void StartGame::Start() {

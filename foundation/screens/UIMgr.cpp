@@ -443,10 +443,7 @@ void UIMgr::GiveWayToLevelEnd(bool landAWinOnItsWay) {
     if (ControlUI* hud = ControlUI::GetInstance()) hud->GiveWayToLevelEnd();
     if (IsOpen(EuUIType::eu_pause_ui)) {
         InactivePauseUI();
-        AdsManager* ads = AdsManager::GetInstance();
-        ads->HideAdmobBannerBottomLeft();
-        ads->HideAdmobBannerBottomRight();
-        ads->HideAdmobBannerTop();
+        AdsManager::GetInstance()->HidePlayBanners();
     }
     if (IsOpen(EuUIType::eu_minimap_ui)) {
         InactiveMiniMapUI();

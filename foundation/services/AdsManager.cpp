@@ -138,6 +138,12 @@ void AdsManager::HideAdmobBannerBottomLeft() {
     Hide(rectBannerView);
 }
 
+void AdsManager::HidePlayBanners() {
+    HideAdmobBannerTop();
+    HideAdmobBannerBottomLeft();
+    HideAdmobBannerBottomRight();
+}
+
 void AdsManager::HideAllAds() {
     HideAdmobBannerTop();
     HideAdmobBannerTopRight();

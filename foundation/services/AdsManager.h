@@ -66,6 +66,8 @@ class AdsManager : public engine::Component {
     void HideAdmobBannerBottomRight();
     void HideAdmobBannerBottomLeft();
     void HideAllAds();
+    // The top and both bottom banners: what a menu or a pause showed over play.
+    void HidePlayBanners();
 
     void ShowInterstitial();
     void HideInterstitial() {}
