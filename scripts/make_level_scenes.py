@@ -393,7 +393,8 @@ def dormitory():
     s.prop("monitors", -18.5, 1, 90)
     s.prop("chair", -17.6, 1, 270)
     s.prop("lockers", -17, 7.4, 180)
-    s.cabinet(-19.4, -6.5)
+    # Its front faces north, so the camera, looking along the post, trails a search from the side.
+    s.cabinet(-17.0, -7.4, -90)
     s.console(-16, 6.6, "GuardDoor")
     s.extra.append(magazine("Magazine1", -9, 5.5))
     s.prop("table", -17, -4, 0)
@@ -530,7 +531,7 @@ def office():
             s.prop("desk", x, z, 180)
             s.prop("chair", x, z - 0.8, 0)
     s.props("filing", -10, 9.4, 6, 0, 3, 180, y=3.0)
-    s.cabinet(-14.4, 5.5, y=3.0)
+    s.cabinet(-7.0, 9.3, 90, y=3.0)                 # between two rows of files, facing the floor
     s.props("desk", -12, 6.5, 6, 0, 3, 180, y=3.0)
     s.props("pillar", -5, 3.8, 10, 0, 2)
     # Set into the corners: a pot a body's width off the walls leaves a pocket a fight can knock the
@@ -563,7 +564,8 @@ def archives():
             zz = 8.6 if side == "n" else -8.6
             s.prop("filing", x0 + 3.75, zz, 0 if side == "s" else 180)
             s.prop("filing", x0 + 3.75, zz + (-2.4 if side == "n" else 2.4), 0)
-            s.cabinet(x0 + 0.6, 6.0 if side == "n" else -6.0)
+            # Before the files, facing the door: the camera trails a search from the room's side.
+            s.cabinet(x0 + 3.75, 5.3 if side == "n" else -5.3, 90 if side == "n" else -90)
     s.wall(-13, -10, -13, -2, "HallWall")
     s.wall(-13, 2, -13, 10, "HallWall")
     s.console(16.2, 0, "RoomDoor9", 90)
