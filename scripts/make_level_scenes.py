@@ -474,7 +474,7 @@ def warehouse():
     # from the back door rather than a slab filling the view.
     s.wall(9, 7, 15, 7, "Glass", h=3)
     s.wall(9, 7, 9, 11, "Glass", h=3)
-    s.opening(9, 8.5)
+    s.opening(9, 8.2, 2.2)                          # wide, so the camera trails him in along the glass
     s.prop("desk", 12, 9.5, 180)
     s.prop("lockers", 14.4, 9, 90, name="OfficeLockers")
     s.cabinet(9.6, 10.2, 90)                         # its leaves open into the office
@@ -615,13 +615,14 @@ def hall1(s):
 
 def hall2(s):
     s.floor(-14, -2, 2, 2, "Tile")
-    s.floor(-2, 2, 2, 12, "Tile")
+    # The way north is wide enough for the camera to trail a fight at its corner.
+    s.floor(-8, 2, 2, 12, "Tile")
     s.wall(-14, -2, 2, -2, "HallWall")
-    s.wall(-14, 2, -2, 2, "HallWall")
+    s.wall(-14, 2, -8, 2, "HallWall")
     s.wall(-14, -2, -14, 2, "HallWall")
     s.wall(2, -2, 2, 12, "HallWall")
-    s.wall(-2, 2, -2, 12, "HallWall")
-    s.wall(-2, 12, 2, 12, "HallWall")
+    s.wall(-8, 2, -8, 12, "HallWall")
+    s.wall(-8, 12, 2, 12, "HallWall")
     s.door(1, "single", -14, 0, "e", "OutdoorScene", 3, name="YardDoor")
     s.door(2, "single", 0, 12, "s", "AntechamberScene", 1, name="ReceptionDoor")
     s.prop("bench", -6, -1.6, 0)
