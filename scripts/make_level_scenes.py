@@ -477,7 +477,7 @@ def warehouse():
     s.opening(9, 8.2, 2.2)                          # wide, so the camera trails him in along the glass
     s.prop("desk", 12, 9.5, 180)
     s.prop("lockers", 14.4, 9, 90, name="OfficeLockers")
-    s.cabinet(9.6, 10.2, 90)                         # its leaves open into the office
+    s.cabinet(10.6, 10.2, 90)                        # its leaves open into the office, clear of the glass
     s.props("barrel", -14, 9.8, 0.8, 0, 4)
     return s
 
