@@ -299,7 +299,9 @@ def door_object(d):
         leaf = box("Panel", (w / 2, DOOR_H / 2, 0), (w - 0.05, DOOR_H - 0.05, 0.1), "DoorSteel")
         knob = box("Handle", (w - 0.2, 1.05, 0.09), (0.12, 0.05, 0.08), "Hazard", collider=False)
         kids.append({"name": "Hinge", "transform": {"position": r3((-w / 2, 0, 0))},
-                     "components": [{"type": "OpenCloseDoor", "_vtSingleOpenDirFlag": [0, 0, 1],
+                     # The swing side is picked against a world direction, and a hinge turned
+                     # +90 swings its leaf to the frame's back: the flag points the frame's back.
+                     "components": [{"type": "OpenCloseDoor", "_vtSingleOpenDirFlag": [-dx, 0, -dz],
                                      "m_euDoorAudio": 0}],
                      "children": [leaf, knob]})
         door_path = "Hinge"

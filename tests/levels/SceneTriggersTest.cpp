@@ -234,6 +234,41 @@ TEST_F(SceneTriggersTest, AnInnerDoorOpensForAnNpcAndClosesTwoSecondsAfterItLeft
     EXPECT_FALSE(door->IsAlreadyOpenDoor());
 }
 
+// A leaf left across a corridor parts a fight and stops a walk, and the archive rooms' doors never
+// close again: whoever walks up pushes the door away from him, whichever way its frame is turned.
+TEST_F(SceneTriggersTest, AnInnerDoorSwingsAwayFromWhoeverWalksUp) {
+    struct Case {
+        const char* scene;
+        int door;
+        engine::Vector3 from, to;  // the walk up: from outside the door's zone to inside it
+    };
+    const Case cases[] = {
+        {"ArchivesScene", 5, {-1.2f, 0, 1.5f}, {-1.2f, 0, -0.5f}},    // a south room, from across the corridor
+        {"ArchivesScene", 5, {-4.5f, 0, -1.0f}, {-2.6f, 0, -1.0f}},   // the same, along the wall
+        {"ArchivesScene", 4, {-1.2f, 0, -1.5f}, {-1.2f, 0, 0.5f}},    // a north room
+        {"DormitoryScene", 2, {-9, 0, 0.5f}, {-12.3f, 0, 0.5f}},      // the guard post, from the walk
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " door " + std::to_string(c.door));
+        Survival();
+        EnterScene(c.scene, {0, 0, 9});
+        BaseDoor* door = Door(c.door)->_OpenDoor.Get();
+        engine::GameObject* walker = MakeBody("Guard", c.from);
+        Frames(2);
+        Walk(walker, c.to);
+        Seconds(1.5f);
+        ASSERT_TRUE(door->IsAlreadyOpenDoor());
+        // The leaf's middle and the walker stand on opposite sides of the doorway.
+        engine::Transform* frame = door->transform()->parent();
+        const engine::Vector3 across = frame->forward();
+        const engine::Vector3 leaf = door->transform()->TransformPoint({0.8f, 1, 0});
+        const float leafSide = engine::Vector3::Dot(leaf - frame->position(), across);
+        const float walkerSide = engine::Vector3::Dot(c.to - frame->position(), across);
+        EXPECT_LT(leafSide * walkerSide, 0) << "the leaf swung towards the walker";
+        EXPECT_GT(std::abs(leafSide), 0.6f) << "the leaf stands half open";
+    }
+}
+
 TEST_F(SceneTriggersTest, InnerDoorsIgnoreTheFirstSecondOfTheGame) {
     LoadScene("DormitoryScene");
     BaseDoor* door = Door(2)->_OpenDoor.Get();
