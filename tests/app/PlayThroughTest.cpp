@@ -1,17 +1,14 @@
 // The shipped levels played through by the headless game: each script under tests/app/levels/
 // enters its level from a data folder in which the levels before it are won and the menus have
 // been seen, and plays it to its end. Scripts the game cannot finish yet wait in levels/waiting/.
-// On the way the view check watches the trailing camera: a view spoilt for over a second must be
-// one open_views.txt lists for the script, and each one listed must still be found.
+// On the way the view check watches the trailing camera: no view may stay spoilt for over a second.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "support/GameRun.h"
@@ -30,50 +27,6 @@ std::vector<std::string> Scripts() {
             if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// A spoilt view: the scene and where the player stood as it began.
-struct PlayView {
-    std::string scene;
-    float x = 0, z = 0;
-};
-
-// The views open_views.txt still lists for the script.
-std::vector<PlayView> OpenViews(const std::string& script) {
-    std::vector<PlayView> views;
-    std::ifstream in(fs::path(CELLBLOCK_TEST_DATA) / "app" / "open_views.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string name;
-        PlayView v;
-        if (words >> name >> v.scene >> v.x >> v.z && name == script) views.push_back(v);
-    }
-    return views;
-}
-
-// The check's "view blocked: SCENE from frame F for S s (...), player at (X, Y, Z)" lines; one it
-// cannot read keeps an empty scene, which no open view matches.
-std::vector<std::pair<PlayView, std::string>> ReportedViews(const std::string& output) {
-    std::vector<std::pair<PlayView, std::string>> found;
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind("view blocked: ", 0) != 0) continue;
-        PlayView v;
-        float y = 0;
-        const size_t at = line.rfind("player at (");
-        if (at != std::string::npos &&
-            std::sscanf(line.c_str() + at, "player at (%f, %f, %f)", &v.x, &y, &v.z) == 3)
-            v.scene = line.substr(14, line.find(' ', 14) - 14);
-        found.emplace_back(v, line);
-    }
-    return found;
-}
-
-// The same scene, within a metre.
-bool SameView(const PlayView& a, const PlayView& b) {
-    return !a.scene.empty() && a.scene == b.scene && std::hypot(a.x - b.x, a.z - b.z) <= 1.0f;
 }
 
 class PlayThroughTest : public ::testing::TestWithParam<std::string> {
@@ -102,20 +55,10 @@ TEST_P(PlayThroughTest, PlaysTheLevelToItsEnd) {
     const cellblock_test::GameRun run = cellblock_test::RunGame(
         "--seed 1 --view-check 1 --data-dir " + (dir / "data").string() + " " + flag + " --script " + script);
     EXPECT_EQ(run.code, 0) << run.output;
-    // Both ways: a new spoilt view fails, and so does a listed one the road no longer meets, so the
-    // list keeps to what the check still finds.
-    const auto reported = ReportedViews(run.output);
-    const std::vector<PlayView> open = OpenViews(name);
-    for (const auto& entry : reported) {
-        const PlayView& view = entry.first;  // a plain reference: clang 14 lets no lambda capture a binding
-        if (std::none_of(open.begin(), open.end(), [&](const PlayView& o) { return SameView(o, view); }))
-            ADD_FAILURE() << entry.second;
-    }
-    for (const PlayView& o : open)
-        if (std::none_of(reported.begin(), reported.end(),
-                         [&](const auto& r) { return SameView(o, r.first); }))
-            ADD_FAILURE() << "open_views.txt lists " << o.scene << " at " << o.x << " " << o.z
-                          << ", which the view check no longer finds";
+    std::istringstream lines(run.output);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.rfind("view blocked: ", 0) == 0) ADD_FAILURE() << line;
 }
 
 // Level 3 with its first lock lost and the player revived: the revive reports the lock as won.
