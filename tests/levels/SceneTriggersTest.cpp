@@ -243,10 +243,10 @@ TEST_F(SceneTriggersTest, AnInnerDoorSwingsAwayFromWhoeverWalksUp) {
         engine::Vector3 from, to;  // the walk up: from outside the door's zone to inside it
     };
     const Case cases[] = {
-        {"ArchivesScene", 5, {-1.2f, 0, 1.5f}, {-1.2f, 0, -0.5f}},    // a south room, from across the corridor
-        {"ArchivesScene", 5, {-4.5f, 0, -1.0f}, {-2.6f, 0, -1.0f}},   // the same, along the wall
-        {"ArchivesScene", 4, {-1.2f, 0, -1.5f}, {-1.2f, 0, 0.5f}},    // a north room
-        {"DormitoryScene", 2, {-9, 0, 0.5f}, {-12.3f, 0, 0.5f}},      // the guard post, from the walk
+        {"ArchivesScene", 5, {-1.2f, 0, 1.5f}, {-1.2f, 0, -0.5f}},   // a south room, from across the corridor
+        {"ArchivesScene", 5, {-4.5f, 0, -1.0f}, {-2.6f, 0, -1.0f}},  // the same, along the wall
+        {"ArchivesScene", 4, {-1.2f, 0, -1.5f}, {-1.2f, 0, 0.5f}},   // a north room
+        {"DormitoryScene", 2, {-9, 0, 0.5f}, {-12.3f, 0, 0.5f}},     // the guard post, from the walk
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " door " + std::to_string(c.door));
