@@ -230,9 +230,8 @@ def pickup_prompt(name):
     ])
 
 
-# The look-around area reaches the screen's edges at any shape (the design fits inside it) and keeps
-# this far from every button.
-LOOK_AROUND_BOUNDS = (-800, -480, 800, 480)
+# The look-around area fills the design screen, keeping this far from every button.
+LOOK_AROUND_BOUNDS = (-400, -240, 400, 240)
 LOOK_AROUND_MARGIN = 4
 LOOK_AROUND_THINNEST = 20
 
