@@ -294,8 +294,8 @@ def look_around_pieces(buttons):
 
 def look_around_area(children):
     # Pieces of one name: a finger on any of them is on the area, and none lies under a button, so a
-    # finger resting on attack or sprint does not stop the turn of another on the area.
-    # On the layer of the display's touch colliders, which its look-around check casts against.
+    # finger resting on attack or sprint does not stop the turn of another on the area. They are on the
+    # layer of the display's touch colliders, which its look-around check casts against.
     return [node("SlideScreen", ((l + r) / 2, (b + t) / 2, 0), layer=UI_LAYER,
                  components=[{"type": "UIWidget", "width": r - l, "height": t - b, "depth": 0}, touch()])
             for l, b, r, t in look_around_pieces(touch_rects(children))]
