@@ -230,12 +230,82 @@ def pickup_prompt(name):
     ])
 
 
+# The look-around area fills the design screen, keeping this far from every button.
+LOOK_AROUND_BOUNDS = (-400, -240, 400, 240)
+LOOK_AROUND_MARGIN = 4
+LOOK_AROUND_THINNEST = 20
+
+
+def touch_rects(children):
+    # The rectangles (left, bottom, right, top) of the touchable direct children, by their widget's size.
+    rects = []
+    for child in children:
+        comps = child.get("components", [])
+        if not any(c["type"] == "UITouchCollider" for c in comps):
+            continue
+        sized = [c for c in comps if "width" in c and "height" in c]
+        x, y = child["transform"]["position"][:2]
+        w, h = sized[0]["width"], sized[0]["height"]
+        rects.append((x - w / 2, y - h / 2, x + w / 2, y + h / 2))
+    return rects
+
+
+def look_around_pieces(buttons):
+    # The free space around the buttons as rectangles that neither overlap nor touch a button: the
+    # plane is cut along every button's edges, and the largest rectangle of free cells is taken, again
+    # and again, until what is left is too thin for a finger.
+    x0, y0, x1, y1 = LOOK_AROUND_BOUNDS
+    m = LOOK_AROUND_MARGIN
+    grown = [(l - m, b - m, r + m, t + m) for l, b, r, t in buttons]
+    xs = sorted({x0, x1} | {v for l, _, r, _ in grown for v in (l, r) if x0 < v < x1})
+    ys = sorted({y0, y1} | {v for _, b, _, t in grown for v in (b, t) if y0 < v < y1})
+    nx, ny = len(xs) - 1, len(ys) - 1
+    free = [[not any(l < (xs[i] + xs[i + 1]) / 2 < r and b < (ys[j] + ys[j + 1]) / 2 < t
+                     for l, b, r, t in grown) for i in range(nx)] for j in range(ny)]
+    pieces = []
+    while True:
+        best = None
+        for j0 in range(ny):
+            column = [True] * nx
+            for j1 in range(j0, ny):
+                column = [c and f for c, f in zip(column, free[j1])]
+                height = ys[j1 + 1] - ys[j0]
+                i = 0
+                while i < nx:
+                    if not column[i]:
+                        i += 1
+                        continue
+                    start = i
+                    while i < nx and column[i]:
+                        i += 1
+                    width = xs[i] - xs[start]
+                    if min(width, height) >= LOOK_AROUND_THINNEST and (
+                            best is None or width * height > best[0]):
+                        best = (width * height, start, j0, i, j1 + 1)
+        if best is None:
+            break
+        _, i0, j0, i1, j1 = best
+        for j in range(j0, j1):
+            for i in range(i0, i1):
+                free[j][i] = False
+        pieces.append((xs[i0], ys[j0], xs[i1], ys[j1]))
+    return pieces
+
+
+def look_around_area(children):
+    # Pieces of one name: a finger on any of them is on the area, and none lies under a button, so a
+    # finger resting on attack or sprint does not stop the turn of another on the area. They are on the
+    # layer of the display's touch colliders, which its look-around check casts against.
+    return [node("SlideScreen", ((l + r) / 2, (b + t) / 2, 0), layer=UI_LAYER,
+                 components=[{"type": "UIWidget", "width": r - l, "height": t - b, "depth": 0}, touch()])
+            for l, b, r, t in look_around_pieces(touch_rects(children))]
+
+
 def control_ui():
     # Centre origin, y up: the stick bottom left, attack and action bottom right, status top left,
     # the clock top centre, the minimap top right and the props in a column beside it.
     full = {"type": "UIWidget", "width": 800, "height": 480, "depth": 0}
-    return screen("ControlUI", 10, "ControlUI", [
-        node("SlideScreen", components=[full, touch()]),
+    children = [
         # The stick: its centre may go anywhere the whole 2 x radius square stays inside the area.
         node("JoystickArea", (-260, -120, 0), components=[{"type": "UIWidget", "width": 280, "height": 240,
                                                           "depth": 1}, touch()], children=[
@@ -302,7 +372,10 @@ def control_ui():
         # A tap on the minimap opens the full-screen map; the map's own panel lies under the display's.
         node("BtnMiniMap", (270, 170, 0), components=[{"type": "UIWidget", "width": 116, "height": 116,
                                                        "depth": 8}, touch()]),
-    ])
+    ]
+    # The input shield covers everything while it shows; the area keeps clear of the rest.
+    buttons = [c for c in children if c.get("name") != "ShieldOperateWidget"]
+    return screen("ControlUI", 10, "ControlUI", look_around_area(buttons) + children)
 
 
 def selected_flag():

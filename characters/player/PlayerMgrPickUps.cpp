@@ -64,12 +64,13 @@ void PlayerMgr::PickUpBulletBox(int bulletId, int bulletCount) {
     GameDataMgr* store = GameDataMgr::GetInstance();
     const bool ownKind = m_oPlayerData && static_cast<int>(m_oPlayerData->GetBulletType()) == bulletId;
     NormalModeLevel* story = StoryLevel();
-    // Own-kind boxes refill the magazine, in a survival run as in a story level: a box the display
-    // counts for the player is never lost. A picked-up gun's temporary magazine is not refilled, so
-    // it never becomes own stock that would be saved over the store's count; its boxes go to the store.
-    const bool refill = ownKind && m_oRangedConsumption && !m_oRangedConsumption->IsTmpEquip() &&
-                        (GameDataMgr::m_euLevelMode == EuLevelMode::eu_survive_level ||
-                         (story && !story->m_bPickedUpRangedWeapon));
+    // A survival run shows its own-kind boxes and adds them nowhere.
+    if (ownKind && GameDataMgr::m_euLevelMode == EuLevelMode::eu_survive_level) return;
+    // In a story level they refill the magazine until a gun is picked up. A picked-up gun's temporary
+    // magazine is not refilled, so it never becomes own stock that would be saved over the store's
+    // count; its boxes go to the store.
+    const bool refill = ownKind && m_oRangedConsumption && !m_oRangedConsumption->IsTmpEquip() && story &&
+                        !story->m_bPickedUpRangedWeapon;
     if (!refill) {
         store->AddPickEquipCount(bulletId, bulletCount);
         return;

@@ -143,7 +143,7 @@ void GameDataMgr::SetPlayerHonor(int value) {
 }
 
 void GameDataMgr::SetPlayerLevel(int value) {
-    StoreCounter(m_iPlayerLevel, PLAYER_LEVEL, value);
+    StoreValue(m_iPlayerLevel, PLAYER_LEVEL, value > PLAYER_LEVEL.max ? PLAYER_LEVEL.max : value);
 }
 
 void GameDataMgr::SetUnlockLevelId(int value) {

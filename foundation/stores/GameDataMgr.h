@@ -75,7 +75,7 @@ class GameDataMgr : public GameDataKeys, public GameDataStatics {
     int GetPlayerLevel() const { return m_iPlayerLevel; }
     void SetPlayerLevel(int value);  // above 50 stores 50
     int GetPlayerExp() const { return m_iPlayerExp; }
-    void SetPlayerExp(int value);  // levels up past the level's need (3 on a level-up)
+    void SetPlayerExp(int value);  // stored as given; levels up past the level's need (3 on a level-up)
     int GetUnlockLevelId() const { return m_iUnlockLevelId; }
     void SetUnlockLevelId(int value);
     float GetSound() const { return m_fSound; }  // volume 0 to 1

@@ -68,7 +68,6 @@ int GameDataMgr::UpRewardSkillPoint() const {
 }
 
 void GameDataMgr::SetPlayerExp(int value) {
-    value = PLAYER_EXP.Clamp(value);
     m_iPlayerExp = value;
     // Without a row for the level there is no need to pass: the experience is only kept.
     if (const LevelDataOfPlayerPerLevel* row = GetCurLevelDataOfPlayer()) {

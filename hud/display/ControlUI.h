@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "foundation/common/Delegates.h"
 #include "foundation/common/EuProp.h"
+#include "foundation/common/Layer.h"
 #include "foundation/pools/EuSpawnType.h"
 #include "foundation/screens/UILogic.h"
 #include "foundation/stores/GuideProgressMgr.h"
@@ -307,7 +308,7 @@ class ControlUI : public UILogic {
     engine::Handle<engine::GameObject> _objGuideUseHealPackage;
     bool m_bSelectedTargetFlag = true;
 
-    engine::Handle<engine::GameObject> _objSlideScreen;
+    int layerUImask = 1 << Layer::UI;  // the display's touch colliders
     engine::Handle<engine::GameObject> _objAction2;
     engine::Handle<engine::GameObject> _objPause;
     engine::Handle<engine::UISprite> _spriteAttackIcon;

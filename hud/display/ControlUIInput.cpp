@@ -48,10 +48,11 @@ bool Tappable(engine::GameObject* button) {
     return !widget || widget->isActiveAndEnabled();
 }
 
-// Whether a drag on the look-around area turns the camera. A finger counts as on the area when the
-// area is what it touches: the area lies under the whole display, and a finger holding attack or
-// sprint is on that button. A resting finger on the area stops the turn; two on it are a pinch.
-bool LookAroundTurns(bool stickHeld) {
+// Whether a drag on the look-around area turns the camera. A finger counts as on the area when
+// anything under it is a piece of the area; the pieces lie beside the buttons, never under them, so a
+// finger holding attack or sprint is not on the area. A resting finger on the area stops the turn;
+// two on it are a pinch.
+bool LookAroundTurns(bool stickHeld, int layerMask) {
     CameraFollow* camera = CameraFollow::GetInstance();
     const std::vector<engine::Touch>& touches = engine::Input::touches();
     if (stickHeld || touches.size() < 2) {
@@ -64,13 +65,14 @@ bool LookAroundTurns(bool stickHeld) {
     int onArea = 0;
     for (const engine::Touch& touch : touches) {
         if (std::isnan(touch.position.x) || std::isnan(touch.position.y)) continue;
-        engine::GameObject* hit = engine::UIEventSystem::HitTop(touch.position);
-        if (!hit || hit->name() != "SlideScreen") continue;
-        if (touch.phase == engine::TouchPhase::Stationary) {
-            if (camera) camera->StopChangeView();
-            return false;
+        for (engine::GameObject* hit : engine::UIEventSystem::HitAll(touch.position, layerMask)) {
+            if (hit->name() != "SlideScreen") continue;
+            if (touch.phase == engine::TouchPhase::Stationary) {
+                if (camera) camera->StopChangeView();
+                return false;
+            }
+            ++onArea;
         }
-        ++onArea;
     }
     return onArea != 2;
 }
@@ -99,8 +101,12 @@ void ControlUI::BindButtons() {
         {"BtnPause", UISign::CONTROL_UI_BTN_PAUSE, true},
         {"BtnMiniMap", UISign::CONTROL_UI_MINIMAP, false},
     };
-    for (const Row& row : kButtons)
-        if (engine::GameObject* obj = DirectChild(root, row.name)) InitBtnObject(obj, row.sign, row.tween);
+    // Every direct child is bound by its name: the look-around area is several pieces of one name.
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::GameObject* obj = root->GetChild(i)->gameObject();
+        for (const Row& row : kButtons)
+            if (obj->name() == row.name) InitBtnObject(obj, row.sign, row.tween);
+    }
     if (engine::GameObject* attack = _objAttack.Get()) {
         if (engine::GameObject* icon = DirectChild(attack->transform(), "Sprite"))
             _spriteAttackIcon = icon->GetComponent<engine::UISprite>();
@@ -112,7 +118,6 @@ void ControlUI::BindButtons() {
     if (engine::GameObject* move = _objMoveType.Get())
         if (engine::GameObject* icon = DirectChild(move->transform(), "SpriteMoveIcon"))
             _spriteMoveType = icon->GetComponent<engine::UISprite>();
-    _objSlideScreen = DirectChild(root, "SlideScreen");
     _objAction2 = DirectChild(root, "BtnAction2");
     _objPause = DirectChild(root, "BtnPause");
     m_spriteAttackShade = ShadeOf(Descendant(root, "AttackShadow"));
@@ -317,7 +322,8 @@ void ControlUI::OnBtnDrag(BaseButton* obj, engine::Vector2 delta) {
     if (!IsRunning()) return;
     if (obj->m_iSign == UISign::CONTROL_UI_CHANGE_VIEW) {
         StopStareTarget();
-        if (!(m_oFingerGesture && m_oFingerGesture->IsMoving()) && LookAroundTurns(m_bJoystickHeld)) {
+        if (!(m_oFingerGesture && m_oFingerGesture->IsMoving()) &&
+            LookAroundTurns(m_bJoystickHeld, layerUImask)) {
             if (CameraFollow* camera = CameraFollow::GetInstance()) camera->ChangeView(delta.x, delta.y);
             if (IsGuideStep(EuGudie::eu_changeview_control_ui)) {
                 EndGuide();

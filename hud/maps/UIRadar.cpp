@@ -27,8 +27,9 @@ void UIRadar::Update() {
         engine::GameObject* go = engine::GameObject::Find(name);
         AIController* npc = go ? go->GetComponent<AIController>() : nullptr;
         engine::UISprite* dot = npc ? npc->m_spriteBlip.Get() : nullptr;
-        // One without a dot (listed after the minimap made them) must not freeze the dots after it.
-        if (!dot) continue;
+        // The dots are made for the NPCs listed when the minimap first ran; the walk ends at the first
+        // one listed later.
+        if (!dot) break;
         const engine::Vector3 at = npc->transform()->position();
         const float distance = (at - p).magnitude();
         const bool shown = !npc->IsDead() && distance < m_fScanMaxDistance;

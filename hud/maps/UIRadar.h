@@ -14,7 +14,7 @@ class UIRadar {
   public:
     explicit UIRadar(engine::UISprite* sprite);
 
-    // Places the dot of each listed NPC that has one.
+    // Places the dots of the listed NPCs up to the first one without a dot.
     void Update();
     // The dot's place on the radar: within half the radar's size on each axis.
     engine::Vector3 DrawBlip(const engine::Vector3& playerPos, const engine::Vector3& npcPos,

@@ -162,13 +162,9 @@ void AIController::DealHP(EuHitWay hitWay, float injureValue) {
 void AIController::HitReaction() {
     // A reaction falling due on a hidden body stays silent (a sneak kill's victim).
     if (!gameObject()->activeInHierarchy()) return;
-    if (IsAlive()) {
-        if (ActHitReaction) ActHitReaction();
-        return;
-    }
-    // The kill-cam's victim is dead by now: his body stays down, and his group is alarmed as his
-    // reaction would have alarmed it.
-    if (AIGroup* group = m_oGroup.Get()) group->NotifyOtherGroupMemberToAttackPlayer(this);
+    // The kill-cam's victim is dead by now: he switches to the chase or the fight, alarming his group,
+    // and his next frame puts him back in the dead state.
+    if (ActHitReaction) ActHitReaction();
 }
 
 void AIController::StatisticNPCDeath(EuHitWay hitWay) {

@@ -31,7 +31,8 @@ void AttackState::EnterState(BaseEntity* npc) {
     }
     SetRigidbody(m_rigidbody.Get());
     _oAIController = dynamic_cast<AIController*>(npc);
-    if (m_oFightAction) m_oFightAction->EnterFight();
+    // A dead body passing through takes up no weapon.
+    if (m_oFightAction && npc->IsAlive()) m_oFightAction->EnterFight();
 }
 
 void AttackState::QuitState(BaseEntity* npc) {

@@ -66,11 +66,15 @@ void PursuitState::EnterState(BaseEntity* npc) {
     if (!controller->_oBaseEnemy.Get()) controller->_oBaseEnemy = PlayerMgr::GetInstance();
     BaseEntity* enemy = controller->_oBaseEnemy.Get();
     if (enemy && enemy->IsAlive()) {
-        controller->LookTarget(enemy->transform()->position(), 0, controller->transform());
-        if (FindPath* path = m_oFindPath.Get())
-            path->EnterPersuitState(FindPath::EuFindPathType::eu_pursuit, controller->GetEuWeaponType(),
-                                    enemy->transform(),
-                                    StopsFarOff(controller->GetEuWeaponType()) ? 6.0f : 1.0f);
+        // A dead body passing through (a kill-cam victim's late reaction) lies as it fell: it neither
+        // swings round to the player nor sets off after him.
+        if (controller->IsAlive()) {
+            controller->LookTarget(enemy->transform()->position(), 0, controller->transform());
+            if (FindPath* path = m_oFindPath.Get())
+                path->EnterPersuitState(FindPath::EuFindPathType::eu_pursuit, controller->GetEuWeaponType(),
+                                        enemy->transform(),
+                                        StopsFarOff(controller->GetEuWeaponType()) ? 6.0f : 1.0f);
+        }
     } else {
         controller->BackToLastState();
     }

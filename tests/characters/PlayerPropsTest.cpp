@@ -114,36 +114,37 @@ TEST_F(PlayerFightTest, HealthIsCarriedIntoTheNextSceneOfALevel) {
     GameMgr::GetInstance()->m_oBaseModeLevel = nullptr;
 }
 
-TEST_F(PlayerFightTest, OwnBulletBoxesRefillTheMagazineInEitherMode) {
-    const int perBox = Store()->m_oEquipInfoDataTable->FindEquipInfo(301)->m_iCountPerBuy;
-    for (EuLevelMode mode : {EuLevelMode::eu_survive_level, EuLevelMode::eu_normal_level}) {
-        GameDataMgr::m_euLevelMode = mode;
-        Store()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
-        Equip(0, 201, 301, 10);
-        player->PickUpBulletBox(301, 1);
-        EXPECT_EQ(player->GetRemainBulletCount(), 10 + perBox);
-        const int other = Store()->GetBulletsCount(EuBullet::eu_submachinegun_1);
-        player->PickProp(303, 1);
-        EXPECT_EQ(Store()->GetBulletsCount(EuBullet::eu_submachinegun_1),
-                  other + Store()->m_oEquipInfoDataTable->FindEquipInfo(303)->m_iCountPerBuy);
-    }
-}
-
-TEST_F(PlayerFightTest, APickedUpGunsBoxesGoToTheStoreAndItsMagazineIsNeverSavedOverIt) {
-    const int perBox = Store()->m_oEquipInfoDataTable->FindEquipInfo(301)->m_iCountPerBuy;
+// Boxes of another kind go to that kind's stock in the store, the same through either pick-up, in
+// either mode.
+TEST_F(PlayerFightTest, OtherKindsOfBulletBoxesGoToTheStoreInEitherMode) {
+    const int perBox = Store()->m_oEquipInfoDataTable->FindEquipInfo(303)->m_iCountPerBuy;
     for (EuLevelMode mode : {EuLevelMode::eu_survive_level, EuLevelMode::eu_normal_level}) {
         SCOPED_TRACE(static_cast<int>(mode));
         GameDataMgr::m_euLevelMode = mode;
         Store()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
-        Equip(0, 201, 301, 500);
-        player->ShiftRangedWeapon(201, 1, 301, 1);  // a gun found in the level, with its own magazine
-        ASSERT_EQ(Store()->GetBulletsCount(EuBullet::eu_pistol_1), 500);
-        player->PickUpBulletBox(301, 1);
-        EXPECT_EQ(player->GetRemainBulletCount(), perBox) << "the found gun's magazine is not refilled";
-        EXPECT_EQ(Store()->GetBulletsCount(EuBullet::eu_pistol_1), 500 + perBox);
-        Respawn();  // the scene ends
-        EXPECT_EQ(Store()->GetBulletsCount(EuBullet::eu_pistol_1), 500 + perBox);
+        Equip(0, 201, 301, 10);
+        const int other = Store()->GetBulletsCount(EuBullet::eu_submachinegun_1);
+        player->PickProp(303, 1);
+        EXPECT_EQ(Store()->GetBulletsCount(EuBullet::eu_submachinegun_1), other + perBox);
+        player->PickUpBulletBox(303, 1);
+        EXPECT_EQ(Store()->GetBulletsCount(EuBullet::eu_submachinegun_1), other + 2 * perBox);
+        EXPECT_EQ(player->GetRemainBulletCount(), 10);
     }
+}
+
+// In a story level a box of his own kind goes to the store once he carries a found gun.
+TEST_F(PlayerFightTest, APickedUpGunsBoxesGoToTheStoreAndItsMagazineIsNeverSavedOverIt) {
+    const int perBox = Store()->m_oEquipInfoDataTable->FindEquipInfo(301)->m_iCountPerBuy;
+    GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
+    Store()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
+    Equip(0, 201, 301, 500);
+    player->ShiftRangedWeapon(201, 1, 301, 1);  // a gun found in the level, with its own magazine
+    ASSERT_EQ(Store()->GetBulletsCount(EuBullet::eu_pistol_1), 500);
+    player->PickUpBulletBox(301, 1);
+    EXPECT_EQ(player->GetRemainBulletCount(), perBox) << "the found gun's magazine is not refilled";
+    EXPECT_EQ(Store()->GetBulletsCount(EuBullet::eu_pistol_1), 500 + perBox);
+    Respawn();  // the scene ends
+    EXPECT_EQ(Store()->GetBulletsCount(EuBullet::eu_pistol_1), 500 + perBox);
 }
 
 TEST_F(PlayerFightTest, ALevelUpFromAKillRaisesFullHealthWithoutHealing) {

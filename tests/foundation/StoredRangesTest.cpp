@@ -264,6 +264,10 @@ TEST_F(StoredRangesTest, SettersStoreWhatTheyAreGivenAndTheNextReadBringsItInRan
         {"playerHonor", &GameDataMgr::SetPlayerHonor, &GameDataMgr::GetPlayerHonor, INT_MIN, 0},
         {"UNLOCK_LEVEL_ID", &GameDataMgr::SetUnlockLevelId, &GameDataMgr::GetUnlockLevelId, 99, 30},
         {"UNLOCK_LEVEL_ID", &GameDataMgr::SetUnlockLevelId, &GameDataMgr::GetUnlockLevelId, INT_MAX, 30},
+        // The player level's setter caps only above 50; experience below 0 levels nobody up.
+        {"playerLevel", &GameDataMgr::SetPlayerLevel, &GameDataMgr::GetPlayerLevel, 0, 1},
+        {"playerLevel", &GameDataMgr::SetPlayerLevel, &GameDataMgr::GetPlayerLevel, -4, 1},
+        {"playerExp", &GameDataMgr::SetPlayerExp, &GameDataMgr::GetPlayerExp, -7, 0},
         // The lifetime counters.
         {"KillNpcCount", &GameDataMgr::SetKillNPCCount, &GameDataMgr::GetKillNPCCount, -1, 0},
         {"killNPCByPistol", &GameDataMgr::SetKillNPCCountByPistol, &GameDataMgr::GetKillNPCCountByPistol, -1,

@@ -13,7 +13,7 @@
 #include "support/GameFixture.h"
 
 // A running level with the shipped display on top and the tutorial behind the player, who has been
-// taught every control (an untaught button stays hidden and a tap falls through to the look-around area).
+// taught every control (an untaught button stays hidden and a tap on it reaches nothing).
 class ControlUITest : public LevelManagersTest {
   protected:
     // The store as the level finds it, before the display is made.

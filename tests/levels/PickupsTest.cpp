@@ -6,8 +6,12 @@
 
 #include "WorldFixture.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "foundation/pools/CachePool.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "foundation/tables/EquipInfoTable.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "levels/SurviveModeLevel.h"
@@ -116,6 +120,34 @@ TEST_F(PickupsTest, OnlyThePlayerPicksUpAndOnlyWhileTheGameRuns) {
     WalkPlayer(kSpot);
     EXPECT_EQ(Store()->GetDollar(), dollars + 50);
     EXPECT_TRUE(Level()->m_listPickedItem == std::vector<int>{-1});
+}
+
+// A box of the player's own bullets refills his magazine in a story level; in a survival run it is
+// shown as picked and added nowhere, neither to the magazine nor to the store.
+TEST_F(PickupsTest, OwnBulletBoxesRefillTheMagazineOnlyInAStoryLevel) {
+    GameDataMgr* store = Store();
+    const int perBox = store->m_oEquipInfoDataTable->FindEquipInfo(301)->m_iCountPerBuy;
+    for (bool story : {true, false}) {
+        SCOPED_TRACE(story ? "story" : "survival");
+        for (int id : {201, 301}) store->BuyOrUpgradeEquip(id, 1);
+        const auto row = [store](int id) { return store->m_oEquipInfoDataTable->FindEquipmentIndex(id); };
+        store->SaveSelectedWeapon({-1, row(201), row(301)}, {-1, -1, -1}, {-1, -1, -1});
+        store->SetBulletsCount(EuBullet::eu_pistol_1, 10);
+        Enter(story);
+        const int magazine = player->GetRemainBulletCount();
+        const int stock = store->GetBulletsCount(EuBullet::eu_pistol_1);
+        ASSERT_GT(magazine, 0);
+        Drop(EuSpawnType::eu_a_box_bullet, -1, 301, 1);
+        WalkPlayer(kSpot);
+        engine::Transform* prompt = hud->transform()->Find("PickupPrompt");
+        ASSERT_TRUE(prompt->gameObject()->activeSelf()) << "the box is shown as picked";
+        EXPECT_EQ(prompt->Find("Label")->GetComponent<engine::UILabel>()->text(), "x1");
+        EXPECT_EQ(prompt->Find("Icon")->GetComponent<engine::UISprite>()->spriteName(), "DropProps_ziDan");
+        EXPECT_EQ(player->GetRemainBulletCount(), story ? magazine + perBox : magazine);
+        EXPECT_EQ(store->GetBulletsCount(EuBullet::eu_pistol_1), stock) << "the store gets no box";
+        player->SaveBullet();
+        EXPECT_EQ(store->GetBulletsCount(EuBullet::eu_pistol_1), story ? magazine + perBox : magazine);
+    }
 }
 
 TEST_F(PickupsTest, DoorToolsGiveNothingInSurvival) {

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "foundation/common/EnumNames.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/stores/GuideProgressMgr.h"
@@ -178,6 +179,10 @@ TEST_F(HitsTest, ALethalHitAlarmsTheGroupFirst) {
     EXPECT_TRUE(group->IsAttackPlay());
 }
 
+// A kill-cam kill's reaction comes 2 s later, when the victim already lies dead: he switches to the
+// chase (the player far off) or the fight (the player close by) for one frame and back to the dead
+// state, and his group is alarmed then. His body shows nothing of it: it does not turn, move, stand
+// up or take up a weapon.
 TEST_F(HitsTest, AKillCamKillTakesTheVictimOutOfHisGroupAndAlarmsItTwoSecondsLater) {
     // The level's camera rig, whose lens follows a killing shot.
     engine::GameObject* cam = engine::GameObject::Create("CameraRig");
@@ -186,36 +191,73 @@ TEST_F(HitsTest, AKillCamKillTakesTheVictimOutOfHisGroupAndAlarmsItTwoSecondsLat
     cam->transform()->Find("Camera")->gameObject()->AddComponent<engine::Camera>();
     cam->AddComponent<ThirdPersonFollow>();
     CameraFollow* rig = cam->AddComponent<CameraFollow>();
-    // Behind the pair, out of their sight, nine metres from the victim.
-    PlacePlayer({0, 0, 9});
-    player->transform()->SetEulerAngles({0, 180, 0});
-    Frame();
     player->m_oRangedConsumption = std::make_shared<::Arrow>(-1);  // shots without end
+    struct Case {
+        W gun;
+        bool walksUp;  // the player comes within the victim's reach before the reaction
+    };
     // The shotgun's pellets spread: only its kill-cam's start is looked at here.
-    for (W type : {W::eu_pistol_1, W::eu_bow, W::eu_shotgun}) {
-        SCOPED_TRACE(EnumName(type));
+    for (const Case& c : {Case{W::eu_pistol_1, false}, Case{W::eu_bow, true}, Case{W::eu_shotgun, false}}) {
+        SCOPED_TRACE(EnumName(c.gun));
+        // Behind the pair, out of their sight, nine metres from the victim.
+        PlacePlayer({0, 0, 9});
+        player->transform()->SetEulerAngles({0, 180, 0});
+        Frame();
         auto [victim, mate, group] = UnalarmedPair();
         for (AIController* npc : {victim, mate}) npc->transform()->SetParent(group->transform(), true);
-        std::unique_ptr<BaseWeapon> gun = INTERACTIONSTATE::PlayerAttackState::CreateWeapon(player, type);
+        std::unique_ptr<BaseWeapon> gun = INTERACTIONSTATE::PlayerAttackState::CreateWeapon(player, c.gun);
         gun->EnterAttack();
         gun->Attack(victim, 500);
         ASSERT_TRUE(rig->IsDoingLensFeature());
         EXPECT_NE(victim->transform()->parent(), group->transform()) << "still carried by his group";
         EXPECT_EQ(mate->transform()->parent(), group->transform());
-        if (type != W::eu_shotgun) {
+        if (c.gun != W::eu_shotgun) {
             float diedAt = -1;
             for (int i = 0; i < 3000 && diedAt < 0; ++i) {
                 Frame();
                 if (!victim->IsAlive()) diedAt = engine::Time::time();
             }
             ASSERT_GE(diedAt, 0) << "the shot did not kill";
+            if (c.walksUp) PlacePlayer({0, 0, 1.5f});
             while (engine::Time::time() < diedAt + 1.9f) Frame();
             EXPECT_FALSE(group->IsAttackPlay()) << "alarmed before the reaction was due";
-            while (engine::Time::time() < diedAt + 2.1f) Frame();
+            // How the body lies: what a look at it shows.
+            engine::Transform* head = victim->transform()->FindDeep("Head");
+            ASSERT_NE(head, nullptr);
+            auto pose = [&] {
+                return std::vector<float>{victim->transform()->position().x,
+                                          victim->transform()->position().z,
+                                          victim->transform()->eulerAngles().y,
+                                          head->position().x,
+                                          head->position().y,
+                                          head->position().z};
+            };
+            auto shown = [&] {
+                return victim->gameObject()->GetComponentsInChildren<engine::Renderer>().size();
+            };
+            const std::vector<float> lying = pose();
+            const size_t parts = shown();
+            const EuCharacterAnim fall = victim->GetAnimControl()->m_euPlayingAnim;
+            ASSERT_EQ(victim->CurrentStateID(), EuStateID::eu_dead);
+            std::vector<EuStateID> states;
+            while (engine::Time::time() < diedAt + 2.3f) {
+                Frame();
+                if (states.empty() || states.back() != victim->CurrentStateID())
+                    states.push_back(victim->CurrentStateID());
+                if (victim->CurrentStateID() != EuStateID::eu_dead) {
+                    EXPECT_TRUE(group->IsAttackPlay()) << "the group is alarmed with the switch";
+                }
+                const std::vector<float> now = pose();
+                for (size_t k = 0; k < now.size(); ++k)
+                    EXPECT_NEAR(now[k], lying[k], 1e-3) << "pose value " << k;
+                EXPECT_EQ(shown(), parts) << "something appeared on the body";
+                EXPECT_EQ(victim->GetAnimControl()->m_euPlayingAnim, fall);
+            }
+            const EuStateID reaction = c.walksUp ? EuStateID::eu_attack : EuStateID::eu_persuit;
+            EXPECT_EQ(states, (std::vector<EuStateID>{EuStateID::eu_dead, reaction, EuStateID::eu_dead}));
             EXPECT_TRUE(group->IsAttackPlay());
             EXPECT_TRUE(mate->CurrentStateID() == EuStateID::eu_persuit ||
                         mate->CurrentStateID() == EuStateID::eu_attack);
-            EXPECT_EQ(victim->CurrentStateID(), EuStateID::eu_dead);
         }
         gun->DestroyWeapon();
         Seconds(40);  // the kill-cam's slow motion is over

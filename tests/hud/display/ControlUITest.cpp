@@ -1,16 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "characters/input/Joystick.h"
 #include "characters/player/PlayerMgr.h"
 #include "engine/core/Application.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScriptDriver.h"
+#include "engine/ui/UITools.h"
+#include "engine/ui/UITouchCollider.h"
 #include "engine/ui/UIWidget.h"
+#include "foundation/common/Layer.h"
+#include "foundation/screens/BaseButton.h"
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "hud/HudFixture.h"
@@ -321,28 +332,116 @@ TEST_F(ControlUITest, ALevelUpLiftsTheMessageLineAndPopsTheLevelLabel) {
               "LV." + std::to_string(GameDataMgr::GetInstance()->GetPlayerLevel()));
 }
 
-// A drag on the look-around area turns the camera while another finger holds attack or sprint; a
-// finger resting on the area itself holds the view.
+namespace {
+
+// A rectangle of the display's design space (centre origin, y up).
+struct DesignRect {
+    float l, b, r, t;
+};
+
+DesignRect RectOf(engine::GameObject* go, engine::Transform* display) {
+    auto* collider = go->GetComponent<engine::UITouchCollider>();
+    float l, b, r, t;
+    collider->LocalRect(&l, &b, &r, &t);
+    const engine::Vector3 lb = display->InverseTransformPoint(go->transform()->TransformPoint({l, b, 0}));
+    const engine::Vector3 rt = display->InverseTransformPoint(go->transform()->TransformPoint({r, t, 0}));
+    return {lb.x, lb.y, rt.x, rt.y};
+}
+
+engine::Vector2 ScreenAt(engine::Transform* display, engine::Vector2 design) {
+    return engine::UICamera::WorldToScreen(display->TransformPoint({design.x, design.y, 0}));
+}
+
+constexpr int kRestingFinger = engine::UIEventSystem::kScriptedFingerBase + 40;
+
+}  // namespace
+
+// The look-around area is pieces beside the buttons: none lies under a button of the display, and
+// none overlaps another, so a finger on the area is counted once.
+TEST_F(ControlUITest, TheLookAroundAreaLiesBesideEveryButtonAndCountsAFingerOnce) {
+    engine::Transform* display = hud->transform();
+    std::vector<DesignRect> pieces;
+    std::vector<std::pair<std::string, DesignRect>> buttons;
+    for (int i = 0; i < display->childCount(); ++i) {
+        engine::GameObject* child = display->GetChild(i)->gameObject();
+        if (!child->GetComponent<engine::UITouchCollider>() || child->name() == "ShieldOperateWidget")
+            continue;
+        if (child->name() == "SlideScreen") {
+            EXPECT_NE(child->GetComponent<BaseButton>(), nullptr) << "every piece is bound";
+            pieces.push_back(RectOf(child, display));
+        } else {
+            buttons.emplace_back(child->name(), RectOf(child, display));
+        }
+    }
+    ASSERT_GT(pieces.size(), 1u);
+    ASSERT_GE(buttons.size(), 10u);
+    auto overlap = [](const DesignRect& a, const DesignRect& b) {
+        return std::min(a.r, b.r) > std::max(a.l, b.l) && std::min(a.t, b.t) > std::max(a.b, b.b);
+    };
+    for (const auto& [name, button] : buttons)
+        for (const DesignRect& piece : pieces)
+            EXPECT_FALSE(overlap(button, piece))
+                << name << " lies over the look-around area at " << piece.l << "," << piece.b;
+    for (size_t a = 0; a < pieces.size(); ++a)
+        for (size_t b = a + 1; b < pieces.size(); ++b)
+            EXPECT_FALSE(overlap(pieces[a], pieces[b])) << a << " " << b;
+    // The screen's middle, where a finger looks around, is on the area.
+    int onArea = 0;
+    for (engine::GameObject* hit : engine::UIEventSystem::HitAll(ScreenAt(display, {-200, 100})))
+        onArea += hit->name() == "SlideScreen";
+    EXPECT_EQ(onArea, 1);
+}
+
+// A drag on the look-around area turns the camera while another finger holds attack, sprint or the
+// stick; a finger resting on the area holds the view, also where another widget lies over the area
+// under it.
 TEST_F(ControlUITest, OtherFingersOnButtonsLeaveTheLookAroundTurning) {
     engine::GameObject::Create("Player")->AddComponent<PlayerMgr>();
     ThirdPersonFollow* orbit = cellblock_test::MakeMainCamera()->GetThirdPersonFollow();
+    engine::Transform* display = hud->transform();
+    // A touchable widget laid over the area, as a prompt or a marker may lie there.
+    engine::GameObject* cover = engine::GameObject::Create("Cover");
+    cover->SetLayer(Layer::UI);
+    cover->transform()->SetParent(display, false);
+    cover->transform()->SetLocalPosition({-20, -100, 0});
+    auto* widget = engine::UITools::AddWidget<engine::UIWidget>(cover);
+    widget->SetDimensions(60, 60);
+    widget->SetDepth(50);
+    engine::UITouchCollider::AddTo(cover);
+    cover->SetActive(false);
     Frames(2);
+    enum class Rest { none, attack, sprint, stick, area, cover };
     struct Case {
-        const char* held;
+        const char* name;
+        Rest rest;
         bool turns;
     };
-    for (const Case& c :
-         {Case{nullptr, true}, Case{"BtnAttack", true}, Case{"BtnACC", true}, Case{"SlideScreen", false}}) {
-        SCOPED_TRACE(c.held ? c.held : "one finger");
+    for (const Case& c : {Case{"one finger", Rest::none, true}, Case{"attack held", Rest::attack, true},
+                          Case{"sprint held", Rest::sprint, true}, Case{"stick held", Rest::stick, true},
+                          Case{"a finger resting on the area", Rest::area, false},
+                          Case{"a finger resting on a widget over the area", Rest::cover, false}}) {
+        SCOPED_TRACE(c.name);
         Seconds(2);  // the view settles
-        if (c.held) Pointer(c.held, engine::PointerAction::Press);
+        cover->SetActive(c.rest == Rest::cover);
+        std::optional<engine::Vector2> resting;
+        if (c.rest == Rest::attack) resting = engine::UIScriptDriver::TargetPoint(Find(Path("BtnAttack")));
+        if (c.rest == Rest::sprint) resting = engine::UIScriptDriver::TargetPoint(Find(Path("BtnACC")));
+        if (c.rest == Rest::stick) resting = engine::UIScriptDriver::TargetPoint(Find(Path("JoystickArea")));
+        if (c.rest == Rest::area || c.rest == Rest::cover) resting = ScreenAt(display, {-20, -100});
+        if (c.rest == Rest::area) {
+            ASSERT_EQ(engine::UIEventSystem::HitTop(*resting)->name(), "SlideScreen");
+        } else if (c.rest == Rest::cover) {
+            ASSERT_EQ(engine::UIEventSystem::HitTop(*resting), cover);
+        }
+        if (resting)
+            engine::UIEventSystem::QueueStep({{kRestingFinger, engine::TouchPhase::Began, *resting}});
         Frames(2);
         const float yaw = orbit->GetYaw();
-        engine::UIScriptDriver::DragAt(engine::UIScriptDriver::TargetPoint(Find(Path("SlideScreen"))),
-                                       {150, 0});
+        engine::UIScriptDriver::DragAt(ScreenAt(display, {-200, 100}), {150, 0});
         Frames(30);
         EXPECT_EQ(std::abs(orbit->GetYaw() - yaw) > 1, c.turns) << orbit->GetYaw() << " from " << yaw;
-        if (c.held) Pointer(c.held, engine::PointerAction::Release);
+        if (resting)
+            engine::UIEventSystem::QueueStep({{kRestingFinger, engine::TouchPhase::Ended, *resting}});
         Frames(30);
     }
 }

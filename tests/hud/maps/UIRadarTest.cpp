@@ -50,31 +50,38 @@ TEST_F(UIRadarTest, DotsStandAtTheirBearingWithinTheRadar) {
     }
 }
 
-// NPCs beyond the scan range have their dots hidden; an NPC without a dot is passed over, and the
-// dots listed after it follow their NPCs frame by frame.
-TEST_F(UIRadarTest, FarNPCsHideAndAnNPCWithoutADotHoldsUpNoOther) {
+// NPCs beyond the scan range have their dots hidden, and the dots follow their NPCs frame by frame;
+// the walk ends at the first listed NPC without a dot, so the dots listed after it stay as they were.
+TEST_F(UIRadarTest, FarNPCsHideAndTheWalkEndsAtTheFirstNPCWithoutADot) {
     AIController* near = NPC("RadarNear", {0, 0, 5});
     AIController* far = NPC("RadarFar", {0, 0, 25});
-    NPC("RadarNoDot", {0, 0, 2}, false);
-    AIController* after = NPC("RadarAfter", {3, 0, 0});
-    after->m_spriteBlip->SetEnabled(false);
     UIRadar radar(nullptr);
     radar.Update();
     Frame();
     EXPECT_TRUE(near->m_spriteBlip->enabled());
     EXPECT_NEAR(near->m_spriteBlip->transform()->localPosition().y, 12.5f, 1e-3);
     EXPECT_FALSE(far->m_spriteBlip->enabled());
-    EXPECT_TRUE(after->m_spriteBlip->enabled()) << "the NPC without a dot stopped the walk";
-    EXPECT_NEAR(after->m_spriteBlip->transform()->localPosition().x, 7.5f, 1e-3);
 
     // It walks off beyond the scan range and comes back: its dot follows each frame.
-    after->transform()->SetPosition({30, 0, 0});
+    near->transform()->SetPosition({30, 0, 0});
     Frame();
     radar.Update();
-    EXPECT_FALSE(after->m_spriteBlip->enabled());
-    after->transform()->SetPosition({0, 0, -10});
+    EXPECT_FALSE(near->m_spriteBlip->enabled());
+    near->transform()->SetPosition({0, 0, -10});
     Frame();
     radar.Update();
-    EXPECT_TRUE(after->m_spriteBlip->enabled());
-    EXPECT_NEAR(after->m_spriteBlip->transform()->localPosition().y, -25, 1e-3);
+    EXPECT_TRUE(near->m_spriteBlip->enabled());
+    EXPECT_NEAR(near->m_spriteBlip->transform()->localPosition().y, -25, 1e-3);
+
+    NPC("RadarNoDot", {0, 0, 2}, false);
+    AIController* after = NPC("RadarAfter", {3, 0, 0});
+    after->m_spriteBlip->SetEnabled(false);
+    after->m_spriteBlip->transform()->SetLocalPosition({-40, 40, 0});
+    far->transform()->SetPosition({0, 0, 10});
+    Frame();
+    radar.Update();
+    EXPECT_TRUE(far->m_spriteBlip->enabled()) << "listed before the NPC without a dot";
+    EXPECT_NEAR(far->m_spriteBlip->transform()->localPosition().y, 25, 1e-3);
+    EXPECT_FALSE(after->m_spriteBlip->enabled()) << "listed after the NPC without a dot";
+    EXPECT_NEAR(after->m_spriteBlip->transform()->localPosition().x, -40, 1e-3);
 }
