@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Assert.h"
+#include "engine/core/LogHush.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,7 @@ struct LogState {
     int nextId = 1;
     bool echo = true;
     bool writing = false;
+    int hushed = 0;
 };
 
 LogState& State() {
@@ -52,6 +54,7 @@ void LogCheckFailed(const std::string& line) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
+    if (state.hushed > 0) return;
     std::string text(message);
     if (state.echo) {
         std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
@@ -79,6 +82,14 @@ void Log::SetEcho(bool echo) {
 }
 bool Log::Echo() {
     return State().echo;
+}
+
+LogHush::LogHush() {
+    ++State().hushed;
+}
+
+LogHush::~LogHush() {
+    --State().hushed;
 }
 
 LogCapture::LogCapture() {
