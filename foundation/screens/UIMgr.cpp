@@ -534,18 +534,16 @@ void UIMgr::InactiveSmallGameUI(bool isSuccess) {
     }
     FlurrySmallGameEvent(_euGameType, isSuccess);
     if (GameMgr* mgr = GameMgr::GetInstance()) mgr->SetExecuteSmallGame(false);
-    StartCoroutine(SmallGameHandBack(isSuccess, m_objSmallGame, ++m_iSmallGameReport));
+    StartCoroutine(SmallGameHandBack(isSuccess, ++m_iSmallGameReport));
 }
 
-engine::Routine UIMgr::SmallGameHandBack(bool isSuccess, engine::Handle<engine::GameObject> copy,
-                                         int report) {
+engine::Routine UIMgr::SmallGameHandBack(bool isSuccess, int report) {
     co_await engine::WaitForSeconds(isSuccess ? 0.0f : 2.0f);
     // Under the revive offer the level is neither going on nor over: a loss waits for the answer (a
     // revive reports the game again, which overtakes this report); a win lands at once.
     while (!isSuccess && m_bReviveOffered && !IsLevelEnded()) co_await engine::NextFrame();
-    // A game opened meanwhile has taken the slot and the handler, or a later report (a loss turned
-    // into a win by a revive) has overtaken this one: this result belongs to nobody now.
-    if (m_objSmallGame.Get() != copy.Get() || report != m_iSmallGameReport) co_return;
+    // A later report (a loss turned into a win by a revive) has overtaken this one.
+    if (report != m_iSmallGameReport) co_return;
     if (engine::GameObject* go = m_objSmallGame.Get(); go && !go->destroyed()) {
         TraceScreen("close", GetSmallGameUIType(_euGameType));
         engine::UITools::SetActiveRecursively(go, false);
