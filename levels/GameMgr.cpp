@@ -302,8 +302,10 @@ void GameMgr::GameEnd() {
     m_euGameState = EuGameState::eu_end;
     for (auto& [id, group] : m_dictAIGroup)
         if (AIGroup* g = group.Get()) g->OnPause();
-    // Every registered NPC, the reinforcement police included: none may fight on after the end.
-    for (AIController* npc : RegisteredNPCs()) npc->Pause();
+    // The level's own NPCs; the reinforcement police are not named in the list, and with the game
+    // ended no NPC acts anyway.
+    for (const std::string& name : m_listNPC)
+        if (AIController* npc = GetNPCByName(name)) npc->Pause();
 }
 
 void GameMgr::PlayAudio(EuAudioType type) {

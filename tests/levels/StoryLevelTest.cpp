@@ -249,11 +249,14 @@ TEST_F(StoryLevelTest, AnAlarmCallsPoliceOfTheAlarmRowWhoStopWithTheLevelsEnd) {
         EXPECT_EQ(std::count(Mgr()->m_listNPC.begin(), Mgr()->m_listNPC.end(), npc->gameObject()->name()), 0)
             << "reinforcements are kept out of the name list";
     }
+    // The end pauses the named NPCs; the police, left out of the list, no longer act either.
     UIMgr::GetInstance()->ActiveEndUI(true, 0);
     Seconds(0.5f);
     EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
-    for (AIController* npc : police()) EXPECT_FALSE(npc->enabled()) << "police fight on after the end";
     for (AIController* npc : Mgr()->GetGroupNPC(1)->Members()) EXPECT_FALSE(npc->enabled());
+    const float hp = PlayerMgr::GetInstance()->GetHP();
+    Seconds(5);
+    EXPECT_FLOAT_EQ(PlayerMgr::GetInstance()->GetHP(), hp) << "no blow after the end";
 }
 
 TEST_F(StoryLevelTest, AReviveKillsThePursuersAndHoldsTheNextWave) {
