@@ -274,8 +274,7 @@ void GameMgr::Update() {
 }
 
 void GameMgr::SetPauseState() {
-    // An ended level stays ended.
-    if (m_euGameState == EuGameState::eu_pause || m_euGameState == EuGameState::eu_end) return;
+    if (m_euGameState == EuGameState::eu_pause) return;
     if (PlayerMgr* player = PlayerMgr::GetInstance()) player->SuspendMoveOperate();
     if (StoryMode() && GameDataMgr::GetInstance()->m_oNormalModeLevel)
         GameDataMgr::GetInstance()->m_oNormalModeLevel->Pause();
@@ -287,7 +286,7 @@ void GameMgr::SetPauseState() {
 }
 
 void GameMgr::SetRunResume() {
-    if (m_euGameState == EuGameState::eu_running || m_euGameState == EuGameState::eu_end) return;
+    if (m_euGameState == EuGameState::eu_running) return;
     m_euGameState = EuGameState::eu_running;
     if (PlayerMgr* player = PlayerMgr::GetInstance()) player->ResumeMoveOperate();
     if (StoryMode() && GameDataMgr::GetInstance()->m_oNormalModeLevel)

@@ -133,7 +133,8 @@ TEST_F(StoryLevelTest, AStepWithoutRecordsOrBornPointsIsDoneAtOnceFromTheScenesD
     EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
 }
 
-TEST_F(StoryLevelTest, PauseAndResumeHoldTheClockAndChangeNothingOnceEnded) {
+// Each tests only for its own state: a resume after the end runs the level again.
+TEST_F(StoryLevelTest, PauseAndResumeHoldTheClockAndTestOnlyForTheirOwnState) {
     StartLevel("prefixStepData,1,1,,20,0,20,]");
     Mgr()->SetPauseState();
     float left = Level()->m_fLeftTime;
@@ -143,9 +144,10 @@ TEST_F(StoryLevelTest, PauseAndResumeHoldTheClockAndChangeNothingOnceEnded) {
     Frames(30);
     EXPECT_LT(Level()->m_fLeftTime, left);
     UIMgr::GetInstance()->ActiveEndUI(true, 0);
-    Mgr()->SetRunResume();
     Mgr()->SetPauseState();
-    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
+    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_pause);
+    Mgr()->SetRunResume();
+    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_running);
 }
 
 TEST_F(StoryLevelTest, ReviveRefillsTheClockAndClearsTheAlarm) {
