@@ -661,8 +661,10 @@ void UIMgr::ActiveEndUI(bool isFailed, float delayShowUITime) {
     // A level ends once, however many of its roads (the last task, the kill-cam, a late report)
     // report it: a second call opens no second result screen and saves no second result.
     const bool alreadyEnded = IsLevelEnded();
-    if (mgr) mgr->m_euGameState = EuGameState::eu_end;
+    // The screens give way first: the pause screen, the map and a conversation resume the level as
+    // they close, and the end comes after them.
     GiveWayToLevelEnd(false);
+    if (mgr) mgr->m_euGameState = EuGameState::eu_end;
     // A win under the revive offer: the offer goes first, so the result screen lies on top.
     if (engine::GameObject* offer = GetUIInstance(EuUIType::eu_revive_ui); offer && offer->activeSelf())
         InactiveReviveUI();

@@ -150,6 +150,20 @@ TEST_F(StoryLevelTest, PauseAndResumeHoldTheClockAndTestOnlyForTheirOwnState) {
     EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_running);
 }
 
+// The pause screen resumes the level as it gives way to the end, and the end comes after it.
+TEST_F(StoryLevelTest, ThePauseScreenGivesWayToTheEndAndTheLevelStaysEnded) {
+    StartLevel("prefixStepData,1,1,,20,0,20,]");
+    UIMgr* ui = UIMgr::GetInstance();
+    ui->ActivePauseUI();
+    ASSERT_TRUE(ui->GetUIInstance(EuUIType::eu_pause_ui)->activeInHierarchy());
+    ASSERT_EQ(Mgr()->m_euGameState, EuGameState::eu_pause);
+    ui->ActiveEndUI(false, 1);
+    EXPECT_FALSE(ui->GetUIInstance(EuUIType::eu_pause_ui)->activeInHierarchy());
+    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
+    Seconds(2);
+    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
+}
+
 TEST_F(StoryLevelTest, ReviveRefillsTheClockAndClearsTheAlarm) {
     StartLevel("prefixStepData,1,1,,20,0,20,]");
     Seconds(2);
