@@ -14,8 +14,10 @@ struct LogState {
     int nextId = 1;
     bool echo = true;
     bool writing = false;
-    int hushed = 0;
 };
+
+// Per thread: a hushed read on the main thread leaves a writer thread's lines alone.
+thread_local int t_hushed = 0;
 
 LogState& State() {
     static LogState state;
@@ -54,7 +56,7 @@ void LogCheckFailed(const std::string& line) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
-    if (state.hushed > 0) return;
+    if (t_hushed > 0) return;
     std::string text(message);
     if (state.echo) {
         std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
@@ -85,11 +87,11 @@ bool Log::Echo() {
 }
 
 LogHush::LogHush() {
-    ++State().hushed;
+    ++t_hushed;
 }
 
 LogHush::~LogHush() {
-    --State().hushed;
+    --t_hushed;
 }
 
 LogCapture::LogCapture() {

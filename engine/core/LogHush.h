@@ -3,7 +3,8 @@
 
 namespace engine {
 
-// Drops every log line while it lives, for a read that is done again later and speaks then.
+// Drops every log line of this thread while it lives, for a read that is done again later and speaks
+// then.
 class LogHush {
   public:
     LogHush();
