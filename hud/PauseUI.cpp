@@ -69,8 +69,8 @@ void PauseUI::Start() {
 void PauseUI::OnEnable() {
     UILogic::OnEnable();
     // Made clickable again on every showing, not only unclickable during the first levels.
-    bool canLeave = !m_bLeaving && static_cast<int>(GuideProgressMgr::GetInstance()->GetCurGuide()) >
-                                       LAST_GUIDE_WITHOUT_LEAVING;
+    bool canLeave =
+        static_cast<int>(GuideProgressMgr::GetInstance()->GetCurGuide()) > LAST_GUIDE_WITHOUT_LEAVING;
     if (BaseButton* b = m_oRestartBtn.Get()) b->SetIsCanClick(canLeave);
     if (BaseButton* b = m_oQuitBtn.Get()) b->SetIsCanClick(canLeave);
     AdsManager* ads = AdsManager::GetInstance();
@@ -112,9 +112,6 @@ void PauseUI::OnBtnClick(BaseButton* obj) {
 }
 
 void PauseUI::Restart() {
-    if (m_bLeaving) return;
-    m_bLeaving = true;
-    if (BaseButton* b = m_oQuitBtn.Get()) b->SetIsCanClick(false);
     EuScene remembered = LoadedScene::g_euCurScene;
     LoadedScene::g_euCurScene = EuScene::eu_default;
     GameDataMgr* data = GameDataMgr::GetInstance();
@@ -130,9 +127,6 @@ void PauseUI::Restart() {
 }
 
 void PauseUI::Quit() {
-    if (m_bLeaving) return;
-    m_bLeaving = true;
-    if (BaseButton* b = m_oRestartBtn.Get()) b->SetIsCanClick(false);
     GameDataMgr::g_euInitShowUI = GameDataMgr::m_euLevelMode == EuLevelMode::eu_survive_level
                                       ? EuUIType::eu_first_ui
                                       : EuUIType::eu_select_level_ui;

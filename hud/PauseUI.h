@@ -33,6 +33,4 @@ class PauseUI : public UILogic {
     engine::Handle<engine::UILabel> _labRestart;
     engine::Handle<BaseButton> m_oQuitBtn;
     engine::Handle<BaseButton> m_oRestartBtn;
-    // Restart or quit has scheduled the scene change: a second choice would load a scene twice.
-    bool m_bLeaving = false;
 };

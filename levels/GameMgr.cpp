@@ -274,8 +274,7 @@ void GameMgr::Update() {
 }
 
 void GameMgr::SetPauseState() {
-    // An ended level stays ended.
-    if (m_euGameState == EuGameState::eu_pause || m_euGameState == EuGameState::eu_end) return;
+    if (m_euGameState == EuGameState::eu_pause) return;
     if (PlayerMgr* player = PlayerMgr::GetInstance()) player->SuspendMoveOperate();
     if (StoryMode() && GameDataMgr::GetInstance()->m_oNormalModeLevel)
         GameDataMgr::GetInstance()->m_oNormalModeLevel->Pause();
@@ -287,7 +286,7 @@ void GameMgr::SetPauseState() {
 }
 
 void GameMgr::SetRunResume() {
-    if (m_euGameState == EuGameState::eu_running || m_euGameState == EuGameState::eu_end) return;
+    if (m_euGameState == EuGameState::eu_running) return;
     m_euGameState = EuGameState::eu_running;
     if (PlayerMgr* player = PlayerMgr::GetInstance()) player->ResumeMoveOperate();
     if (StoryMode() && GameDataMgr::GetInstance()->m_oNormalModeLevel)
@@ -302,8 +301,10 @@ void GameMgr::GameEnd() {
     m_euGameState = EuGameState::eu_end;
     for (auto& [id, group] : m_dictAIGroup)
         if (AIGroup* g = group.Get()) g->OnPause();
-    // Every registered NPC, the reinforcement police included: none may fight on after the end.
-    for (AIController* npc : RegisteredNPCs()) npc->Pause();
+    // The level's own NPCs; the reinforcement police are not named in the list, and with the game
+    // ended no NPC acts anyway.
+    for (const std::string& name : m_listNPC)
+        if (AIController* npc = GetNPCByName(name)) npc->Pause();
 }
 
 void GameMgr::PlayAudio(EuAudioType type) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogHush.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -50,6 +51,8 @@ NormalModeLevel::NormalModeLevel(int levelIndex, bool onlyAsking) : m_iLevelId(l
 }
 
 std::string NormalModeLevel::WhyUnplayable(int levelId) {
+    // The launch that may follow reads the same files and tells of each record it skips.
+    const engine::LogHush hush;
     const NormalModeLevel files(levelId - 1, true);
     return files.Unplayability(1, levelId);
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Assert.h"
+#include "engine/core/LogHush.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,9 @@ struct LogState {
     bool echo = true;
     bool writing = false;
 };
+
+// Per thread: a hushed read on the main thread leaves a writer thread's lines alone.
+thread_local int t_hushed = 0;
 
 LogState& State() {
     static LogState state;
@@ -52,6 +56,7 @@ void LogCheckFailed(const std::string& line) {
 
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
+    if (t_hushed > 0) return;
     std::string text(message);
     if (state.echo) {
         std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
@@ -79,6 +84,14 @@ void Log::SetEcho(bool echo) {
 }
 bool Log::Echo() {
     return State().echo;
+}
+
+LogHush::LogHush() {
+    ++t_hushed;
+}
+
+LogHush::~LogHush() {
+    --t_hushed;
 }
 
 LogCapture::LogCapture() {

@@ -534,18 +534,16 @@ void UIMgr::InactiveSmallGameUI(bool isSuccess) {
     }
     FlurrySmallGameEvent(_euGameType, isSuccess);
     if (GameMgr* mgr = GameMgr::GetInstance()) mgr->SetExecuteSmallGame(false);
-    StartCoroutine(SmallGameHandBack(isSuccess, m_objSmallGame, ++m_iSmallGameReport));
+    StartCoroutine(SmallGameHandBack(isSuccess, ++m_iSmallGameReport));
 }
 
-engine::Routine UIMgr::SmallGameHandBack(bool isSuccess, engine::Handle<engine::GameObject> copy,
-                                         int report) {
+engine::Routine UIMgr::SmallGameHandBack(bool isSuccess, int report) {
     co_await engine::WaitForSeconds(isSuccess ? 0.0f : 2.0f);
     // Under the revive offer the level is neither going on nor over: a loss waits for the answer (a
     // revive reports the game again, which overtakes this report); a win lands at once.
     while (!isSuccess && m_bReviveOffered && !IsLevelEnded()) co_await engine::NextFrame();
-    // A game opened meanwhile has taken the slot and the handler, or a later report (a loss turned
-    // into a win by a revive) has overtaken this one: this result belongs to nobody now.
-    if (m_objSmallGame.Get() != copy.Get() || report != m_iSmallGameReport) co_return;
+    // A later report (a loss turned into a win by a revive) has overtaken this one.
+    if (report != m_iSmallGameReport) co_return;
     if (engine::GameObject* go = m_objSmallGame.Get(); go && !go->destroyed()) {
         TraceScreen("close", GetSmallGameUIType(_euGameType));
         engine::UITools::SetActiveRecursively(go, false);
@@ -663,8 +661,10 @@ void UIMgr::ActiveEndUI(bool isFailed, float delayShowUITime) {
     // A level ends once, however many of its roads (the last task, the kill-cam, a late report)
     // report it: a second call opens no second result screen and saves no second result.
     const bool alreadyEnded = IsLevelEnded();
-    if (mgr) mgr->m_euGameState = EuGameState::eu_end;
+    // The screens give way first: the pause screen, the map and a conversation resume the level as
+    // they close, and the end comes after them.
     GiveWayToLevelEnd(false);
+    if (mgr) mgr->m_euGameState = EuGameState::eu_end;
     // A win under the revive offer: the offer goes first, so the result screen lies on top.
     if (engine::GameObject* offer = GetUIInstance(EuUIType::eu_revive_ui); offer && offer->activeSelf())
         InactiveReviveUI();

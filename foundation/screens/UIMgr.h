@@ -168,7 +168,7 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     void GiveWayToLevelEnd(bool landAWinOnItsWay);
     bool IsOpen(EuUIType uiType) const;
     bool IsLevelEnded() const;
-    engine::Routine SmallGameHandBack(bool isSuccess, engine::Handle<engine::GameObject> copy, int report);
+    engine::Routine SmallGameHandBack(bool isSuccess, int report);
     engine::Routine EndLevel(bool isFailed, float delayShowUITime);
     bool isExecuteEndCoroutine = false;
 

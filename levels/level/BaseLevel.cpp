@@ -5,6 +5,7 @@
 
 #include "characters/Character.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogHush.h"
 #include "engine/core/Resources.h"
 #include "engine/core/UnusableResources.h"
 #include "engine/math/NumberRange.h"
@@ -165,6 +166,8 @@ std::string BaseLevel::DisplayFilePath(int chapter, int level, int step) {
 }
 
 std::string BaseLevel::WhyUnplayable(int chapter, int level) {
+    // The launch that may follow reads the same files and tells of each record it skips.
+    const engine::LogHush hush;
     BaseLevel files;
     files.m_bOnlyAsking = true;
     files.Init(chapter, level, nullptr);

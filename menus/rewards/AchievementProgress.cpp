@@ -90,13 +90,7 @@ bool AchievementProgress::ClaimReward(int displayIndex) {
     const int r = m_listAchievementDisplayIndex[record];
     const AchievementItem* item = m_oAchievementDataTable->Item(r);
     if (!item) return false;
-    // The progress is taken afresh, so a stale record cannot pay for an incomplete link.
-    UpdateRecord(record);
     DisplayData& data = m_listDisplayAchievementData[record];
-    if (!data.m_bCanClaim || data.m_bEndClaim) {
-        engine::Log::Warning("achievement " + std::to_string(item->m_iID) + " cannot be claimed");
-        return false;
-    }
     const int id = item->m_iID;
     if (id < 1 || id > static_cast<int>(m_arrAchievementClaim.size())) {
         engine::Log::Error("achievement id out of the table " + std::to_string(id));

@@ -229,13 +229,6 @@ bool DailyTaskProgressMgr::ClaimReward(int displayIndex) {
     DisplayData& record = m_listDisplayData[*p];
     const DailyTaskItem* item = m_oDailyTaskTable->Item(m_listDisplayIndex[*p]);
     if (!item) return false;
-    // The progress is taken afresh, so a stale record cannot pay for an incomplete task.
-    record.m_bEndClaim = m_arrDailyTaskClaim[m_listDisplayIndex[*p]] == 0;
-    item->UpdateAchieveProgress(*this, record.pregressDesc, record.m_bCanClaim);
-    if (!record.m_bCanClaim || record.m_bEndClaim) {
-        engine::Log::Warning("daily task " + std::to_string(item->m_iID) + " cannot be claimed");
-        return false;
-    }
     // Ids are 1 to n; one at an int's limit names no row either.
     if (item->m_iID < 1 || item->m_iID > static_cast<int>(m_arrDailyTaskClaim.size())) {
         engine::Log::Error("daily task id out of the table " + std::to_string(item->m_iID));

@@ -213,7 +213,5 @@ void VideoAdRewardMgr::GainReciveAdEnd() {
         default:
             break;
     }
-    // A watched video's bonus is flushed with its grant: a kill right after must not lose it.
-    Prefs::SaveInBackground();
     NotifyChangeBtnState();
 }

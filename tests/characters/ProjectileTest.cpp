@@ -172,6 +172,21 @@ TEST_F(ProjectileTest, ASlugWithoutTheKillCamLeavesARunningOneAlone) {
     Seconds(1.3f);
     EXPECT_EQ(Waiting(EuSpawnType::eu_shotgun_bullet), 1);
     EXPECT_TRUE(rig->IsDoingLensFeature());
+
+    // An NPC's slug during a sneak kill leaves the sneak path the one driver.
+    Seconds(4);  // the kill-cam bullet's life time is over
+    ASSERT_FALSE(rig->IsDoingLensFeature());
+    TargetDummy* sneaked = Body({4, 0, 2}, EuCharacter::eu_police1);
+    TargetDummy* prisoner = Body({-4, 0, 8}, EuCharacter::eu_prisoner1);
+    Frame();
+    rig->ShiftToSneakView(sneaked->transform(), EuWeaponType::eu_bare_handed);
+    ASSERT_EQ(rig->CurrentDriver(), std::string("sneak"));
+    Slug({-4, 1.2f, 0}, 8, EuCharacter::eu_police1, 500);
+    Seconds(2);
+    EXPECT_FALSE(prisoner->IsAlive());
+    EXPECT_EQ(Waiting(EuSpawnType::eu_shotgun_bullet), 1);
+    EXPECT_FALSE(rig->GetThirdPersonFollow()->enabled()) << "the orbit camera stays off";
+    EXPECT_EQ(rig->CurrentDriver(), std::string("sneak"));
 }
 
 TEST_F(ProjectileTest, APooledSlugGetsItsPelletsBackAfterAKillCamSpread) {

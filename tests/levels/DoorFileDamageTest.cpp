@@ -83,12 +83,16 @@ TEST_F(DoorFileDamageTest, AStoryStepNoDoorLeadsToRefusesTheLevelNamingTheDoorFi
     EXPECT_EQ(BaseLevel::WhyUnplayable(0, 1), "");
 }
 
-// A scene name no scene has is told with the level file it came from.
+// A scene name no scene has is told with the level file it came from, by the level read to be played;
+// asking whether it can be played says nothing.
 TEST_F(DoorFileDamageTest, AnUnknownSceneNameIsToldWithItsGroupFile) {
     LevelFile("Level_group_1_1", "prisn>1>1>0>0>0>2>1>101\n");
     engine::LogCapture log;
     EXPECT_NE(BaseLevel::WhyUnplayable(1, 1), "");
-    EXPECT_TRUE(log.Contains("NOT DEAL SCENE NAME prisn (Data/QDX_LevelData/Level_group_1_1.txt)"));
+    EXPECT_TRUE(log.Lines().empty());
+    BaseLevel level;
+    level.Init(1, 1, nullptr);
+    EXPECT_EQ(log.Count("NOT DEAL SCENE NAME prisn (Data/QDX_LevelData/Level_group_1_1.txt)"), 1);
 }
 
 }  // namespace

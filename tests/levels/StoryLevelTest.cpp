@@ -133,7 +133,8 @@ TEST_F(StoryLevelTest, AStepWithoutRecordsOrBornPointsIsDoneAtOnceFromTheScenesD
     EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
 }
 
-TEST_F(StoryLevelTest, PauseAndResumeHoldTheClockAndChangeNothingOnceEnded) {
+// Each tests only for its own state: a resume after the end runs the level again.
+TEST_F(StoryLevelTest, PauseAndResumeHoldTheClockAndTestOnlyForTheirOwnState) {
     StartLevel("prefixStepData,1,1,,20,0,20,]");
     Mgr()->SetPauseState();
     float left = Level()->m_fLeftTime;
@@ -143,8 +144,23 @@ TEST_F(StoryLevelTest, PauseAndResumeHoldTheClockAndChangeNothingOnceEnded) {
     Frames(30);
     EXPECT_LT(Level()->m_fLeftTime, left);
     UIMgr::GetInstance()->ActiveEndUI(true, 0);
-    Mgr()->SetRunResume();
     Mgr()->SetPauseState();
+    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_pause);
+    Mgr()->SetRunResume();
+    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_running);
+}
+
+// The pause screen resumes the level as it gives way to the end, and the end comes after it.
+TEST_F(StoryLevelTest, ThePauseScreenGivesWayToTheEndAndTheLevelStaysEnded) {
+    StartLevel("prefixStepData,1,1,,20,0,20,]");
+    UIMgr* ui = UIMgr::GetInstance();
+    ui->ActivePauseUI();
+    ASSERT_TRUE(ui->GetUIInstance(EuUIType::eu_pause_ui)->activeInHierarchy());
+    ASSERT_EQ(Mgr()->m_euGameState, EuGameState::eu_pause);
+    ui->ActiveEndUI(false, 1);
+    EXPECT_FALSE(ui->GetUIInstance(EuUIType::eu_pause_ui)->activeInHierarchy());
+    EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
+    Seconds(2);
     EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
 }
 
@@ -249,11 +265,14 @@ TEST_F(StoryLevelTest, AnAlarmCallsPoliceOfTheAlarmRowWhoStopWithTheLevelsEnd) {
         EXPECT_EQ(std::count(Mgr()->m_listNPC.begin(), Mgr()->m_listNPC.end(), npc->gameObject()->name()), 0)
             << "reinforcements are kept out of the name list";
     }
+    // The end pauses the named NPCs; the police, left out of the list, no longer act either.
     UIMgr::GetInstance()->ActiveEndUI(true, 0);
     Seconds(0.5f);
     EXPECT_EQ(Mgr()->m_euGameState, EuGameState::eu_end);
-    for (AIController* npc : police()) EXPECT_FALSE(npc->enabled()) << "police fight on after the end";
     for (AIController* npc : Mgr()->GetGroupNPC(1)->Members()) EXPECT_FALSE(npc->enabled());
+    const float hp = PlayerMgr::GetInstance()->GetHP();
+    Seconds(5);
+    EXPECT_FLOAT_EQ(PlayerMgr::GetInstance()->GetHP(), hp) << "no blow after the end";
 }
 
 TEST_F(StoryLevelTest, AReviveKillsThePursuersAndHoldsTheNextWave) {

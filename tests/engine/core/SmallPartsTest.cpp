@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <thread>
 
 #include "CoreFixture.h"
 #include "engine/core/DateTime.h"
@@ -9,6 +10,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/KeptComponent.h"
 #include "engine/core/KeptHandles.h"
+#include "engine/core/Log.h"
+#include "engine/core/LogHush.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -32,6 +35,26 @@ TEST_F(SmallPartsTest, EventDropsSubscribersWhoseOwnerIsDestroyed) {
     changed.Unsubscribe(freeId);
     changed.Raise(3);
     EXPECT_EQ(freeCalls, 2);
+}
+
+// A hush drops its own thread's lines while it lives, nested too, and no other thread's.
+TEST_F(SmallPartsTest, AHushDropsItsThreadsLinesWhileItLives) {
+    engine::LogCapture log;
+    {
+        const engine::LogHush hush;
+        engine::Log::Error("inside");
+        {
+            const engine::LogHush again;
+            engine::Log::Warning("nested");
+        }
+        engine::Log::Info("still inside");
+        std::thread([] { engine::Log::Info("other thread"); }).join();
+    }
+    engine::Log::Info("after");
+    EXPECT_FALSE(log.Contains("inside"));
+    EXPECT_FALSE(log.Contains("nested"));
+    EXPECT_TRUE(log.Contains("other thread"));
+    EXPECT_TRUE(log.Contains("after"));
 }
 
 TEST_F(SmallPartsTest, KeptComponentIsTheFirstOnTheObjectAskedAboutEvenAfterItGoes) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -285,6 +286,29 @@ TEST_F(SuccessUITest, NextRefusesALevelWhoseFilesCannotBePlayed) {
     Tap(InSuccess("SpriteBtnQuit"));
     Seconds(1);
     EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_ui);
+    engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
+}
+
+// Next asks the next level's files without a word; the level it enters tells of its skipped record once.
+TEST_F(SuccessUITest, NextTellsOfTheNextLevelsSkippedRecordOnce) {
+    const cellblock_test::ScratchFolder scratch{"cellblock_next_once"};
+    std::ifstream shipped(std::string(CELLBLOCK_RESOURCES) + "/Data/QDX_LevelData/Level_group_1_6.txt");
+    const std::string bytes((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    cellblock_test::LinkResourcesWithLevelFile(scratch.path(), CELLBLOCK_RESOURCES, "Level_group_1_6.txt",
+                                               bytes + "warehouse>9>fast>30>0>0>2>1>106\n");
+    engine::Resources::SetRoot(scratch.path());
+
+    PlayStory(5);
+    Data()->SaveLevelData(4, 0, 0);
+    SelectLevelUI::g_iCurSelectedLevelId = 5;
+    SuccessUI* ui = Win();
+    TapCard(ui, 0);
+    engine::LogCapture log;
+    Tap(InSuccess("SpriteBtnNext"));
+    Seconds(3);
+    ASSERT_EQ(Data()->m_oNormalModeLevel->m_iLevelId, 6);
+    EXPECT_EQ(LoadedScene::g_euCurScene, Data()->m_oNormalModeLevel->GetSceneType());
+    EXPECT_EQ(log.Count("bad group line, skipped: warehouse>9>fast"), 1);
     engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
 }
 

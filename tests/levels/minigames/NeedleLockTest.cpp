@@ -86,9 +86,11 @@ TEST_F(NeedleLockTest, TapsWithinHalfASecondOfAStrikeAreIgnored) {
 TEST_F(NeedleLockTest, StrikingUnderEveryPinOpensTheLock) {
     FinishGuides();
     OpenLock();
+    const float shut = ChildOf(lock, "LockRightPart")->transform()->localPosition().x;
     for (int i = 0; i < 5; ++i) StrikeAt(PinX(i));
     EXPECT_EQ(OpenPins(), 5);
     EXPECT_FALSE(lock->m_bComplete);  // the last pin still rises
+    lock->UpHitChip(PinX(1));         // the next strike reaches the top meanwhile: the lock opens once
     Seconds(0.2f);
     EXPECT_TRUE(lock->m_bComplete);
     EXPECT_GT(ChildOf(lock, "LockRightPart")->transform()->localPosition().x, 40);  // sliding open
@@ -97,6 +99,7 @@ TEST_F(NeedleLockTest, StrikingUnderEveryPinOpensTheLock) {
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_EQ(GameDataMgr::GetInstance()->GetNeedleUnlockTimes(), 1);
     EXPECT_EQ(Heard(EuAudioType::eu_game_pass), 1);
+    EXPECT_NEAR(ChildOf(lock, "LockRightPart")->transform()->localPosition().x, shut + 55, 0.5f);
 }
 
 TEST_F(NeedleLockTest, MissesCostOnlyTimeUntilTheClockRunsOut) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -179,6 +180,26 @@ TEST_F(LevelSelectTest, ALevelWhoseFilesCannotBePlayedStaysLockedAndIsNotEntered
         EXPECT_EQ(SceneName(), "UIScene");
         engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
     }
+}
+
+// The tap asks the level's files whether it can be played without a word; the level it then enters
+// tells of its skipped record once.
+TEST_F(LevelSelectTest, ASkippedRecordIsToldOnceFromTheCardsTapToTheLevel) {
+    const cellblock_test::ScratchFolder scratch{"cellblock_select_once"};
+    std::ifstream shipped(std::string(CELLBLOCK_RESOURCES) + "/Data/QDX_LevelData/Level_group_1_2.txt");
+    const std::string bytes((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    cellblock_test::LinkResourcesWithLevelFile(scratch.path(), CELLBLOCK_RESOURCES, "Level_group_1_2.txt",
+                                               bytes + "office>9>fast>30>0>0>2>1>102\n");
+    engine::Resources::SetRoot(scratch.path());
+
+    Open(1);
+    engine::LogCapture log;
+    Tap(Item(0, 1));
+    ASSERT_NE(Store()->m_oNormalModeLevel, nullptr);
+    Seconds(3);
+    EXPECT_EQ(LoadedScene::g_euCurScene, EuScene::eu_hallways_4);
+    EXPECT_EQ(log.Count("bad group line, skipped: office>9>fast"), 1);
+    engine::Resources::SetRoot(CELLBLOCK_RESOURCES);
 }
 
 TEST_F(LevelSelectTest, TapsDuringTheSlideInDoNothing) {

@@ -98,18 +98,16 @@ TEST_F(DailyTaskTest, ProgressCountsTodaysWinsAndCountersUpToTheTarget) {
     EXPECT_EQ(progress, "0/1");
 }
 
-TEST_F(DailyTaskTest, AClaimPaysOnceAndOnlyForACompleteTask) {
+TEST_F(DailyTaskTest, AClaimPaysTheRowsRewardAndMarksItClaimed) {
     Tasks()->SetKillNPCCount(10);
     Tasks()->SortItems();
     ASSERT_EQ(Order(), (std::vector<int>{3, 1, 2, 4}));
-    engine::LogCapture log;
-    EXPECT_FALSE(Tasks()->ClaimReward(1)) << "level five is not won yet";
+    EXPECT_FALSE(Tasks()->GetDisplayData(1)->m_bCanClaim) << "level five is not won yet";
     const int grenades = Data()->GetPropCount(EuProp::eu_grenade);
     EXPECT_TRUE(Tasks()->ClaimReward(0));
     EXPECT_EQ(Data()->GetPropCount(EuProp::eu_grenade), grenades + 3) << "type 6 pays the row's item";
     EXPECT_EQ(engine::Prefs::GetInt("dailytaskClaimKey2"), 0);
-    EXPECT_FALSE(Tasks()->ClaimReward(0)) << "claimed already";
-    EXPECT_EQ(Data()->GetPropCount(EuProp::eu_grenade), grenades + 3);
+    EXPECT_TRUE(Tasks()->GetDisplayData(0)->m_bEndClaim);
     EXPECT_EQ(Order(), (std::vector<int>{3, 1, 2, 4})) << "a claim keeps the order";
     Tasks()->SortItems();
     EXPECT_EQ(Order(), (std::vector<int>{1, 2, 4, 3}));

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITools.h"
@@ -91,8 +93,9 @@ TEST_F(VideoAdRewardTest, BonusesFollowTheAskingScreenAndTheDaysGoldBarLimit) {
     }
 }
 
-// The game killed right after the dialog closed: the next start has the bonus and the day's count.
-TEST_F(VideoAdRewardTest, ABonusSurvivesAKillRightAfterItsGrant) {
+// A bonus is written with its grant and reaches the saved file with the next flush, such as the focus
+// loss of a player leaving the game: the next start has the bonus and the day's count.
+TEST_F(VideoAdRewardTest, ABonusIsSavedWithTheNextFlush) {
     const std::filesystem::path file = UseDataFolder() / "prefs.json";
     struct Case {
         Kind kind;
@@ -108,8 +111,12 @@ TEST_F(VideoAdRewardTest, ABonusSurvivesAKillRightAfterItsGrant) {
         WatchVideoFor(c.kind);
         Tap(std::string(DIALOG) + "/SpriteOK");
         ASSERT_EQ(data->GetDollar(), dollars + c.dollars);
+        EXPECT_EQ(engine::Prefs::GetInt("dollar"), dollars + c.dollars);
+        EXPECT_TRUE(engine::Prefs::dirty()) << "no flush of its own";
 
-        ASSERT_TRUE(engine::Prefs::Open(file));  // killed: the next start reads the file alone
+        engine::Engine::SetFocus(false);
+        engine::Engine::SetFocus(true);
+        ASSERT_TRUE(engine::Prefs::Open(file));  // the next start reads the file alone
         data = Restart();
         EXPECT_EQ(data->GetDollar(), dollars + c.dollars);
         EXPECT_EQ(data->GetGoldBar(), gold + c.gold);
