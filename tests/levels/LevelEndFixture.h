@@ -1,6 +1,7 @@
 #pragma once
 // A story level played to its end in the dormitory on fixture files: the screens as a finger finds
 // them, the clock's last second, the player's death and the end screens' ways out.
+#include <algorithm>
 #include <string>
 
 #include "characters/camera/CameraFollow.h"
@@ -36,13 +37,15 @@ class LevelEndTest : public LevelDataTest {
         GameDataMgr::GetInstance()->SetGoldBar(goldBars);
     }
 
-    // Story level 1 in the dormitory, from the display file `display`.
-    void StartLevel(const std::string& display) {
-        LevelFile("Level_display_1_1_1", display);
+    // Story level `id` (1 unless given) in the dormitory, from the display file `display`.
+    void StartLevel(const std::string& display, int id = 1) {
+        const std::string level = std::to_string(id);
+        LevelFile("Level_display_" + level + "_1_1", display);
+        if (id != 1) LevelFile("Level_group_" + level + "_1", "prison>1>1.5>30>0>0>2>1>101\n");
         engine::Resources::ClearCache();
-        SelectLevelUI::g_iCurSelectedLevelId = 1;
+        SelectLevelUI::g_iCurSelectedLevelId = id;
         GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
-        GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
+        GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(id - 1);
         EnterLevelScene("DormitoryScene");
     }
 
@@ -98,6 +101,21 @@ class LevelEndTest : public LevelDataTest {
         return orbit ? engine::Vector2{orbit->GetIdealYaw(), orbit->GetIdealPitch()} : engine::Vector2{};
     }
 
+    // A key held for `seconds` (a frame at least), then let go for a frame.
+    static void HoldKey(engine::KeyCode key, float seconds = 0) {
+        engine::Input::SetKey(key, true);
+        Frames(std::max(1, static_cast<int>(seconds * 60 + 0.5f)));
+        engine::Input::SetKey(key, false);
+        Frame();
+    }
+    // The arrows' lean of the stick, as the window gives it, for `seconds`.
+    static void LeanStick(engine::Vector2 lean, float seconds) {
+        engine::Input::SetVirtualStick(lean);
+        Seconds(seconds);
+        engine::Input::SetVirtualStick({});
+        Frame();
+    }
+
     // How bright the display's stick shows: a held one lights up, a released one fades.
     static float StickLight() {
         ControlUI* hud = ControlUI::GetInstance();
@@ -119,13 +137,7 @@ class LevelEndTest : public LevelDataTest {
         const engine::Vector3 facing = PlayerFacing();
         const engine::Vector2 turn = CameraTurn();
         using engine::KeyCode;
-        auto hold = [](KeyCode k, float seconds) {
-            engine::Input::SetKey(k, true);
-            Seconds(seconds);
-            engine::Input::SetKey(k, false);
-            Frame();
-        };
-        for (KeyCode k : {KeyCode::W, KeyCode::A}) hold(k, 0.25f);
+        for (KeyCode k : {KeyCode::W, KeyCode::A}) HoldKey(k, 0.25f);
         for (engine::Vector2 lean : {engine::Vector2{0, 1}, engine::Vector2{-1, 0}}) {
             const float lit = StickLight();
             engine::Input::SetVirtualStick(lean);
@@ -142,7 +154,7 @@ class LevelEndTest : public LevelDataTest {
         Frame();
         for (KeyCode k : {KeyCode::J, KeyCode::E, KeyCode::Space, KeyCode::P, KeyCode::Alpha1, KeyCode::R}) {
             if (k == KeyCode::E && !actionKey) continue;
-            hold(k, 0);
+            HoldKey(k);
         }
         EXPECT_EQ(Top(), top);
         EXPECT_LT((PlayerAt() - at).magnitude(), 0.05f);
