@@ -43,6 +43,9 @@ class ControlUI : public UILogic {
     // Every widget the display shows, by its path under the display, a label with "=" and its text,
     // cut at ';'; "none" while the display is hidden.
     static std::string ShownWidgetsText();
+    // For the script probe: "free" while the stick answers, "lesson" while a lesson's dim holds it,
+    // "covered" while another screen does, "none" while the display is hidden.
+    static std::string StickStateText();
 
     // A main step or the weapon-switch hint shows: the NPCs stand still meanwhile.
     bool IsShowGuide() const { return m_bShowGuide || m_bShowShiftAttackTypeGuide; }
