@@ -315,8 +315,10 @@ bool ScriptRunner::StepGoto() {
         stop();
         return true;
     }
-    // A walk onto the last task's marker ends the level, and the level's end lets go of the stick.
-    if (engine::Probes::Read("level_state").value_or("") == "eu_end") {
+    // A walk onto the last task's marker ends the level, and the level's end lets go of the stick; a
+    // lesson's dim coming over the stick holds it as it holds a thumb, and the walk ends there.
+    if (engine::Probes::Read("level_state").value_or("") == "eu_end" ||
+        engine::Probes::Read("hud_stick").value_or("") == "lesson") {
         stop();
         return true;
     }

@@ -36,6 +36,15 @@ bool TutorialUI::IsActiveTutorial() const {
     return gameObject()->activeInHierarchy();
 }
 
+bool TutorialUI::IsDimming() const {
+    const engine::UISprite* dimmer = _spriteBg.Get();
+    return IsActiveTutorial() && dimmer && dimmer->isActiveAndEnabled();
+}
+
+bool TutorialUI::Lifts(const engine::GameObject* obj) const {
+    return obj && obj->transform()->IsChildOf(transform());
+}
+
 void TutorialUI::Awake() {
     instance = this;
     engine::Transform* root = transform();

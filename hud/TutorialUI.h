@@ -32,6 +32,10 @@ class TutorialUI : public engine::Component {
 
     // True while the overlay object is active (the level clock stops meanwhile).
     bool IsActiveTutorial() const;
+    // The overlay is open with its dimmer shown: no touch reaches what lies under it.
+    bool IsDimming() const;
+    // The object, or one it lies in, was lifted above the dimmer by a presentation.
+    bool Lifts(const engine::GameObject* obj) const;
 
     // Positions are local to the overlay. Every presentation is ignored while it already shows.
     // Click guide: lifts the objects above the dimmer (they answer their own taps) and pulses the

@@ -12,6 +12,7 @@
 #include "engine/ui/UITouch.h"
 #include "engine/ui/UIWidget.h"
 #include "engine/ui/ValueTween.h"
+#include "hud/display/ControlUI.h"
 #include "levels/GameMgr.h"
 
 void Joystick::Awake() {
@@ -83,6 +84,11 @@ void Joystick::FollowVirtualStick() {
     // A finger on the stick wins over the keys and scripts.
     if (isHolding && !m_bVirtualHeld) return;
     if (isForbid || IsPaused()) return;
+    // They lean it only where a finger could hold it: a screen or a lesson's dim over it lets go.
+    if (!ControlUI::StickAnswers()) {
+        if (m_bVirtualHeld) Release(false);
+        return;
+    }
     if (!isHolding) {
         Lighting(1);
         On_JoystickMoveStart.Raise(this);

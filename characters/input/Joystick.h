@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen stick: its base jumps to where the finger lands inside the joystick area, the thumb
 // follows the finger within a circle and three static events report start, holding and release. The
-// engine's virtual stick (arrow keys, scripts) holds it as a finger would.
+// engine's virtual stick (arrow keys, scripts) holds it as a finger would, and only where a finger
+// could reach it.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -164,10 +164,17 @@ engine::GameObject* UIMgr::GetUIInstance(EuUIType uiType) const {
     return go && !go->destroyed() ? go : nullptr;
 }
 
+void UIMgr::Reopen(engine::GameObject* go) {
+    // An open screen is left as it shows: waking its hidden children would skip its show step, which
+    // runs only as it opens.
+    if (go->activeInHierarchy()) return;
+    engine::UITools::SetActiveRecursively(go, true);
+}
+
 engine::GameObject* UIMgr::OpenUI(engine::Handle<engine::GameObject>& slot,
                                   const std::shared_ptr<engine::Prefab>& prefab) {
     if (engine::GameObject* go = slot.Get(); go && !go->destroyed()) {
-        engine::UITools::SetActiveRecursively(go, true);
+        Reopen(go);
         return go;
     }
     engine::GameObject* go = CloneUI(prefab);
@@ -179,7 +186,7 @@ engine::GameObject* UIMgr::OpenUI(EuUIType uiType) {
     TraceScreen("open", uiType);
     engine::Handle<engine::GameObject>& slot = m_dictUIInstance[uiType];
     if (engine::GameObject* go = slot.Get(); go && !go->destroyed()) {
-        engine::UITools::SetActiveRecursively(go, true);
+        Reopen(go);
         return go;
     }
     std::shared_ptr<engine::Prefab> prefab;

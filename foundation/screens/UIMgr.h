@@ -151,6 +151,8 @@ class UIMgr : public MonoBaseSingleton<UIMgr> {
     engine::GameObject* OpenUI(EuUIType uiType);
     engine::GameObject* OpenUI(engine::Handle<engine::GameObject>& slot,
                                const std::shared_ptr<engine::Prefab>& prefab);
+    // The live copy with its descendants, unless it is open already.
+    static void Reopen(engine::GameObject* go);
     // Deactivates the live copy with its descendants; the copy stays for the next opening.
     void CloseUI(EuUIType uiType);
     static void CloseUI(engine::Handle<engine::GameObject>& slot);

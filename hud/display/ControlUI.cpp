@@ -10,6 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "foundation/common/ChildLookup.h"
+#include "hud/TutorialUI.h"
 
 void ControlUI::Awake() {
     instance = this;
@@ -79,6 +80,7 @@ void ControlUI::Register() {
     // For the script runner: what the action button offers now.
     engine::Probes::Set("hud_action", [] { return OfferedActionName(); });
     engine::Probes::Set("hud_shown", [] { return ShownWidgetsText(); });
+    engine::Probes::Set("hud_stick", [] { return StickStateText(); });
 }
 
 std::string ControlUI::ShownWidgetsText() {
@@ -97,6 +99,14 @@ std::string ControlUI::ShownWidgetsText() {
         if (const auto* label = dynamic_cast<const engine::UILabel*>(w)) out += "=" + label->text();
     }
     return out.empty() ? "none" : out;
+}
+
+std::string ControlUI::StickStateText() {
+    const ControlUI* hud = GetInstance();
+    if (!hud || !hud->gameObject()->activeInHierarchy()) return "none";
+    if (hud->StickReachable()) return "free";
+    const TutorialUI* lesson = TutorialUI::GetInstance();
+    return hud->IsDealClickEvent() && lesson && lesson->IsDimming() ? "lesson" : "covered";
 }
 
 engine::Vector3 ControlUI::ScreenPos_to_UIPos(const engine::Vector3& screenPos) const {

@@ -44,6 +44,9 @@ class ControlUI : public UILogic {
     // Every widget the display shows, by its path under the display, a label with "=" and its text,
     // cut at ';'; "none" while the display is hidden.
     static std::string ShownWidgetsText();
+    // For the script probe: "free" while the stick answers, "lesson" while a lesson's dim holds it,
+    // "covered" while another screen does, "none" while the display is hidden.
+    static std::string StickStateText();
 
     // A main step or the weapon-switch hint shows: the NPCs stand still meanwhile.
     bool IsShowGuide() const { return m_bShowGuide || m_bShowShiftAttackTypeGuide; }
@@ -177,6 +180,14 @@ class ControlUI : public UILogic {
     void OnBtnBeginTouch(BaseButton* obj) override;
     // Opens the pause screen while the game runs, the player lives and no guide step shows.
     void OnDealBack();
+    // The one gate of the player's inputs: whether a finger could reach the display's object now. The
+    // display must be the top screen and, while a lesson's dim covers the screen, the lesson must have
+    // lifted the object above it. The desktop's keys and the stick, whoever leans it, ask it.
+    bool Reaches(const engine::GameObject* obj) const;
+    // Whether the stick may move and turn the player now, leaned by a finger, the arrows or a script:
+    // as a finger could press its area, and not while the look-around lesson holds it. True in a scene
+    // without a display.
+    static bool StickAnswers();
     // Lets go of the stick and puts it back in its place.
     void StopJoyOperate();
     // Refills the sprint endurance; with t > 0 the sprint button cools down for t seconds of real time.
@@ -252,6 +263,10 @@ class ControlUI : public UILogic {
     void LeaveSign(int sign);
     void KeyboardControl();
     void ButtonKeys();
+    // A desktop key's gate: its button shows and a finger could reach it.
+    bool KeyReaches(engine::GameObject* button) const;
+    // A finger could press the stick's area, and the look-around lesson does not hold the stick.
+    bool StickReachable() const;
     void BindStatus();
     void HideStatusOnShow();
     void UpdateHealth();

@@ -41,8 +41,8 @@ bool IsPausedOrEnded() {
     return mgr && (mgr->m_euGameState == EuGameState::eu_pause || mgr->m_euGameState == EuGameState::eu_end);
 }
 
-// Shown and reachable by a finger: an untaught button keeps its object but hides its widgets.
-bool Tappable(engine::GameObject* button) {
+// Shown: an untaught button keeps its object but hides its widgets.
+bool Shown(engine::GameObject* button) {
     if (!button || !button->activeInHierarchy()) return false;
     auto* widget = button->GetComponent<engine::UIWidget>();
     return !widget || widget->isActiveAndEnabled();
@@ -361,24 +361,39 @@ void ControlUI::OnDealBack() {
     if (UIMgr* ui = UIMgr::GetInstance()) ui->ActivePauseUI();
 }
 
+bool ControlUI::Reaches(const engine::GameObject* obj) const {
+    if (!IsDealClickEvent()) return false;
+    const TutorialUI* lesson = TutorialUI::GetInstance();
+    return !(lesson && lesson->IsDimming()) || lesson->Lifts(obj);
+}
+
+bool ControlUI::StickReachable() const {
+    return Reaches(_objJoystickArea.Get()) && !m_bActiveChangeViewGuide;
+}
+
+bool ControlUI::StickAnswers() {
+    const ControlUI* hud = GetInstance();
+    return !hud || hud->StickReachable();
+}
+
+bool ControlUI::KeyReaches(engine::GameObject* button) const {
+    return Shown(button) && Reaches(button);
+}
+
 void ControlUI::KeyboardControl() {
     using engine::Input;
     using engine::KeyCode;
-    // Like a button, the keys do nothing while another screen lies on top. R switches the weapon on
+    // Like a button, a key answers only where a finger could tap its button. R switches the weapon on
     // every platform, through the switch button's cool-down.
-    if (Input::GetKeyUp(KeyCode::R) && IsDealClickEvent() && Tappable(_objShiftAttack.Get()))
+    if (Input::GetKeyUp(KeyCode::R) && KeyReaches(_objShiftAttack.Get()))
         ClickSign(UISign::CONTROL_UI_SHIFT_ATTACK);
     if (engine::Application::platform() == engine::RuntimePlatform::Android) return;
-    // The walk keys too, as the stick is held by the dim of a screen on top: held keys then stop the
-    // walk once, as a released stick does.
-    const bool onTop = IsDealClickEvent();
-    if (onTop) ButtonKeys();
+    if (IsDealClickEvent()) ButtonKeys();
     PlayerMgr* player = Player();
     if (!player) return;
-    // A lesson's dim holds the stick as well, but for the stick's own lesson, which lifts it.
-    const TutorialUI* lesson = TutorialUI::GetInstance();
-    const bool walkable = onTop && !(IsShowGuide() && !(lesson && lesson->m_bActiveJoystick));
-    if (!walkable) {
+    // The walk keys walk where a finger could hold the stick: held keys stop the walk once when a
+    // screen or a lesson's dim comes over it, as a released stick does.
+    if (!StickReachable()) {
         if (m_bKeyWalking) player->EndMove();
         m_bKeyWalking = false;
         return;
@@ -403,12 +418,13 @@ void ControlUI::ButtonKeys() {
     using engine::Input;
     using engine::KeyCode;
     // The desktop's keys for the buttons run the same handlers, gates and cool-downs as a finger, and
-    // only while a finger could reach the button (an untaught one is hidden).
-    if (Input::GetKey(KeyCode::J) && Tappable(_objAttack.Get())) TouchSign(UISign::CONTROL_UI_ATTACK);
-    if (Input::GetKeyUp(KeyCode::E) && Tappable(_objAction.Get())) ClickSign(UISign::CONTROL_UI_ACTION);
+    // only while a finger could reach the button (an untaught one is hidden, a lesson's dim covers all
+    // but what it lifts).
+    if (Input::GetKey(KeyCode::J) && KeyReaches(_objAttack.Get())) TouchSign(UISign::CONTROL_UI_ATTACK);
+    if (Input::GetKeyUp(KeyCode::E) && KeyReaches(_objAction.Get())) ClickSign(UISign::CONTROL_UI_ACTION);
     // The keys first: whether the button is up is the dearer question.
     const bool sprintKeys = Input::GetKeyDown(KeyCode::Space) || Input::GetKey(KeyCode::LeftShift);
-    if (sprintKeys && Tappable(_objSprint.Get())) {
+    if (sprintKeys && KeyReaches(_objSprint.Get())) {
         if (Input::GetKeyDown(KeyCode::Space)) {
             BeginTouchSign(UISign::CONTROL_UI_ACC);
             ClickSign(UISign::CONTROL_UI_ACC);
@@ -423,8 +439,8 @@ void ControlUI::ButtonKeys() {
     constexpr int kPropSigns[] = {UISign::CONTROL_UI_TOOL1, UISign::CONTROL_UI_TOOL2,
                                   UISign::CONTROL_UI_TOOL3};
     for (int i = 0; i < 3; ++i)
-        if (Input::GetKeyUp(kPropKeys[i]) && Tappable(_objProps[i].Get())) ClickSign(kPropSigns[i]);
-    if (Input::GetKeyUp(KeyCode::P) && Tappable(_objPause.Get())) ClickSign(UISign::CONTROL_UI_BTN_PAUSE);
+        if (Input::GetKeyUp(kPropKeys[i]) && KeyReaches(_objProps[i].Get())) ClickSign(kPropSigns[i]);
+    if (Input::GetKeyUp(KeyCode::P) && KeyReaches(_objPause.Get())) ClickSign(UISign::CONTROL_UI_BTN_PAUSE);
 }
 
 void ControlUI::UpdateMoveType() {
@@ -484,7 +500,8 @@ void ControlUI::DrainShades() {
 void ControlUI::Update() {
     // The level is ending: keys, shades and the pinch stand still until the result screen.
     if (UIMgr* ui = UIMgr::GetInstance(); ui && ui->IsExecutingEndCoroutine()) return;
-    if (InputAndroidEscape()) OnDealBack();
+    // The back key waits with the pause button under a lesson's dim.
+    if (InputAndroidEscape() && Reaches(_objPause.Get())) OnDealBack();
     KeyboardControl();
     WarningPulse();
     DrainShades();

@@ -1,5 +1,6 @@
 // The display's stick: the area's touches press, drag and release it; holding it walks the player
-// while the level runs, letting go stops him; the pinch zooms the camera while it is not held.
+// while the level runs and a finger could reach it, letting go stops him; the pinch zooms the camera
+// while it is not held.
 #include "characters/animation/AnimControl.h"
 #include "characters/camera/CameraFollow.h"
 #include "characters/input/FingerGesture.h"
@@ -57,6 +58,12 @@ void ControlUI::OnJoystickHolding(Joystick* stick) {
     if (!isActiveAndEnabled()) return;
     GameMgr* mgr = GameMgr::GetInstance();
     if (!mgr || mgr->m_euGameState != EuGameState::eu_running) return;
+    // Whoever holds the stick, a screen or a lesson's dim coming over it lets it go, as it would
+    // a finger.
+    if (!StickReachable()) {
+        StopJoyOperate();
+        return;
+    }
     PlayerMgr* player = Player();
     if (!player || !player->IsAlive()) return;
     AnimControl* anim = player->GetAnimControl();

@@ -1,17 +1,20 @@
 // A level that ends with another screen over the display, played by taps and keys on fixture levels.
-// On one whose tasks are a conversation and then a reach, both at the born point: the pause screen,
+// On one whose tasks are a conversation at the born point and then a reach two metres off: the pause screen,
 // the full map (open, or shrinking away), the conversation, the talk lesson's overlay, the display
 // alone and the shop opened from the offer; on one whose first step ends at the exit door: the walk
 // through it and the next scene's loading cover; on one with a guard turned away: a sneak kill's
 // camera flight. The clock runs out or (where a death can come) the player dies. Each screen gives
-// way to the revive offer: the offer lies on top and answers, nothing moves the player under it, a
-// revive lets the level run on to its win, and the offer running out ends on a failed screen whose
-// Restart and Quit answer.
+// way to the revive offer: the offer lies on top and answers, no key, arrow or stick moves or turns
+// the player under it, a revive hands back a display that answers a finger (its pause button, its
+// stick) and lets the level run on to its win, and the offer running out ends on a failed screen
+// whose Restart and Quit answer.
 #include <string>
 #include <vector>
 
 #include "engine/core/Input.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 #include "hud/CharacterSessionUI.h"
 #include "levels/LevelEndFixture.h"
 #include "support/TutorialOverlay.h"
@@ -96,39 +99,7 @@ class LevelEndOverScreensTest : public LevelEndTest {
         }
         LevelEndTest::StartLevel(
             "-12,0,5,0,90,0|]B|0|1|-8,0,0,0,0,0,|-8,0,0,|-8,0,0,0,90,0,1,1,/-6,0,0,0,0,0,2,1,/|]"
-            "prefixStepData,1,3,1_6,-12,0,5,]prefixStepData,2,1,,-12,0,5,]");
-    }
-
-    // Where the player stands on the floor plan (a body let go after a pause may still settle).
-    static engine::Vector3 PlayerAt() {
-        engine::Vector3 p = PlayerMgr::GetInstance()->transform()->position();
-        p.y = 0;
-        return p;
-    }
-
-    // Every desktop key a player might press, each held and let go, the walk keys for a second:
-    // nothing may move the player or change the top screen. Without `actionKey` the action key is
-    // left out, for a lesson lifts the action button above its dim for a finger to tap.
-    static void PressEveryKey(const char* under, bool actionKey = true) {
-        SCOPED_TRACE(std::string("keys under ") + under);
-        const EuUIType top = Top();
-        const engine::Vector3 at = PlayerAt();
-        using engine::KeyCode;
-        for (KeyCode k : {KeyCode::W, KeyCode::A}) {
-            engine::Input::SetKey(k, true);
-            Seconds(0.5f);
-            engine::Input::SetKey(k, false);
-            Frame();
-        }
-        for (KeyCode k : {KeyCode::J, KeyCode::E, KeyCode::Space, KeyCode::P, KeyCode::Alpha1, KeyCode::R}) {
-            if (k == KeyCode::E && !actionKey) continue;
-            engine::Input::SetKey(k, true);
-            Frame();
-            engine::Input::SetKey(k, false);
-            Frame();
-        }
-        EXPECT_EQ(Top(), top);
-        EXPECT_LT((PlayerAt() - at).magnitude(), 0.05f);
+            "prefixStepData,1,3,1_6,-12,0,5,]prefixStepData,2,1,,-12,0,3.2,]");
     }
 
     // The full map from the display, and a tap on it to shrink it away.
@@ -144,11 +115,32 @@ class LevelEndOverScreensTest : public LevelEndTest {
 
     static bool DoorButton() { return HudAction() == "eu_act_opendoor"; }
 
-    // On into the hallway with the walk key, to its step's place.
+    // On with the walk key to the step's place.
     static void WalkOnToTheWin() {
         engine::Input::SetKey(engine::KeyCode::W, true);
         Until([] { return Top() == EuUIType::eu_success_ui; }, 6);
         engine::Input::SetKey(engine::KeyCode::W, false);
+    }
+
+    // With the arrows towards the reach two metres beside the born point, to the win.
+    static void SteerToTheReach() {
+        const engine::Vector3 reach{-12, 0, 3.2f};
+        Until(
+            [&reach] {
+                if (Top() == EuUIType::eu_success_ui) return true;
+                engine::Vector3 forward = engine::Vector3::forward(), right = engine::Vector3::right();
+                if (engine::Camera* cam = engine::Camera::main()) {
+                    forward = cam->transform()->forward();
+                    right = cam->transform()->right();
+                }
+                const engine::Vector3 way = reach - PlayerAt();
+                const engine::Vector2 lean{engine::Vector3::Dot(way, right),
+                                           engine::Vector3::Dot(way, forward)};
+                engine::Input::SetVirtualStick(lean.normalized());
+                return false;
+            },
+            6);
+        engine::Input::SetVirtualStick({});
     }
 
     // The conversation, a tap a line until it closes.
@@ -285,22 +277,37 @@ void LevelEndOverScreensTest::PlayCase(Screen screen, Cause cause, Outcome outco
             Seconds(0.5f);
             EXPECT_EQ(Top(), EuUIType::eu_control_ui) << "the map shrinks away again";
         }
+        // The display answers a finger again, once the player is his own (a door walk or a kill holds
+        // his buttons).
         if (screen == Screen::sneakKill) {
-            ASSERT_TRUE(Until([] { return !PlayerMgr::GetInstance()->IsInSneaking(); }, 5));
+            // Back on his feet, sneaking as before the kill.
+            ASSERT_TRUE(Until(
+                [] {
+                    PlayerMgr* player = PlayerMgr::GetInstance();
+                    return !player->IsInSneaking() &&
+                           player->GetCurAttackInterface() == EuAttackInterface::eu_squat;
+                },
+                5));
+            FingerOnTheDisplay();
             WalkOnToTheWin();
         } else if (ThroughADoor(screen)) {
             // The walk goes on through the door, and the walk key on to the hallway's step.
             ASSERT_TRUE(Until([] { return SceneName() == "cj_zouLang01" && LevelRunning(); }, 8));
+            FingerOnTheDisplay();
             WalkOnToTheWin();
-        } else if (screen != Screen::conversation) {
-            EXPECT_TRUE(LevelRunning());
-            ASSERT_TRUE(Until([] { return HudAction() == "eu_act_talk"; }, 3));
-            engine::Input::SetKey(engine::KeyCode::E, true);
-            Frame();
-            engine::Input::SetKey(engine::KeyCode::E, false);
-            Frames(2);
-            ASSERT_TRUE(Talking());
-            TapThroughTheConversation();
+        } else {
+            FingerOnTheDisplay();
+            if (screen != Screen::conversation) {
+                EXPECT_TRUE(LevelRunning());
+                ASSERT_TRUE(Until([] { return HudAction() == "eu_act_talk"; }, 3));
+                engine::Input::SetKey(engine::KeyCode::E, true);
+                Frame();
+                engine::Input::SetKey(engine::KeyCode::E, false);
+                Frames(2);
+                ASSERT_TRUE(Talking());
+                TapThroughTheConversation();
+            }
+            SteerToTheReach();
         }
         ASSERT_TRUE(Until([] { return Top() == EuUIType::eu_success_ui; }, 8));
         EXPECT_EQ(GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0], 1);

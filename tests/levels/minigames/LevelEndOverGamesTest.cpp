@@ -2,8 +2,9 @@
 // game where the player is born: each of the six games, open, in its first lesson or with its win on
 // its way, when the clock runs out or the player dies. A win on its way lands and wins the level;
 // otherwise the game decides nothing once the revive offer is up: the offer lies on top and answers,
-// a revive wins the game at once, and the offer running out ends on the failed screen, whose Restart
-// plays the level again and whose Quit reaches the main menu.
+// no key, arrow or stick moves the player under it or under the failed screen, a revive wins the game
+// at once, and the offer running out ends on the failed screen, whose Restart plays the level again
+// and whose Quit reaches the main menu.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -330,7 +331,8 @@ void LevelEndOverGamesTest::PlayCase(EuSmallGameType type, GameState state, Caus
     EXPECT_EQ(Top(), EuUIType::eu_revive_ui);
     // Past the win's last second and a loss's hand-back: the game decides nothing under the offer,
     // and nothing lets the player walk away from it.
-    Seconds(2.2f);
+    PressEveryKey("the offer");
+    Seconds(0.8f);
     EXPECT_EQ(Top(), EuUIType::eu_revive_ui);
     EXPECT_FALSE(Active(EuUIType::eu_success_ui));
     EXPECT_FALSE(game->m_bWon);
@@ -361,6 +363,7 @@ void LevelEndOverGamesTest::PlayCase(EuSmallGameType type, GameState state, Caus
     EXPECT_EQ(WinsCounted(type), 0);
     EXPECT_EQ(GameDataMgr::GetInstance()->m_arrLevelSuccessTimes[0], 0);
     EXPECT_TRUE(PlayerMgr::GetInstance()->IsSuspendMove()) << "the ended level stays held";
+    PressEveryKey("the failed screen");
     BackKey();
     EXPECT_EQ(Top(), EuUIType::eu_failed_ui);
     if (outcome == Outcome::restart) {
