@@ -1,6 +1,7 @@
 #include "levels/level/BaseLevel.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "characters/Character.h"
@@ -9,6 +10,7 @@
 #include "engine/core/UnusableResources.h"
 #include "engine/math/NumberRange.h"
 #include "foundation/common/TextNumber.h"
+#include "foundation/flow/SceneInfo.h"
 #include "foundation/tables/TextTable.h"
 #include "levels/world/SceneDoorTargets.h"
 #include "npc/group/BaseGroup.h"
@@ -37,6 +39,11 @@ std::vector<std::string_view> Lines(std::string_view text) {
 // What a skip line adds after the record: the value refused and why.
 std::string Why(const std::string& why) {
     return why.empty() ? std::string() : " (" + why + ")";
+}
+
+std::string SceneFilePath(EuScene scene) {
+    const char* name = SceneInfo::GetSceneName(scene);
+    return name ? std::string("Scenes/") + name + ".json" : std::string("its scene");
 }
 
 // A group's pace in metres a second: below nothing it walks away from its path and out of the level,
@@ -332,6 +339,12 @@ void BaseLevel::LoadDoorData(int chapter, int level) {
 int BaseLevel::ParseDoorText(std::string_view text, std::string_view file) {
     int records = 0;
     int lineNumber = 0;
+    std::map<EuScene, SceneRegistry> registries;
+    auto registry = [&registries](EuScene scene) -> const SceneRegistry& {
+        auto it = registries.find(scene);
+        if (it == registries.end()) it = registries.emplace(scene, ReadSceneRegistry(scene)).first;
+        return it->second;
+    };
     for (std::string_view line : Lines(text)) {
         ++lineNumber;
         if (line.empty()) continue;
@@ -371,6 +384,25 @@ int BaseLevel::ParseDoorText(std::string_view text, std::string_view file) {
         if (!ok) {
             engine::Log::Error(where + "bad door line, skipped: " + Excerpt(line) + Why(why));
             continue;
+        }
+        // A door its scene does not hold would be written into no trigger: the line would go unread.
+        const EuScene from = GetSceneTypeFromName(sceneName);
+        const SceneRegistry& own = registry(from);
+        if (from != EuScene::eu_default && own.m_bRead && !own.Door(door.m_iFromDoorId)) {
+            engine::Log::Error(where + "door " + std::to_string(door.m_iFromDoorId) + " is no door of " +
+                               SceneFilePath(from) + " (it holds " + std::to_string(own.DoorCount()) +
+                               "), skipped: " + Excerpt(line));
+            continue;
+        }
+        // Coming in by a door the next scene does not hold would leave the player where the scene's
+        // build put him: he comes in at the step's born point instead.
+        const SceneRegistry& next = registry(door.m_euTargetScene);
+        if (door.m_euTargetScene != EuScene::eu_default && next.m_bRead && !next.Door(door.m_iToDoorId)) {
+            engine::Log::Error(where + "leads in by door " + std::to_string(door.m_iToDoorId) + ", which " +
+                               SceneFilePath(door.m_euTargetScene) +
+                               " does not hold; the player comes in at " + std::string(f[3]) +
+                               "'s born point: " + Excerpt(line));
+            door.m_iToDoorId = -1;
         }
         door.m_euDoorState = static_cast<EuSceneDoorState>(state);
         door.m_euOpenType = static_cast<EuDoorType>(openType);
