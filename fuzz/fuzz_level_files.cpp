@@ -1,11 +1,12 @@
-// The level files: the same bytes read as a level's group, display and door files, then as one group
-// record and one escort record on their own.
+// The level files: the same bytes read as a level's group, display and door files (as any level's and
+// as a story level's), then as one group record and one escort record on their own.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "engine/core/Resources.h"
+#include "levels/NormalModeLevel.h"
 #include "levels/level/BaseLevel.h"
 #include "npc/group/BaseGroup.h"
 #include "npc/group/Group.h"
@@ -31,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     level.ShiftScene(EuScene::eu_outdoor, 1);
     BaseLevel::WhyUnplayable(1, 1);
+    // As a story level, whose step records' names are checked once its files are read.
+    NormalModeLevel::WhyUnplayable(1);
 
     // The same text in memory, as the authoring tools read it back.
     BaseLevel inMemory;

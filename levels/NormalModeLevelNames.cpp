@@ -159,18 +159,28 @@ void NormalModeLevel::CheckNamedRecords() {
                       : "content \"" + r.m_strContent + "\" is not a whole number";
         }
         if (!why.empty()) told(why + "; read as 0");
-        auto hasGroup = [&](int id) {
+        auto groupOf = [&](int id) -> const Group* {
             for (const std::unique_ptr<Group>& group : step.m_listGroup)
-                if (group->m_iId == id) return true;
-            return false;
+                if (group->m_iId == id) return group.get();
+            return nullptr;
         };
+        auto hasGroup = [&](int id) { return groupOf(id) != nullptr; };
         if (act == Act::eu_kill_groupai && !hasGroup(n[0]))
             cannotBeDone("kill task of step " + std::to_string(r.m_iStep) + " names group \"" +
                          r.m_strContent + "\", which the step does not hold in " + GroupFile());
+        // A group no layout places stands nowhere in the level, and is never found dead.
+        if (const Group* group = act == Act::eu_kill_groupai ? groupOf(n[0]) : nullptr;
+            group && group->m_listCharacter.empty())
+            cannotBeDone("kill task of step " + std::to_string(r.m_iStep) + " names group " +
+                         std::to_string(n[0]) + ", which no group layout of " + r.m_strFile + " places");
         if (act == Act::eu_chat_with_npc) {
             if (!hasGroup(n[0]))
                 told("talk with group " + std::to_string(n[0]) + ", which the step does not hold in " +
                      GroupFile() + "; no one stands opposite the player");
+            else if (groupOf(n[0])->m_listCharacter.empty())
+                told("talk with group " + std::to_string(n[0]) +
+                     ", which no group layout of the file places; "
+                     "no one stands opposite the player");
             if (!m_bOnlyAsking) {
                 if (!sessions) sessions = std::make_unique<SessionMgr>();
                 if (!sessions->GetSession(n[1]))

@@ -310,6 +310,15 @@ int BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& stepD
             group->m_vtEuler = layout->m_vtEuler;
             group->m_listPoints = layout->m_listPoints;
             group->m_listCharacter = layout->m_listCharacter;
+            // Members are placed one a placement: a member without one is left out, a placement without
+            // a member stands empty.
+            if (group->m_listCharacter.size() != group->m_arrIdPerNPC.size())
+                engine::Log::Warning(
+                    m_strReadingFile + "group layout " + std::to_string(layout->m_iId) + " places " +
+                    std::to_string(group->m_listCharacter.size()) + " members, and " + m_strGroupFile +
+                    " names " + std::to_string(group->m_arrIdPerNPC.size()) + "; only " +
+                    std::to_string(std::min(group->m_listCharacter.size(), group->m_arrIdPerNPC.size())) +
+                    " stand in the level");
             break;
         }
         // Its guards would never be placed: a group id changed in one file and not the other.
@@ -394,6 +403,13 @@ int BaseLevel::ParseDoorText(std::string_view text, std::string_view file) {
                                "), skipped: " + Excerpt(line));
             continue;
         }
+        // A door into a scene that is no step of the level would leave the level without a step to play.
+        if (door.m_euTargetScene != EuScene::eu_default && m_iMaxStep > 0 &&
+            !IsStepScene(door.m_euTargetScene)) {
+            engine::Log::Error(where + std::string(f[3]) + " is no step of the level in " + m_strGroupFile +
+                               "; the door leads nowhere: " + Excerpt(line));
+            door.m_euTargetScene = EuScene::eu_default;
+        }
         // Coming in by a door the next scene does not hold would leave the player where the scene's
         // build put him: he comes in at the step's born point instead.
         const SceneRegistry& next = registry(door.m_euTargetScene);
@@ -410,6 +426,12 @@ int BaseLevel::ParseDoorText(std::string_view text, std::string_view file) {
         ++records;
     }
     return records;
+}
+
+bool BaseLevel::IsStepScene(EuScene scene) const {
+    for (int s = 0; s < m_iMaxStep && s < static_cast<int>(m_listStepData.size()); ++s)
+        if (GetSceneTypeFromName(m_listStepData[s]->m_strSceneName) == scene) return true;
+    return false;
 }
 
 BaseLevel::StepData* BaseLevel::GetStepData(const std::string& sceneName) {

@@ -68,6 +68,8 @@ class BaseLevel {
     static EuScene GetSceneTypeFromName(std::string_view name, std::string_view file = {});
     // A scene the game holds, or none ("" and "canteen": a door there leads nowhere).
     static bool IsSceneName(std::string_view name);
+    // One of the level's steps is played in the scene.
+    bool IsStepScene(EuScene scene) const;
     // The first 0-based step of the level that no door leads to from the first step's scene; -1 for none.
     int FirstUnreachableStep() const;
 

@@ -220,11 +220,12 @@ TEST_F(DamagedResourcesTest, APartlyReadableLevelFilePlaysAndLogsEachRecordSkipp
         int tasks;  // the step's tasks left once it runs
     };
     std::string badLayout = shipped;
-    badLayout.replace(badLayout.find("]B|1|2|"), 7, "]B|x|2|");
+    // The layout of the group the player talks to: the talk goes on with no one opposite him.
+    badLayout.replace(badLayout.find("]B|0|1|"), 7, "]B|x|1|");
     std::string unknownTask = shipped;
     unknownTask.replace(unknownTask.find("prefixStepData,3,2,"), 19, "prefixStepData,3,99,");
     const Case cases[] = {
-        {badLayout, "bad group layout, skipped: B|x|2|", 4},
+        {badLayout, "bad group layout, skipped: B|x|1|", 4},
         {unknownTask, "not deal step task type 99, skipped", 3},
     };
     for (const Case& c : cases) {
@@ -327,6 +328,16 @@ TEST_F(DamagedResourcesTest, ARecordNamingWhatIsNotThereIsToldAndALevelLeftUnwin
              {std::string(kDisplay) + ": step record 4,13," + value + ",14.2,0,0,: content field 1 \"" +
                   value + "\" is not a whole number; read as 0",
               "door 0 is no door of Scenes/DormitoryScene.json; the step cannot be done"}});
+    // The layout of the group level 1's kill task names refused: no one of it stands in the level.
+    cases.push_back({kDisplay,
+                     Replaced("]B|1|2|", "]B|x|2|"),
+                     1,
+                     level1,
+                     2,
+                     {refused + "1 cannot be played: " + kDisplay +
+                      " step record 3,2,2,0.2,0,-3.4,: kill task of step "
+                      "1 names group 2, which no group layout of " +
+                      kDisplay + " places"}});
     // Level 3's cell lock opened by a game the game does not have.
     for (const char* game : {"0", "110", "2147483647"})
         cases.push_back(
