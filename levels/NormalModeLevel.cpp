@@ -161,6 +161,9 @@ void NormalModeLevel::ParseLevelData(int stepID, std::string_view chunk) {
         return;
     }
     m_listNamedRecord.push_back(std::move(named));
+    if (state->m_dictStepTask.contains(id))
+        engine::Log::Error(reading + "task " + std::to_string(id) + " of step " + std::to_string(stepID) +
+                           " is read again, and the earlier record is dropped: " + Excerpt(chunk));
     state->m_dictStepTask[id] = std::move(task);
     if (id > state->m_iLastSmallStepId) state->m_iLastSmallStepId = id;
 }

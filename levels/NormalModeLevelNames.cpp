@@ -2,6 +2,7 @@
 // conversations, equipment) checked once the level's files are read: a main task that names what is
 // not there could never be done, so the level is refused as its card refuses it; anything else is
 // told with its file and record, and the level plays on.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -75,9 +76,12 @@ const char* ToolName(EuDoorType lock) {
     return "nothing";
 }
 
+std::string SceneFileOf(EuScene scene) {
+    const char* file = SceneInfo::GetSceneName(scene);
+    return file ? std::string("Scenes/") + file + ".json" : std::string("its scene");
+}
 std::string SceneFileOf(const std::string& sceneName) {
-    const char* file = SceneInfo::GetSceneName(BaseLevel::GetSceneTypeFromName(sceneName));
-    return file ? std::string("Scenes/") + file + ".json" : sceneName;
+    return SceneFileOf(BaseLevel::GetSceneTypeFromName(sceneName));
 }
 
 int FirstInt(std::string_view content) {
@@ -90,6 +94,22 @@ int FirstInt(std::string_view content) {
 
 void NormalModeLevel::CheckNamedRecords() {
     if (!m_strRefusedFile.empty()) return;
+    // A step's tasks are given from 1 up: one below 1, or after a gap, is never given.
+    for (const auto& [stepId, state] : m_dictTaskCompelteState) {
+        int expected = 1;
+        for (const auto& [taskId, task] : state->m_dictStepTask) {
+            if (taskId == expected) {
+                ++expected;
+                continue;
+            }
+            engine::Log::Warning(DisplayFilePath(STORY_CHAPTER, m_iLevelId, stepId) + ": task " +
+                                 std::to_string(taskId) + " of step " + std::to_string(stepId) +
+                                 (taskId < 1 ? " is below 1, where a step's tasks start"
+                                             : " follows no task " + std::to_string(expected)) +
+                                 "; it is never given, and the step is done without it");
+            if (taskId > expected) break;
+        }
+    }
     // The tools the level gives anywhere: lying in a step, or in a cabinet a task opens.
     bool gives[4] = {};
     for (const NamedRecord& r : m_listNamedRecord) {
@@ -102,16 +122,28 @@ void NormalModeLevel::CheckNamedRecords() {
             if (tool >= 1 && tool <= 3) gives[tool] = true;
         }
     }
-    std::map<int, SceneRegistry> registries;  // by step
     auto registry = [&](int step) -> const SceneRegistry& {
-        auto it = registries.find(step);
-        if (it == registries.end())
-            it = registries
-                     .emplace(step, ReadSceneRegistry(
-                                        GetSceneTypeFromName(m_listStepData[step - 1]->m_strSceneName)))
-                     .first;
-        return it->second;
+        return RegistryOf(GetSceneTypeFromName(m_listStepData[step - 1]->m_strSceneName));
     };
+    // A scene's door without a line leads in where its trigger says: by a door the next scene holds.
+    for (int s = 1; s <= m_iMaxStep; ++s) {
+        const StepData& step = *m_listStepData[s - 1];
+        const EuScene scene = GetSceneTypeFromName(step.m_strSceneName);
+        for (const SceneDoorTarget& door : RegistryOf(scene).m_listDoor) {
+            const bool hasLine =
+                std::any_of(step.m_listDoorData.begin(), step.m_listDoorData.end(),
+                            [&](const SceneDoorData& d) { return d.m_iFromDoorId == door.m_iDoorId; });
+            if (hasLine || !door.m_bThere || !IsStepScene(door.m_euTargetScene)) continue;
+            const SceneRegistry& next = RegistryOf(door.m_euTargetScene);
+            if (next.m_bRead && !next.Door(door.m_iTargetDoorId))
+                engine::Log::Warning(
+                    SceneFileOf(step.m_strSceneName) + ": door " + std::to_string(door.m_iDoorId) +
+                    ", which " + DoorFilePath(STORY_CHAPTER, m_iLevelId) +
+                    " gives no line, leads in by door " + std::to_string(door.m_iTargetDoorId) + ", which " +
+                    SceneFileOf(door.m_euTargetScene) +
+                    " does not hold; the player comes in at that step's born point");
+        }
+    }
     std::unique_ptr<SessionMgr> sessions;
     for (const NamedRecord& r : m_listNamedRecord) {
         const bool main = r.m_iId <= 100;

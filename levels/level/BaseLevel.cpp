@@ -112,7 +112,8 @@ int BaseLevel::FirstUnreachableStep() const {
         for (size_t next = 0; next < reached.size(); ++next) {
             const EuScene scene = reached[next];
             const std::vector<SceneDoorTarget> own =
-                withTriggers ? SceneDoorTargets(scene) : std::vector<SceneDoorTarget>();
+                withTriggers ? const_cast<BaseLevel*>(this)->RegistryOf(scene).m_listDoor
+                             : std::vector<SceneDoorTarget>();
             for (const std::unique_ptr<StepData>& step : m_listStepData) {
                 if (GetSceneTypeFromName(step->m_strSceneName) != scene) continue;
                 const std::vector<SceneDoorData>& records = step->m_listDoorData;
@@ -348,12 +349,7 @@ void BaseLevel::LoadDoorData(int chapter, int level) {
 int BaseLevel::ParseDoorText(std::string_view text, std::string_view file) {
     int records = 0;
     int lineNumber = 0;
-    std::map<EuScene, SceneRegistry> registries;
-    auto registry = [&registries](EuScene scene) -> const SceneRegistry& {
-        auto it = registries.find(scene);
-        if (it == registries.end()) it = registries.emplace(scene, ReadSceneRegistry(scene)).first;
-        return it->second;
-    };
+    auto registry = [this](EuScene scene) -> const SceneRegistry& { return RegistryOf(scene); };
     for (std::string_view line : Lines(text)) {
         ++lineNumber;
         if (line.empty()) continue;
@@ -422,10 +418,25 @@ int BaseLevel::ParseDoorText(std::string_view text, std::string_view file) {
         }
         door.m_euDoorState = static_cast<EuSceneDoorState>(state);
         door.m_euOpenType = static_cast<EuDoorType>(openType);
-        GetStepData(sceneName)->m_listDoorData.push_back(door);
+        std::vector<SceneDoorData>& doors = GetStepData(sceneName)->m_listDoorData;
+        // The scene's trigger would take the last line, the level's door lookups the first.
+        if (std::any_of(doors.begin(), doors.end(),
+                        [&](const SceneDoorData& d) { return d.m_iFromDoorId == door.m_iFromDoorId; })) {
+            engine::Log::Error(where + "door " + std::to_string(door.m_iFromDoorId) + " of " + sceneName +
+                               " has a line already, skipped: " + Excerpt(line));
+            continue;
+        }
+        doors.push_back(door);
         ++records;
     }
     return records;
+}
+
+const SceneRegistry& BaseLevel::RegistryOf(EuScene scene) {
+    auto it = m_dictSceneRegistry.find(scene);
+    if (it == m_dictSceneRegistry.end())
+        it = m_dictSceneRegistry.emplace(scene, ReadSceneRegistry(scene)).first;
+    return it->second;
 }
 
 bool BaseLevel::IsStepScene(EuScene scene) const {

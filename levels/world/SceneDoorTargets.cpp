@@ -22,6 +22,13 @@ EuScene OwnTarget(const engine::SceneFile& file, const std::string& trigger) {
     return static_cast<EuScene>(*value);
 }
 
+int OwnTargetDoor(const engine::SceneFile& file, const std::string& trigger) {
+    std::optional<long long> value;
+    for (const char* type : kTriggerTypes)
+        if (!value) value = file.Int(trigger, type, "m_iTargetDoorID");
+    return value && *value >= -1 && *value <= 1000 ? static_cast<int>(*value) : -1;
+}
+
 // The trigger's own lock; a value the game does not know is told where the door is tried, and read
 // here as none, as it opens no lock.
 EuDoorType OwnLock(const engine::SceneFile& file, const std::string& trigger) {
@@ -58,8 +65,8 @@ SceneRegistry ReadSceneRegistry(EuScene scene) {
     if (!file) return registry;
     int id = 0;
     auto add = [&](const std::string& trigger, int doorId) {
-        registry.m_listDoor.push_back(
-            {doorId, OwnTarget(*file, trigger), OwnLock(*file, trigger), !trigger.empty()});
+        registry.m_listDoor.push_back({doorId, OwnTarget(*file, trigger), OwnTargetDoor(*file, trigger),
+                                       OwnLock(*file, trigger), !trigger.empty()});
     };
     for (const std::string& trigger : file->References("SceneEntryMgr", "_listSceneTrigger"))
         add(trigger, ++id);

@@ -9,6 +9,7 @@
 struct SceneDoorTarget {
     int m_iDoorId = 0;  // 1-based, the trigger's place in the scene's registry
     EuScene m_euTargetScene = EuScene::eu_default;
+    int m_iTargetDoorId = -1;                              // the door of the target scene it leads in by
     EuDoorType m_euDoorType = EuDoorType::eu_direct_open;  // the trigger's own lock
     bool m_bThere = true;  // false where the registry's reference finds no object
 };

@@ -305,6 +305,8 @@ TEST_F(DamagedResourcesTest, ARecordNamingWhatIsNotThereIsToldAndALevelLeftUnwin
         std::string script;
         int code;
         std::vector<std::string> logged;
+        const char* alsoFile = nullptr;  // a second file damaged with it
+        Edit alsoDamage = nullptr;
     };
     std::vector<Case> cases;
     // Level 1's door out of the cell, by a door number the cell does not have.
@@ -415,16 +417,54 @@ TEST_F(DamagedResourcesTest, ARecordNamingWhatIsNotThereIsToldAndALevelLeftUnwin
         {kDoor,
          Replaced("passageZ>passageZ_1>0", "passageZ>passageZ_9>0"),
          1,
-         level1,
+         Replaced("# step 2: passageZ\n",
+                  "until probe player_pos -13.0,0.0 10\n# step 2: passageZ\n")(level1),
          0,
          {std::string(kDoor) + " line 1: leads in by door 9, which Scenes/cj_zouLang01.json does not "
                                "hold; the player comes in at passageZ's born point"}});
+    // Two lines for one door of the cell: the scene's trigger would take the second, leading nowhere, and
+    // the level's door lookups the first; the second is skipped and level 1 is won through the first.
+    cases.push_back({kDoor,
+                     Replaced("door>prison_3>3>>_0>0\n", "door>prison_3>3>>_0>0\ndoor>prison_1>0>>_0>0\n"),
+                     1,
+                     level1,
+                     0,
+                     {std::string(kDoor) +
+                      " line 3: door 1 of prison has a line already, skipped: door>prison_1>0>>_0>0"}});
+    // A task after a gap in its step's numbers is never given: told, and the step is done without it.
+    cases.push_back({kDisplay,
+                     Replaced("prefixStepData,3,2,2,", "prefixStepData,5,2,2,"),
+                     1,
+                     "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 30\n",
+                     0,
+                     {std::string(kDisplay) + ": task 4 of step 1 follows no task 3; it is never given"}});
+    // Without the corridor's line for its door into the yard, the door leads where its trigger says, by a
+    // door the yard does not have: the player comes in at the yard's born point (-16, 0), not at the
+    // scene's origin, and level 3 is won.
+    cases.push_back(
+        {"Data/QDX_LevelData/Level_door_1_3.txt",
+         Replaced("door>passageZ_2>0>playground>playground_1>0\n", ""),
+         3,
+         Replaced("# step 3: playground\n",
+                  "until probe player_pos -16.0,0.0 10\n# step 3: playground\n")(played(3)),
+         0,
+         {"Scenes/cj_zouLang01.json: door 2, which Data/QDX_LevelData/Level_door_1_3.txt gives no line, "
+          "leads in by door 9, which Scenes/OutdoorScene.json does not hold; the player comes in at that "
+          "step's born point"},
+         "Scenes/cj_zouLang01.json",
+         NumberIn("\"m_iDoorId\": 2,\n       \"m_euTargetSceneType\": 2,\n       \"m_iTargetDoorID\": 1",
+                  "D\": 1", "D\": 9")});
     for (const Case& c : cases) {
         const std::string bytes = c.damage(ShippedBytes(c.file));
         ASSERT_NE(bytes, ShippedBytes(c.file)) << c.file;
         SCOPED_TRACE(std::string(c.file) + " in level " + std::to_string(c.level) + ": " + c.logged.front());
         cellblock_test::WriteLevelProgress(dir / "data", c.level - 1);
-        const fs::path root = Resources({{c.file, bytes}});
+        std::map<std::string, std::string> files = {{c.file, bytes}};
+        if (c.alsoFile) {
+            files[c.alsoFile] = c.alsoDamage(ShippedBytes(c.alsoFile));
+            ASSERT_NE(files[c.alsoFile], ShippedBytes(c.alsoFile)) << c.alsoFile;
+        }
+        const fs::path root = Resources(files);
         std::ofstream(dir / "script.txt", std::ios::trunc) << c.script;
         cellblock_test::GameRun r = cellblock_test::RunGame(
             "--level " + std::to_string(c.level) + " --seed 1 --resources " + root.string() + " --data-dir " +
