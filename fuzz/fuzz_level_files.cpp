@@ -2,6 +2,7 @@
 // as a story level's), then as one group record and one escort record on their own.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -19,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char* name :
          {"Level_group_1_1.txt", "Level_display_1_1_1.txt", "Level_display_1_1_2.txt", "Level_door_1_1.txt"})
         fuzz::WriteFile(folder / name, bytes);
+    // The shipped scenes beside them, so the doors and cabinets the records name are looked up in them.
+    if (!std::filesystem::exists(root / "Scenes"))
+        std::filesystem::create_directory_symlink(std::filesystem::path(CELLBLOCK_RESOURCES) / "Scenes",
+                                                  root / "Scenes");
     engine::Resources::SetRoot(root);
 
     BaseLevel level;
