@@ -8,14 +8,16 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "foundation/common/EuWeaponType.h"
 #include "foundation/common/TextNumber.h"
 #include "foundation/dialog/SessionMgr.h"
 #include "foundation/flow/SceneInfo.h"
+#include "foundation/stores/GameDataMgr.h"
+#include "foundation/tables/EquipInfoTable.h"
 #include "foundation/tables/TablePath.h"
 #include "foundation/tables/TextTable.h"
 #include "levels/EuStepTaskType.h"
 #include "levels/NormalModeLevel.h"
+#include "levels/SceneTaskCompleteState.h"
 #include "levels/minigames/EuSmallGameType.h"
 #include "levels/pickups/DropEquip.h"
 #include "levels/tasks/TaskContent.h"
@@ -167,8 +169,9 @@ void NormalModeLevel::CheckNamedRecords() {
                      " is none of 1 (key), 2 (access card) and 3 (map "
                      "paper); nothing is placed");
             if ((r.m_iAct == kMeleeWeapon || r.m_iAct == kRangedWeapon) &&
-                (!EnumName(static_cast<EuWeaponType>(first)) || first == 0))
-                told("weapon " + std::to_string(first) + " is no weapon of the game; nothing is placed");
+                !SceneTaskCompleteState::IsWeaponOfItemAct(r.m_iAct, first))
+                told("weapon " + std::to_string(first) + " is no " +
+                     (r.m_iAct == kMeleeWeapon ? "melee weapon" : "gun") + " of the game; nothing is placed");
             if (r.m_iAct == kProp && first != 301 && DropEquip::PoolOfProp(first) == EuSpawnType::eu_null)
                 told("prop " + std::to_string(first) + " is no prop that lies in a level; nothing is placed");
             if (r.m_iAct == kMonitor && QDX_DATA_TABLE::TextTable::Split(r.m_strContent, '_').size() < 4)
@@ -235,6 +238,13 @@ void NormalModeLevel::CheckNamedRecords() {
              act == Act::eu_play_small_game_open_boxcabinet_perminenttool) &&
             own.m_bRead && !own.HasCabinet(n[1]))
             cannotBeDone("cabinet " + std::to_string(n[1]) + " is no cabinet of " + SceneFileOf(scene));
+        // The permanent prop is counted into the player's equipment by its id.
+        if (const auto* catalogue = GameDataMgr::GetInstance()->m_oEquipInfoDataTable.get();
+            act == Act::eu_play_small_game_open_boxcabinet_perminenttool && catalogue &&
+            !catalogue->FindEquipInfo(n[2]))
+            told("prop " + std::to_string(n[2]) + " is no item of " +
+                 QDX_DATA_TABLE::TablePath(QDX_DATA_TABLE::EquipInfoTable::TABLE_NAME) +
+                 "; the cabinet gives nothing the player can use");
         if (act == Act::eu_play_small_game_open_boxcabinet_tmpprop && (n[2] < 1 || n[2] > 3))
             told("tool kind " + std::to_string(n[2]) + " is none of 1 to 3; the cabinet holds nothing");
         if (act != Act::eu_enter_door && act != Act::eu_open_door_by_small_game) continue;

@@ -385,6 +385,26 @@ TEST_F(DamagedResourcesTest, ARecordNamingWhatIsNotThereIsToldAndALevelLeftUnwin
          {std::string(kDisplay) + ": step record 2,3,1_110,-4.6,0,-0.4,: names conversation 110, which " +
               kDialogue + " does not hold; the talk ends as it starts",
           "no dialog 110 in Data/QDX_TableData/SessionDataTable.txt"}});
+    // A gun item holding a hammer would arm the player's gun hand with it: it is not placed. A cabinet's
+    // prop the catalogue does not hold would be counted into his equipment: told.
+    const std::string started =
+        "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 30\nwait 1\n";
+    cases.push_back(
+        {"Data/QDX_LevelData/Level_display_1_2_2.txt",
+         Replaced("prefixStepData,101,10,204_", "prefixStepData,101,10,-1_"),
+         2,
+         started,
+         0,
+         {"Data/QDX_LevelData/Level_display_1_2_2.txt: step record 101,10,-1_1_301_12,-10,0,-7,0,0,0,: "
+          "weapon -1 is no gun of the game; nothing is placed"}});
+    cases.push_back(
+        {"Data/QDX_LevelData/Level_display_1_6_1.txt",
+         Replaced("prefixStepData,2,18,3_1_502_2,", "prefixStepData,2,18,3_1_110_2,"),
+         6,
+         started,
+         0,
+         {"Data/QDX_LevelData/Level_display_1_6_1.txt: step record 2,18,3_1_110_2,10.6,0,9.2,: prop 110 is "
+          "no item of Data/QDX_TableData/EquipInfoTable.txt; the cabinet gives nothing the player can use"}});
     // A dialogue line of id 0, the next of every last line, would carry every conversation on past its
     // end; a loop of next lines would never end: the line is skipped, the loop cut, and level 1 is won
     // through its four-line talk.
