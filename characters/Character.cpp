@@ -77,6 +77,10 @@ bool Character::UnSerialize_New(std::string_view str, std::string_view file) {
     if (!ReserveChoosesState(reserve))
         engine::Log::Warning(std::string(file) + "character record " + std::string(str) + ": reserve data " +
                              std::to_string(reserve) + " picks no starting state");
+    // Kept: a body the game does not have is dressed as a prisoner's where the NPC is made.
+    if (!EnumName(static_cast<EuCharacter>(body)))
+        engine::Log::Warning(std::string(file) + "character record " + std::string(str) + ": body " +
+                             std::to_string(body) + " is no character of the game");
     _Pos = {v[0], v[1], v[2]};
     _Euler = {v[3], v[4], v[5]};
     _Character = static_cast<EuCharacter>(body);

@@ -15,6 +15,7 @@
 #include "foundation/dialog/TypewriterEffect.h"
 #include "foundation/screens/UILogic.h"
 #include "foundation/screens/UIMgr.h"
+#include "foundation/tables/TablePath.h"
 #include "levels/GameMgr.h"
 #include "menus/fitting/MyWidgetScale.h"
 #include "npc/NPCPool.h"
@@ -106,7 +107,8 @@ void CharacterSessionUI::SetTask(int groupId, int taskId, ActionDelegate action)
     if (!action) engine::Log::Info("ACT IS NULL");
     m_SessionCompleteDelegate = std::move(action);
     if (!m_oSessionMgr->GetSession(taskId)) {
-        engine::Log::Warning("no dialog " + std::to_string(taskId));
+        engine::Log::Warning("no dialog " + std::to_string(taskId) + " in " +
+                             QDX_DATA_TABLE::TablePath(SessionMgr::TABLE_NAME));
         EndSession();
         return;
     }

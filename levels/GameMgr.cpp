@@ -117,12 +117,17 @@ void GameMgr::Init() {
 void GameMgr::PlacePlayer(engine::GameObject* player) {
     BaseLevel* level = m_oBaseModeLevel;
     engine::Transform* trs = player->transform();
-    if (level->m_iTargetDoorID != -1) {
-        if (SceneEntryMgr* entries = SceneEntryMgr::GetInstance())
-            entries->SetPlayerTransform(level->m_iTargetDoorID, trs);
-        return;
-    }
     const BaseLevel::StepData* step = level->GetCurStep();
+    if (level->m_iTargetDoorID != -1) {
+        SceneEntryMgr* entries = SceneEntryMgr::GetInstance();
+        // A door the scene lacks (its trigger named one) brings him in at the step's own born point.
+        if (!entries || entries->SetPlayerTransform(level->m_iTargetDoorID, trs)) return;
+        if (step && !step->m_listBornPos.empty()) {
+            trs->SetPosition(step->m_listBornPos[0] + engine::Vector3(0, 0.5f, 0));
+            trs->SetEulerAngles(step->m_listBornEuler[0]);
+            return;
+        }
+    }
     if (!step || step->m_listBornPos.empty()) {
         // A step without born points stands the player at the scene's default place.
         engine::Vector3 pos, euler;

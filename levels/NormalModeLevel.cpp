@@ -29,7 +29,6 @@
 #include "levels/tasks/ReachToPosTask.h"
 #include "levels/world/ElectricBrake.h"
 #include "levels/world/MonitorMoveAnim.h"
-#include "npc/group/Group.h"
 
 using QDX_DATA_TABLE::TextTable;
 
@@ -47,6 +46,7 @@ NormalModeLevel::NormalModeLevel(int levelIndex, bool onlyAsking) : m_iLevelId(l
         const bool there = engine::Resources::Exists(file.substr(0, file.size() - 4));
         RefuseFile(file, there ? "gives its step no step record" : "is missing");
     }
+    CheckNamedRecords();
     if (!onlyAsking) ResetLevelData();
 }
 
@@ -104,6 +104,12 @@ bool ItemContentReads(int act, std::string_view content, std::string& why) {
     return true;
 }
 
+// A record as a log line shows it: long ones are cut.
+std::string Excerpt(std::string_view record) {
+    constexpr size_t kMax = 80;
+    return record.size() <= kMax ? std::string(record) : std::string(record.substr(0, kMax)) + "...";
+}
+
 }  // namespace
 
 SceneTaskCompleteState* NormalModeLevel::StateOfStep(int stepID) {
@@ -134,7 +140,15 @@ void NormalModeLevel::ParseLevelData(int stepID, std::string_view chunk) {
         return;
     }
     SceneTaskCompleteState* state = StateOfStep(stepID);
+    const std::string& reading = ReadingFile();
+    NamedRecord named{reading.substr(0, reading.size() < 2 ? 0 : reading.size() - 2),
+                      stepID,
+                      id,
+                      act,
+                      std::string(f[2]),
+                      Excerpt(chunk)};
     if (id > 100) {
+        m_listNamedRecord.push_back(std::move(named));
         SceneTaskCompleteState::GenerateItemDataInfo item;
         item.m_iId = id;
         item.m_iActId = act;
@@ -149,21 +163,12 @@ void NormalModeLevel::ParseLevelData(int stepID, std::string_view chunk) {
         engine::Log::Error(ReadingFile() + "not deal step task type " + std::to_string(act) + ", skipped");
         return;
     }
-    if (act == static_cast<int>(EuStepTaskType::eu_kill_groupai)) WarnOfUnknownGroup(stepID, f[2]);
+    m_listNamedRecord.push_back(std::move(named));
+    if (state->m_dictStepTask.contains(id))
+        engine::Log::Error(reading + "task " + std::to_string(id) + " of step " + std::to_string(stepID) +
+                           " is read again, and the earlier record is dropped: " + Excerpt(chunk));
     state->m_dictStepTask[id] = std::move(task);
     if (id > state->m_iLastSmallStepId) state->m_iLastSmallStepId = id;
-}
-
-void NormalModeLevel::WarnOfUnknownGroup(int stepID, std::string_view content) const {
-    // Kept as the level's rules take it, but no kill of a group the step does not hold ends the task.
-    int groupId = 0;
-    const bool read = TextNumber::ToInt(content, groupId);
-    if (read && stepID >= 1 && stepID <= static_cast<int>(m_listStepData.size()))
-        for (const std::unique_ptr<Group>& group : m_listStepData[stepID - 1]->m_listGroup)
-            if (group->m_iId == groupId) return;
-    engine::Log::Error(ReadingFile() + "kill task of step " + std::to_string(stepID) + " names group \"" +
-                       std::string(content) + "\", which the step does not hold in " + GroupFile() +
-                       "; the step cannot be done");
 }
 
 std::unique_ptr<StepTask> NormalModeLevel::CreateTask(int act, std::string_view content,
@@ -213,6 +218,11 @@ void NormalModeLevel::UpdateLevelData(bool isDecreaseTime) {
 
 void NormalModeLevel::ShiftScene(EuScene targetScene, int targetDoorId) {
     BaseLevel::ShiftScene(targetScene, targetDoorId);
+    // Without a door to come in by (its line named one the scene lacks) the step's own born point.
+    if (const StepData* step = GetCurStep(); step && targetDoorId == -1 && !step->m_listBornPos.empty()) {
+        m_vtBornPos = step->m_listBornPos[0];
+        m_vtBornEuler = step->m_listBornEuler[0];
+    }
     auto it = m_dictTaskCompelteState.find(m_iCurStepIndex + 1);
     if (it != m_dictTaskCompelteState.end()) m_oCurSceneTaskState = it->second.get();
 }

@@ -81,7 +81,18 @@ class NormalModeLevel : public BaseLevel {
   private:
     NormalModeLevel(int levelIndex, bool onlyAsking);
     SceneTaskCompleteState* StateOfStep(int stepID);
-    // Logs a kill task whose group id is no group of its step: that step could never be done.
-    void WarnOfUnknownGroup(int stepID, std::string_view content) const;
+    // A step record as read, for the checks of what it names once every file of the level is read.
+    struct NamedRecord {
+        std::string m_strFile;
+        int m_iStep = 0;
+        int m_iId = 0;
+        int m_iAct = 0;
+        std::string m_strContent;
+        std::string m_strText;
+    };
+    std::vector<NamedRecord> m_listNamedRecord;
+    // Tells each record naming a group, door, cabinet, brake box, game, tool, conversation or piece
+    // of equipment that is not there; a main task doing so refuses the level, as its step cannot be done.
+    void CheckNamedRecords();
     void ShowToolCount(int spawnType, int value, int oldValue);
 };

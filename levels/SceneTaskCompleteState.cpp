@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "foundation/common/EuWeaponType.h"
 #include "foundation/common/Saturating.h"
 #include "foundation/common/TextNumber.h"
 #include "foundation/pools/Spawner.h"
@@ -153,6 +154,7 @@ bool SceneTaskCompleteState::PlaceItem(const GenerateItemDataInfo& item) {
         }
         case kMeleeWeapon:
         case kRangedWeapon:
+            if (!IsWeaponOfItemAct(item.m_iActId, FirstInt(item.m_strContent))) return false;
             return holder(spawner->CreateWeapon(FirstInt(item.m_strContent)),
                           item.m_iActId == kMeleeWeapon ? 1 : 2);
         case kProp: {
@@ -171,6 +173,14 @@ bool SceneTaskCompleteState::PlaceItem(const GenerateItemDataInfo& item) {
         default:
             return false;
     }
+}
+
+bool SceneTaskCompleteState::IsWeaponOfItemAct(int act, int weaponId) {
+    const auto type = static_cast<EuWeaponType>(weaponId);
+    if (!EnumName(type) || type == EuWeaponType::eu_bare_handed || type == EuWeaponType::eu_null)
+        return false;
+    const bool gun = weaponId >= 200;
+    return act == kRangedWeapon ? gun : act == kMeleeWeapon && !gun;
 }
 
 ElectricBrake* SceneTaskCompleteState::GetBrakeById(int id) const {

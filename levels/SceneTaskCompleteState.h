@@ -29,6 +29,10 @@ class SceneTaskCompleteState {
     SceneTaskCompleteState();
     ~SceneTaskCompleteState();
 
+    // A weapon item lies as its act says, a melee weapon (act 9) or a gun (act 10): one of the other
+    // kind, or no weapon of the game, would be carried in the wrong hand, and is not placed.
+    static bool IsWeaponOfItemAct(int act, int weaponId);
+
     // Sets up the step in its scene: the current task, the items, and the task's trigger.
     void InitData();
     // True once every task of the step is done.

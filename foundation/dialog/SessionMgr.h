@@ -10,7 +10,8 @@ class SessionMgr {
   public:
     static constexpr const char* TABLE_NAME = "SessionDataTable";
 
-    // Reads the table.
+    // Reads the table. A line of id 0 (the next of every last line) is skipped; a next id the table
+    // lacks ends its conversation, and a loop of next ids is cut, each with a line.
     SessionMgr();
     // The cursor points into its own table.
     SessionMgr(const SessionMgr&) = delete;
@@ -32,6 +33,8 @@ class SessionMgr {
 
   private:
     void Init();
+    // Tells a next id the table lacks, and cuts a loop of next ids, which would never end.
+    void CheckNextLines();
 
     std::unordered_map<int, SessionProcess> m_dictSessionMgr;
     ActionDelegate m_curResponseDelegate;  // runs once when the last line is said

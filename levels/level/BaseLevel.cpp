@@ -1,6 +1,7 @@
 #include "levels/level/BaseLevel.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "characters/Character.h"
@@ -10,6 +11,7 @@
 #include "engine/core/UnusableResources.h"
 #include "engine/math/NumberRange.h"
 #include "foundation/common/TextNumber.h"
+#include "foundation/flow/SceneInfo.h"
 #include "foundation/tables/TextTable.h"
 #include "levels/world/SceneDoorTargets.h"
 #include "npc/group/BaseGroup.h"
@@ -38,6 +40,11 @@ std::vector<std::string_view> Lines(std::string_view text) {
 // What a skip line adds after the record: the value refused and why.
 std::string Why(const std::string& why) {
     return why.empty() ? std::string() : " (" + why + ")";
+}
+
+std::string SceneFilePath(EuScene scene) {
+    const char* name = SceneInfo::GetSceneName(scene);
+    return name ? std::string("Scenes/") + name + ".json" : std::string("its scene");
 }
 
 // A group's pace in metres a second: below nothing it walks away from its path and out of the level,
@@ -106,7 +113,8 @@ int BaseLevel::FirstUnreachableStep() const {
         for (size_t next = 0; next < reached.size(); ++next) {
             const EuScene scene = reached[next];
             const std::vector<SceneDoorTarget> own =
-                withTriggers ? SceneDoorTargets(scene) : std::vector<SceneDoorTarget>();
+                withTriggers ? const_cast<BaseLevel*>(this)->RegistryOf(scene).m_listDoor
+                             : std::vector<SceneDoorTarget>();
             for (const std::unique_ptr<StepData>& step : m_listStepData) {
                 if (GetSceneTypeFromName(step->m_strSceneName) != scene) continue;
                 const std::vector<SceneDoorData>& records = step->m_listDoorData;
@@ -306,6 +314,15 @@ int BaseLevel::ParseDisplayText(std::string_view text, int step, StepData& stepD
             group->m_vtEuler = layout->m_vtEuler;
             group->m_listPoints = layout->m_listPoints;
             group->m_listCharacter = layout->m_listCharacter;
+            // Members are placed one a placement: a member without one is left out, a placement without
+            // a member stands empty.
+            if (group->m_listCharacter.size() != group->m_arrIdPerNPC.size())
+                engine::Log::Warning(
+                    m_strReadingFile + "group layout " + std::to_string(layout->m_iId) + " places " +
+                    std::to_string(group->m_listCharacter.size()) + " members, and " + m_strGroupFile +
+                    " names " + std::to_string(group->m_arrIdPerNPC.size()) + "; only " +
+                    std::to_string(std::min(group->m_listCharacter.size(), group->m_arrIdPerNPC.size())) +
+                    " stand in the level");
             break;
         }
         // Its guards would never be placed: a group id changed in one file and not the other.
@@ -335,6 +352,7 @@ void BaseLevel::LoadDoorData(int chapter, int level) {
 int BaseLevel::ParseDoorText(std::string_view text, std::string_view file) {
     int records = 0;
     int lineNumber = 0;
+    auto registry = [this](EuScene scene) -> const SceneRegistry& { return RegistryOf(scene); };
     for (std::string_view line : Lines(text)) {
         ++lineNumber;
         if (line.empty()) continue;
@@ -375,12 +393,59 @@ int BaseLevel::ParseDoorText(std::string_view text, std::string_view file) {
             engine::Log::Error(where + "bad door line, skipped: " + Excerpt(line) + Why(why));
             continue;
         }
+        // A door its scene does not hold would be written into no trigger: the line would go unread.
+        const EuScene from = GetSceneTypeFromName(sceneName);
+        const SceneRegistry& own = registry(from);
+        if (from != EuScene::eu_default && own.m_bRead && !own.Door(door.m_iFromDoorId)) {
+            engine::Log::Error(where + "door " + std::to_string(door.m_iFromDoorId) + " is no door of " +
+                               SceneFilePath(from) + " (it holds " + std::to_string(own.DoorCount()) +
+                               "), skipped: " + Excerpt(line));
+            continue;
+        }
+        // A door into a scene that is no step of the level would leave the level without a step to play.
+        if (door.m_euTargetScene != EuScene::eu_default && m_iMaxStep > 0 &&
+            !IsStepScene(door.m_euTargetScene)) {
+            engine::Log::Error(where + std::string(f[3]) + " is no step of the level in " + m_strGroupFile +
+                               "; the door leads nowhere: " + Excerpt(line));
+            door.m_euTargetScene = EuScene::eu_default;
+        }
+        // Coming in by a door the next scene does not hold would leave the player where the scene's
+        // build put him: he comes in at the step's born point instead.
+        const SceneRegistry& next = registry(door.m_euTargetScene);
+        if (door.m_euTargetScene != EuScene::eu_default && next.m_bRead && !next.Door(door.m_iToDoorId)) {
+            engine::Log::Error(where + "leads in by door " + std::to_string(door.m_iToDoorId) + ", which " +
+                               SceneFilePath(door.m_euTargetScene) +
+                               " does not hold; the player comes in at " + std::string(f[3]) +
+                               "'s born point: " + Excerpt(line));
+            door.m_iToDoorId = -1;
+        }
         door.m_euDoorState = static_cast<EuSceneDoorState>(state);
         door.m_euOpenType = static_cast<EuDoorType>(openType);
-        GetStepData(sceneName)->m_listDoorData.push_back(door);
+        std::vector<SceneDoorData>& doors = GetStepData(sceneName)->m_listDoorData;
+        // The scene's trigger would take the last line, the level's door lookups the first.
+        if (std::any_of(doors.begin(), doors.end(),
+                        [&](const SceneDoorData& d) { return d.m_iFromDoorId == door.m_iFromDoorId; })) {
+            engine::Log::Error(where + "door " + std::to_string(door.m_iFromDoorId) + " of " + sceneName +
+                               " has a line already, skipped: " + Excerpt(line));
+            continue;
+        }
+        doors.push_back(door);
         ++records;
     }
     return records;
+}
+
+const SceneRegistry& BaseLevel::RegistryOf(EuScene scene) {
+    auto it = m_dictSceneRegistry.find(scene);
+    if (it == m_dictSceneRegistry.end())
+        it = m_dictSceneRegistry.emplace(scene, ReadSceneRegistry(scene)).first;
+    return it->second;
+}
+
+bool BaseLevel::IsStepScene(EuScene scene) const {
+    for (int s = 0; s < m_iMaxStep && s < static_cast<int>(m_listStepData.size()); ++s)
+        if (GetSceneTypeFromName(m_listStepData[s]->m_strSceneName) == scene) return true;
+    return false;
 }
 
 BaseLevel::StepData* BaseLevel::GetStepData(const std::string& sceneName) {

@@ -2,6 +2,7 @@
 // One level's layout read from its three level files, and its running position: the current step
 // (one scene each), the clock and the player's health carried between scenes.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "foundation/flow/EuScene.h"
 #include "levels/SceneDoorData.h"
+#include "levels/world/SceneDoorTargets.h"
 
 class Group;
 
@@ -68,6 +70,8 @@ class BaseLevel {
     static EuScene GetSceneTypeFromName(std::string_view name, std::string_view file = {});
     // A scene the game holds, or none ("" and "canteen": a door there leads nowhere).
     static bool IsSceneName(std::string_view name);
+    // One of the level's steps is played in the scene.
+    bool IsStepScene(EuScene scene) const;
     // The first 0-based step of the level that no door leads to from the first step's scene; -1 for none.
     int FirstUnreachableStep() const;
 
@@ -114,12 +118,15 @@ class BaseLevel {
     void RefuseFile(const std::string& file, const std::string& why);
     // WhyUnplayable's words for the files this object read.
     std::string Unplayability(int chapter, int level) const;
+    // The scene's registry as its file holds it, read once for all the level's checks.
+    const SceneRegistry& RegistryOf(EuScene scene);
 
     bool m_bHasGroupFile = false;
     bool m_bOnlyAsking = false;  // read to ask WhyUnplayable: a refused file stops nothing
     std::string m_strRefusedFile;
     std::string m_strGroupFile;  // where the steps' scene names came from
     std::string m_strReadingFile;
+    std::map<EuScene, SceneRegistry> m_dictSceneRegistry;
 
   private:
     void NoteEmptyFile(const std::string& path, int records);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
@@ -55,19 +56,22 @@ void SceneEntryMgr::SetDoorData(const SceneDoorData* record) {
         if (ShiftSceneTrigger* mirror = _playgroundRepeatDoor2.Get()) Apply(mirror, *record);
 }
 
-void SceneEntryMgr::SetPlayerTransform(int doorID, engine::Transform* player) {
+bool SceneEntryMgr::SetPlayerTransform(int doorID, engine::Transform* player) {
     ShiftSceneTrigger* trigger = GetDoorTriggerByID(doorID);
     if (!trigger) {
-        engine::Log::Warning("NOT FIND ID " + std::to_string(doorID));
-        return;
+        const engine::Scene* scene = engine::SceneManager::activeScene();
+        engine::Log::Warning("NOT FIND ID " + std::to_string(doorID) + ", no door of Scenes/" +
+                             (scene ? scene->name() : std::string("?")) + ".json");
+        return false;
     }
-    if (!player) return;
+    if (!player) return true;
     engine::Vector3 origin = trigger->transform()->position();
     if (BaseDoor* door = trigger->_OpenDoor.Get())
-        if (PlaceByRay(origin, door->transform()->position(), player)) return;
+        if (PlaceByRay(origin, door->transform()->position(), player)) return true;
     player->SetPosition(origin);
     std::vector<engine::Collider*> near = engine::Physics::OverlapSphere(origin, 3);
     if (!near.empty()) PlaceByRay(origin, near.front()->transform()->position(), player);
+    return true;
 }
 
 ShiftSceneTrigger* SceneEntryMgr::GetDoorTriggerByID(int doorID) const {

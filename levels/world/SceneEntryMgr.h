@@ -16,7 +16,8 @@ class Transform;
 class SceneEntryMgr : public MonoBaseSingleton<SceneEntryMgr> {
   public:
     void SetDoorData(const SceneDoorData* record);
-    void SetPlayerTransform(int doorID, engine::Transform* player);
+    // False, the player left where he is, when the scene has no door of that id.
+    bool SetPlayerTransform(int doorID, engine::Transform* player);
     // Null for an id outside 1 ... count.
     ShiftSceneTrigger* GetDoorTriggerByID(int doorID) const;
     Cabinet* GetCabinetById(int cabinetId) const;

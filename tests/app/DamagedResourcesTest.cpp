@@ -220,11 +220,12 @@ TEST_F(DamagedResourcesTest, APartlyReadableLevelFilePlaysAndLogsEachRecordSkipp
         int tasks;  // the step's tasks left once it runs
     };
     std::string badLayout = shipped;
-    badLayout.replace(badLayout.find("]B|1|2|"), 7, "]B|x|2|");
+    // The layout of the group the player talks to: the talk goes on with no one opposite him.
+    badLayout.replace(badLayout.find("]B|0|1|"), 7, "]B|x|1|");
     std::string unknownTask = shipped;
     unknownTask.replace(unknownTask.find("prefixStepData,3,2,"), 19, "prefixStepData,3,99,");
     const Case cases[] = {
-        {badLayout, "bad group layout, skipped: B|x|2|", 4},
+        {badLayout, "bad group layout, skipped: B|x|1|", 4},
         {unknownTask, "not deal step task type 99, skipped", 3},
     };
     for (const Case& c : cases) {
@@ -275,6 +276,223 @@ TEST_F(DamagedResourcesTest, LevelThreeWithoutTheRecordOfItsDoorIntoTheYardIsWon
         cellblock_test::RunGame("--level 3 --seed 1 --resources " + root.string() + " --data-dir " +
                                 (dir / "data").string() + " --script " + script);
     EXPECT_EQ(r.code, 0) << r.output;
+}
+
+// A record naming a door, a game, a tool, a line or a conversation that is not there is told where it is
+// read, with its file and record. A level whose main task could then never be done is refused as its
+// card refuses it (exit 2 naming the file); any other is played to its win, or to the task it spoilt.
+TEST_F(DamagedResourcesTest, ARecordNamingWhatIsNotThereIsToldAndALevelLeftUnwinnableIsRefused) {
+    constexpr const char* kDisplay3 = "Data/QDX_LevelData/Level_display_1_3_1.txt";
+    constexpr const char* kDisplay4 = "Data/QDX_LevelData/Level_display_1_4_1.txt";
+    constexpr const char* kDialogue = "Data/QDX_TableData/SessionDataTable.txt";
+    auto played = [](int level) {
+        char name[16];
+        std::snprintf(name, sizeof name, "story_%02d.txt", level);
+        std::ifstream in(fs::path(CELLBLOCK_TEST_DATA) / "app" / "levels" / name);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string level1 = played(1);
+    // Level 3 played past the heal pack behind the cell's second door, which its door line opened.
+    const std::string level3 = Replaced("goto -16 0 40\n", "")(played(3));
+    // Level 1 to its talk: the conversation is opened, and the task is done as it closes.
+    const std::string toTheTalk = level1.substr(0, level1.find("tap BtnAction\n")) +
+                                  "tap BtnAction\nwait 1\nuntil probe level_tasks_left <3 5\n";
+    const std::string refused = "cellblock: story level ";
+    struct Case {
+        const char* file;
+        Edit damage;
+        int level;
+        std::string script;
+        int code;
+        std::vector<std::string> logged;
+        const char* alsoFile = nullptr;  // a second file damaged with it
+        Edit alsoDamage = nullptr;
+    };
+    std::vector<Case> cases;
+    // Level 1's door out of the cell, by a door number the cell does not have.
+    for (const char* door : {"110", "-1", "0", "2147483647"})
+        cases.push_back({kDisplay,
+                         Replaced("prefixStepData,4,13,1,", std::string("prefixStepData,4,13,") + door + ","),
+                         1,
+                         level1,
+                         2,
+                         {refused + "1 cannot be played: " + kDisplay + " step record 4,13," + door +
+                          ",14.2,0,0,: door " + door +
+                          " is no door of Scenes/DormitoryScene.json; the step cannot be done"}});
+    // The door's number not a whole number: told, and read as 0, which is no door.
+    for (const char* value : {"inf", "nan", "1e30", "-0.8", "1e-30", "2147483648"})
+        cases.push_back(
+            {kDisplay,
+             Replaced("prefixStepData,4,13,1,", std::string("prefixStepData,4,13,") + value + ","),
+             1,
+             level1,
+             2,
+             {std::string(kDisplay) + ": step record 4,13," + value + ",14.2,0,0,: content field 1 \"" +
+                  value + "\" is not a whole number; read as 0",
+              "door 0 is no door of Scenes/DormitoryScene.json; the step cannot be done"}});
+    // The layout of the group level 1's kill task names refused: no one of it stands in the level.
+    cases.push_back({kDisplay,
+                     Replaced("]B|1|2|", "]B|x|2|"),
+                     1,
+                     level1,
+                     2,
+                     {refused + "1 cannot be played: " + kDisplay +
+                      " step record 3,2,2,0.2,0,-3.4,: kill task of step "
+                      "1 names group 2, which no group layout of " +
+                      kDisplay + " places"}});
+    // Level 3's cell lock opened by a game the game does not have.
+    for (const char* game : {"0", "110", "2147483647"})
+        cases.push_back(
+            {kDisplay3,
+             Replaced("prefixStepData,1,14,4_3,", std::string("prefixStepData,1,14,") + game + "_3,"),
+             3,
+             played(3),
+             2,
+             {refused + "3 cannot be played: " + kDisplay3 + " step record 1,14," + game +
+              "_3,-12,0,3.4,: mini-game " + game + " is no game of 1 to 6; the step cannot be done"}});
+    // Level 4's yard key of no kind, or an item of no act: no key lies in the level, and the warehouse's
+    // locked door, which its step must go through, can never open.
+    const std::string noKey =
+        refused +
+        "4 cannot be played: Data/QDX_LevelData/Level_display_1_4_2.txt step record "
+        "2,13,2,13.2,0,6,: door 2 of warehouse needs a key "
+        "(Data/QDX_LevelData/Level_door_1_4.txt), and no record of the level gives one; the "
+        "step cannot be done";
+    cases.push_back(
+        {kDisplay4,
+         Replaced("prefixStepData,103,8,1,", "prefixStepData,103,8,-1,"),
+         4,
+         played(4),
+         2,
+         {std::string(kDisplay4) + ": step record 103,8,-1,6,0,11,0,0,0,: tool kind -1 is none of 1",
+          noKey}});
+    cases.push_back(
+        {kDisplay4,
+         Replaced("prefixStepData,103,8,1,", "prefixStepData,103,99,1,"),
+         4,
+         played(4),
+         2,
+         {std::string(kDisplay4) + ": step record 103,99,1,6,0,11,0,0,0,: act 99 is neither an item nor "
+                                   "a task; skipped",
+          noKey}});
+    // A talk naming a conversation the dialogue table lacks ends as it starts, and the task with it.
+    cases.push_back(
+        {kDisplay,
+         Replaced("prefixStepData,2,3,1_6,", "prefixStepData,2,3,1_110,"),
+         1,
+         toTheTalk,
+         0,
+         {std::string(kDisplay) + ": step record 2,3,1_110,-4.6,0,-0.4,: names conversation 110, which " +
+              kDialogue + " does not hold; the talk ends as it starts",
+          "no dialog 110 in Data/QDX_TableData/SessionDataTable.txt"}});
+    // A gun item holding a hammer would arm the player's gun hand with it: it is not placed. A cabinet's
+    // prop the catalogue does not hold would be counted into his equipment: told.
+    const std::string started =
+        "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 30\nwait 1\n";
+    cases.push_back(
+        {"Data/QDX_LevelData/Level_display_1_2_2.txt",
+         Replaced("prefixStepData,101,10,204_", "prefixStepData,101,10,-1_"),
+         2,
+         started,
+         0,
+         {"Data/QDX_LevelData/Level_display_1_2_2.txt: step record 101,10,-1_1_301_12,-10,0,-7,0,0,0,: "
+          "weapon -1 is no gun of the game; nothing is placed"}});
+    cases.push_back(
+        {"Data/QDX_LevelData/Level_display_1_6_1.txt",
+         Replaced("prefixStepData,2,18,3_1_502_2,", "prefixStepData,2,18,3_1_110_2,"),
+         6,
+         started,
+         0,
+         {"Data/QDX_LevelData/Level_display_1_6_1.txt: step record 2,18,3_1_110_2,10.6,0,9.2,: prop 110 is "
+          "no item of Data/QDX_TableData/EquipInfoTable.txt; the cabinet gives nothing the player can use"}});
+    // A dialogue line of id 0, the next of every last line, would carry every conversation on past its
+    // end; a loop of next lines would never end: the line is skipped, the loop cut, and level 1 is won
+    // through its four-line talk.
+    cases.push_back({kDialogue,
+                     Replaced("603>Not for long.>1>0\n", "603>Not for long.>1>0\n0>And again.>0>603\n"),
+                     1,
+                     level1,
+                     0,
+                     {"field 0: id 0 is the next of every conversation's last line, row skipped"}});
+    cases.push_back(
+        {kDialogue,
+         Replaced("603>Not for long.>1>0\n", "603>Not for long.>1>601\n"),
+         1,
+         level1,
+         0,
+         {"SessionDataTable: line 603 goes back to line 601, a loop no conversation would leave; it "
+          "ends at line 603"}});
+    // A door line naming a door its scene lacks is skipped: level 3's cell door 2 then stands shut as its
+    // scene builds it, and the level is won without the heal pack behind it.
+    cases.push_back({"Data/QDX_LevelData/Level_door_1_3.txt",
+                     Replaced("door>prison_2>3", "door>prison_110>3"),
+                     3,
+                     level3,
+                     0,
+                     {"Data/QDX_LevelData/Level_door_1_3.txt line 2: door 110 is no door of "
+                      "Scenes/DormitoryScene.json (it holds 3), skipped: door>prison_110>3>>_0>0"}});
+    // A door line leading in by a door the next scene lacks brings the player in at that step's born
+    // point, and level 1 is won from there.
+    cases.push_back(
+        {kDoor,
+         Replaced("passageZ>passageZ_1>0", "passageZ>passageZ_9>0"),
+         1,
+         Replaced("# step 2: passageZ\n",
+                  "until probe player_pos -13.0,0.0 10\n# step 2: passageZ\n")(level1),
+         0,
+         {std::string(kDoor) + " line 1: leads in by door 9, which Scenes/cj_zouLang01.json does not "
+                               "hold; the player comes in at passageZ's born point"}});
+    // Two lines for one door of the cell: the scene's trigger would take the second, leading nowhere, and
+    // the level's door lookups the first; the second is skipped and level 1 is won through the first.
+    cases.push_back({kDoor,
+                     Replaced("door>prison_3>3>>_0>0\n", "door>prison_3>3>>_0>0\ndoor>prison_1>0>>_0>0\n"),
+                     1,
+                     level1,
+                     0,
+                     {std::string(kDoor) +
+                      " line 3: door 1 of prison has a line already, skipped: door>prison_1>0>>_0>0"}});
+    // A task after a gap in its step's numbers is never given: told, and the step is done without it.
+    cases.push_back({kDisplay,
+                     Replaced("prefixStepData,3,2,2,", "prefixStepData,5,2,2,"),
+                     1,
+                     "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 30\n",
+                     0,
+                     {std::string(kDisplay) + ": task 4 of step 1 follows no task 3; it is never given"}});
+    // Without the corridor's line for its door into the yard, the door leads where its trigger says, by a
+    // door the yard does not have: the player comes in at the yard's born point (-16, 0), not at the
+    // scene's origin, and level 3 is won.
+    cases.push_back(
+        {"Data/QDX_LevelData/Level_door_1_3.txt",
+         Replaced("door>passageZ_2>0>playground>playground_1>0\n", ""),
+         3,
+         Replaced("# step 3: playground\n",
+                  "until probe player_pos -16.0,0.0 10\n# step 3: playground\n")(played(3)),
+         0,
+         {"Scenes/cj_zouLang01.json: door 2, which Data/QDX_LevelData/Level_door_1_3.txt gives no line, "
+          "leads in by door 9, which Scenes/OutdoorScene.json does not hold; the player comes in at that "
+          "step's born point"},
+         "Scenes/cj_zouLang01.json",
+         NumberIn("\"m_iDoorId\": 2,\n       \"m_euTargetSceneType\": 2,\n       \"m_iTargetDoorID\": 1",
+                  "D\": 1", "D\": 9")});
+    for (const Case& c : cases) {
+        const std::string bytes = c.damage(ShippedBytes(c.file));
+        ASSERT_NE(bytes, ShippedBytes(c.file)) << c.file;
+        SCOPED_TRACE(std::string(c.file) + " in level " + std::to_string(c.level) + ": " + c.logged.front());
+        cellblock_test::WriteLevelProgress(dir / "data", c.level - 1);
+        std::map<std::string, std::string> files = {{c.file, bytes}};
+        if (c.alsoFile) {
+            files[c.alsoFile] = c.alsoDamage(ShippedBytes(c.alsoFile));
+            ASSERT_NE(files[c.alsoFile], ShippedBytes(c.alsoFile)) << c.alsoFile;
+        }
+        const fs::path root = Resources(files);
+        std::ofstream(dir / "script.txt", std::ios::trunc) << c.script;
+        cellblock_test::GameRun r = cellblock_test::RunGame(
+            "--level " + std::to_string(c.level) + " --seed 1 --resources " + root.string() + " --data-dir " +
+            (dir / "data").string() + " --script " + (dir / "script.txt").string());
+        EXPECT_EQ(r.code, c.code) << r.output;
+        for (const std::string& line : c.logged)
+            EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+    }
 }
 
 // An enemy id the enemy table does not hold is told with the table and the level file that named it.
@@ -577,6 +795,9 @@ TEST_F(DamagedResourcesTest, ALevelThatCannotBePlayedStaysLockedOnItsCardAndRefu
         {kGroup2, Emptied, "holds no record this game can read"},
         {kGroup2, CutTo(33), "names a scene that does not exist: pas"},
         {kDisplay2, WithoutRecords("prefixStepData,"), "gives its step no step record"},
+        // The step's way out by a door its scene does not have: its last task could never be done.
+        {kDisplay2, Replaced("prefixStepData,3,13,2,", "prefixStepData,3,13,110,"),
+         "step record 3,13,110,12.2,0,0,: door 110 is no door of Scenes/"},
         {kDisplay2, nullptr, "is missing"},
     };
     for (const Case& c : cases) {
