@@ -620,6 +620,7 @@ TEST_F(DamagedResourcesTest, ARecordNamingNothingIsToldAndTheLevelOrScreenPlaysO
     constexpr const char* kEnemies = "Data/QDX_TableData/EnemyDataTable.txt";
     constexpr const char* kSetting = "UI/SettingPanel.json";
     constexpr const char* kMenus = "--seed 1";
+    constexpr const char* kGroup = "Data/QDX_LevelData/Level_group_1_1.txt";
     constexpr const char* kStarted =
         "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 30\nwait 1\n";
     // The settings dialog opened from the main menu, the credits from it, each closed by a tap.
@@ -696,6 +697,9 @@ TEST_F(DamagedResourcesTest, ARecordNamingNothingIsToldAndTheLevelOrScreenPlaysO
          "Data/QDX_TableData/EquipInfoTable.txt"},
         {"Data/QDX_TableData/RaffleTable.txt", NumberIn("1>1>A>1>30>35>1>500", "35>1>", "35>999>"), 1,
          kStarted, "Data/QDX_TableData/RaffleTable.txt: prize 1 rewards 999, which is no currency"},
+        // A group so fast that a frame's step would carry its guards out of the world.
+        {kGroup, NumberIn("prison>1>1.5>", "1.5", "1000001"), 1, kStarted,
+         "bad group line, skipped: prison>1>1000001>30>0>0>0>1>401 (\"1000001\" is outside 0 to 100000)"},
     };
     for (const Case& c : cases) {
         const std::string bytes = c.damage(ShippedBytes(c.file));
@@ -718,6 +722,27 @@ TEST_F(DamagedResourcesTest, ARecordNamingNothingIsToldAndTheLevelOrScreenPlaysO
         EXPECT_EQ(r.code, 0) << r.output;
         EXPECT_NE(r.output.find(c.logged), std::string::npos) << r.output;
     }
+}
+
+// A group far faster than any shipped overshoots its point each frame and stays near it: taken as
+// written, level 12's wandering pairs at 100,000 m/s are still fought and the level is won.
+TEST_F(DamagedResourcesTest, AFastGroupIsTakenAsWrittenAndItsLevelIsWon) {
+    constexpr const char* kGroup12 = "Data/QDX_LevelData/Level_group_1_12.txt";
+    std::istringstream lines(ShippedBytes(kGroup12));
+    std::string fast;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t pace = line.find('>', line.find('>') + 1);
+        fast += line.substr(0, pace + 1) + "100000" + line.substr(line.find('>', pace + 1)) + "\n";
+    }
+    const fs::path root = Resources({{kGroup12, fast}});
+    cellblock_test::WriteLevelProgress(dir / "data", 11);
+    const std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/levels/story_12.txt";
+    cellblock_test::GameRun r =
+        cellblock_test::RunGame("--level 12 --seed 1 --resources " + root.string() + " --data-dir " +
+                                (dir / "data").string() + " --script " + script);
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.output.find("bad group line"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("left out of the world"), std::string::npos) << r.output;
 }
 
 }  // namespace
