@@ -26,6 +26,7 @@
 #include "foundation/flow/SceneInfo.h"
 #include "foundation/flow/ShiftScene.h"
 #include "foundation/flow/StartUpScene.h"
+#include "foundation/pools/DropKind.h"
 #include "foundation/screens/LoadingUI.h"
 #include "foundation/screens/UIMgr.h"
 #include "foundation/services/AdsManager.h"
@@ -521,21 +522,8 @@ int GameMgr::ShowDropItemsAfterNPCDie(int exp, int dollar, const std::vector<int
         if (engine::Random::Range(0, 101) >= rates[i]) continue;
         const int id = i < itemIds.size() ? itemIds[i] : 0;
         const int count = i < counts.size() ? counts[i] : 0;
-        EuSpawnType type = EuSpawnType::eu_null;
-        if (id == 1)
-            type = EuSpawnType::eu_dollar;
-        else if (id == 2)
-            type = EuSpawnType::eu_diamond;
-        else if (id == 4)
-            type = EuSpawnType::eu_hornor;
-        else if (id >= 301 && id <= 305)
-            type = EuSpawnType::eu_a_box_bullet;
-        else if (id == 501)
-            type = EuSpawnType::eu_grenade;
-        else if (id == 502)
-            type = EuSpawnType::eu_grenade_2;
-        else if (id == 521 || id == 522)
-            type = EuSpawnType::eu_medkit;
+        // The enemy table tells an id that drops nothing as it is read.
+        const EuSpawnType type = DropKindOf(id);
         if (type == EuSpawnType::eu_null) {
             engine::Log::Warning("NOT DEAL ID " + std::to_string(id));
             break;

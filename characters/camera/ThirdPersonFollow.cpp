@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/NumberRange.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -282,10 +283,18 @@ void ThirdPersonFollow::ShiftToPlayerBackFollow() {
     yaw = idealYaw = a;
 }
 
+namespace {
+// Metres on each axis. Only the stretch from the head point to the camera is kept clear of walls, so
+// a head point farther from the player than the camera ever backs off (8 m) may stand beyond the walls
+// of his room, the camera with it, and the player is out of sight.
+constexpr engine::NumberRange kHeadOffset{-ThirdPersonFollow::PINCHMOVE_MAX_DISTANCE,
+                                          ThirdPersonFollow::PINCHMOVE_MAX_DISTANCE};
+}  // namespace
+
 void ThirdPersonFollow::Register() {
     using T = ThirdPersonFollow;
     engine::TypeBuilder<T>("ThirdPersonFollow")
-        .Attr("headOffset", &T::headOffset)
+        .Attr("headOffset", &T::headOffset, kHeadOffset)
         .Attr("initialDistance", &T::initialDistance)
         .Attr("minDistance", &T::minDistance)
         .Attr("yawSensitivity", &T::yawSensitivity)

@@ -21,8 +21,8 @@ class ThirdPersonFollow : public engine::Component {
     static constexpr float PINCHMOVE_MAX_DISTANCE = 8;     // metres, the farthest a pinch lets it go
 
     engine::Handle<engine::Transform> cameraTransform;
-    engine::Vector3 headOffset;    // from the target's position to the point looked from
-    engine::Vector3 centerOffset;  // centre of the player's collider from the target
+    engine::Vector3 headOffset{0, 1.8f, 0};  // from the target's position to the point looked from: his head
+    engine::Vector3 centerOffset;            // centre of the player's collider from the target
     engine::Handle<engine::Transform> target;
     float initialDistance = 4;  // metres, used by the reset
     float minDistance = 0.2f;   // metres

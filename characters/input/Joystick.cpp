@@ -1,7 +1,9 @@
 #include "characters/input/Joystick.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -126,11 +128,22 @@ void Joystick::SetJoyPos() {
         std::clamp(p.y, static_cast<float>(_iVerticalMin), static_cast<float>(_iVerticalMax)), p.z));
 }
 
-void Joystick::InitJoyPosLimitValue(int width, int height) {
-    // Integer halves, truncated toward zero.
-    _iHorizontalMax = width / 2 - radius;
+void Joystick::InitJoyPosLimitValue(int width, int height, const std::string& file) {
+    // The base moves within the area by its radius from each side: a radius past half the area's
+    // smaller side leaves no room, and the clamp of its place would get a lower bound above its upper.
+    const int most = std::max(std::min(width, height) / 2, 1);
+    if (radius > most) {
+        engine::Log::Error(file + ": stick radius " + std::to_string(radius) + " is more than half the " +
+                           std::to_string(width) + " x " + std::to_string(height) +
+                           " area it moves in; kept at " + std::to_string(most) + " (" +
+                           gameObject()->name() + ".Joystick.radius)");
+        radius = most;
+        SetJoystickSize(radius);
+    }
+    // Integer halves, truncated toward zero; an area of no size holds the base at its centre.
+    _iHorizontalMax = std::max(width / 2 - radius, 0);
     _iHorizontalMin = -_iHorizontalMax;
-    _iVerticalMax = height / 2 - radius;
+    _iVerticalMax = std::max(height / 2 - radius, 0);
     _iVerticalMin = -_iVerticalMax;
 }
 
@@ -171,8 +184,9 @@ float Joystick::Axis2Angle(engine::Vector2 axis, bool inDegree) {
 
 namespace {
 // Design pixels. The stick's pull is the finger's reach over the radius: at 0 or below it is not a
-// number, and past the screen's size no finger moves the player.
-constexpr engine::NumberRange kRadius{0, 1000, true};
+// number, and its size, twice the radius, must be an int. How far it fits its area is told where the
+// area is known.
+constexpr engine::NumberRange kRadius{0, INT_MAX / 2, true};
 }  // namespace
 
 void Joystick::Register() {

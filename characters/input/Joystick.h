@@ -55,8 +55,9 @@ class Joystick : public engine::Component {
     void OnDrag(engine::Vector2 delta);
     // The stick's centre under the current touch, inside the area's limits.
     void SetJoyPos();
-    // Where the centre may go so that the whole stick stays inside an area of that size.
-    void InitJoyPosLimitValue(int width, int height);
+    // Where the centre may go so that the whole stick stays inside an area of that size. A radius
+    // past half the area's smaller side is told, naming `file`, and kept at that half.
+    void InitJoyPosLimitValue(int width, int height, const std::string& file);
     void CalculateJoystickAxis();
     void SetJoystickSize(int r);
     void Lighting(float alpha);

@@ -5,6 +5,7 @@
 #include "characters/player/PlayerMgr.h"
 #include "characters/states/PlayerAttackState.h"
 #include "characters/weapons/BaseConsumption.h"
+#include "engine/math/Mathf.h"
 #include "foundation/common/Saturating.h"
 #include "foundation/stats/PlayerData.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -44,7 +45,8 @@ void PlayerMgr::PickUpDiamond(int count) {
 void PlayerMgr::PickUpHonor(int count) {
     float bonus = m_oPlayerData ? m_oPlayerData->GetHonorBuff() : 1.0f;
     GameDataMgr* store = GameDataMgr::GetInstance();
-    const int honor = static_cast<int>(bonus * count);
+    // As the kill rewards: a large count times the buff stops at an int's limit.
+    const int honor = engine::Mathf::TruncToInt(bonus * static_cast<float>(count));
     store->SetPlayerHonor(AddSaturating(store->GetPlayerHonor(), honor));
     Notice(EuSpawnType::eu_hornor, honor);
 }

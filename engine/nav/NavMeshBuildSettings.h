@@ -2,6 +2,10 @@
 // How a navigation mesh is built: the agent it is made for and the voxel grid it is made on.
 namespace engine {
 
+// The least agent slope that walks a level floor, degrees: a floor is walkable where its normal's
+// height passes the slope's cosine, and at 0.014 degrees or less that cosine is 1 as a float.
+inline constexpr float kLeastWalkableSlope = 0.02f;
+
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;           // metres kept clear of walls
     float agentHeight = 2.0f;           // metres of headroom needed

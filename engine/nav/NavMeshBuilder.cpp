@@ -44,7 +44,7 @@ constexpr FieldRange kRanges[] = {
     {"agentRadius", &NavMeshBuildSettings::agentRadius, 0, 100},
     {"agentHeight", &NavMeshBuildSettings::agentHeight, 0, 100},
     {"agentClimb", &NavMeshBuildSettings::agentClimb, 0, 100},
-    {"agentSlope", &NavMeshBuildSettings::agentSlope, 0, 90},
+    {"agentSlope", &NavMeshBuildSettings::agentSlope, kLeastWalkableSlope, 90},
     {"cellSize", &NavMeshBuildSettings::cellSize, 0, 10},
     {"cellHeight", &NavMeshBuildSettings::cellHeight, 0, 10},
     {"minRegionArea", &NavMeshBuildSettings::minRegionArea, 0, 10000},
@@ -88,7 +88,7 @@ NavTileData::~NavTileData() {
 }
 
 bool BuildNavTile(const NavMeshBuildSettings& settings, const std::vector<Vector3>& allVerts,
-                  const std::vector<int>& allTris, NavTileData& tile) {
+                  const std::vector<int>& allTris, NavTileData& tile, const std::string& where) {
     const NavMeshBuildSettings s = UsableBuildSettings(settings);
     // Corners beyond the world's bounds would stretch the grid past any size: their triangles go.
     std::vector<Vector3> keptVerts;
@@ -181,7 +181,11 @@ bool BuildNavTile(const NavMeshBuildSettings& settings, const std::vector<Vector
         return false;
     rcPolyMesh& pm = *parts.pmesh;
     if (pm.npolys == 0) {
-        Log::Warning("navigation mesh build: nothing is walkable");
+        char agent[96];
+        std::snprintf(agent, sizeof agent, " (agent slope %g, climb %g, height %g, radius %g)", s.agentSlope,
+                      s.agentClimb, s.agentHeight, s.agentRadius);
+        Log::Warning("navigation mesh build: nothing is walkable" + (where.empty() ? "" : " in " + where) +
+                     agent);
         return false;
     }
     if (pm.nverts >= 0xffff) {

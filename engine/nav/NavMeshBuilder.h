@@ -1,5 +1,6 @@
 #pragma once
 // Recast's build of the static triangles into one Detour tile. Navigation module only.
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -23,9 +24,10 @@ struct NavTileData {
 // replaced by its default, one log line each: Recast writes out of its grids on such values.
 NavMeshBuildSettings UsableBuildSettings(const NavMeshBuildSettings& settings);
 
-// Triangles as three vertex indices each. False when no mesh came out (with a log line). The
-// settings are made usable first; triangles with a corner beyond the world's bounds are left out.
+// Triangles as three vertex indices each. False when no mesh came out (with a log line naming
+// `where`, the scene, when given). The settings are made usable first; triangles with a corner beyond
+// the world's bounds are left out.
 bool BuildNavTile(const NavMeshBuildSettings& settings, const std::vector<Vector3>& verts,
-                  const std::vector<int>& tris, NavTileData& tile);
+                  const std::vector<int>& tris, NavTileData& tile, const std::string& where = {});
 
 }  // namespace engine

@@ -46,7 +46,7 @@ void NavModule::Install() {
     attr("agentRadius", &NavMeshBuildSettings::agentRadius, NumberRange{0, 10});
     attr("agentHeight", &NavMeshBuildSettings::agentHeight, NumberRange{0, 10, true});
     attr("agentClimb", &NavMeshBuildSettings::agentClimb, NumberRange{0, 10});
-    attr("agentSlope", &NavMeshBuildSettings::agentSlope, NumberRange{0, 90});
+    attr("agentSlope", &NavMeshBuildSettings::agentSlope, NumberRange{kLeastWalkableSlope, 90});
     attr("cellSize", &NavMeshBuildSettings::cellSize, NumberRange{0.05, 2});
     attr("cellHeight", &NavMeshBuildSettings::cellHeight, NumberRange{0.02, 2});
     attr("minRegionArea", &NavMeshBuildSettings::minRegionArea, NumberRange{0, 10000});

@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/WorldBounds.h"
@@ -161,7 +162,8 @@ bool NavSystem::Build(const NavMeshBuildSettings& requested) {
         return false;
     }
     NavTileData tile;
-    if (!BuildNavTile(s, verts, tris, tile)) return false;
+    const Scene* scene = SceneManager::activeScene();
+    if (!BuildNavTile(s, verts, tris, tile, scene ? "Scenes/" + scene->name() : std::string())) return false;
     auto mesh = std::make_unique<Mesh>();
     mesh->nav = dtAllocNavMesh();
     if (dtStatusFailed(mesh->nav->init(tile.data, tile.size, DT_TILE_FREE_DATA))) {

@@ -23,6 +23,7 @@
 #include "foundation/screens/PromptUI.h"
 #include "foundation/screens/ScreenOverDisplay.h"
 #include "foundation/screens/TransitionUI.h"
+#include "foundation/screens/UILogic.h"
 #include "foundation/services/AdsManager.h"
 #include "foundation/services/Platform.h"
 #include "foundation/stores/GameDataMgr.h"
@@ -184,6 +185,8 @@ engine::GameObject* UIMgr::OpenUI(engine::Handle<engine::GameObject>& slot,
 
 engine::GameObject* UIMgr::OpenUI(EuUIType uiType) {
     TraceScreen("open", uiType);
+    // The screen on top before this one opens.
+    const EuUIType over = m_euTopUI;
     engine::Handle<engine::GameObject>& slot = m_dictUIInstance[uiType];
     if (engine::GameObject* go = slot.Get(); go && !go->destroyed()) {
         Reopen(go);
@@ -202,8 +205,14 @@ engine::GameObject* UIMgr::OpenUI(EuUIType uiType) {
             break;
     }
     engine::GameObject* go = OpenUI(slot, prefab);
-    if (uiType != EuUIType::eu_control_ui && prefab)
+    if (uiType != EuUIType::eu_control_ui && prefab) {
         KeepOverDisplay(go, GetUIInstance(EuUIType::eu_control_ui), prefab->path());
+        // It opens over that screen when it hands the top back to it as it closes; a screen that
+        // replaces the one on top (the main menu back from a menu) does not.
+        const UILogic* logic = go ? go->GetComponentInChildren<UILogic>(true) : nullptr;
+        if (logic && over != uiType && over != EuUIType::eu_control_ui && logic->GetBackUI() == over)
+            KeepOverScreen(go, GetUIInstance(over), prefab->path());
+    }
     return go;
 }
 

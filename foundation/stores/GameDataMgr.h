@@ -171,6 +171,9 @@ class GameDataMgr : public GameDataKeys, public GameDataStatics {
 
     // ---- device class, tables, player level and skills ----
     void LoadDataTable();
+    // Each sign-in day and raffle prize whose reward names neither a currency nor an item of the
+    // equipment catalogue, told with its table: it gives nothing.
+    void TellRewardsNamingNothing() const;
     int GetUpExp() const;            // experience from the current level to the next, 0 without a row
     int UpRewardSkillPoint() const;  // honor for leaving the current level
     const LevelDataOfPlayerPerLevel* GetCurLevelDataOfPlayer() const;

@@ -42,6 +42,8 @@ void GameDataMgr::LoadDataTable() {
     m_oAchievementProgress = std::make_unique<AchievementProgress>();
     m_oDailyTaskMgr = std::make_unique<DailyTaskProgressMgr>();
 
+    TellRewardsNamingNothing();
+
     m_arrSkillLevel.assign(m_iSkillCount, 0);
     m_arrSkillKey.assign(m_iSkillCount, {});
     for (int i = 0; i < m_iSkillCount; ++i) {
@@ -54,7 +56,7 @@ void GameDataMgr::LoadDataTable() {
 }
 
 const GameDataMgr::LevelDataOfPlayerPerLevel* GameDataMgr::GetCurLevelDataOfPlayer() const {
-    return m_oPlayerLevelDataTable ? m_oPlayerLevelDataTable->FindDataByLevelID(m_iPlayerLevel) : nullptr;
+    return m_oPlayerLevelDataTable ? m_oPlayerLevelDataTable->RowForLevel(m_iPlayerLevel) : nullptr;
 }
 
 int GameDataMgr::GetUpExp() const {
@@ -69,7 +71,6 @@ int GameDataMgr::UpRewardSkillPoint() const {
 
 void GameDataMgr::SetPlayerExp(int value) {
     m_iPlayerExp = value;
-    // Without a row for the level there is no need to pass: the experience is only kept.
     if (const LevelDataOfPlayerPerLevel* row = GetCurLevelDataOfPlayer()) {
         const int need = row->m_iExpToLevel;
         const int reward = row->m_iRewardSkillPoint;

@@ -1,6 +1,7 @@
 #include "foundation/tables/EnemyDataTable.h"
 
 #include "engine/core/Log.h"
+#include "foundation/pools/DropKind.h"
 #include "foundation/tables/TablePath.h"
 #include "foundation/tables/TextTable.h"
 
@@ -37,6 +38,11 @@ EnemyDataTable::EnemyDataTable() {
             ok = row.Fail(8, std::to_string(r.m_arrDropPercent.size()) + " drop percents for " +
                                  std::to_string(r.m_arrDropConsumeItemID.size()) + " drop items");
         if (!ok) return false;
+        // Kept: the level plays, and the enemy drops nothing when such an item comes up.
+        for (int item : r.m_arrDropConsumeItemID)
+            if (DropKindOf(item) == EuSpawnType::eu_null)
+                row.Tell(7, "drop item " + std::to_string(item) +
+                                " is none the game drops; nothing drops when it comes up");
         r.m_strName = row.Text(2);
         r.m_iHP = static_cast<float>(hp);
         r.m_fDefend = static_cast<float>(defend);

@@ -1,6 +1,7 @@
 #include "foundation/tables/PlayerDataTable.h"
 
 #include "engine/core/Log.h"
+#include "foundation/tables/TablePath.h"
 #include "foundation/tables/TextTable.h"
 
 using QDX_DATA_TABLE::TextTable;
@@ -25,8 +26,25 @@ PlayerDataTable::PlayerDataTable() {
 const PlayerDataTable::LevelDataOfPlayerPerLevel* PlayerDataTable::FindDataByLevelID(int playerLevel) const {
     for (const auto& row : m_listLevelData)
         if (row.m_iLevelID == playerLevel) return &row;
-    engine::Log::Error("NOT FIND player id ");
+    engine::Log::Error("NOT FIND player id " + std::to_string(playerLevel) + " in " +
+                       QDX_DATA_TABLE::TablePath(TABLE_NAME));
     return nullptr;
+}
+
+const PlayerDataTable::LevelDataOfPlayerPerLevel* PlayerDataTable::RowForLevel(int playerLevel) const {
+    const LevelDataOfPlayerPerLevel* below = nullptr;
+    const LevelDataOfPlayerPerLevel* above = nullptr;
+    for (const auto& row : m_listLevelData) {
+        if (row.m_iLevelID == playerLevel) return &row;
+        if (row.m_iLevelID < playerLevel && (!below || row.m_iLevelID > below->m_iLevelID)) below = &row;
+        if (row.m_iLevelID > playerLevel && (!above || row.m_iLevelID < above->m_iLevelID)) above = &row;
+    }
+    const LevelDataOfPlayerPerLevel* nearest = below ? below : above;
+    if (nearest && m_setToldMissing.insert(playerLevel).second)
+        engine::Log::Error("NOT FIND player id " + std::to_string(playerLevel) + " in " +
+                           QDX_DATA_TABLE::TablePath(TABLE_NAME) +
+                           "; the player plays with the row of level " + std::to_string(nearest->m_iLevelID));
+    return nearest;
 }
 
 const PlayerDataTable::LevelDataOfPlayerPerLevel* PlayerDataTable::Item(int index) const {

@@ -1,5 +1,6 @@
 #pragma once
 // The player-level table: base stats and the experience to the next level, one row per player level.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,12 @@ class PlayerDataTable {
 
     PlayerDataTable();
 
-    // The row of that player level; a miss logs "NOT FIND player id " and gives null.
+    // The row of that player level; a miss logs "NOT FIND player id N in <table>" and gives null.
     const LevelDataOfPlayerPerLevel* FindDataByLevelID(int playerLevel) const;
+    // The row the player of that level plays with: its own, or where the table lacks it (a damaged id)
+    // the nearest below it (above it when none is below), told once per level. Null only for a table
+    // without rows: without a row the player would enter every level with no health.
+    const LevelDataOfPlayerPerLevel* RowForLevel(int playerLevel) const;
 
     int GetCount() const { return static_cast<int>(m_listLevelData.size()); }
     // The row at a position, or null outside the table.
@@ -36,4 +41,5 @@ class PlayerDataTable {
 
   private:
     std::vector<LevelDataOfPlayerPerLevel> m_listLevelData;
+    mutable std::set<int> m_setToldMissing;  // levels whose stand-in row has been told
 };

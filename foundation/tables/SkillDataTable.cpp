@@ -297,7 +297,8 @@ std::unique_ptr<EquipDataTable::EquipData> SkillDataTable::ArmorsSkillEnhance(
 
 std::string SkillDataTable::SkillItemData::GetSkillBuff(int skillLevel) const {
     if (m_iSkillID < FIRST_PLAYER_SKILL || m_iSkillID > LAST_PLAYER_SKILL) {
-        engine::Log::Error("not deal id " + std::to_string(m_iSkillID));
+        engine::Log::Error("not deal id " + std::to_string(m_iSkillID) + " in " + TablePath(TABLE_NAME) +
+                           "; its buff shows no text");
         return {};
     }
     if (IsPercentSkill(m_iSkillID)) return Times(WholeNumber(m_strParameter1), skillLevel) + "%";
@@ -305,7 +306,8 @@ std::string SkillDataTable::SkillItemData::GetSkillBuff(int skillLevel) const {
     const int percent = WholeNumber(m_strParameter3);
     if (amount != 0) return Times(amount, skillLevel);
     if (percent != 0) return Times(percent, skillLevel) + "%";
-    engine::Log::Error("error deal type " + std::to_string(m_iSkillID));
+    engine::Log::Error("error deal type " + std::to_string(m_iSkillID) + " in " + TablePath(TABLE_NAME) +
+                       "; its buff shows no text");
     return {};
 }
 

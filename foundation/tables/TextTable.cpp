@@ -5,6 +5,7 @@
 #include "engine/core/UnusableResources.h"
 #include "engine/math/Mathf.h"
 #include "foundation/common/CommonData.h"
+#include "foundation/tables/TablePath.h"
 
 namespace QDX_DATA_TABLE {
 
@@ -59,6 +60,11 @@ bool TextTable::Row::Fail(int index, std::string_view problem) const {
     engine::Log::Error(std::string(table_) + " line " + std::to_string(line_) + " field " +
                        std::to_string(index) + ": " + std::string(problem) + ", row skipped");
     return false;
+}
+
+void TextTable::Row::Tell(int index, std::string_view problem) const {
+    engine::Log::Warning(TablePath(table_) + " line " + std::to_string(line_) + " field " +
+                         std::to_string(index) + ": " + std::string(problem));
 }
 
 bool TextTable::Row::Need(int count) const {

@@ -48,6 +48,8 @@ class TextTable {
 
         // Logs a bad field of this row; always false.
         bool Fail(int index, std::string_view problem) const;
+        // Logs a field of a row that is kept: one naming what is not there, with what the game does.
+        void Tell(int index, std::string_view problem) const;
 
       private:
         std::string_view table_;

@@ -20,7 +20,7 @@ void ControlUI::BindJoystick() {
     if (!stick) return;
     if (engine::GameObject* area = _objJoystickArea.Get())
         if (auto* widget = area->GetComponent<engine::UIWidget>())
-            stick->InitJoyPosLimitValue(widget->width(), widget->height());
+            stick->InitJoyPosLimitValue(widget->width(), widget->height(), "UI/ControlUI");
     Joystick::On_JoystickHolding.Subscribe(engine::OwnerRef(this),
                                            [this](Joystick* j) { OnJoystickHolding(j); });
     Joystick::On_JoystickMoveEnd.Subscribe(engine::OwnerRef(this),

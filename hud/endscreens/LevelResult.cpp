@@ -9,6 +9,7 @@
 #include "foundation/common/Saturating.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/LevelInfoDataTable.h"
+#include "foundation/tables/TablePath.h"
 #include "levels/GameMgr.h"
 #include "levels/NormalModeLevel.h"
 #include "menus/levelselect/SelectLevelUI.h"
@@ -35,7 +36,9 @@ LevelResult WorkOut() {
         r.exp = r.firstWin ? row->m_iFirstWinRewardExp : row->m_iRepeatRewardExp;
         r.dollar = r.firstWin ? row->m_iFirstWinRewardBanknoteCount : row->m_iRepeatRewardBanknoteCount;
     } else {
-        engine::Log::Warning("no level information row " + std::to_string(r.rowIndex()));
+        engine::Log::Warning("no level information row " + std::to_string(r.rowIndex()) + " in " +
+                             QDX_DATA_TABLE::TablePath(QDX_DATA_TABLE::LevelInfoDataTable::TABLE_NAME) +
+                             "; the level pays no experience and no dollars");
     }
     if (r.levelIndex == -1) r.dollar = static_cast<int>(static_cast<float>(r.evil) * 0.1f);
     return r;

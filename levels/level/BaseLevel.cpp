@@ -47,9 +47,11 @@ std::string SceneFilePath(EuScene scene) {
     return name ? std::string("Scenes/") + name + ".json" : std::string("its scene");
 }
 
-// A group's pace in metres a second: below nothing it walks away from its path and out of the level,
-// far above it leaves the level between two frames.
-constexpr engine::NumberRange kGroupSpeed{0, 100};
+// A group's pace in metres a second. Below nothing it walks away from its path and out of the level.
+// A fast group overshoots its point and comes back each frame, so it stays within one frame's step of
+// it; past 100,000 m/s that step, on the longest frame a run may take (a second), carries the group
+// and its guards out of the physics world's 100,000 m.
+constexpr engine::NumberRange kGroupSpeed{0, 100000};
 // A door's number within its scene and its state at the start (EuSceneDoorState, 0 to 4).
 constexpr engine::NumberRange kDoorId{0, 1000};
 constexpr engine::NumberRange kDoorState{0, 4};

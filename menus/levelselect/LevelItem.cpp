@@ -12,6 +12,7 @@
 #include "foundation/screens/UILogic.h"
 #include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/LevelInfoDataTable.h"
+#include "foundation/tables/TablePath.h"
 #include "menus/levelselect/SelectLevelUI.h"
 
 void LevelItem::RefreshUI(SelectLevelUI* owner, int id, int unlockLevelId) {
@@ -20,7 +21,8 @@ void LevelItem::RefreshUI(SelectLevelUI* owner, int id, int unlockLevelId) {
     const QDX_DATA_TABLE::LevelInfoDataTable* table = GameDataMgr::GetInstance()->m_oLevelInfoTable.get();
     const QDX_DATA_TABLE::LevelInfoDataTable::LevelData* row = table ? table->Item(id) : nullptr;
     if (!row) {
-        engine::Log::Info("no level information for level " + std::to_string(id));
+        engine::Log::Info("no level information for level " + std::to_string(id) + " in " +
+                          QDX_DATA_TABLE::TablePath(QDX_DATA_TABLE::LevelInfoDataTable::TABLE_NAME));
         return;
     }
     // A level not yet won pays its first-win rewards.

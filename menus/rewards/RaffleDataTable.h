@@ -26,6 +26,10 @@ class RaffleDataTable {
     RaffleDataTable();
 
     int GetCount() const { return static_cast<int>(_listRaffleData.size()); }
+    // The row at a position, or null outside the table.
+    const RaffleItemData* Item(int index) const {
+        return index >= 0 && index < GetCount() ? &_listRaffleData[index] : nullptr;
+    }
     // The first ten rows of a set in table order; missing rows stay null.
     Group GetGroupItem(int groupId) const;
     // A dollar set, 1 to 3, and a gold-bar set, 4 to 6, drawn uniformly.

@@ -3,6 +3,7 @@
 #include "npc/ai/AIController.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@
 #include "engine/ui/UISprite.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "foundation/tables/EnemyDataTable.h"
+#include "foundation/tables/TablePath.h"
 #include "levels/GameMgr.h"
 #include "npc/fight/FightAction.h"
 #include "npc/nav/FindPath.h"
@@ -233,16 +236,20 @@ void AIController::EnterInitState(bool isPatrolInGroup) {
 }
 
 void AIController::UpdateEnemyData(int offLevel) {
-    int span = 1;
+    // The id's last digits give way to the level off: wide, so an id near an int's limit cannot wrap.
+    long long span = 1;
     for (int v = offLevel; v > 0; v /= 10) span *= 10;
-    const int id = m_oEnemyData.m_iID - (offLevel > 0 ? m_oEnemyData.m_iID % span : 0) + offLevel;
+    const long long id = m_oEnemyData.m_iID - (offLevel > 0 ? m_oEnemyData.m_iID % span : 0) + offLevel;
     GameDataMgr* data = GameDataMgr::GetInstance();
-    const EnemyData* row =
-        data && data->m_oEnemyDataTable ? data->m_oEnemyDataTable->GetEnemyDataByID(id) : nullptr;
+    const bool fits = id >= INT_MIN && id <= INT_MAX;
+    const EnemyData* row = fits && data && data->m_oEnemyDataTable
+                               ? data->m_oEnemyDataTable->GetEnemyDataByID(static_cast<int>(id))
+                               : nullptr;
     if (!row) {
         // Keep fighting with the row it has, at full health, rather than with none.
-        engine::Log::Warning("enemy row " + std::to_string(id) + " missing, keeping " +
-                             std::to_string(m_oEnemyData.m_iID));
+        engine::Log::Warning("enemy row " + std::to_string(id) + " missing from " +
+                             QDX_DATA_TABLE::TablePath(QDX_DATA_TABLE::EnemyDataTable::TABLE_NAME) +
+                             ", keeping " + std::to_string(m_oEnemyData.m_iID));
         InitBaseProperties(EnemyData(m_oEnemyData));
         return;
     }

@@ -1,13 +1,17 @@
 #include "npc/fight/FightAction.h"
 
 #include <algorithm>
+#include <climits>
+#include <string>
 
 #include "characters/weapons/NPCWeapon.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "foundation/common/CommonData.h"
 #include "foundation/stores/GameDataMgr.h"
+#include "foundation/tables/TablePath.h"
 #include "npc/ai/AIController.h"
 
 namespace FSM {
@@ -22,6 +26,21 @@ int Roll() {
 const QDX_DATA_TABLE::EquipDataTable* EquipTable() {
     GameDataMgr* data = GameDataMgr::GetInstance();
     return data ? data->m_oEquipAttackDataTable.get() : nullptr;
+}
+
+// The equipment row of a guard's weapon, the weapon's id times ten. An id the table does not hold
+// (one whose row id would pass an int among them) is told with the enemy row that names it, and the
+// guard fights that weapon without a row.
+const QDX_DATA_TABLE::EquipDataTable::EquipData* WeaponRow(
+    const QDX_DATA_TABLE::EquipDataTable& table, long long rowId,
+    const QDX_DATA_TABLE::EnemyDataTable::EnemyData& enemy) {
+    if (rowId >= INT_MIN && rowId <= INT_MAX && table.HasEquip(static_cast<int>(rowId)))
+        return table.FindEquipByID(static_cast<int>(rowId));
+    engine::Log::Error("invalid equip ID " + std::to_string(rowId) + " in " +
+                       QDX_DATA_TABLE::TablePath(QDX_DATA_TABLE::EquipDataTable::TABLE_NAME) +
+                       ", named by enemy " + std::to_string(enemy.m_iID) + " of " +
+                       QDX_DATA_TABLE::TablePath(QDX_DATA_TABLE::EnemyDataTable::TABLE_NAME));
+    return nullptr;
 }
 
 bool IsPistol(EuWeaponType type) {
@@ -95,10 +114,10 @@ void FightAction::ChooseFirstWeapon(AIController* npc) {
 
 void FightAction::TakeRowData(const EnemyData& row, bool takeSunder) {
     const QDX_DATA_TABLE::EquipDataTable* table = EquipTable();
-    const int meleeId = row.m_iMeleeWeaponID > 0 ? row.m_iMeleeWeaponID * 10 : 1000;
-    m_oMeleeAttackData = table ? table->FindEquipByID(meleeId) : nullptr;
+    const long long meleeId = row.m_iMeleeWeaponID > 0 ? row.m_iMeleeWeaponID * 10LL : 1000;
+    m_oMeleeAttackData = table ? WeaponRow(*table, meleeId, row) : nullptr;
     m_oRangedAttackData =
-        table && row.m_iRangedWeaponID > 0 ? table->FindEquipByID(row.m_iRangedWeaponID * 10) : nullptr;
+        table && row.m_iRangedWeaponID > 0 ? WeaponRow(*table, row.m_iRangedWeaponID * 10LL, row) : nullptr;
     if (takeSunder && m_oRangedAttackData) m_fSunder = m_oRangedAttackData->m_fSunder;
     m_fMeleeAvoidRate = static_cast<float>(row.m_iAvoidPercent);
     m_fRangedAvoidRate = static_cast<float>(row.m_iAvoidPercent);

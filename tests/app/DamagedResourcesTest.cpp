@@ -704,7 +704,7 @@ TEST_F(DamagedResourcesTest, ATemplateNumberIsRefusedWhereItWouldBreakPlay) {
         {"UI/WidgetHPText.json", JsonNumber("UILabel", "fontSize", "2147483647"), "--level 1 --seed 1",
          level1, 0, "UI/WidgetHPText: 2147483647 is outside"},
         {"UI/ControlUI.json", JsonNumber("Joystick", "radius", "0"), "--level 1 --seed 1", level1, 0,
-         "UI/ControlUI: 0 is outside 0 (excluded) to 1000"},
+         "UI/ControlUI: 0 is outside 0 (excluded) to "},
         {"Partical/HealthPack.json", JsonNumber("ParticleSystem", "emissionRate", "1e30"),
          "--level 1 --seed 1", level1, 0, ""},
         {"Partical/HealthPack.json", JsonNumber("ParticleSystem", "emissionRate", "2147483647"),
@@ -830,6 +830,140 @@ TEST_F(DamagedResourcesTest, ALevelThatCannotBePlayedStaysLockedOnItsCardAndRefu
         EXPECT_EQ(r.code, 2) << r.output;
         EXPECT_NE(r.output.find("cellblock: " + line), std::string::npos) << r.output;
     }
+}
+
+// --- Ids and kinds that name nothing, and the sums past an int (the tables, screens and scenes) ---
+
+// A record that names what is not there, or a number that would break where it is used: one line names
+// the file and the record, and the level or the screen plays on as the line says.
+TEST_F(DamagedResourcesTest, ARecordNamingNothingIsToldAndTheLevelOrScreenPlaysOn) {
+    constexpr const char* kPlayer = "Data/QDX_TableData/PlayerDataTable.txt";
+    constexpr const char* kEnemies = "Data/QDX_TableData/EnemyDataTable.txt";
+    constexpr const char* kSetting = "UI/SettingPanel.json";
+    constexpr const char* kMenus = "--seed 1";
+    constexpr const char* kGroup = "Data/QDX_LevelData/Level_group_1_1.txt";
+    constexpr const char* kStarted =
+        "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 30\nwait 1\n";
+    // The settings dialog opened from the main menu, the credits from it, each closed by a tap.
+    const std::string settings =
+        "tap UIRoot/PrivacyPanel/BtnAccept\nwait 3.2\nuntil probe top_screen eu_first_ui 10\n"
+        "tap UIRoot/FirstUIPanel(Clone)/ContainerTop/ContainerSetting\nwait 1\n"
+        "expect probe top_screen eu_setting_ui\n"
+        "tap UIRoot/SettingPanel(Clone)/SpriteCredits\nwait 1\n"
+        "expect probe top_screen eu_credits_ui\n"
+        "tap UIRoot/CreditsPanel(Clone)/SpriteClose\nwait 1\n"
+        "expect probe top_screen eu_setting_ui\n"
+        "tap UIRoot/SettingPanel(Clone)/SpriteClose\nwait 1\n"
+        "expect probe top_screen eu_first_ui\n";
+    auto settingDepth = [](const char* v) { return NumberIn("\"depth\": 40", "40", v); };
+    auto headOffset = [](const char* v) {
+        return NumberIn("\"headOffset\": [\n      0,\n      1.8", "1.8", v);
+    };
+    auto slope = [](const char* v) { return NumberIn("\"agentSlope\": 40", "40", v); };
+    auto stick = [](const char* v) { return JsonNumber("Joystick", "radius", v); };
+    struct Case {
+        const char* file;
+        Edit damage;
+        int level;           // 0: the menus
+        std::string script;  // empty: the level's play-through
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        // The row of the saved player level renumbered: he plays with the nearest row, not with no health.
+        {kPlayer, NumberIn("1>100>3>0>0>0>500>", "1>100", "99>100"), 1,
+         "tap UIRoot/PrivacyPanel/BtnAccept\nuntil probe level_state eu_running 30\nexpect probe player_hp "
+         "600\n",
+         "NOT FIND player id 1 in Data/QDX_TableData/PlayerDataTable.txt; the player plays with the row of "
+         "level 2"},
+        // The settings dialog under the main menu it opens over, or a depth refused and read as 0: raised
+        // over it, it takes its taps; above the credits it opens, the credits are raised over it.
+        {kSetting, settingDepth("-1"), 0, settings, "UI/SettingPanel: depth -1 lies under FirstUIPanel's 10"},
+        {kSetting, settingDepth("0"), 0, settings, "UI/SettingPanel: depth 0 lies under FirstUIPanel's 10"},
+        {kSetting, settingDepth("-2147483648"), 0, settings,
+         "UI/SettingPanel: depth -2147483648 lies under FirstUIPanel's 10"},
+        {kSetting, settingDepth("1e30"), 0, settings,
+         "UI/SettingPanel: depth 0 lies under FirstUIPanel's 10"},
+        {kSetting, settingDepth("110"), 0, settings,
+         "UI/CreditsPanel: depth 45 lies under SettingPanel's 110"},
+        // Level 5's hallway camera looking from far off: kept at the player's head, the guard is fought.
+        {"Scenes/cj_zouLang02.json", headOffset("1e30"), 5, "",
+         "Scenes/cj_zouLang02: 1e+30 is outside -8 to 8 (Main Camera.ThirdPersonFollow.headOffset)"},
+        {"Scenes/cj_zouLang02.json", headOffset("2147483647"), 5, "",
+         "Scenes/cj_zouLang02: 2147483647 is outside -8 to 8"},
+        {"Scenes/cj_zouLang02.json", headOffset("1000001"), 5, "",
+         "Scenes/cj_zouLang02: 1000001 is outside -8 to 8"},
+        // Level 4's hallway with an agent slope that walks no floor: kept at the default, it is walked.
+        {"Scenes/cj_zouLang03.json", slope("0"), 4, "",
+         "Scenes/cj_zouLang03: 0 is outside 0.02 to 90 (NavMeshSettings.NavMeshSettings.agentSlope)"},
+        {"Scenes/cj_zouLang03.json", slope("1e-30"), 4, "",
+         "Scenes/cj_zouLang03: 1e-30 is outside 0.02 to 90"},
+        // Level 1's prisoners armed with weapons whose rows would lie past an int: they fight without them.
+        {kEnemies, NumberIn("401>1>Prisoner>0>0>", ">0>0>", ">2147483647>0>"), 1, "",
+         "invalid equip ID 21474836470 in Data/QDX_TableData/EquipDataTable.txt, named by enemy 401 of "
+         "Data/QDX_TableData/EnemyDataTable.txt"},
+        {kEnemies, NumberIn("401>1>Prisoner>0>0>", ">0>0>", ">0>2147483647>"), 1, "",
+         "invalid equip ID 21474836470 in Data/QDX_TableData/EquipDataTable.txt, named by enemy 401"},
+        // A stick too big for the 280 x 240 area it moves in: kept at half the smaller side.
+        {"UI/ControlUI.json", stick("121"), 1, "",
+         "UI/ControlUI: stick radius 121 is more than half the 280 x 240 area it moves in; kept at 120"},
+        {"UI/ControlUI.json", stick("1001"), 1, "", "UI/ControlUI: stick radius 1001 is more than half"},
+        {"UI/ControlUI.json", stick("1000000"), 1, "",
+         "UI/ControlUI: stick radius 1000000 is more than half"},
+        // A prisoner's drop no pick-up is made for: told as the table is read, and level 1 is won.
+        {kEnemies, NumberIn("401>1>Prisoner>0>0>11>4>1:4,", "1:4,", "7:4,"), 1, "",
+         "Data/QDX_TableData/EnemyDataTable.txt line 151 field 7: drop item 7 is none the game drops"},
+        // A sign-in day's and a raffle prize's reward naming neither a currency nor an item.
+        {"Data/QDX_TableData/SignInTable.txt", NumberIn("3>2>3>100>", "3>100", "999>100"), 1, kStarted,
+         "Data/QDX_TableData/SignInTable.txt: day 3 rewards 999, which is no currency and no item of "
+         "Data/QDX_TableData/EquipInfoTable.txt"},
+        {"Data/QDX_TableData/RaffleTable.txt", NumberIn("1>1>A>1>30>35>1>500", "35>1>", "35>999>"), 1,
+         kStarted, "Data/QDX_TableData/RaffleTable.txt: prize 1 rewards 999, which is no currency"},
+        // A group so fast that a frame's step would carry its guards out of the world.
+        {kGroup, NumberIn("prison>1>1.5>", "1.5", "1000001"), 1, kStarted,
+         "bad group line, skipped: prison>1>1000001>30>0>0>0>1>401 (\"1000001\" is outside 0 to 100000)"},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = c.damage(ShippedBytes(c.file));
+        ASSERT_NE(bytes, ShippedBytes(c.file)) << c.file;
+        SCOPED_TRACE(std::string(c.file) + " in level " + std::to_string(c.level) + ": " + c.logged);
+        cellblock_test::WriteLevelProgress(dir / "data", std::max(c.level - 1, 0));
+        const fs::path root = Resources({{c.file, bytes}});
+        fs::path script = dir / "script.txt";
+        if (!c.script.empty()) {
+            std::ofstream(script, std::ios::trunc) << c.script;
+        } else {
+            char name[16];
+            std::snprintf(name, sizeof name, "story_%02d.txt", c.level);
+            script = fs::path(CELLBLOCK_TEST_DATA) / "app" / "levels" / name;
+        }
+        const std::string level = c.level > 0 ? "--level " + std::to_string(c.level) + " --seed 1" : kMenus;
+        cellblock_test::GameRun r =
+            cellblock_test::RunGame(level + " --resources " + root.string() + " --data-dir " +
+                                    (dir / "data").string() + " --script " + script.string());
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_NE(r.output.find(c.logged), std::string::npos) << r.output;
+    }
+}
+
+// A group far faster than any shipped overshoots its point each frame and stays near it: taken as
+// written, level 12's wandering pairs at 100,000 m/s are still fought and the level is won.
+TEST_F(DamagedResourcesTest, AFastGroupIsTakenAsWrittenAndItsLevelIsWon) {
+    constexpr const char* kGroup12 = "Data/QDX_LevelData/Level_group_1_12.txt";
+    std::istringstream lines(ShippedBytes(kGroup12));
+    std::string fast;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t pace = line.find('>', line.find('>') + 1);
+        fast += line.substr(0, pace + 1) + "100000" + line.substr(line.find('>', pace + 1)) + "\n";
+    }
+    const fs::path root = Resources({{kGroup12, fast}});
+    cellblock_test::WriteLevelProgress(dir / "data", 11);
+    const std::string script = std::string(CELLBLOCK_TEST_DATA) + "/app/levels/story_12.txt";
+    cellblock_test::GameRun r =
+        cellblock_test::RunGame("--level 12 --seed 1 --resources " + root.string() + " --data-dir " +
+                                (dir / "data").string() + " --script " + script);
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.output.find("bad group line"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("left out of the world"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -98,12 +98,12 @@ TEST_F(JoystickTest, TheBaseStaysInsideTheArea) {
     EXPECT_NEAR(stick->transform()->localPosition().x, 40, 0.5f);
     EXPECT_NEAR(stick->transform()->localPosition().y, -20, 0.5f);
     Touch(engine::TouchPhase::Ended, {130, -110});
-    stick->InitJoyPosLimitValue(400, 300);
+    stick->InitJoyPosLimitValue(400, 300, "UI/ControlUI");
     EXPECT_EQ(stick->HorizontalMin(), -100);
     EXPECT_EQ(stick->HorizontalMax(), 100);
     EXPECT_EQ(stick->VerticalMin(), -50);
     EXPECT_EQ(stick->VerticalMax(), 50);
-    stick->InitJoyPosLimitValue(401, 301);  // halves truncate
+    stick->InitJoyPosLimitValue(401, 301, "UI/ControlUI");  // halves truncate
     EXPECT_EQ(stick->HorizontalMax(), 100);
 }
 

@@ -90,6 +90,15 @@ TEST_F(PickupsTest, EachKindGivesItsGainAndGoesBackToItsPool) {
     }
 }
 
+// A count at an int's limit, as a damaged level file may give it: the honour gained stops at the limit,
+// as the kill rewards do, and never turns the purse negative.
+TEST_F(PickupsTest, AnHonourCountAtAnIntsLimitGivesHonourUpToTheLimit) {
+    Enter(true);
+    ASSERT_NE(Drop(EuSpawnType::eu_hornor, 108, 4, 2147483647), nullptr);
+    WalkPlayer(kSpot);
+    EXPECT_EQ(Store()->GetPlayerHonor(), 2147483647);
+}
+
 TEST_F(PickupsTest, AHealthPackHealsUpToFullHealth) {
     Enter(true);
     auto* pack = static_cast<DropHealPack*>(Drop(EuSpawnType::eu_healpack, 106, 0, 0));

@@ -158,4 +158,28 @@ TEST_F(NpcTest, TheFoesProbeListsTheHostileLivingNpcsAndWhereTheyStand) {
     EXPECT_EQ(engine::Probes::Read("foes").value_or("?"), "B -3.00 0.00 0.00 1");
 }
 
+// Ids at an int's limit, as a damaged enemy table may hold them: the guard's weapon rows (its ids times
+// ten) and the row a level off would give (the id's last digits replaced) lie past an int, so no row has
+// them; each is told with the table, and the guard fights on with the weapon and the row it has.
+TEST_F(NpcTest, IdsPastAnIntNameNoRowAndAreToldWithTheTable) {
+    Row row = EnemyRow(105);
+    row.m_iID = 2147483640;
+    row.m_iMeleeWeaponID = 2147483647;
+    row.m_iRangedWeaponID = 2147483647;
+    engine::LogCapture log;
+    AIController* npc = Npc({0, 0, 0}, 0, 1, EuCamp::eu_active_attack, row);
+    EXPECT_TRUE(
+        log.Contains("invalid equip ID 21474836470 in Data/QDX_TableData/EquipDataTable.txt, named by "
+                     "enemy 2147483640 of Data/QDX_TableData/EnemyDataTable.txt"));
+    ASSERT_NE(npc->GetFightAction(), nullptr);
+    EXPECT_NE(npc->GetFightAction()->CurrentWeapon(), nullptr);
+    npc->GetHit(EuHitWay::eu_barehand, 100);
+    npc->UpdateEnemyData(9);
+    EXPECT_TRUE(
+        log.Contains("enemy row 2147483649 missing from Data/QDX_TableData/EnemyDataTable.txt, keeping "
+                     "2147483640"));
+    EXPECT_EQ(npc->EnemyRow().m_iID, 2147483640);
+    EXPECT_FLOAT_EQ(npc->GetHP(), npc->m_fFullHP);
+}
+
 }  // namespace

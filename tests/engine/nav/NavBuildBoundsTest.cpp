@@ -59,6 +59,27 @@ TEST_F(NavBuildBoundsTest, EachBadSettingFallsBackToItsDefault) {
     }
 }
 
+// A slope of nothing, or so little that its cosine is 1 as a float, walks no floor however flat: it
+// falls back to the default too, and the room is walked.
+TEST_F(NavBuildBoundsTest, ASlopeThatWalksNoFloorFallsBackToItsDefault) {
+    Room();
+    for (float bad : {0.0f, 1e-30f, 0.01f}) {
+        SCOPED_TRACE(bad);
+        NavMeshBuildSettings s;
+        s.agentSlope = bad;
+        LogCapture log;
+        ASSERT_TRUE(NavMesh::Build(s));
+        EXPECT_EQ(log.Count("navigation mesh build: agentSlope"), 1);
+        NavMeshPath path;
+        EXPECT_TRUE(NavMesh::CalculatePath({-5, 0, -5}, {5, 0, -5}, path));
+    }
+    NavMeshBuildSettings s;
+    s.agentSlope = kLeastWalkableSlope;
+    LogCapture log;
+    ASSERT_TRUE(NavMesh::Build(s));
+    EXPECT_EQ(log.Count("navigation mesh build"), 0);
+}
+
 TEST_F(NavBuildBoundsTest, GeometryBeyondTheBoundsOrSmallerThanACellBuildsNoBadGrid) {
     const NavMeshBuildSettings defaults;
     // A floor the size of one cell at the largest cell size a setting may take, alone: no mesh.
