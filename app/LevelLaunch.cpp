@@ -50,9 +50,15 @@ void EnterLevel(int level, bool survival) {
 
 bool CheckLevelFiles(const Options& o, std::string* error) {
     if (o.level <= 0 && !o.survival) return true;
-    const std::string why = o.survival ? BaseLevel::WhyUnplayable(kSurviveChapter, kSurviveLevel)
-                                       : NormalModeLevel::WhyUnplayable(o.level);
+    const auto ask = [&o](bool aloud) {
+        return o.survival ? BaseLevel::WhyUnplayable(kSurviveChapter, kSurviveLevel, aloud)
+                          : NormalModeLevel::WhyUnplayable(o.level, aloud);
+    };
+    // Asked quietly, as the launch tells of each record it skips; a refused level has no launch to tell
+    // of them, so it is asked again aloud.
+    std::string why = ask(false);
     if (why.empty()) return true;
+    why = ask(true);
     *error =
         (o.survival ? std::string("the survival run") : "story level " + std::to_string(o.level)) + " " + why;
     return false;

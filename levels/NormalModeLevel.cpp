@@ -1,5 +1,6 @@
 #include "levels/NormalModeLevel.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -50,9 +51,11 @@ NormalModeLevel::NormalModeLevel(int levelIndex, bool onlyAsking) : m_iLevelId(l
     if (!onlyAsking) ResetLevelData();
 }
 
-std::string NormalModeLevel::WhyUnplayable(int levelId) {
-    // The launch that may follow reads the same files and tells of each record it skips.
-    const engine::LogHush hush;
+std::string NormalModeLevel::WhyUnplayable(int levelId, bool aloud) {
+    // The tables and the save are read once, so they are read here, where their lines are heard.
+    GameDataMgr::GetInstance();
+    std::optional<engine::LogHush> hush;
+    if (!aloud) hush.emplace();
     const NormalModeLevel files(levelId - 1, true);
     return files.Unplayability(1, levelId);
 }

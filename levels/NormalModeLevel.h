@@ -20,7 +20,8 @@ class NormalModeLevel : public BaseLevel {
     ~NormalModeLevel() override;
     // Why story level levelId cannot be played, read from its files as the level reads them (steps
     // without a single step record included), or empty; the entry is not counted and nothing stops.
-    static std::string WhyUnplayable(int levelId);
+    // Quiet unless `aloud`, as the launch that may follow tells of each record it skips.
+    static std::string WhyUnplayable(int levelId, bool aloud = false);
 
     void ResetLevelData();
     void ParseLevelData(int stepID, std::string_view chunk);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "characters/Character.h"
@@ -12,6 +13,7 @@
 #include "engine/math/NumberRange.h"
 #include "foundation/common/TextNumber.h"
 #include "foundation/flow/SceneInfo.h"
+#include "foundation/stores/GameDataMgr.h"
 #include "foundation/tables/TextTable.h"
 #include "levels/world/SceneDoorTargets.h"
 #include "npc/group/BaseGroup.h"
@@ -175,9 +177,11 @@ std::string BaseLevel::DisplayFilePath(int chapter, int level, int step) {
            std::to_string(level) + "_" + std::to_string(step) + ".txt";
 }
 
-std::string BaseLevel::WhyUnplayable(int chapter, int level) {
-    // The launch that may follow reads the same files and tells of each record it skips.
-    const engine::LogHush hush;
+std::string BaseLevel::WhyUnplayable(int chapter, int level, bool aloud) {
+    // The tables and the save are read once, so they are read here, where their lines are heard.
+    GameDataMgr::GetInstance();
+    std::optional<engine::LogHush> hush;
+    if (!aloud) hush.emplace();
     BaseLevel files;
     files.m_bOnlyAsking = true;
     files.Init(chapter, level, nullptr);

@@ -90,8 +90,9 @@ class BaseLevel {
     const std::string& GroupFile() const { return m_strGroupFile; }
     // Why level `level` of `chapter` cannot be played, as words to follow the level's name ("has no level
     // files (...)", "cannot be played: ... holds no record ..."), read from its files alone; empty when it
-    // can. Reading them only to ask does not stop the run.
-    static std::string WhyUnplayable(int chapter, int level);
+    // can. Reading them only to ask does not stop the run, and tells of no record it skips unless
+    // `aloud`: the launch that may follow tells of them.
+    static std::string WhyUnplayable(int chapter, int level, bool aloud = false);
 
     float m_fLeftTime = 0;  // seconds, may go below 0
     bool m_bInitHp = false;
