@@ -426,9 +426,11 @@ def outdoor():
     s.fence(-8, -6, 8, -6, COURT_FENCE, h=3, gaps=[(0, 2.0)])
     s.fence(-8, 6, 8, 6, COURT_FENCE, h=3, gaps=[(0, 2.0)])
     s.fence(-8, -6, -8, 6, COURT_FENCE, h=3)
-    s.fence(8, -6, 8, 6, COURT_FENCE, h=3, gaps=[(2, 2.0)])
-    s.prop("hoop", 0, -5.4, 0)
-    s.prop("hoop", 0, 5.4, 180)
+    s.fence(8, -6, 8, 6, COURT_FENCE, h=3, gaps=[(3, 2.0)])
+    # The hoops stand at the court's ends, clear of its ways in: beside a gap their poles closed it
+    # to walkers, who went round the court along its chain link with the camera on their heads.
+    s.prop("hoop", -7.4, 0, 90)
+    s.prop("hoop", 7.4, 0, 270)
     s.fence(-20, 9, -12, 9, FENCE, gaps=[])
     s.fence(-10, 9, -10, 14, FENCE, gaps=[(11, 1.6)])
     s.prop("tower", 17.5, -11.5)
