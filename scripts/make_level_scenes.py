@@ -665,7 +665,8 @@ def hall4(s):
     s.door(1, "double", -14, 0, "e", "AntechamberScene", 2, name="ReceptionDoor")
     s.door(2, "double", 14, 0, "w", "OfficeHall", 1, name="OfficeDoor")
     s.door(3, "single", 0, -12, "n", "cj_zouLang03", 2, name="SouthDoor")
-    s.props("pillar", -8, 1.6, 4, 0, 5)
+    # No pillars along the north wall: the corridor is four metres wide, and a fight pressed the
+    # player between them with the camera behind one.
     s.floor(4, 2, 12, 8, "Carpet")                    # the staff room
     s.rect(4, 2, 12, 8, "OfficeWall", sides="new")
     s.opening(10, 2, 2.0)
