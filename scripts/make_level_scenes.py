@@ -609,7 +609,7 @@ def hall1(s):
     s.door(1, "double", -16, 0, "e", "DormitoryScene", 1, name="DormDoor")
     s.door(2, "single", 10, 10, "s", "OutdoorScene", 1, name="YardDoor")
     s.props("bench", -8, -1.6, 12, 0, 2)              # clear of the showers' opening at x -3 to -1
-    s.props("pillar", -12, 1.6, 8, 0, 3)
+    # No pillars along the north wall, as in hallway 4: a fight pressed the player between them.
     s.floor(-6, -8, 2, -2, "CellFloor")               # the showers off the corridor
     s.rect(-6, -8, 2, -2, "CellWall", sides="swe")
     s.opening(-2, -2, 2.0)
