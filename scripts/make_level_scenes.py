@@ -468,8 +468,10 @@ def warehouse():
     for x in (-14.2, -11.2, -8.2):
         s.prop("shelf", x, 7, 270)
     s.props("shelf", 2.8, 10.3, 4, 0, 2, 0)
-    for x in (9.5, 12):
-        s.prop("shelf", x, -7.5, 90)
+    # The south-east pair stands back to back against the east wall, with no aisle between them
+    # to corner a fight in and clear of the born point by the back door's way in.
+    for x in (13.3, 14.3):
+        s.prop("shelf", x, -8.3, 90)
     s.stripe(-13, -6.2, 13, -6, "Hazard")
     s.props("pallet", -13.5, -9, 0, 1.6, 3, 0)
     s.prop("crates", 6.6, -10.2, 0)
