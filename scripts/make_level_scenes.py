@@ -426,9 +426,11 @@ def outdoor():
     s.fence(-8, -6, 8, -6, COURT_FENCE, h=3, gaps=[(0, 2.0)])
     s.fence(-8, 6, 8, 6, COURT_FENCE, h=3, gaps=[(0, 2.0)])
     s.fence(-8, -6, -8, 6, COURT_FENCE, h=3)
-    s.fence(8, -6, 8, 6, COURT_FENCE, h=3, gaps=[(2, 2.0)])
-    s.prop("hoop", 0, -5.4, 0)
-    s.prop("hoop", 0, 5.4, 180)
+    s.fence(8, -6, 8, 6, COURT_FENCE, h=3, gaps=[(3, 2.0)])
+    # The hoops stand at the court's ends, clear of its ways in: beside a gap their poles closed it
+    # to walkers, who went round the court along its chain link with the camera on their heads.
+    s.prop("hoop", -7.4, 0, 90)
+    s.prop("hoop", 7.4, 0, 270)
     s.fence(-20, 9, -12, 9, FENCE, gaps=[])
     s.fence(-10, 9, -10, 14, FENCE, gaps=[(11, 1.6)])
     s.prop("tower", 17.5, -11.5)
@@ -466,8 +468,10 @@ def warehouse():
     for x in (-14.2, -11.2, -8.2):
         s.prop("shelf", x, 7, 270)
     s.props("shelf", 2.8, 10.3, 4, 0, 2, 0)
-    for x in (9.5, 12):
-        s.prop("shelf", x, -7.5, 90)
+    # The south-east pair stands back to back against the east wall, with no aisle between them
+    # to corner a fight in and clear of the born point by the back door's way in.
+    for x in (13.3, 14.3):
+        s.prop("shelf", x, -8.3, 90)
     s.stripe(-13, -6.2, 13, -6, "Hazard")
     s.props("pallet", -13.5, -9, 0, 1.6, 3, 0)
     s.prop("crates", 6.6, -10.2, 0)
@@ -607,7 +611,7 @@ def hall1(s):
     s.door(1, "double", -16, 0, "e", "DormitoryScene", 1, name="DormDoor")
     s.door(2, "single", 10, 10, "s", "OutdoorScene", 1, name="YardDoor")
     s.props("bench", -8, -1.6, 12, 0, 2)              # clear of the showers' opening at x -3 to -1
-    s.props("pillar", -12, 1.6, 8, 0, 3)
+    # No pillars along the north wall, as in hallway 4: a fight pressed the player between them.
     s.floor(-6, -8, 2, -2, "CellFloor")               # the showers off the corridor
     s.rect(-6, -8, 2, -2, "CellWall", sides="swe")
     s.opening(-2, -2, 2.0)
@@ -663,7 +667,8 @@ def hall4(s):
     s.door(1, "double", -14, 0, "e", "AntechamberScene", 2, name="ReceptionDoor")
     s.door(2, "double", 14, 0, "w", "OfficeHall", 1, name="OfficeDoor")
     s.door(3, "single", 0, -12, "n", "cj_zouLang03", 2, name="SouthDoor")
-    s.props("pillar", -8, 1.6, 4, 0, 5)
+    # No pillars along the north wall: the corridor is four metres wide, and a fight pressed the
+    # player between them with the camera behind one.
     s.floor(4, 2, 12, 8, "Carpet")                    # the staff room
     s.rect(4, 2, 12, 8, "OfficeWall", sides="new")
     s.opening(10, 2, 2.0)

@@ -130,9 +130,9 @@ TEST_F(LevelSceneLayersTest, BarsAndFencesAreSeeThroughAndWallsAreSolid) {
     const Case cases[] = {
         {"DormitoryScene", {-5, 1.5f, 0}, {-5, 1.5f, 5}, Layer::TRANSPARENT_FENCE},  // into a cell
         {"OutdoorScene",
-         {-12, 1.5f, 0},
-         {-4, 1.5f, 0},
-         Layer::SPORTSFACILITY_TRANSPANRENTFENCE},                                    // the court
+         {-12, 1.5f, 2},
+         {-4, 1.5f, 2},
+         Layer::SPORTSFACILITY_TRANSPANRENTFENCE},  // the court, beside its hoop
         {"AntechamberScene", {6, 1.2f, 0}, {6, 1.2f, -6}, Layer::TRANSPARENT_FENCE},  // visiting booth
         {"DormitoryScene", {-12, 1.5f, 5}, {-8, 1.5f, 5}, 0},                         // cell to cell
         {"ArchivesScene", {0, 1.5f, 0}, {0, 1.5f, 6}, 0},                             // into a room
