@@ -60,7 +60,7 @@ const char* UsageText() {
                         stand and their positions to FILE, one line a frame
   --view-check S        print each stretch longer than S seconds where a wall hides the player's
                         head, crosses the view just in front of the camera or the camera sits on
-                        his head
+                        his head, or his body or a see-through panel covers a third of the view
   --help                show this text
   --version             show the version
 )";

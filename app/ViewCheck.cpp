@@ -1,10 +1,14 @@
 #include "app/ViewCheck.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/FigureRays.h"
 #include "characters/camera/CameraFollow.h"
 #include "characters/camera/ThirdPersonFollow.h"
 #include "engine/core/Engine.h"
@@ -13,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
@@ -40,8 +45,19 @@ constexpr int kHiddenAims = 2;
 constexpr float kNearReach = 0.6f;
 constexpr int kGrid = 4;
 constexpr int kSlabHits = 4;
+// A finer grid of rays measures how much of the picture the player's own body covers, and how much
+// of it a see-through panel between the camera and him hides behind its bars, posts and greying
+// pane: over a third of the picture spoils the view as a wall does.
+constexpr int kCoverGrid = 9;
+constexpr int kCoverHits = kCoverGrid * kCoverGrid / 3 + 1;
+constexpr float kNarrowest = 4.0f / 3.0f;  // the narrowest screen the game fits
+constexpr float kGreyingPane = 0.4f;       // the least opacity of a pane that greys what lies behind
+constexpr float kWaist = 1.2f;             // metres up: where a panel stands before or beyond him
+// From farther from his head his body (1.9 m tall, half a metre across) covers well under a third of
+// the picture (under a fifth at 1 m), so its rays are spared.
+constexpr float kBodyReach = 1.5f;
 
-enum Fault { kHidden = 1, kSlab = 2, kClose = 4 };
+enum Fault { kHidden = 1, kSlab = 2, kClose = 4, kBody = 8, kPanel = 16 };
 
 struct Stretch {
     std::string scene;
@@ -69,12 +85,82 @@ std::unique_ptr<Check>& Current() {
     return check;
 }
 
-// What the camera's wall test meets, less the sports court's chain link, which hides nothing. Cell
-// bars seen from close by stand as thick as a wall.
-int LayerMask() {
+constexpr int kPanelLayers = (1 << Layer::TRANSPARENT_FENCE) | (1 << Layer::SPORTSFACILITY_TRANSPANRENTFENCE);
+
+// What the camera's wall test meets.
+int SolidMask() {
     int mask = CommonData::g_layerNoNpcAndCharacter;
     if (mask == 0) mask = ~((1 << Layer::CHARACTER) | (1 << Layer::NPC));
-    return mask & ~(1 << Layer::SPORTSFACILITY_TRANSPANRENTFENCE);
+    return mask;
+}
+
+// What hides the player: the wall test's layers less the sports court's chain link, which hides
+// nothing. Cell bars seen from close by stand as thick as a wall.
+int LayerMask() {
+    return SolidMask() & ~(1 << Layer::SPORTSFACILITY_TRANSPANRENTFENCE);
+}
+
+// The directions of the camera's picture, from its corners' spread: cheaper than unprojecting each point.
+struct Picture {
+    Vector3 from, forward, right, up;
+    float tanUp, tanRight;
+    explicit Picture(engine::Camera& camera) {
+        const engine::Transform* t = camera.transform();
+        from = t->position();
+        forward = t->forward();
+        right = t->right();
+        up = t->up();
+        tanUp = std::tan(camera.fieldOfView() * 0.5f * engine::Mathf::Deg2Rad);
+        tanRight = tanUp * camera.aspect();
+    }
+    // The unit direction through viewport point (x, y).
+    Vector3 At(float x, float y) const {
+        return (forward + right * ((2 * x - 1) * tanRight) + up * ((2 * y - 1) * tanUp)).normalized();
+    }
+};
+
+// The see-through panels a frame's rays meet, each gathered once: their bars, posts and rails, and a
+// pane dense enough to grey what lies behind it (chain link's; clear glass hides nothing).
+class Panels {
+  public:
+    const FigureRays& Drawn(const engine::Transform& panel) {
+        for (auto& [t, parts] : met_)
+            if (t == &panel) return parts;
+        met_.emplace_back(&panel, FigureRays(panel, kGreyingPane));
+        return met_.back().second;
+    }
+
+  private:
+    std::vector<std::pair<const engine::Transform*, FigureRays>> met_;
+};
+
+// How many of a grid of rays across the picture, between viewport x `left` and `right`, meet the
+// player's drawn body (when `body` is given), and how many meet what a see-through panel nearer than
+// he stands draws (when `panels`): a panel beyond him is only the scene behind.
+struct Cover {
+    int body = 0, panel = 0;
+};
+Cover Covered(const Picture& view, const FigureRays* body, Panels* panels, float depth, float left,
+              float right) {
+    Cover cover;
+    engine::RaycastHit hit;
+    for (int i = 0; i < kCoverGrid; ++i)
+        for (int j = 0; j < kCoverGrid; ++j) {
+            const Vector3 dir =
+                view.At(left + (right - left) * (i + 0.5f) / kCoverGrid, (j + 0.5f) / kCoverGrid);
+            if (body && body->Meets(view.from, dir)) ++cover.body;
+            const float along = Vector3::Dot(dir, view.forward);
+            // A panel first, then whether a wall stands before it (most rays meet no panel), then
+            // whether the ray meets what the panel draws there.
+            if (panels && along > 0 &&
+                engine::Physics::Raycast(view.from, dir, hit, depth / along, kPanelLayers,
+                                         engine::QueryTriggerInteraction::Ignore) &&
+                !engine::Physics::Raycast(view.from, dir, hit.distance, SolidMask() & ~kPanelLayers,
+                                          engine::QueryTriggerInteraction::Ignore) &&
+                panels->Drawn(*hit.transform()).Meets(view.from, dir))
+                ++cover.panel;
+        }
+    return cover;
 }
 
 // What spoils the orbit camera's view this frame (a sum of Fault), or -1 when it does not trail
@@ -114,6 +200,23 @@ int Faults(Vector3& player) {
                 ++near;
         }
     if (near >= kSlabHits) faults |= kSlab;
+
+    // His body stands in the picture's middle, which the narrowest screen shows at the same height;
+    // a panel may stand across any part of the picture.
+    const float half = std::min(0.5f, 0.5f * kNarrowest / camera->aspect());
+    const Picture view(*camera);
+    const float depth = Vector3::Dot(player + Vector3::up() * kWaist - from, view.forward);
+    const float corner = Vector3::Dot(view.At(0, 0), view.forward);
+    const bool panelsNear =
+        depth > 0 && engine::Physics::CheckSphere(from, depth / corner, kPanelLayers,
+                                                  engine::QueryTriggerInteraction::Ignore);
+    Panels panels;
+    if (Vector3::Distance(from, head) < kBodyReach) {
+        const FigureRays body(*target);
+        if (Covered(view, &body, nullptr, depth, 0.5f - half, 0.5f + half).body >= kCoverHits)
+            faults |= kBody;
+    }
+    if (panelsNear && Covered(view, nullptr, &panels, depth, 0, 1).panel >= kCoverHits) faults |= kPanel;
     return faults;
 }
 
@@ -146,6 +249,8 @@ std::string Words(int faults) {
     add(kHidden, "wall before him");
     add(kSlab, "wall across the view");
     add(kClose, "camera on the head");
+    add(kBody, "his body across the view");
+    add(kPanel, "a see-through panel across the view");
     return text;
 }
 
