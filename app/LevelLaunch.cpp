@@ -69,7 +69,8 @@ void InstallLevelLaunch(const Options& o) {
     auto hook = std::make_shared<int>(0);
     const int level = o.level;
     const bool survival = o.survival;
-    *hook = engine::Engine::AddHook(engine::FramePhase::EndFrame, [hook, level, survival] {
+    // In a frame's input, where a tap on the level's card would enter it.
+    *hook = engine::Engine::AddHook(engine::FramePhase::Input, [hook, level, survival] {
         if (*hook == 0 || !StartUpRoadPassed()) return;
         engine::Engine::RemoveHook(*hook);
         *hook = 0;

@@ -90,6 +90,11 @@ constexpr float kTargetDrift = 1.0f;
 constexpr float kLeastPace = 0.5f;
 // fight: how far a foe may stand and still be fought when it is not after the player yet.
 constexpr float kFightReach = 10;
+// goto: a player leaning the stick who has not moved this far in this many frames is held by
+// something the path does not know (a door swung open across a corridor); he steps aside for a while.
+constexpr float kStuckDistance = 0.1f;
+constexpr int kStuckFrames = 120;
+constexpr int kSidestepFrames = 45;
 
 // The solid body of an object, if it has one in the physics world.
 const engine::Collider* Body(const engine::GameObject* go) {
@@ -353,9 +358,28 @@ bool ScriptRunner::StepGoto() {
         engine::Input::SetVirtualStick({});
         return true;
     }
-    // The thumb leans the stick the way to go as the camera sees it.
+    // The thumb leans the stick the way to go as the camera sees it; held in place, it leans to
+    // one side and then the other, on each hold in turn, and the path is asked again after.
+    const engine::Vector3 way = Flat(gotoPath_.front() - from);
+    if (!gotoLeaned_ || Flat(from - gotoHeldAt_).magnitude() > kStuckDistance) {
+        gotoHeldAt_ = from;
+        gotoHeldFrames_ = 0;
+    }
+    if (gotoSidestep_ == 0 && ++gotoHeldFrames_ >= kStuckFrames) {
+        gotoSidestep_ = kSidestepFrames;
+        gotoSideSign_ = -gotoSideSign_;
+    }
     gotoLeaned_ = true;
-    LeanStickAlong(Flat(gotoPath_.front() - from));
+    if (gotoSidestep_ > 0) {
+        if (--gotoSidestep_ == 0) {
+            gotoReplan_ = 0;
+            gotoHeldFrames_ = 0;
+            gotoHeldAt_ = from;
+        }
+        LeanStickAlong(engine::Vector3(-way.z, 0, way.x) * gotoSideSign_);
+        return true;
+    }
+    LeanStickAlong(way);
     return true;
 }
 
@@ -412,6 +436,8 @@ bool ScriptRunner::RunCommand(const ScriptCommand& c) {
         gotoReplan_ = 0;
         gotoPath_.clear();
         gotoLeaned_ = false;
+        gotoHeldFrames_ = 0;
+        gotoSidestep_ = 0;
         return StepGoto();
     }
     if (cmd == "fight") {

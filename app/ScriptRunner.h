@@ -70,6 +70,10 @@ class ScriptRunner : public engine::FrameSource {
     engine::Vector3 gotoAim_;                // where the target stood when the path was planned
     engine::Vector3 gotoLastAt_;             // where the player stood the frame before
     bool gotoLeaned_ = false;                // the stick was leaned the frame before
+    engine::Vector3 gotoHeldAt_;             // where he stood when he last moved on
+    int gotoHeldFrames_ = 0;                 // frames leaned without moving on from there
+    int gotoSidestep_ = 0;                   // frames left of a step aside
+    float gotoSideSign_ = 1;                 // the side stepped to, turned on each hold
     // Metres a second he walks at: a full lean's run at first, then read off his steps.
     float gotoPace_ = 4;
     const ScriptCommand* fight_ = nullptr;  // the `fight` under way

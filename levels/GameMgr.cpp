@@ -84,9 +84,6 @@ void GameMgr::Awake() {
             m_listNPCSpawnSet = startUp->m_listNPCSpawnPoint;
         }
     Init();
-    // The loaded scene is drawn once before its first frame runs: the cover goes up now, so that
-    // picture is not the scene from its overview camera with a display still empty.
-    if (m_oBaseModeLevel) CoverShiftScene();
 }
 
 void GameMgr::Init() {
@@ -236,21 +233,18 @@ void GameMgr::Start() {
                     if (engine::Transform* sw = model->transform()->Find(name))
                         if (story->IsExistBrakeInCurPos(sw->position())) engine::Destroy(sw->gameObject());
     if (CameraFollow* camera = CameraFollow::GetInstance()) camera->ShiftToPlayerBack();
-    if (CoverShiftScene())
-        Invoke("HideShiftSceneUI", 1.0f - (engine::Time::time() - ShiftScene::m_fLastLeaveTime));
+    // Within a second of the last scene's leave the cover comes back for the rest of that second.
+    const float sinceLeave = engine::Time::time() - ShiftScene::m_fLastLeaveTime;
+    if (sinceLeave < 1.0f) {
+        if (UIMgr* ui = UIMgr::GetInstance())
+            if (LoadingUI* loading = ui->ActiveLoadingUI()) loading->SetContent(1);
+        Invoke("HideShiftSceneUI", 1.0f - sinceLeave);
+    }
     if (!StoryMode())
         if (ControlUI* hud = ControlUI::GetInstance()) hud->UpdateSurviveModeEvilValue(GetEvilValue());
     SetRunResume();
     PlayAudio(EuAudioType::eu_battle_bg);
     AdsManager::GetInstance()->HidePlayBanners();
-}
-
-bool GameMgr::CoverShiftScene() {
-    if (engine::Time::time() - ShiftScene::m_fLastLeaveTime >= 1.0f) return false;
-    if (LoadingUI::IsShown()) return true;
-    if (UIMgr* ui = UIMgr::GetInstance())
-        if (LoadingUI* loading = ui->ActiveLoadingUI()) loading->SetContent(1);
-    return true;
 }
 
 void GameMgr::HideShiftSceneUI() {

@@ -183,8 +183,6 @@ class GameMgr : public MonoBaseSingleton<GameMgr>, public LoadedScene {
     void BuildGroups();
     engine::Routine GroupAttackAfter(int groupId, float delayTime);
     void PlacePlayer(engine::GameObject* player);
-    // Within 1 s of the last scene's leave the loading cover stays up: true then, shown at full.
-    bool CoverShiftScene();
     void HideShiftSceneUI();
     engine::GameObject* Marker(engine::Handle<engine::GameObject>& slot, const char* path, float x, float y,
                                float z);

@@ -94,6 +94,9 @@ void Engine::Reset() {
 
 void Engine::Step(float unscaledDeltaTime) {
     World& world = World::Get();
+    // A switch asked during the last frame is made as this one begins, so the new scene's objects
+    // start, update and place their cameras before anything draws it or reads it between frames.
+    if (SceneManager::ProcessPending()) RunHooks(FramePhase::SceneLoaded);
     float dt = unscaledDeltaTime > 0 ? unscaledDeltaTime : 0;
     ++Time::frameCount_;
     Time::unscaledDeltaTime_ = dt;
@@ -128,7 +131,6 @@ void Engine::Step(float unscaledDeltaTime) {
     RunHooks(FramePhase::Render);
     world.RunRoutines(true);
     world.FlushDestroys();
-    if (SceneManager::ProcessPending()) RunHooks(FramePhase::SceneLoaded);
     RunHooks(FramePhase::EndFrame);
     Prefs::Update();
 }

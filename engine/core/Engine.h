@@ -5,8 +5,10 @@
 namespace engine {
 
 // Where modules hook into a frame. Order within a frame:
-// Input, (FixedUpdate calls, FixedStep)*, Update calls, timed calls and routines, AfterUpdate,
-// LateUpdate calls, Render, end-of-frame routines, destroys, scene switch, EndFrame.
+// the scene switch asked in the last frame (SceneLoaded), Input, (FixedUpdate calls, FixedStep)*,
+// Update calls, timed calls and routines, AfterUpdate, LateUpdate calls, Render, end-of-frame
+// routines, destroys, EndFrame. A front end draws after the frame, so a loaded scene is first drawn
+// once its objects have started and run a frame.
 enum class FramePhase { Input, FixedStep, AfterUpdate, Render, EndFrame, SceneLoaded, Reset };
 
 class Engine {

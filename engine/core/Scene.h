@@ -1,5 +1,6 @@
 #pragma once
-// Scenes by build index and name, built from JSON files under Scenes/, loaded at the end of a frame.
+// Scenes by build index and name, built from JSON files under Scenes/, loaded as the frame after the
+// request begins.
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,7 +46,7 @@ class SceneManager {
     // The holding scene of objects kept across loads.
     static Scene* keptScene();
 
-    // Takes effect at the end of the frame. False (and a log line) for an unknown scene. Each request
+    // Takes effect as the next frame begins. False (and a log line) for an unknown scene. Each request
     // replaces one not yet carried out, whether made at once or in the background.
     static bool LoadScene(const std::string& name);
     static bool LoadScene(int buildIndex);

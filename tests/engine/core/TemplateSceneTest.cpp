@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -136,7 +137,7 @@ TEST_F(TemplateSceneTest, SceneLoadKeepsObjectsMarkedToStayAndDestroysTheRest) {
         EXPECT_EQ(s->name(), "Other");
     });
     EXPECT_TRUE(engine::SceneManager::LoadScene(1));
-    EXPECT_TRUE(localRef) << "load waits for the end of the frame";
+    EXPECT_TRUE(localRef) << "load waits for the next frame";
     Frames(1);
     EXPECT_EQ(loadedEvents, 1);
     EXPECT_FALSE(localRef);
@@ -147,6 +148,49 @@ TEST_F(TemplateSceneTest, SceneLoadKeepsObjectsMarkedToStayAndDestroysTheRest) {
     auto at = [&](const std::string& s) { return std::find(j.begin(), j.end(), s) - j.begin(); };
     EXPECT_LT(at("local.OnDestroy"), at("other.Awake")) << "old scene unloads before the new one wakes";
     EXPECT_EQ(std::count(j.begin(), j.end(), "keeper.OnDisable"), 0);
+}
+
+// Front ends draw between frames. A scene asked for during a frame, at once or in the background,
+// is first seen there, and drawn in the frame's own draw phase, only after its objects have started
+// and run their frame calls, so no picture shows it before it has placed itself.
+TEST_F(TemplateSceneTest, ALoadedSceneRunsItsFirstFrameBeforeAnythingDrawsIt) {
+    for (bool background : {false, true}) {
+        SCOPED_TRACE(background ? "in the background" : "at once");
+        engine::Engine::Reset();
+        engine::Resources::SetRoot(std::string(CELLBLOCK_TEST_DATA) + "/engine/core/data");
+        Recorder::Register();
+        engine::TypeBuilder<Pointer>("Pointer").Attr("target", &Pointer::target);
+        engine::TypeBuilder<Keeper>("Keeper");
+        engine::SceneManager::SetBuildList({"First", "Other"});
+        ASSERT_TRUE(engine::SceneManager::LoadNow("First"));
+        Frames(1);
+        Recorder::journal.clear();
+        bool asked = false;
+        engine::Engine::AddHook(engine::FramePhase::AfterUpdate, [&] {
+            if (asked) return;
+            asked = true;
+            if (background)
+                engine::SceneManager::LoadSceneAsync("Other");
+            else
+                engine::SceneManager::LoadScene("Other");
+        });
+        auto ran = [](const char* call) {
+            const auto& j = Recorder::journal;
+            return std::find(j.begin(), j.end(), std::string("other.") + call) != j.end();
+        };
+        auto expectStarted = [&](const char* where) {
+            if (engine::SceneManager::activeScene()->name() != "Other") return;
+            EXPECT_TRUE(ran("Start") && ran("Update") && ran("LateUpdate"))
+                << "the new scene is " << where << " before its first frame has run";
+        };
+        const int hook = engine::Engine::AddHook(engine::FramePhase::Render, [&] { expectStarted("drawn"); });
+        for (int frame = 0; frame < 3 * engine::SceneManager::kAsyncFrames; ++frame) {
+            Frames(1);
+            expectStarted("seen between frames");
+        }
+        engine::Engine::RemoveHook(hook);
+        EXPECT_EQ(engine::SceneManager::activeScene()->name(), "Other");
+    }
 }
 
 TEST_F(TemplateSceneTest, UnknownSceneIsRefused) {

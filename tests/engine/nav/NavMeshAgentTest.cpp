@@ -227,7 +227,7 @@ TEST_F(NavMeshAgentTest, TwoRunsOfACrowdGiveTheSamePositions) {
 TEST_F(NavMeshAgentTest, AScenesSettingsBuildItsMeshWhenItLoads) {
     SceneManager::SetBuildList({"NavRoom", "Bare"});
     ASSERT_TRUE(SceneManager::LoadScene("NavRoom"));
-    Frames(1);  // the switch happens at the end of the frame
+    Frames(1);  // the switch is made as the next frame begins
     ASSERT_TRUE(NavMesh::isBuilt());
     EXPECT_EQ(NavMesh::settings().agentRadius, 0.3f);
     NavMeshHit hit;
