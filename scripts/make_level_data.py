@@ -413,6 +413,7 @@ def area_middle(group):
     return (sum(p[0] for p in pts) / len(pts), 0.0, sum(p[2] for p in pts) / len(pts))
 
 
+CONSOLE_GUARD_REACH = 4  # metres within which a guard is fought before a camera console
 SNEAK_BACK = 2.4     # metres behind a guard where the player takes the offered kill, outside the task's wake range
 SNEAK_ALONE = 8.0    # metres to the nearest other member for a guard to count as alone
 SNEAK_UNAWARE = 120  # degrees off his facing at least that the player must come from
@@ -549,7 +550,11 @@ def play_level(lv, convs):
                 win = "puzzle 80" if args[0] == "1" else "tap SpriteSkipBtn"
                 if args[0] == "1":  # a guard who walks up meanwhile is fought first: the puzzle has no skip
                     back = "goto PosFlag(Clone) 60" if pos[1] > 0.5 else "goto %s 40" % play_where(pos)
-                    lines += ["fight 60", back, "wait 0.5"]
+                    # Before the console that turns the cameras off, only a guard already near is
+                    # fought: one chased across the room may lead the player into a camera's view,
+                    # and the police it calls keep the button hidden while they are after him.
+                    reach = " %s" % num(CONSOLE_GUARD_REACH) if word == "monitorgame" else ""
+                    lines += ["fight 60" + reach, back, "wait 0.5"]
                 lines += ["tap BtnAction", "wait %s" % ("3" if word == "brakegame" else "1.5"), win,
                           "until probe top_screen eu_control_ui 10", "wait 1"]
                 if word in ("cabtool", "cabprop"):
