@@ -224,16 +224,17 @@ TEST_F(HitsTest, AKillCamKillTakesTheVictimOutOfHisGroupAndAlarmsItTwoSecondsLat
             // How the body lies: what a look at it shows.
             engine::Transform* head = victim->transform()->FindDeep("Head");
             ASSERT_NE(head, nullptr);
-            auto pose = [&] {
-                return std::vector<float>{victim->transform()->position().x,
-                                          victim->transform()->position().z,
-                                          victim->transform()->eulerAngles().y,
+            AIController* body = victim;  // a structured binding clang 14 will not let a lambda capture
+            auto pose = [body, head] {
+                return std::vector<float>{body->transform()->position().x,
+                                          body->transform()->position().z,
+                                          body->transform()->eulerAngles().y,
                                           head->position().x,
                                           head->position().y,
                                           head->position().z};
             };
-            auto shown = [&] {
-                return victim->gameObject()->GetComponentsInChildren<engine::Renderer>().size();
+            auto shown = [body] {
+                return body->gameObject()->GetComponentsInChildren<engine::Renderer>().size();
             };
             const std::vector<float> lying = pose();
             const size_t parts = shown();
