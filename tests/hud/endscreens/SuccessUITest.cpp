@@ -67,6 +67,13 @@ class SuccessUITest : public EndScreenTest {
         Frames(2);
         return mgr->GetUIInstance(EuUIType::eu_success_ui)->GetComponent<SuccessUI>();
     }
+    // Level 5 won again (the win unlocks nothing new) and its card taken, so that Next is offered.
+    void WinLevelFiveAgainAndTakeACard() {
+        PlayStory(5);
+        Data()->SaveLevelData(4, 0, 0);
+        SelectLevelUI::g_iCurSelectedLevelId = 5;
+        TapCard(Win(), 0);
+    }
     // Card i, 0 to 3, left to right.
     static engine::GameObject* Card(SuccessUI* ui, int i) { return ui->m_arrCardItem[i]->gameObject(); }
     static void TapCard(SuccessUI* ui, int i) {
@@ -245,11 +252,7 @@ TEST_F(SuccessUITest, LeavingWaitsForTheFirstCard) {
 }
 
 TEST_F(SuccessUITest, NextEntersTheFollowingLevel) {
-    PlayStory(5);
-    Data()->SaveLevelData(4, 0, 0);  // won before: the win unlocks nothing new
-    SelectLevelUI::g_iCurSelectedLevelId = 5;
-    SuccessUI* ui = Win();
-    TapCard(ui, 0);
+    WinLevelFiveAgainAndTakeACard();
     Tap(InSuccess("SpriteBtnNext"));
     EXPECT_EQ(SelectLevelUI::g_iCurSelectedLevelId, 6);
     EXPECT_EQ(Data()->m_oNormalModeLevel->m_iLevelId, 6);
@@ -267,11 +270,7 @@ TEST_F(SuccessUITest, NextRefusesALevelWhoseFilesCannotBePlayed) {
     cellblock_test::LinkResourcesWithLevelFile(root, CELLBLOCK_RESOURCES, "Level_group_1_6.txt", "");
     engine::Resources::SetRoot(root);
 
-    PlayStory(5);
-    Data()->SaveLevelData(4, 0, 0);
-    SelectLevelUI::g_iCurSelectedLevelId = 5;
-    SuccessUI* ui = Win();
-    TapCard(ui, 0);
+    WinLevelFiveAgainAndTakeACard();
     engine::LogCapture log;
     Tap(InSuccess("SpriteBtnNext"));
     Seconds(1);
@@ -298,11 +297,7 @@ TEST_F(SuccessUITest, NextTellsOfTheNextLevelsSkippedRecordOnce) {
                                                bytes + "warehouse>9>fast>30>0>0>2>1>106\n");
     engine::Resources::SetRoot(scratch.path());
 
-    PlayStory(5);
-    Data()->SaveLevelData(4, 0, 0);
-    SelectLevelUI::g_iCurSelectedLevelId = 5;
-    SuccessUI* ui = Win();
-    TapCard(ui, 0);
+    WinLevelFiveAgainAndTakeACard();
     engine::LogCapture log;
     Tap(InSuccess("SpriteBtnNext"));
     Seconds(3);
