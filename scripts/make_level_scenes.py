@@ -436,8 +436,9 @@ def outdoor():
     s.fence(-20, 9, -12, 9, FENCE, gaps=[])
     s.fence(-10, 9, -10, 14, FENCE, gaps=[(11, 1.6)])
     # The watch towers stand well into the south corners: a fight in the yard's south-east, where the
-    # guards walk after the brake box, had a tower leg between the camera and the player.
-    s.prop("tower", 18.4, -12.4)
+    # guards walk after the brake box, had a tower leg between the camera and the player. Its roof
+    # still leaves the floor in the corner drawn on the minimap.
+    s.prop("tower", 18.0, -12.0)
     s.prop("tower", -17.5, -11.5)
     s.props("bench", -15, -4, 0, 3.5, 3, 90)
     # Against the east wall, out of the view the camera lesson takes of the yard's first camera.
