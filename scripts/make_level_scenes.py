@@ -423,17 +423,22 @@ def outdoor():
     s.door(2, "double", 14, 14, "s", "WareHouseScene", 1, name="WarehouseDoor")
     s.door(3, "single", 20, -6, "w", "cj_zouLang02", 1, name="EastDoor")
     s.door(2, "double", -4, 14, "s", "WareHouseScene", 1, name="WarehouseDoorWest")
+    # The court's north-east corner stands open, its east way in running up to it: a player rounding
+    # the corner from the north had the chain link right behind him and the camera on his head.
     s.fence(-8, -6, 8, -6, COURT_FENCE, h=3, gaps=[(0, 2.0)])
-    s.fence(-8, 6, 8, 6, COURT_FENCE, h=3, gaps=[(0, 2.0)])
+    s.fence(-8, 6, 8, 6, COURT_FENCE, h=3, gaps=[(0, 2.0), (7, 2.0)])
     s.fence(-8, -6, -8, 6, COURT_FENCE, h=3)
-    s.fence(8, -6, 8, 6, COURT_FENCE, h=3, gaps=[(3, 2.0)])
+    s.fence(8, -6, 8, 6, COURT_FENCE, h=3, gaps=[(4, 4.0)])
     # The hoops stand at the court's ends, clear of its ways in: beside a gap their poles closed it
     # to walkers, who went round the court along its chain link with the camera on their heads.
     s.prop("hoop", -7.4, 0, 90)
     s.prop("hoop", 7.4, 0, 270)
     s.fence(-20, 9, -12, 9, FENCE, gaps=[])
     s.fence(-10, 9, -10, 14, FENCE, gaps=[(11, 1.6)])
-    s.prop("tower", 17.5, -11.5)
+    # The watch towers stand well into the south corners: a fight in the yard's south-east, where the
+    # guards walk after the brake box, had a tower leg between the camera and the player. Its roof
+    # still leaves the floor in the corner drawn on the minimap.
+    s.prop("tower", 18.0, -12.0)
     s.prop("tower", -17.5, -11.5)
     s.props("bench", -15, -4, 0, 3.5, 3, 90)
     # Against the east wall, out of the view the camera lesson takes of the yard's first camera.

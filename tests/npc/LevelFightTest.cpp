@@ -1,5 +1,7 @@
 // A guard in a level scene: it sees the player standing before it, closes in over the scene's
 // navigation mesh and fights until the player is dead.
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -62,3 +64,54 @@ TEST_F(GameTest, AGuardInTheDormitorySeesPursuesAndKillsThePlayer) {
 }
 
 }  // namespace
+
+// A guard who walks up to the player and stops to swing stands where he stopped: the chase's walk was
+// the agent's, and a body that kept its pace after it slid on through the swings, shoving a player
+// who stood his ground across the floor and into the wall behind him.
+TEST_F(GameTest, AGuardWhoStopsToSwingStandsAndLeavesThePlayerWhereHeStood) {
+    UseDataFolder();
+    GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
+    GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
+    LoadScene("DormitoryScene", 30);
+    GameMgr* level = GameMgr::GetInstance();
+    PlayerMgr* player = PlayerMgr::GetInstance();
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(level->m_euGameState, EuGameState::eu_running);
+
+    // The player on the walk between the cells, the guard within sight east of him, facing him: the
+    // walk runs on fourteen metres behind the player.
+    engine::Transform* trs = player->transform();
+    trs->SetPosition(engine::Vector3(0, trs->position().y, 0));
+    Frames(2);
+    const engine::Vector3 stood = trs->position();
+    const engine::Vector3 at(3.5f, stood.y, 0);
+    AIController* guard = level->m_oNPCPool->Spawn(EuCharacter::eu_police1, "guard");
+    ASSERT_NE(guard, nullptr);
+    guard->transform()->SetPosition(at);
+    guard->transform()->LookAt(engine::Vector3(stood.x, at.y, stood.z));
+    Character post;
+    post._Pos = at;
+    post.m_reserveData = 1;
+    const auto* row = GameDataMgr::GetInstance()->m_oEnemyDataTable->GetEnemyDataByID(601);
+    ASSERT_NE(row, nullptr);
+    guard->CreateFSM(*row, post, static_cast<int>(EuCamp::eu_active_attack), false, false);
+
+    auto flat = [](engine::Vector3 a, engine::Vector3 b) {
+        a.y = b.y = 0;
+        return engine::Vector3::Distance(a, b);
+    };
+    int attacking = 0;
+    float slid = 0;
+    std::optional<engine::Vector3> stopped;
+    for (int frame = 0; frame < 60 * 20 && player->IsAlive() && attacking < 120; ++frame) {
+        Frame();
+        if (guard->CurrentStateID() != EuStateID::eu_attack) continue;
+        if (!stopped) stopped = guard->transform()->position();
+        slid = std::max(slid, flat(guard->transform()->position(), *stopped));
+        ++attacking;
+    }
+    ASSERT_EQ(attacking, 120) << "the guard never stood two seconds swinging";
+    EXPECT_LT(slid, 0.3f);
+    EXPECT_LT(flat(trs->position(), stood), 0.5f);
+}
