@@ -569,9 +569,12 @@ def archives():
             did += 1
             zz = 8.6 if side == "n" else -8.6
             s.prop("filing", x0 + 3.75, zz, 0 if side == "s" else 180)
-            s.prop("filing", x0 + 3.75, zz + (-2.4 if side == "n" else 2.4), 0)
+            s.prop("filing", x0 + 3.75, zz + (-1.5 if side == "n" else 1.5), 0)
             # Before the files, facing the door: the camera trails a search from the room's side.
-            s.cabinet(x0 + 3.75, 5.3 if side == "n" else -5.3, 90 if side == "n" else -90)
+            # Its zone lies over a metre past the open door's leaf, which stands 1.6 m into the room
+            # from the jamb: a player come in along the corridor and stopped nearer had the leaf
+            # between him and the camera behind him.
+            s.cabinet(x0 + 3.75, 6.3 if side == "n" else -6.3, 90 if side == "n" else -90)
     s.wall(-13, -10, -13, -2, "HallWall")
     s.wall(-13, 2, -13, 10, "HallWall")
     s.console(16.2, 0, "RoomDoor9", 90)
@@ -580,7 +583,7 @@ def archives():
     s.prop("switch", -1.2, 9.8, 180, name="Prop_Switch_001_close")
     s.prop("switch", 6.3, -9.8, 0, name="Prop_Switch_002_close")
     papers = []
-    for i, (x, z) in enumerate(((-10, 6), (-2, -6), (5, 6), (12, -5))):
+    for i, (x, z) in enumerate(((-11, 6), (-3.5, -6), (4, 6), (12, -5))):
         papers.append(box("PaperStack%d" % i, (x, 0.2, z), (0.6, 0.4, 0.5), "Paper", collider=False))
     s.small["_noShowInSmallPhone_Archives"] = papers
     return s
