@@ -297,7 +297,9 @@ def door_object(d):
     name = d["name"] or "Door%d" % d["id"]
     kids, door_path = [], None
     if kind == "single":
-        leaf = box("Panel", (w / 2, DOOR_H / 2, 0), (w - 0.05, DOOR_H - 0.05, 0.1), "DoorSteel")
+        # The leaf fills its frame: the camera's wall ray slipped through a hair's gap at a jamb and
+        # set the camera down behind the wall of a player standing in line with it.
+        leaf = box("Panel", (w / 2, DOOR_H / 2, 0), (w, DOOR_H, 0.1), "DoorSteel")
         knob = box("Handle", (w - 0.2, 1.05, 0.09), (0.12, 0.05, 0.08), "Hazard", collider=False)
         hinge = {"type": "OpenCloseDoor", "_vtSingleOpenDirFlag": [-dx, 0, -dz], "m_euDoorAudio": 0}
         if d["one_way"]:
