@@ -197,12 +197,13 @@ class Scene:
                            "components": [{"type": "BoxCollider", "size": r3(size)}], "children": kids})
 
     # A door in a wall: kind single, double, slide or auto; `inward` is the side the trigger stands on.
+    # `one_way`: a swinging door that always swings to its frame's back, whoever walks up.
     def door(self, did, kind, x, z, inward, target=None, tdoor=-1, name=None, y=0.0, w=None, trigger=True,
-             shift=True, cabinet=False):
+             shift=True, cabinet=False, one_way=False):
         w = w or (2.4 if kind in ("double", "auto") else DOOR_W)
         self.gaps.append((x, z, w, DOOR_H, y))
         self.doors.append(dict(id=did, kind=kind, x=x, z=z, y=y, inward=inward, target=target, tdoor=tdoor,
-                               name=name, w=w, trigger=trigger, shift=shift))
+                               name=name, w=w, trigger=trigger, shift=shift, one_way=one_way))
 
     # A cabinet the player searches: a body, two leaves swinging open by their clips, and the zone its
     # task switches on. `yaw` turns its front (local +x side: the leaves, the zone and where the
@@ -296,13 +297,17 @@ def door_object(d):
     name = d["name"] or "Door%d" % d["id"]
     kids, door_path = [], None
     if kind == "single":
-        leaf = box("Panel", (w / 2, DOOR_H / 2, 0), (w - 0.05, DOOR_H - 0.05, 0.1), "DoorSteel")
+        # The leaf fills its frame: the camera's wall ray slipped through a hair's gap at a jamb and
+        # set the camera down behind the wall of a player standing in line with it.
+        leaf = box("Panel", (w / 2, DOOR_H / 2, 0), (w, DOOR_H, 0.1), "DoorSteel")
         knob = box("Handle", (w - 0.2, 1.05, 0.09), (0.12, 0.05, 0.08), "Hazard", collider=False)
+        hinge = {"type": "OpenCloseDoor", "_vtSingleOpenDirFlag": [-dx, 0, -dz], "m_euDoorAudio": 0}
+        if d["one_way"]:
+            hinge["m_bIsSingleDirOpen"] = True  # its open angle, +90, is the frame's back
         kids.append({"name": "Hinge", "transform": {"position": r3((-w / 2, 0, 0))},
                      # The swing side is picked against a world direction, and a hinge turned
                      # +90 swings its leaf to the frame's back: the flag points the frame's back.
-                     "components": [{"type": "OpenCloseDoor", "_vtSingleOpenDirFlag": [-dx, 0, -dz],
-                                     "m_euDoorAudio": 0}],
+                     "components": [hinge],
                      "children": [leaf, knob]})
         door_path = "Hinge"
     elif kind == "double":
@@ -560,7 +565,10 @@ def archives():
     s.wall(-13, -2, 17, -2, "HallWall")
     s.wall(-13, 2, 17, 2, "HallWall")
     s.door(1, "single", -17, 0, "e", "cj_zouLang05", 2, name="EntryDoor")
-    # Eight archive rooms off the corridor, doors 2 to 9, opened by anyone who walks up.
+    # Eight archive rooms off the corridor, doors 2 to 9, opened by anyone who walks up. They swing
+    # into their rooms: a door's zone reaches past the corridor's middle, so one walked past along
+    # the corridor was pushed either way, and as they never close again, a leaf left across the
+    # corridor parted a fight from the guard behind it and held the camera on the player's head.
     did = 2
     for i in range(4):
         x0 = -13 + i * 7.5
@@ -570,13 +578,16 @@ def archives():
         for side in ("n", "s"):
             z = 2 if side == "n" else -2
             s.door(did, "single", x0 + 3.75, z, "s" if side == "n" else "n", None, -1,
-                   name="RoomDoor%d" % did, shift=False)
+                   name="RoomDoor%d" % did, shift=False, one_way=True)
             did += 1
             zz = 8.6 if side == "n" else -8.6
             s.prop("filing", x0 + 3.75, zz, 0 if side == "s" else 180)
-            s.prop("filing", x0 + 3.75, zz + (-2.4 if side == "n" else 2.4), 0)
+            s.prop("filing", x0 + 3.75, zz + (-1.5 if side == "n" else 1.5), 0)
             # Before the files, facing the door: the camera trails a search from the room's side.
-            s.cabinet(x0 + 3.75, 5.3 if side == "n" else -5.3, 90 if side == "n" else -90)
+            # Its zone lies over a metre past the open door's leaf, which stands 1.6 m into the room
+            # from the jamb: a player come in along the corridor and stopped nearer had the leaf
+            # between him and the camera behind him.
+            s.cabinet(x0 + 3.75, 6.3 if side == "n" else -6.3, 90 if side == "n" else -90)
     s.wall(-13, -10, -13, -2, "HallWall")
     s.wall(-13, 2, -13, 10, "HallWall")
     s.console(16.2, 0, "RoomDoor9", 90)
@@ -585,7 +596,7 @@ def archives():
     s.prop("switch", -1.2, 9.8, 180, name="Prop_Switch_001_close")
     s.prop("switch", 6.3, -9.8, 0, name="Prop_Switch_002_close")
     papers = []
-    for i, (x, z) in enumerate(((-10, 6), (-2, -6), (5, 6), (12, -5))):
+    for i, (x, z) in enumerate(((-11, 6), (-3.5, -6), (4, 6), (12, -5))):
         papers.append(box("PaperStack%d" % i, (x, 0.2, z), (0.6, 0.4, 0.5), "Paper", collider=False))
     s.small["_noShowInSmallPhone_Archives"] = papers
     return s

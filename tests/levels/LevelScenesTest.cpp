@@ -136,6 +136,9 @@ TEST_F(LevelSceneLayersTest, BarsAndFencesAreSeeThroughAndWallsAreSolid) {
         {"AntechamberScene", {6, 1.2f, 0}, {6, 1.2f, -6}, Layer::TRANSPARENT_FENCE},  // visiting booth
         {"DormitoryScene", {-12, 1.5f, 5}, {-8, 1.5f, 5}, 0},                         // cell to cell
         {"ArchivesScene", {0, 1.5f, 0}, {0, 1.5f, 6}, 0},                             // into a room
+        // Out through a closed door, in line with its jamb: the leaf fills its frame.
+        {"ArchivesScene", {-15, 1.9f, -0.79f}, {-18, 2.5f, -0.79f}, 0},
+        {"ArchivesScene", {-15, 1.9f, 0.79f}, {-18, 2.5f, 0.79f}, 0},
     };
     for (const Case& c : cases) {
         LoadScene(c.scene, 1);

@@ -235,7 +235,8 @@ TEST_F(SceneTriggersTest, AnInnerDoorOpensForAnNpcAndClosesTwoSecondsAfterItLeft
 }
 
 // A leaf left across a corridor parts a fight and stops a walk, and the archive rooms' doors never
-// close again: whoever walks up pushes the door away from him, whichever way its frame is turned.
+// close again: whoever walks up pushes the door away from him, whichever way its frame is turned, and
+// one passing along the archives' corridor, across the zone's middle, leaves it in its room.
 TEST_F(SceneTriggersTest, AnInnerDoorSwingsAwayFromWhoeverWalksUp) {
     struct Case {
         const char* scene;
@@ -245,6 +246,7 @@ TEST_F(SceneTriggersTest, AnInnerDoorSwingsAwayFromWhoeverWalksUp) {
     const Case cases[] = {
         {"ArchivesScene", 5, {-1.2f, 0, 1.5f}, {-1.2f, 0, -0.5f}},   // a south room, from across the corridor
         {"ArchivesScene", 5, {-4.5f, 0, -1.0f}, {-2.6f, 0, -1.0f}},  // the same, along the wall
+        {"ArchivesScene", 5, {-4.5f, 0, -0.4f}, {-2.6f, 0, -0.4f}},  // along the corridor's middle
         {"ArchivesScene", 4, {-1.2f, 0, -1.5f}, {-1.2f, 0, 0.5f}},   // a north room
         {"DormitoryScene", 2, {-9, 0, 0.5f}, {-12.3f, 0, 0.5f}},     // the guard post, from the walk
     };
