@@ -200,8 +200,12 @@ void PhysicsWorld::Impl::BuildBody(BodyProxy& b) {
     Rigidbody* rb = b.rb;
     btVector3 linear(0, 0, 0), angular(0, 0, 0);
     if (b.body) {
-        linear = b.body->getLinearVelocity();
-        angular = b.body->getAngularVelocity();
+        // A kinematic body's velocity is only what its moves were worth at the step; made dynamic
+        // it starts at rest, as a dynamic body rebuilt keeps the pace it had.
+        if (!b.builtKinematic) {
+            linear = b.body->getLinearVelocity();
+            angular = b.body->getAngularVelocity();
+        }
         LeaveBody(b);
     }
     Transform* t = rb->transform();

@@ -108,6 +108,36 @@ TEST_F(RigidbodyTest, KinematicBodiesMoveWhereToldAndPushDynamicOnes) {
     EXPECT_EQ(pusher->transform()->rotation(), Quaternion::Euler(0, 90, 0));
 }
 
+// A body walked as kinematic (by its transform or by moves) and then let go stands where it was let
+// go: the pace its moves were worth is no push, while a dynamic body changed in mass keeps its own.
+TEST_F(RigidbodyTest, AKinematicBodyMadeDynamicStartsAtRest) {
+    Physics::SetGravity({0, 0, 0});
+    Rigidbody* walked = DynamicBall("Walked", {0, 0, 0});
+    walked->SetIsKinematic(true);
+    Rigidbody* moved = DynamicBall("Moved", {0, 0, 5});
+    moved->SetIsKinematic(true);
+    for (int i = 0; i < 10; ++i) {
+        walked->transform()->SetPosition({0.05f * (i + 1), 0, 0});
+        moved->MovePosition(moved->position() + Vector3{0.05f, 0, 0});
+        Steps();
+    }
+    EXPECT_GT(moved->velocity().x, 1.0f);  // 2.5 m/s while it is moved
+    walked->SetIsKinematic(false);
+    moved->SetIsKinematic(false);
+    const float walkedAt = walked->transform()->position().x, movedAt = moved->transform()->position().x;
+    Steps(25);
+    EXPECT_NEAR(walked->transform()->position().x, walkedAt, 1e-3f);
+    EXPECT_NEAR(moved->transform()->position().x, movedAt, 1e-3f);
+    EXPECT_NEAR(moved->velocity().magnitude(), 0, 1e-4f);
+
+    Rigidbody* rolling = DynamicBall("Rolling", {0, 0, 10});
+    rolling->SetVelocity({1, 0, 0});
+    Steps();
+    rolling->SetMass(3);
+    Steps();
+    EXPECT_NEAR(rolling->velocity().x, 1, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, ContinuousDetectionStopsAFastBodyAtAThinWall) {
     Physics::SetGravity({0, 0, 0});
     Box("Wall", {0, 0, 10}, {4, 4, 0.05f});
