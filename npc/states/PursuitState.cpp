@@ -90,9 +90,6 @@ void PursuitState::QuitState(BaseEntity* npc) {
     if (body) {
         body->SetIsKinematic(false);
         body->SetUseGravity(true);
-        // The walk was the agent's, not a push: the body leaves the chase at rest rather than
-        // sliding on at walking pace through the swing that follows.
-        body->SetVelocity(engine::Vector3::zero());
     }
     if (auto* capsule = npc->GetComponent<engine::CapsuleCollider>()) capsule->SetRadius(_fColliderRadius);
 }
