@@ -21,16 +21,40 @@ using FSM::EuStateID;
 
 namespace {
 
-TEST_F(GameTest, AGuardInTheDormitorySeesPursuesAndKillsThePlayer) {
-    UseDataFolder();
-    GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
-    GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
-    LoadScene("DormitoryScene", 30);
-    GameMgr* level = GameMgr::GetInstance();
-    PlayerMgr* player = PlayerMgr::GetInstance();
-    ASSERT_NE(level, nullptr);
-    ASSERT_NE(player, nullptr);
-    ASSERT_EQ(level->m_euGameState, EuGameState::eu_running);
+// The dormitory running as a story level's scene, and guards of enemy row 601 that attack on sight.
+class LevelFightTest : public GameTest {
+  protected:
+    void EnterDormitory() {
+        UseDataFolder();
+        GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
+        GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
+        LoadScene("DormitoryScene", 30);
+        level = GameMgr::GetInstance();
+        player = PlayerMgr::GetInstance();
+        ASSERT_NE(level, nullptr);
+        ASSERT_NE(player, nullptr);
+        ASSERT_EQ(level->m_euGameState, EuGameState::eu_running);
+    }
+    // A guard standing at `at`, facing `toward`, at his post there.
+    AIController* GuardAt(const engine::Vector3& at, const engine::Vector3& toward) {
+        AIController* guard = level->m_oNPCPool->Spawn(EuCharacter::eu_police1, "guard");
+        if (!guard) return nullptr;
+        guard->transform()->SetPosition(at);
+        guard->transform()->LookAt(engine::Vector3(toward.x, at.y, toward.z));
+        Character post;
+        post._Pos = at;
+        post.m_reserveData = 1;
+        const auto* row = GameDataMgr::GetInstance()->m_oEnemyDataTable->GetEnemyDataByID(601);
+        if (!row) return nullptr;
+        guard->CreateFSM(*row, post, static_cast<int>(EuCamp::eu_active_attack), false, false);
+        return guard;
+    }
+    GameMgr* level = nullptr;
+    PlayerMgr* player = nullptr;
+};
+
+TEST_F(LevelFightTest, AGuardInTheDormitorySeesPursuesAndKillsThePlayer) {
+    ASSERT_NO_FATAL_FAILURE(EnterDormitory());
     ASSERT_TRUE(player->IsAlive());
 
     // The level's own groups stand in the scene too.
@@ -38,16 +62,8 @@ TEST_F(GameTest, AGuardInTheDormitorySeesPursuesAndKillsThePlayer) {
     // In the player's cell, three metres behind it, facing it.
     engine::Transform* trs = player->transform();
     const engine::Vector3 at = trs->position() - trs->forward() * 3;
-    AIController* guard = level->m_oNPCPool->Spawn(EuCharacter::eu_police1, "guard");
+    AIController* guard = GuardAt(at, trs->position());
     ASSERT_NE(guard, nullptr);
-    guard->transform()->SetPosition(at);
-    guard->transform()->LookAt(engine::Vector3(trs->position().x, at.y, trs->position().z));
-    Character post;
-    post._Pos = at;
-    post.m_reserveData = 1;
-    const auto* row = GameDataMgr::GetInstance()->m_oEnemyDataTable->GetEnemyDataByID(601);
-    ASSERT_NE(row, nullptr);
-    guard->CreateFSM(*row, post, static_cast<int>(EuCamp::eu_active_attack), false, false);
     EXPECT_EQ(engine::Probes::Read("npc.guard.state").value_or(""), "eu_stand_idle");
 
     std::set<EuStateID> seen;
@@ -63,21 +79,11 @@ TEST_F(GameTest, AGuardInTheDormitorySeesPursuesAndKillsThePlayer) {
     EXPECT_EQ(engine::Probes::Read("npcs").value_or(""), std::to_string(others + 1));
 }
 
-}  // namespace
-
 // A guard who walks up to the player and stops to swing stands where he stopped: the chase's walk was
 // the agent's, and a body that kept its pace after it slid on through the swings, shoving a player
 // who stood his ground across the floor and into the wall behind him.
-TEST_F(GameTest, AGuardWhoStopsToSwingStandsAndLeavesThePlayerWhereHeStood) {
-    UseDataFolder();
-    GameDataMgr::m_euLevelMode = EuLevelMode::eu_normal_level;
-    GameDataMgr::GetInstance()->m_oNormalModeLevel = std::make_unique<NormalModeLevel>(0);
-    LoadScene("DormitoryScene", 30);
-    GameMgr* level = GameMgr::GetInstance();
-    PlayerMgr* player = PlayerMgr::GetInstance();
-    ASSERT_NE(level, nullptr);
-    ASSERT_NE(player, nullptr);
-    ASSERT_EQ(level->m_euGameState, EuGameState::eu_running);
+TEST_F(LevelFightTest, AGuardWhoStopsToSwingStandsAndLeavesThePlayerWhereHeStood) {
+    ASSERT_NO_FATAL_FAILURE(EnterDormitory());
 
     // The player on the walk between the cells, the guard within sight east of him, facing him: the
     // walk runs on fourteen metres behind the player.
@@ -86,16 +92,8 @@ TEST_F(GameTest, AGuardWhoStopsToSwingStandsAndLeavesThePlayerWhereHeStood) {
     Frames(2);
     const engine::Vector3 stood = trs->position();
     const engine::Vector3 at(3.5f, stood.y, 0);
-    AIController* guard = level->m_oNPCPool->Spawn(EuCharacter::eu_police1, "guard");
+    AIController* guard = GuardAt(at, stood);
     ASSERT_NE(guard, nullptr);
-    guard->transform()->SetPosition(at);
-    guard->transform()->LookAt(engine::Vector3(stood.x, at.y, stood.z));
-    Character post;
-    post._Pos = at;
-    post.m_reserveData = 1;
-    const auto* row = GameDataMgr::GetInstance()->m_oEnemyDataTable->GetEnemyDataByID(601);
-    ASSERT_NE(row, nullptr);
-    guard->CreateFSM(*row, post, static_cast<int>(EuCamp::eu_active_attack), false, false);
 
     auto flat = [](engine::Vector3 a, engine::Vector3 b) {
         a.y = b.y = 0;
@@ -115,3 +113,5 @@ TEST_F(GameTest, AGuardWhoStopsToSwingStandsAndLeavesThePlayerWhereHeStood) {
     EXPECT_LT(slid, 0.3f);
     EXPECT_LT(flat(trs->position(), stood), 0.5f);
 }
+
+}  // namespace
